@@ -1,0 +1,137 @@
+#include "app/Spusteni.h"
+
+#include "frame/DataModul.h"
+#include "frame/MoznostiF.h"
+#include "frame/NahledF.h"
+#include "frame/OAplikaciF.h"
+#include "frame/ReportF.h"
+#include "frame/UvodF.h"
+#include "frame/VyberF.h"
+#include "frame/convar.h"
+#include "machining/KonverzeF.h"
+#include "machining/OdporyDataF.h"
+#include "machining/OptimalizaceF.h"
+#include "machining/RychlostiDataF.h"
+#include "mathematics/ObrazekF.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+#include "precision/PolovinaF.h"
+#include "precision/ToleranceF.h"
+#include "shell/HlavniF.h"
+#include "tables/BritoveDesticky7F.h"
+#include "tables/KonstantyDataF.h"
+#include "tables/ModulyF.h"
+#include "tables/PorMatDataF.h"
+#include "tables/RetezyF.h"
+#include "tables/UhelSklonuF.h"
+#include "tables/ZnackyVelicinDataF.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace Spusteni {
+
+namespace {
+
+template<typename T>
+std::function<void()> Vytvor(T *&globalni)
+{
+    return [&globalni] { globalni = new T(); };
+}
+
+template<typename T>
+void Zrusit(T *&globalni)
+{
+    delete globalni;
+    globalni = nullptr;
+}
+
+} // namespace
+
+QList<TKrok> KrokyVytvoreni()
+{
+    return {
+        {QStringLiteral("0801000"), {Vytvor(FormHlavni), Vytvor(ReportForm)}},
+        {QStringLiteral("0802000"), {Vytvor(FormOAplikaci)}},
+        {QStringLiteral("0803000"), {Vytvor(FormMoznosti)}},
+        {QStringLiteral("0804000"), {Vytvor(FormBritoveDesticky7)}},
+        {QStringLiteral("0805000"), {Vytvor(dm)}},
+        {QStringLiteral("0806000"), {Vytvor(FormZnackyVelicinData)}},
+        {QStringLiteral("0807000"), {Vytvor(FormRetezy)}},
+        {QStringLiteral("0808000"), {Vytvor(FormModuly)}},
+        {QStringLiteral("0809000"), {Vytvor(FormUhelSklonu)}},
+        {QStringLiteral("0810000"), {Vytvor(FormPorMatData)}},
+        {QStringLiteral("0811000"), {Vytvor(FormObrazek)}},
+        {QStringLiteral("0812000"), {Vytvor(FormTolerance)}},
+        {QStringLiteral("0813000"), {Vytvor(FormPolovina)}},
+        {QStringLiteral("0814000"), {Vytvor(FormRychlostiData)}},
+        {QStringLiteral("0815000"), {Vytvor(FormKonstantyData)}},
+        {QStringLiteral("0816000"), {Vytvor(FormOptimalizace)}},
+        {QStringLiteral("0817000"), {Vytvor(FormKonverze)}},
+        {QStringLiteral("0818000"), {Vytvor(FormOdporyData)}},
+        {QStringLiteral("0819000"), {Vytvor(FormNahled)}},
+        {QStringLiteral("0821000"), {Vytvor(FormVyber)}},
+    };
+}
+
+void VytvoritOkna(const QList<TKrok> &kroky)
+{
+    for (const TKrok &krok : kroky) {
+        try {
+            for (const auto &vytvor : krok.Vytvor)
+                vytvor();
+        } catch (const platform::Exception &e) {
+            platform::messageBox(convar::rsCHYBA + QLatin1Char(' ') + krok.Kod + QStringLiteral(":\r")
+                                     + e.message(),
+                                 QString(), platform::mb::Ok);
+        }
+    }
+}
+
+void ZrusitOkna()
+{
+    // the reverse of creation, so no window outlives one it may point at
+    Zrusit(FormVyber);
+    Zrusit(FormNahled);
+    Zrusit(FormOdporyData);
+    Zrusit(FormKonverze);
+    Zrusit(FormOptimalizace);
+    Zrusit(FormKonstantyData);
+    Zrusit(FormRychlostiData);
+    Zrusit(FormPolovina);
+    Zrusit(FormTolerance);
+    Zrusit(FormObrazek);
+    Zrusit(FormPorMatData);
+    Zrusit(FormUhelSklonu);
+    Zrusit(FormModuly);
+    Zrusit(FormRetezy);
+    Zrusit(FormZnackyVelicinData);
+    Zrusit(dm);
+    Zrusit(FormBritoveDesticky7);
+    Zrusit(FormMoznosti);
+    Zrusit(FormOAplikaci);
+    Zrusit(ReportForm);
+    Zrusit(FormHlavni);
+}
+
+int Spustit(QApplication &aplikace)
+{
+    QApplication::setApplicationName(convar::NazevAplikace);
+    {
+        auto uvod = std::make_unique<TFormUvod>();
+        uvod->show();
+        uvod->repaint();
+        aplikace.processEvents();
+        VytvoritOkna(KrokyVytvoreni());
+    }
+    int vysledek = 0;
+    if (FormHlavni) {
+        FormHlavni->show();
+        vysledek = QApplication::exec();
+    }
+    ZrusitOkna();
+    return vysledek;
+}
+
+} // namespace Spusteni

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+
+// The program's main block: the windows are created in a fixed order, each step guarded and
+// reported with its seven-digit code, so one window that fails to build does not stop the start.
+namespace Spusteni {
+
+struct TKrok
+{
+    QString Kod; // "0801000" ...
+    // One step may create several windows (the main window and the report form); a failure
+    // skips the rest of the step.
+    QList<std::function<void()>> Vytvor;
+};
+
+// The twenty creation steps in their order.
+QList<TKrok> KrokyVytvoreni();
+
+// Runs the steps; a step that raises the platform's exception shows " <code>:" + CR + message
+// in the platform's box (the error title is still empty then) and the next step runs.
+void VytvoritOkna(const QList<TKrok> &kroky);
+
+// Destroys every window that was created and clears its global.
+void ZrusitOkna();
+
+// Steps 2 to 8 of the main block: title, splash, creation, message loop. Returns the exit code.
+int Spustit(QApplication &aplikace);
+
+} // namespace Spusteni

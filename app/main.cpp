@@ -1,0 +1,13 @@
+#include "app/Spusteni.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication aplikace(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Relative paths such as "lng/pelvant.xml" resolve against the data folder beside the program.
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    return Spusteni::Spustit(aplikace);
+}

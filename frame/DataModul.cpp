@@ -1,0 +1,9 @@
+#include "frame/DataModul.h"
+
+Tdm *dm = nullptr;
+
+Tdm::Tdm(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("dm"));
+}

@@ -1,0 +1,9 @@
+#include "frame/NahledF.h"
+
+TFormNahled *FormNahled = nullptr;
+
+TFormNahled::TFormNahled(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormNahled"));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The about window.
+class TFormOAplikaci : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormOAplikaci(QWidget *parent = nullptr);
+};
+
+extern TFormOAplikaci *FormOAplikaci;

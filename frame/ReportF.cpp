@@ -1,0 +1,9 @@
+#include "frame/ReportF.h"
+
+TReportForm *ReportForm = nullptr;
+
+TReportForm::TReportForm(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ReportForm"));
+}

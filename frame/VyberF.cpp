@@ -1,0 +1,9 @@
+#include "frame/VyberF.h"
+
+TFormVyber *FormVyber = nullptr;
+
+TFormVyber::TFormVyber(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormVyber"));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace platform {
+
+// The platform's exception class: everything the program raises and the guarded blocks
+// (start-up steps, registry blocks, model calculations) catch derives from it.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message);
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_utf8;
+};
+
+class DivisionByZeroError : public Exception
+{
+public:
+    DivisionByZeroError();
+};
+
+class OverflowError : public Exception
+{
+public:
+    OverflowError();
+};
+
+class InvalidOperationError : public Exception
+{
+public:
+    InvalidOperationError();
+};
+
+// A text that is not a number, a hexadecimal digit pair that is not hexadecimal, ...
+class ConversionError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+class RegistryError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform

@@ -1,0 +1,393 @@
+#include "platform/NumberText.h"
+
+#include "platform/Exception.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// A non-negative value as decimal digits d1 d2 ... with the decimal point after `pointPos` digits.
+struct Decimal
+{
+    std::string digits; // no leading zeros unless the value is zero ("0")
+    int pointPos = 1;
+
+    bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+};
+
+// `significant` significant digits, correctly rounded from the binary value.
+Decimal toDecimal(double magnitude, int significant)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                   significant - 1);
+    const std::string s(buf, res.ptr);
+    const auto e = s.find('e');
+    Decimal d;
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.')
+            d.digits += s[i];
+    d.pointPos = std::stoi(s.substr(e + 1)) + 1;
+    return d;
+}
+
+// Rounds to `decimals` places after the point, half away from zero.
+Decimal roundDecimals(Decimal d, int decimals)
+{
+    const int keep = d.pointPos + decimals;
+    if (keep < 0)
+        return {"0", 1};
+    if (keep >= static_cast<int>(d.digits.size()))
+        return d;
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointPos;
+        } else {
+            ++d.digits[i];
+        }
+    }
+    if (d.digits.empty())
+        return {"0", 1};
+    return d;
+}
+
+QString specialText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The integer and fraction digit strings of a rounded decimal.
+void splitDigits(const Decimal &d, QString &integer, QString &fraction)
+{
+    integer.clear();
+    fraction.clear();
+    const int n = static_cast<int>(d.digits.size());
+    for (int i = 0; i < d.pointPos && i < n; ++i)
+        integer += QLatin1Char(d.digits[i]);
+    for (int i = n; i < d.pointPos; ++i)
+        integer += QLatin1Char('0');
+    for (int i = std::max(d.pointPos, 0); i < n; ++i)
+        fraction += QLatin1Char(d.digits[i]);
+    if (d.pointPos < 0)
+        fraction.prepend(QString(-d.pointPos, QLatin1Char('0')));
+    while (integer.size() > 1 && integer.startsWith(QLatin1Char('0')))
+        integer.remove(0, 1);
+    if (integer == QLatin1String("0"))
+        integer.clear();
+}
+
+QString groupDigits(const QString &integer, const QString &separator)
+{
+    QString out;
+    const int n = integer.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += integer[i];
+    }
+    return out;
+}
+
+// One section of a display mask, parsed.
+struct MaskSection
+{
+    QString prefix, suffix;
+    int minInt = 0;
+    int minFrac = 0, maxFrac = 0;
+    bool grouping = false;
+    bool hasPoint = false;
+    bool scientific = false;
+    bool expPlus = false;
+    int expDigits = 0;
+    bool hasDigits = false;
+};
+
+MaskSection parseSection(const QString &s)
+{
+    MaskSection m;
+    bool inFrac = false;
+    bool seenDigit = false;
+    int fracPos = 0;
+    QString *lit = &m.prefix;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int end = s.indexOf(c, i + 1);
+            const int stop = end < 0 ? s.size() : end;
+            *lit += s.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            seenDigit = true;
+            m.hasDigits = true;
+            lit = &m.suffix;
+            if (inFrac) {
+                ++fracPos;
+                m.maxFrac = fracPos;
+                if (c == QLatin1Char('0'))
+                    m.minFrac = fracPos;
+            } else if (c == QLatin1Char('0')) {
+                ++m.minInt;
+            }
+        } else if (c == QLatin1Char('.') && !inFrac && !m.scientific) {
+            inFrac = true;
+            m.hasPoint = true;
+            lit = &m.suffix;
+        } else if (c == QLatin1Char(',') && !inFrac) {
+            m.grouping = true;
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && seenDigit && i + 1 < s.size()
+                   && (s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-'))) {
+            m.scientific = true;
+            m.expPlus = s[i + 1] == QLatin1Char('+');
+            i += 2;
+            while (i < s.size() && s[i] == QLatin1Char('0')) {
+                ++m.expDigits;
+                ++i;
+            }
+            --i;
+            lit = &m.suffix;
+        } else {
+            *lit += c;
+        }
+    }
+    return m;
+}
+
+QStringList splitSections(const QString &mask)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (const QChar c : mask) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            sections << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections << current;
+    return sections;
+}
+
+QString formatFixedPart(const MaskSection &m, double magnitude, const QLocale &locale)
+{
+    const Decimal d = roundDecimals(toDecimal(magnitude, 17), m.maxFrac);
+    QString integer, fraction;
+    splitDigits(d, integer, fraction);
+    while (fraction.size() > m.minFrac && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (fraction.size() < m.minFrac)
+        fraction += QLatin1Char('0');
+    while (integer.size() < m.minInt)
+        integer.prepend(QLatin1Char('0'));
+    if (m.grouping)
+        integer = groupDigits(integer, locale.groupSeparator());
+    QString out = integer;
+    if (!fraction.isEmpty())
+        out += locale.decimalPoint() + fraction;
+    return out;
+}
+
+QString formatScientificPart(const MaskSection &m, double magnitude, const QLocale &locale)
+{
+    const int intDigits = std::max(1, m.minInt);
+    Decimal d = toDecimal(magnitude, 17);
+    int exponent = 0;
+    if (!d.isZero()) {
+        exponent = d.pointPos - intDigits;
+        d.pointPos = intDigits;
+    }
+    d = roundDecimals(d, m.maxFrac);
+    if (d.pointPos > intDigits) { // rounding carried into a new digit
+        ++exponent;
+        d.pointPos = intDigits;
+        d = roundDecimals(d, m.maxFrac);
+    }
+    QString integer, fraction;
+    splitDigits(d, integer, fraction);
+    while (fraction.size() > m.minFrac && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (fraction.size() < m.minFrac)
+        fraction += QLatin1Char('0');
+    while (integer.size() < m.minInt)
+        integer.prepend(QLatin1Char('0'));
+    QString out = integer;
+    if (!fraction.isEmpty())
+        out += locale.decimalPoint() + fraction;
+    QString exp = QString::number(std::abs(exponent));
+    while (exp.size() < m.expDigits)
+        exp.prepend(QLatin1Char('0'));
+    out += QLatin1Char('E');
+    if (exponent < 0)
+        out += QLatin1Char('-');
+    else if (m.expPlus)
+        out += QLatin1Char('+');
+    return out + exp;
+}
+
+QString formatSection(const MaskSection &m, double magnitude, const QLocale &locale)
+{
+    if (!m.hasDigits)
+        return m.prefix + m.suffix;
+    const QString body = m.scientific ? formatScientificPart(m, magnitude, locale)
+                                      : formatFixedPart(m, magnitude, locale);
+    return m.prefix + body + m.suffix;
+}
+
+bool roundsToZero(const MaskSection &m, double magnitude)
+{
+    if (m.scientific)
+        return magnitude == 0.0;
+    return roundDecimals(toDecimal(magnitude, 17), m.maxFrac).isZero();
+}
+
+} // namespace
+
+QString formatFloat(const QString &mask, double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    if (mask.isEmpty())
+        return formatGeneral(value, locale);
+    const QStringList sections = splitSections(mask);
+    const MaskSection positive = parseSection(sections[0]);
+    const double magnitude = std::fabs(value);
+    if (roundsToZero(positive, magnitude)) {
+        if (sections.size() >= 3 && !sections[2].isEmpty())
+            return formatSection(parseSection(sections[2]), 0.0, locale);
+        return formatSection(positive, 0.0, locale);
+    }
+    if (value < 0) {
+        if (sections.size() >= 2 && !sections[1].isEmpty())
+            return formatSection(parseSection(sections[1]), magnitude, locale);
+        return QLatin1Char('-') + formatSection(positive, magnitude, locale);
+    }
+    return formatSection(positive, magnitude, locale);
+}
+
+QString formatGeneral(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(value);
+    const Decimal d = toDecimal(magnitude, 15);
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    const int n = static_cast<int>(digits.size());
+    if (d.pointPos <= 15 && d.pointPos >= -4) {
+        QString integer, fraction;
+        splitDigits({digits, d.pointPos}, integer, fraction);
+        if (integer.isEmpty())
+            integer = QStringLiteral("0");
+        return sign + integer + (fraction.isEmpty() ? QString() : locale.decimalPoint() + fraction);
+    }
+    QString mantissa = QString(QLatin1Char(digits[0]));
+    if (n > 1)
+        mantissa += locale.decimalPoint() + QString::fromLatin1(digits.c_str() + 1, n - 1);
+    return sign + mantissa + QLatin1Char('E') + QString::number(d.pointPos - 1);
+}
+
+QString formatFixed(double value, int decimals, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    MaskSection m;
+    m.minInt = 1;
+    m.minFrac = m.maxFrac = decimals;
+    m.hasDigits = true;
+    const double magnitude = std::fabs(value);
+    const QString body = formatFixedPart(m, magnitude, locale);
+    return (value < 0 && !roundsToZero(m, magnitude) ? QStringLiteral("-") : QString()) + body;
+}
+
+QString padRight(const QString &text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), false);
+}
+
+QString padLeft(const QString &text, int width)
+{
+    return text.rightJustified(width, QLatin1Char(' '), false);
+}
+
+qint64 roundHalfEven(double value)
+{
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QString point = locale.decimalPoint();
+    std::string ascii;
+    ascii.reserve(trimmed.size());
+    bool seenPoint = false;
+    for (int i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        if (trimmed.mid(i, point.size()) == point) {
+            if (seenPoint)
+                return false;
+            seenPoint = true;
+            ascii += '.';
+            i += point.size() - 1;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            ascii += static_cast<char>(c.unicode());
+        } else if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('e')
+                   || c == QLatin1Char('E')) {
+            ascii += static_cast<char>(c.unicode());
+        } else {
+            return false;
+        }
+    }
+    if (ascii.find_first_of("0123456789") == std::string::npos)
+        return false;
+    const char *begin = ascii.c_str();
+    const char *end = begin + ascii.size();
+    if (*begin == '+')
+        ++begin;
+    double result = 0;
+    const auto res = std::from_chars(begin, end, result, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        result = std::strtod(begin, nullptr); // underflow gives 0, overflow inf: take what strtod says
+    } else if (res.ec != std::errc() || res.ptr != end) {
+        return false;
+    }
+    if (!std::isfinite(result))
+        return false;
+    value = result;
+    return true;
+}
+
+double stringToFloat(const QString &text, const QLocale &locale)
+{
+    double value = 0;
+    if (!tryStringToFloat(text, value, locale))
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Number text as the program shows and reads it: display masks (",0.###"), the general format,
+// fixed decimals, padding and the banker's Round. Every function takes the locale whose decimal
+// and group separators it uses; the default is the user's locale (QLocale()).
+namespace platform {
+
+// Display mask as in ",0.###": '0' a digit always shown, '#' a digit shown when significant,
+// '.' the decimal separator, ',' anywhere before it turns on digit grouping, "E+00" scientific,
+// text in quotes literal, up to three sections "positive;negative;zero".
+// Digits are rounded half away from zero on the value's shortest exact decimal form.
+QString formatFloat(const QString &mask, double value, const QLocale &locale = QLocale());
+
+// Shortest text with up to 15 significant digits: fixed notation while the value is at least
+// 1E-5 and has at most 15 integer digits, otherwise scientific ("1,5E-7", "1E20").
+// NaN and infinities give "NAN", "INF" and "-INF".
+QString formatGeneral(double value, const QLocale &locale = QLocale());
+
+// Fixed notation with exactly `decimals` decimal places and no grouping ("%.3f").
+QString formatFixed(double value, int decimals, const QLocale &locale = QLocale());
+
+// "%-10s" and "%10s": the text padded with blanks to `width`; a longer text is kept whole.
+QString padRight(const QString &text, int width);
+QString padLeft(const QString &text, int width);
+
+// Round half to even, as the platform's Round does (2.5 -> 2, 3.5 -> 4).
+qint64 roundHalfEven(double value);
+
+// Text to number with the locale's decimal separator. Leading and trailing blanks are allowed,
+// a sign and an exponent too; group separators are not (a grouped display text is not a number).
+// "NAN" and "INF" are not numbers either. Throws ConversionError with the platform's message.
+double stringToFloat(const QString &text, const QLocale &locale = QLocale());
+bool tryStringToFloat(const QString &text, double &value, const QLocale &locale = QLocale());
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#include "precision/PolovinaF.h"
+
+TFormPolovina *FormPolovina = nullptr;
+
+TFormPolovina::TFormPolovina(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormPolovina"));
+}

@@ -1,0 +1,133 @@
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace testsupport {
+
+namespace {
+QMap<QString, Factory> &registry()
+{
+    static QMap<QString, Factory> tests;
+    return tests;
+}
+} // namespace
+
+void ScriptedModals::expectBox(int answer)
+{
+    m_boxAnswers << answer;
+}
+
+void ScriptedModals::expectDialog(std::function<int(QDialog &)> answer)
+{
+    m_dialogAnswers << std::move(answer);
+}
+
+QList<platform::MessageBoxRequest> ScriptedModals::takeBoxes()
+{
+    return std::exchange(m_boxes, {});
+}
+
+void ScriptedModals::verifyAllUsed()
+{
+    if (!m_boxAnswers.isEmpty() || !m_dialogAnswers.isEmpty()) {
+        const QByteArray why = QByteArray::number(m_boxAnswers.size()) + " expected box(es) and "
+                               + QByteArray::number(m_dialogAnswers.size()) + " dialog(s) never came";
+        reset();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+    }
+}
+
+void ScriptedModals::reset()
+{
+    m_boxAnswers.clear();
+    m_dialogAnswers.clear();
+    m_boxes.clear();
+}
+
+int ScriptedModals::messageBox(const platform::MessageBoxRequest &request)
+{
+    m_boxes << request;
+    if (m_boxAnswers.isEmpty()) {
+        const QByteArray why = "unexpected message box: " + request.text.toUtf8();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+        return platform::mb::IdCancel;
+    }
+    return m_boxAnswers.takeFirst();
+}
+
+int ScriptedModals::dialog(QDialog &dialog)
+{
+    if (m_dialogAnswers.isEmpty()) {
+        const QByteArray why = "unexpected dialog: " + dialog.objectName().toUtf8();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+        return 0;
+    }
+    return m_dialogAnswers.takeFirst()(dialog);
+}
+
+ScriptedModals &modals()
+{
+    static ScriptedModals instance;
+    return instance;
+}
+
+void setLocale(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+}
+
+QString sourceDataDir()
+{
+    return QStringLiteral(PELVANT_SOURCE_DIR "/data");
+}
+
+QString testDataDir()
+{
+    return QStringLiteral(PELVANT_SOURCE_DIR "/tests/data");
+}
+
+bool registerTest(const char *name, Factory factory)
+{
+    registry().insert(QString::fromLatin1(name), std::move(factory));
+    return true;
+}
+
+} // namespace testsupport
+
+// Runs the test class named by the first argument, or every registered class.
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each process gets its own registry file and user data folder.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    QDir::setCurrent(testsupport::sourceDataDir());
+    platform::setModalResponder(&testsupport::modals());
+
+    QStringList args = QCoreApplication::arguments();
+    QStringList names = testsupport::registry().keys();
+    if (args.size() > 1 && testsupport::registry().contains(args[1])) {
+        names = {args[1]};
+        args.removeAt(1);
+    }
+    int failures = 0;
+    for (const QString &name : names) {
+        std::unique_ptr<QObject> test(testsupport::registry().value(name)());
+        failures += QTest::qExec(test.get(), args);
+        testsupport::modals().reset();
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Modal.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+
+// Shared fixture of every test executable: a fixed locale, the offscreen platform, temporary
+// config and data folders, the source data folder as the current folder, and a modal responder
+// that fails the running test on any box or dialog it was not told to expect.
+namespace testsupport {
+
+// Answers the boxes and dialogs a test announced, in order, and records every box.
+class ScriptedModals : public platform::ModalResponder
+{
+public:
+    void expectBox(int answer = platform::mb::IdOk);
+    void expectDialog(std::function<int(QDialog &)> answer);
+    // Boxes shown since the last call, oldest first.
+    QList<platform::MessageBoxRequest> takeBoxes();
+    // Fails the test when an announced answer was not used.
+    void verifyAllUsed();
+    void reset();
+
+    int messageBox(const platform::MessageBoxRequest &request) override;
+    int dialog(QDialog &dialog) override;
+
+private:
+    QList<int> m_boxAnswers;
+    QList<std::function<int(QDialog &)>> m_dialogAnswers;
+    QList<platform::MessageBoxRequest> m_boxes;
+};
+
+ScriptedModals &modals();
+
+// "cs_CZ" (decimal comma) unless a test switches: setLocale(QLocale(QLocale::English, ...)).
+void setLocale(const QLocale &locale);
+QString sourceDataDir();
+QString testDataDir(); // tests/data of the source tree
+
+using Factory = std::function<QObject *()>;
+bool registerTest(const char *name, Factory factory);
+
+} // namespace testsupport
+
+// Registers a Qt Test class so that `tst_<folder> <name>` runs it.
+#define PELVANT_TEST(Class) \
+    static const bool Class##_registered = ::testsupport::registerTest(#Class, [] { return new Class; });
