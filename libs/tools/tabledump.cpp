@@ -3,6 +3,7 @@
 
 #include "libs/binprefix/binprefix.h"
 #include "libs/drawsymbols/drawsymbols.h"
+#include "libs/nccodes/nccodes.h"
 #include "libs/redukce/redukce.h"
 
 #include <QStringList>
@@ -23,6 +24,19 @@ struct Export
 };
 
 constexpr Export Exports[] = {
+    { "RidiciSystemy", RidiciSystemy, nullptr },
+    { "SinCAdresy", SinCAdresy, nullptr },
+    { "SinCPrikazoveFunkce", SinCPrikazoveFunkce, nullptr },
+    { "SinCSpecialniFunkce", SinCSpecialniFunkce, nullptr },
+    { "SinCStrojniFunkce", SinCStrojniFunkce, nullptr },
+    { "SinDAdresy", SinDAdresy, nullptr },
+    { "SinDPrikazoveFunkce", SinDPrikazoveFunkce, nullptr },
+    { "SinDSpecialniFunkce", SinDSpecialniFunkce, nullptr },
+    { "SinDStrojniFunkce", SinDStrojniFunkce, nullptr },
+    { "HeidenIsoAdresy", HeidenIsoAdresy, nullptr },
+    { "HeidenIsoPrikazoveFunkce", HeidenIsoPrikazoveFunkce, nullptr },
+    { "HeidenIsoSpecialniFunkce", HeidenIsoSpecialniFunkce, nullptr },
+    { "HeidenIsoStrojniFunkce", HeidenIsoStrojniFunkce, nullptr },
     { "DataSvarovanychRetezu", nullptr, DataSvarovanychRetezu },
     { "DataValeckovychRetezu", nullptr, DataValeckovychRetezu },
     { "PolozkyKol", nullptr, PolozkyKol },
