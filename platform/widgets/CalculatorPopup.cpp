@@ -1,0 +1,173 @@
+#include "platform/widgets/CalculatorPopup.h"
+
+#include "platform/NumberText.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QString decimalSeparator()
+{
+    return QLocale().decimalPoint();
+}
+
+} // namespace
+
+CalculatorPopup::CalculatorPopup(QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+
+    m_display = new QLineEdit(this);
+    m_display->setReadOnly(true);
+    m_display->setAlignment(Qt::AlignRight);
+    m_display->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_display, 0, 0, 1, 4);
+
+    const QString keys[5][4] = {
+        { QStringLiteral("C"), QStringLiteral("±"), QStringLiteral("/"), QStringLiteral("*") },
+        { QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("-") },
+        { QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("+") },
+        { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("=") },
+        { QStringLiteral("0"), decimalSeparator(), QStringLiteral("OK"), QString() },
+    };
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const QString key = keys[row][col];
+            if (key.isEmpty())
+                continue;
+            auto *button = new QToolButton(this);
+            button->setText(key);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setMinimumSize(26, 22);
+            const int span = key == QLatin1String("OK") ? 2 : 1;
+            layout->addWidget(button, row + 1, col, 1, span);
+            connect(button, &QToolButton::clicked, this, [this, key] { press(key); });
+        }
+    }
+    start(0);
+}
+
+void CalculatorPopup::start(double value)
+{
+    m_accumulator = 0;
+    m_pending.clear();
+    showNumber(value);
+    m_startNew = true;
+}
+
+double CalculatorPopup::result() const
+{
+    double value = 0;
+    return tryStringToFloat(m_display->text(), value) ? value : 0;
+}
+
+QString CalculatorPopup::displayText() const
+{
+    return m_display->text();
+}
+
+void CalculatorPopup::press(const QString &key)
+{
+    const QString separator = decimalSeparator();
+    if (key.size() == 1 && key[0].isDigit()) {
+        if (m_startNew || m_display->text() == QLatin1String("0"))
+            m_display->setText(key);
+        else
+            m_display->setText(m_display->text() + key);
+        m_startNew = false;
+    } else if (key == separator) {
+        if (m_startNew) {
+            m_display->setText(QStringLiteral("0") + separator);
+            m_startNew = false;
+        } else if (!m_display->text().contains(separator)) {
+            m_display->setText(m_display->text() + separator);
+        }
+    } else if (key == QLatin1String("±")) {
+        showNumber(-result());
+        m_startNew = false;
+    } else if (key == QLatin1String("C")) {
+        start(0);
+    } else if (key == QLatin1String("+") || key == QLatin1String("-") || key == QLatin1String("*")
+        || key == QLatin1String("/")) {
+        if (!m_startNew || m_pending.isEmpty())
+            applyPending();
+        m_pending = key;
+        m_startNew = true;
+    } else if (key == QLatin1String("=")) {
+        applyPending();
+        m_pending.clear();
+        m_startNew = true;
+    } else if (key == QLatin1String("OK")) {
+        applyPending();
+        m_pending.clear();
+        m_startNew = true;
+        Q_EMIT accepted(result());
+    }
+}
+
+void CalculatorPopup::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(QStringLiteral("OK"));
+        return;
+    case Qt::Key_Delete:
+        press(QStringLiteral("C"));
+        return;
+    case Qt::Key_Backspace:
+        if (!m_startNew) {
+            const QString shown = m_display->text();
+            m_display->setText(shown.size() > 1 ? shown.left(shown.size() - 1) : QStringLiteral("0"));
+        }
+        return;
+    default:
+        break;
+    }
+    if (text == QLatin1String(",") || text == QLatin1String(".")) {
+        press(decimalSeparator());
+    } else if (text.size() == 1 && (text[0].isDigit() || QStringLiteral("+-*/=").contains(text[0]))) {
+        press(text);
+    } else {
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void CalculatorPopup::applyPending()
+{
+    const double operand = result();
+    double value = operand;
+    if (m_pending == QLatin1String("+"))
+        value = m_accumulator + operand;
+    else if (m_pending == QLatin1String("-"))
+        value = m_accumulator - operand;
+    else if (m_pending == QLatin1String("*"))
+        value = m_accumulator * operand;
+    else if (m_pending == QLatin1String("/"))
+        value = m_accumulator / operand; // x / 0 shows "INF" or "NAN"
+    m_accumulator = std::isfinite(value) ? value : 0;
+    showNumber(value);
+}
+
+void CalculatorPopup::showNumber(double value)
+{
+    m_display->setText(formatGeneral(value));
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFrame>
+
+class QLineEdit;
+
+namespace platform {
+
+// The pop-up calculator of a numeric field: digits, the decimal separator, + - * /, sign,
+// clear, "=" and OK. OK (or Enter) offers the result through accepted(); Esc closes it.
+class CalculatorPopup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CalculatorPopup(QWidget *parent = nullptr);
+
+    // Starts with `value` in the display and no pending operation.
+    void start(double value);
+    double result() const;
+    QString displayText() const;
+
+    // One key of the calculator as its button caption: "0".."9", the locale's decimal
+    // separator, "+", "-", "*", "/", "=", "±", "C", "OK".
+    void press(const QString &key);
+
+Q_SIGNALS:
+    void accepted(double value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void applyPending();
+    void showNumber(double value);
+
+    QLineEdit *m_display = nullptr;
+    double m_accumulator = 0;
+    QString m_pending; // operator waiting for its second operand
+    bool m_startNew = true;
+};
+
+} // namespace platform

@@ -1,0 +1,435 @@
+#include "platform/widgets/ListView.h"
+
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListItem.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+
+ListView::ListView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::onSelectionChanged);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (item && item->type() == QTreeWidgetItem::UserType)
+            Q_EMIT listItemDoubleClicked(static_cast<ListItem *>(item));
+    });
+}
+
+ListView::~ListView()
+{
+    // The base class empties the model after this part is gone: nothing may reach our slots.
+    ++m_silent;
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    for (const Group &group : std::as_const(m_groups))
+        if (!group.header->treeWidget())
+            delete group.header;
+}
+
+int ListView::addColumn(const QString &caption, int width, Qt::Alignment alignment, int tag)
+{
+    m_columns.append(Column { caption, tag, alignment });
+    const int column = columnCount() - 1;
+    setColumnCount(columnCount());
+    refreshHeaderLabels();
+    setColumnWidth(column, width);
+    for (ListItem *item : std::as_const(m_items))
+        item->refreshCells();
+    for (const Group &group : std::as_const(m_groups))
+        if (group.header->treeWidget())
+            group.header->setFirstColumnSpanned(true);
+    return column;
+}
+
+QString ListView::columnCaption(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns[column].caption : QString();
+}
+
+void ListView::setColumnCaption(int column, const QString &caption)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_columns[column].caption = caption;
+    refreshHeaderLabels();
+}
+
+int ListView::columnTag(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns[column].tag : 0;
+}
+
+void ListView::setColumnTag(int column, int tag)
+{
+    if (column >= 0 && column < columnCount())
+        m_columns[column].tag = tag;
+}
+
+Qt::Alignment ListView::columnAlignment(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns[column].alignment : Qt::AlignLeft;
+}
+
+void ListView::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_columns[column].alignment = alignment;
+    refreshHeaderLabels();
+    for (ListItem *item : std::as_const(m_items))
+        item->refreshCells();
+}
+
+void ListView::setColumnHeadersVisible(bool visible)
+{
+    setHeaderHidden(!visible);
+}
+
+void ListView::setGroupView(bool on)
+{
+    if (m_groupView == on)
+        return;
+    m_groupView = on;
+    relayout();
+}
+
+void ListView::addGroup(int groupId, const QString &header, Qt::Alignment alignment)
+{
+    if (QTreeWidgetItem *existing = headerFor(groupId)) {
+        existing->setText(0, header);
+        existing->setTextAlignment(0, alignment | Qt::AlignVCenter);
+        return;
+    }
+    auto *item = new QTreeWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setText(0, header);
+    item->setTextAlignment(0, alignment | Qt::AlignVCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    item->setFont(0, bold);
+    m_groups.append(Group { groupId, item });
+    if (m_groupView)
+        relayout();
+}
+
+void ListView::clearGroups()
+{
+    const QList<Group> groups = m_groups;
+    m_groups.clear();
+    if (m_groupView)
+        relayout(); // takes the items out of the old headers
+    for (const Group &group : groups) {
+        group.header->takeChildren();
+        delete group.header;
+    }
+}
+
+int ListView::groupIdAt(int index) const
+{
+    return index >= 0 && index < groupCount() ? m_groups[index].id : -1;
+}
+
+QString ListView::groupHeader(int groupId) const
+{
+    const QTreeWidgetItem *header = headerFor(groupId);
+    return header ? header->text(0) : QString();
+}
+
+void ListView::setGroupHeader(int groupId, const QString &header)
+{
+    if (QTreeWidgetItem *item = headerFor(groupId))
+        item->setText(0, header);
+}
+
+QString ListView::groupHeaderAt(int index) const
+{
+    return groupHeader(groupIdAt(index));
+}
+
+void ListView::setGroupHeaderAt(int index, const QString &header)
+{
+    if (index >= 0 && index < groupCount())
+        m_groups[index].header->setText(0, header);
+}
+
+ListItem *ListView::item(int index) const
+{
+    return index >= 0 && index < itemCount() ? m_items[index] : nullptr;
+}
+
+ListItem *ListView::addItem(const QString &caption, const QStringList &subItems, int imageIndex, int groupId)
+{
+    return insertItem(itemCount(), caption, subItems, imageIndex, groupId);
+}
+
+ListItem *ListView::insertItem(
+    int index, const QString &caption, const QStringList &subItems, int imageIndex, int groupId)
+{
+    index = std::clamp(index, 0, itemCount());
+    auto *item = new ListItem;
+    item->m_listView = this;
+    item->m_groupId = groupId;
+    item->m_imageIndex = imageIndex;
+    item->m_subItems = subItems;
+    item->setText(0, caption);
+    item->refreshCells();
+    m_items.insert(index, item);
+    renumber(index);
+    if (index == itemCount() - 1) {
+        // Appending: the item goes last under its header, no rebuild needed.
+        QTreeWidgetItem *header = m_groupView ? headerFor(groupId) : nullptr;
+        if (header) {
+            header->addChild(item);
+            header->setHidden(false);
+            header->setExpanded(true);
+        } else {
+            addTopLevelItem(item);
+        }
+    } else {
+        relayout();
+    }
+    return item;
+}
+
+void ListView::removeItem(ListItem *item)
+{
+    const int index = indexOf(item);
+    if (index < 0)
+        return;
+    ++m_silent;
+    m_items.removeAt(index);
+    delete item;
+    --m_silent;
+    renumber(index);
+    updateGroupVisibility();
+}
+
+void ListView::clearItems()
+{
+    ++m_silent;
+    const QList<ListItem *> items = m_items;
+    m_items.clear();
+    qDeleteAll(items);
+    --m_silent;
+    updateGroupVisibility();
+    Q_EMIT changed(nullptr);
+}
+
+int ListView::indexOf(const ListItem *item) const
+{
+    return item && item->m_listView == this ? item->m_index : -1;
+}
+
+void ListView::sortBy(const std::function<bool(const ListItem *, const ListItem *)> &less)
+{
+    std::stable_sort(m_items.begin(), m_items.end(), less);
+    renumber();
+    relayout();
+}
+
+ListItem *ListView::selectedItem() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    for (QTreeWidgetItem *item : selected)
+        if (item->type() == QTreeWidgetItem::UserType)
+            return static_cast<ListItem *>(item);
+    return nullptr;
+}
+
+void ListView::setSelectedItem(ListItem *item)
+{
+    if (item && indexOf(item) < 0)
+        return;
+    if (!item) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+int ListView::itemIndex() const
+{
+    return indexOf(selectedItem());
+}
+
+void ListView::setSmallImages(ImageList *images)
+{
+    m_smallImages = images;
+    if (images)
+        setIconSize(images->imageSize());
+    for (ListItem *item : std::as_const(m_items))
+        item->refreshCells();
+}
+
+void ListView::setAlternateRowColors(bool on, const QColor &evenRowColor)
+{
+    m_alternate = on;
+    m_evenRowColor = evenRowColor;
+    viewport()->update();
+}
+
+QColor ListView::rowBackground(int index) const
+{
+    if (!m_alternate || index < 0 || index >= itemCount())
+        return QColor();
+    return index % 2 == 0 ? m_evenRowColor : toQColor(colors::clWindow);
+}
+
+void ListView::beginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void ListView::endUpdate()
+{
+    if (m_updateDepth > 0 && --m_updateDepth == 0)
+        setUpdatesEnabled(true);
+}
+
+void ListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    if (m_alternate && item && item->type() == QTreeWidgetItem::UserType) {
+        const QColor background = rowBackground(static_cast<const ListItem *>(item)->index());
+        if (background.isValid())
+            painter->fillRect(option.rect, background);
+    }
+    QTreeWidget::drawRow(painter, option, index);
+}
+
+void ListView::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (m_silent > 0)
+        return;
+    const auto itemsOf = [this](const QItemSelection &selection) {
+        QList<ListItem *> items;
+        for (const QModelIndex &index : selection.indexes()) {
+            QTreeWidgetItem *item = itemFromIndex(index);
+            if (item && item->type() == QTreeWidgetItem::UserType) {
+                auto *listItem = static_cast<ListItem *>(item);
+                if (!items.contains(listItem))
+                    items.append(listItem);
+            }
+        }
+        return items;
+    };
+    const QList<ListItem *> gone = itemsOf(deselected);
+    const QList<ListItem *> come = itemsOf(selected);
+    for (ListItem *item : gone) {
+        Q_EMIT selectItem(item, false);
+        Q_EMIT changed(item);
+    }
+    for (ListItem *item : come) {
+        Q_EMIT selectItem(item, true);
+        Q_EMIT changed(item);
+    }
+}
+
+// Takes every row out of the tree and puts it back in list order, under its group's header in
+// the grouped view. The selection survives and nothing is reported.
+void ListView::relayout()
+{
+    ++m_silent;
+    ListItem *selected = selectedItem();
+    for (const Group &group : std::as_const(m_groups))
+        group.header->takeChildren();
+    while (topLevelItemCount() > 0)
+        takeTopLevelItem(topLevelItemCount() - 1);
+
+    QList<QTreeWidgetItem *> loose;
+    if (m_groupView) {
+        for (const Group &group : std::as_const(m_groups)) {
+            addTopLevelItem(group.header);
+            group.header->setFirstColumnSpanned(true);
+        }
+        for (ListItem *item : std::as_const(m_items)) {
+            if (QTreeWidgetItem *header = headerFor(item->groupId()))
+                header->addChild(item);
+            else
+                loose.append(item);
+        }
+        for (const Group &group : std::as_const(m_groups))
+            group.header->setExpanded(true);
+    } else {
+        for (ListItem *item : std::as_const(m_items))
+            loose.append(item);
+    }
+    addTopLevelItems(loose);
+    updateGroupVisibility();
+    if (selected) {
+        setCurrentItem(selected);
+        selected->setSelected(true);
+    }
+    --m_silent;
+}
+
+void ListView::placeItem(ListItem *item)
+{
+    Q_UNUSED(item)
+    if (m_groupView)
+        relayout();
+}
+
+void ListView::renumber(int from)
+{
+    for (int i = std::max(0, from); i < itemCount(); ++i)
+        m_items[i]->m_index = i;
+}
+
+void ListView::updateGroupVisibility()
+{
+    if (!m_groupView)
+        return;
+    for (const Group &group : std::as_const(m_groups))
+        group.header->setHidden(group.header->childCount() == 0);
+}
+
+QTreeWidgetItem *ListView::headerFor(int groupId) const
+{
+    const int index = groupIndexOf(groupId);
+    return index >= 0 ? m_groups[index].header : nullptr;
+}
+
+int ListView::groupIndexOf(int groupId) const
+{
+    for (int i = 0; i < groupCount(); ++i)
+        if (m_groups[i].id == groupId)
+            return i;
+    return -1;
+}
+
+void ListView::refreshHeaderLabels()
+{
+    QStringList captions;
+    for (const Column &column : std::as_const(m_columns))
+        captions.append(column.caption);
+    setHeaderLabels(captions);
+    for (int column = 0; column < columnCount(); ++column)
+        headerItem()->setTextAlignment(column, m_columns[column].alignment | Qt::AlignVCenter);
+}
+
+QIcon ListView::iconFor(int imageIndex) const
+{
+    return m_smallImages ? m_smallImages->icon(imageIndex) : QIcon();
+}
+
+} // namespace platform

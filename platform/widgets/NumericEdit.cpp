@@ -1,0 +1,281 @@
+#include "platform/widgets/NumericEdit.h"
+
+#include "platform/NumberText.h"
+#include "platform/widgets/CalculatorPopup.h"
+#include "platform/widgets/FieldPalette.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A small calculator glyph for the field's button: a body with a display and a key grid.
+QIcon calculatorIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(QColor(225, 225, 225));
+    painter.drawRect(2, 0, 11, 15);
+    painter.setBrush(QColor(190, 220, 190));
+    painter.drawRect(4, 2, 7, 3);
+    painter.setBrush(QColor(60, 60, 60));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            painter.drawRect(4 + 3 * col, 7 + 3 * row, 1, 1);
+    return QIcon(pixmap);
+}
+
+// A pop-up menu or another window takes the focus only for a while: the field is not left.
+bool passingFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+QString editMask(int decimalPlaces)
+{
+    if (decimalPlaces <= 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(decimalPlaces, QLatin1Char('#'));
+}
+
+} // namespace
+
+NumericEdit::NumericEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
+}
+
+NumericEdit::~NumericEdit() = default;
+
+double NumericEdit::value() const
+{
+    double value = 0;
+    if (!tryStringToFloat(m_editText, value))
+        return 0;
+    return clamped(value);
+}
+
+void NumericEdit::setValue(double value)
+{
+    writeEditText(textForValue(value), Write::Code);
+}
+
+void NumericEdit::setDecimalPlaces(int places)
+{
+    places = qBound(0, places, MaxDecimalPlaces);
+    if (places == m_decimalPlaces)
+        return;
+    m_decimalPlaces = places;
+    double current = 0;
+    if (tryStringToFloat(m_editText, current))
+        writeEditText(textForValue(current), Write::Keep);
+}
+
+void NumericEdit::setDisplayFormat(const QString &mask)
+{
+    m_displayFormat = mask;
+    showCurrentText();
+}
+
+void NumericEdit::setMinValue(double value)
+{
+    setRange(value, m_maxValue);
+}
+
+void NumericEdit::setMaxValue(double value)
+{
+    setRange(m_minValue, value);
+}
+
+void NumericEdit::setRange(double minValue, double maxValue)
+{
+    m_minValue = minValue;
+    m_maxValue = maxValue;
+    double current = 0;
+    if (tryStringToFloat(m_editText, current))
+        writeEditText(textForValue(current), Write::Keep);
+}
+
+void NumericEdit::setZeroEmpty(bool on)
+{
+    if (m_zeroEmpty == on)
+        return;
+    m_zeroEmpty = on;
+    double current = 0;
+    if (m_editText.isEmpty() || tryStringToFloat(m_editText, current))
+        writeEditText(textForValue(current), Write::Keep);
+}
+
+QString NumericEdit::displayText() const
+{
+    double parsed = 0;
+    if (!tryStringToFloat(m_editText, parsed))
+        return m_editText; // empty, "NAN", "INF" or what was typed
+    const double shown = clamped(parsed);
+    if (m_zeroEmpty && shown == 0)
+        return QString();
+    if (m_displayFormat.isEmpty())
+        return m_editText;
+    return formatFloat(m_displayFormat, shown);
+}
+
+void NumericEdit::setShowButton(bool on)
+{
+    if (m_showButton == on)
+        return;
+    m_showButton = on;
+    if (on && !m_buttonAction) {
+        m_buttonAction = addAction(calculatorIcon(), QLineEdit::TrailingPosition);
+        connect(m_buttonAction, &QAction::triggered, this, &NumericEdit::openCalculator);
+    }
+    if (m_buttonAction)
+        m_buttonAction->setVisible(on);
+}
+
+void NumericEdit::openCalculator()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    if (!m_calculator) {
+        m_calculator = new CalculatorPopup(this);
+        connect(m_calculator, &CalculatorPopup::accepted, this, [this](double result) {
+            m_calculator->hide();
+            writeEditText(textForValue(result), Write::User);
+        });
+    }
+    m_calculator->start(value());
+    m_calculator->adjustSize();
+    QPoint position = mapToGlobal(QPoint(width() - m_calculator->width(), height()));
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        position.setX(qBound(area.left(), position.x(), area.right() - m_calculator->width()));
+        if (position.y() + m_calculator->height() > area.bottom())
+            position.setY(mapToGlobal(QPoint(0, 0)).y() - m_calculator->height());
+    }
+    m_calculator->move(position);
+    m_calculator->show();
+}
+
+void NumericEdit::setBackgroundColor(const QColor &color)
+{
+    setFieldBackground(this, color);
+}
+
+QColor NumericEdit::backgroundColor() const
+{
+    return fieldBackground(this);
+}
+
+void NumericEdit::setTextColor(const QColor &color)
+{
+    setFieldTextColor(this, color);
+}
+
+QColor NumericEdit::textColor() const
+{
+    return fieldTextColor(this);
+}
+
+void NumericEdit::focusInEvent(QFocusEvent *event)
+{
+    const bool enter = !m_focused && !passingFocus(event->reason());
+    m_focused = true;
+    showCurrentText();
+    QLineEdit::focusInEvent(event);
+    if (enter)
+        Q_EMIT entered();
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (passingFocus(event->reason())) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // The typed text is written back as the field holds it: rounded to its places, clamped
+    // to its bounds. A text that is no number stays as it is.
+    double typed = 0;
+    if (tryStringToFloat(m_editText, typed))
+        writeEditText(textForValue(typed), Write::Keep);
+    m_focused = false;
+    showCurrentText();
+    QLineEdit::focusOutEvent(event);
+    Q_EMIT exited();
+}
+
+void NumericEdit::onTextChanged(const QString &text)
+{
+    if (m_internal)
+        return;
+    // Typing, the clipboard, setText() and clear(): the edit text is what the box now holds.
+    const bool differs = text != m_editText;
+    m_editText = text;
+    if (!m_focused)
+        showCurrentText();
+    if (differs)
+        Q_EMIT changed();
+}
+
+void NumericEdit::writeEditText(const QString &text, Write kind)
+{
+    const bool differs = text != m_editText;
+    m_editText = text;
+    bool modified = isModified();
+    if (kind == Write::Code)
+        modified = false;
+    else if (kind == Write::User)
+        modified = true;
+    showCurrentText();
+    setModified(modified);
+    if (differs)
+        Q_EMIT changed();
+}
+
+void NumericEdit::showCurrentText()
+{
+    const QString shown = m_focused ? m_editText : displayText();
+    if (shown == QLineEdit::text())
+        return;
+    const bool modified = isModified();
+    m_internal = true;
+    setText(shown);
+    m_internal = false;
+    setModified(modified);
+}
+
+QString NumericEdit::textForValue(double value) const
+{
+    value = clamped(value);
+    if (!std::isfinite(value))
+        return formatGeneral(value); // "NAN", "INF", "-INF"
+    const QString text = formatFloat(editMask(m_decimalPlaces), value);
+    if (m_zeroEmpty) {
+        double rounded = 0;
+        if (tryStringToFloat(text, rounded) && rounded == 0)
+            return QString();
+    }
+    return text;
+}
+
+double NumericEdit::clamped(double value) const
+{
+    if (!hasRange() || std::isnan(value))
+        return value;
+    const double low = std::min(m_minValue, m_maxValue);
+    const double high = std::max(m_minValue, m_maxValue);
+    return std::clamp(value, low, high);
+}
+
+} // namespace platform

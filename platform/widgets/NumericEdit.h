@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QAction;
+
+namespace platform {
+
+class CalculatorPopup;
+
+// The program's numeric field. It holds a double whose text has at most `decimalPlaces`
+// decimals; while it has the focus it shows that edit text, otherwise the value formatted with
+// the display mask (",0.###"). The value is the number the edit text shows: a value written
+// from code is rounded to the decimal places (and read back so), clamped to [minValue, maxValue]
+// when the two differ (an infinity included), and shown as "NAN", "INF" or "-INF" when it is
+// not a finite number; such a text, an empty one and any other text that is not a number read
+// as 0. With zeroEmpty a value of 0 is shown as an empty field.
+//
+// changed() is the field's change event: it is emitted whenever the edit text changes, by
+// typing, by the clipboard commands and by writes from code (setValue, setText, clear), before
+// the write returns. setValue() clears the modified flag before it emits; typing sets it.
+//
+// Use value()/setValue(), editText() and displayText(); QLineEdit::text() is whichever of the
+// two texts is on screen.
+class NumericEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue)
+    Q_PROPERTY(int decimalPlaces READ decimalPlaces WRITE setDecimalPlaces)
+    Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
+    Q_PROPERTY(double minValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(double maxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(bool zeroEmpty READ zeroEmpty WRITE setZeroEmpty)
+    Q_PROPERTY(bool showButton READ showButton WRITE setShowButton)
+
+public:
+    static constexpr int MaxDecimalPlaces = 15;
+
+    explicit NumericEdit(QWidget *parent = nullptr);
+    ~NumericEdit() override;
+
+    double value() const;
+    void setValue(double value);
+
+    // 0 to MaxDecimalPlaces; changing it rewrites the edit text from the current value.
+    int decimalPlaces() const { return m_decimalPlaces; }
+    void setDecimalPlaces(int places);
+
+    // A mask of formatFloat; an empty mask shows the edit text.
+    QString displayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(const QString &mask);
+
+    // No bounds while the two are equal (both 0 by default).
+    double minValue() const { return m_minValue; }
+    double maxValue() const { return m_maxValue; }
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setRange(double minValue, double maxValue);
+
+    bool zeroEmpty() const { return m_zeroEmpty; }
+    void setZeroEmpty(bool on);
+
+    // The number as the edit holds it: decimal places, no grouping ("1234,5").
+    QString editText() const { return m_editText; }
+    // The number as the unfocused field shows it: formatted with the display mask.
+    QString displayText() const;
+
+    // The small calculator button inside the field's right edge.
+    bool showButton() const { return m_showButton; }
+    void setShowButton(bool on);
+    // Opens the calculator below the field (nothing for a read-only field). Its result is
+    // entered as if typed: the modified flag is set and changed() is emitted.
+    void openCalculator();
+    CalculatorPopup *calculator() const { return m_calculator; }
+
+    void setBackgroundColor(const QColor &color);
+    QColor backgroundColor() const;
+    void setTextColor(const QColor &color);
+    QColor textColor() const;
+
+Q_SIGNALS:
+    void changed();
+    void entered();
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // How a write treats the modified flag: cleared (from code), set (as typed) or kept.
+    enum class Write { Code, User, Keep };
+
+    void onTextChanged(const QString &text);
+    void writeEditText(const QString &text, Write kind);
+    void showCurrentText();
+    QString textForValue(double value) const;
+    double clamped(double value) const;
+    bool hasRange() const { return m_minValue != m_maxValue; }
+
+    QString m_editText;
+    QString m_displayFormat = QStringLiteral(",0.##");
+    int m_decimalPlaces = 2;
+    double m_minValue = 0;
+    double m_maxValue = 0;
+    bool m_zeroEmpty = false;
+    bool m_showButton = false;
+    bool m_internal = false;
+    bool m_focused = false;
+    QAction *m_buttonAction = nullptr;
+    CalculatorPopup *m_calculator = nullptr;
+};
+
+} // namespace platform

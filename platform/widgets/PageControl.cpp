@@ -1,0 +1,136 @@
+#include "platform/widgets/PageControl.h"
+
+#include "platform/widgets/TabSheet.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace platform {
+
+PageControl::PageControl(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setDrawBase(true);
+    m_tabBar->setExpanding(false);
+    m_stack = new QStackedWidget(this);
+    m_stack->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    layout->addWidget(m_tabBar);
+    layout->addWidget(m_stack, 1);
+    // A click on the tab that the bar already shows as current (while the active page has no
+    // tab) changes no current index: take the click itself too.
+    connect(m_tabBar, &QTabBar::currentChanged, this, &PageControl::onTabBarChanged);
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, &PageControl::onTabBarChanged);
+}
+
+TabSheet *PageControl::addPage(TabSheet *page)
+{
+    if (!page || m_pages.contains(page))
+        return page;
+    page->m_pageControl = this;
+    m_pages.append(page);
+    const bool first = m_stack->count() == 0;
+    m_stack->addWidget(page);
+    rebuildTabs();
+    if (first)
+        Q_EMIT activePageChanged(0);
+    return page;
+}
+
+TabSheet *PageControl::addPage(const QString &objectName, const QString &caption)
+{
+    auto *page = new TabSheet;
+    page->setObjectName(objectName);
+    page->setCaption(caption);
+    return addPage(page);
+}
+
+TabSheet *PageControl::page(int index) const
+{
+    return index >= 0 && index < pageCount() ? m_pages[index] : nullptr;
+}
+
+TabSheet *PageControl::pageByName(const QString &objectName) const
+{
+    for (TabSheet *page : m_pages)
+        if (page->objectName() == objectName)
+            return page;
+    return nullptr;
+}
+
+int PageControl::indexOf(const TabSheet *page) const
+{
+    for (int i = 0; i < pageCount(); ++i)
+        if (m_pages[i] == page)
+            return i;
+    return -1;
+}
+
+int PageControl::activePageIndex() const
+{
+    return m_stack->currentIndex();
+}
+
+void PageControl::setActivePageIndex(int index)
+{
+    if (index < 0 || index >= pageCount() || index == activePageIndex())
+        return;
+    m_stack->setCurrentIndex(index);
+    rebuildTabs();
+    Q_EMIT activePageChanged(index);
+}
+
+TabSheet *PageControl::activePage() const
+{
+    return page(activePageIndex());
+}
+
+void PageControl::setActivePage(TabSheet *page)
+{
+    setActivePageIndex(indexOf(page));
+}
+
+void PageControl::setTabsVisible(bool visible)
+{
+    m_tabsVisible = visible;
+    rebuildTabs();
+}
+
+// The tab bar holds a tab for each page whose tab is visible; a tab's data is its page index.
+void PageControl::rebuildTabs()
+{
+    m_internal = true;
+    while (m_tabBar->count() > 0)
+        m_tabBar->removeTab(m_tabBar->count() - 1);
+    int current = -1;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (!m_pages[i]->tabVisible())
+            continue;
+        const int tab = m_tabBar->addTab(m_pages[i]->caption());
+        m_tabBar->setTabData(tab, i);
+        if (i == activePageIndex())
+            current = tab;
+    }
+    if (current >= 0)
+        m_tabBar->setCurrentIndex(current);
+    m_tabBar->setVisible(m_tabsVisible && m_tabBar->count() > 0);
+    m_internal = false;
+}
+
+void PageControl::onTabBarChanged(int tabIndex)
+{
+    if (m_internal || tabIndex < 0)
+        return;
+    const int index = m_tabBar->tabData(tabIndex).toInt();
+    if (index == activePageIndex())
+        return;
+    m_stack->setCurrentIndex(index);
+    Q_EMIT activePageChanged(index);
+    Q_EMIT changed();
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace platform {
+
+class TabSheet;
+
+// Pages of which one is active, with a tab bar to choose them. Tabs can be hidden one by one
+// (TabSheet::setTabVisible) or all at once (setTabsVisible(false)): such pages are reached only
+// from code, and a page whose tab is hidden can still be the active one.
+//
+// changed() is the control's change event: emitted only when the user chooses a tab.
+// activePageChanged(index) follows every change of the active page, from code too.
+class PageControl : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int activePageIndex READ activePageIndex WRITE setActivePageIndex)
+    Q_PROPERTY(bool tabsVisible READ tabsVisible WRITE setTabsVisible)
+
+public:
+    explicit PageControl(QWidget *parent = nullptr);
+
+    // Appends a page (the control takes it over); the first page becomes the active one.
+    TabSheet *addPage(TabSheet *page);
+    // A new page with this object name and caption.
+    TabSheet *addPage(const QString &objectName, const QString &caption);
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // nullptr for an index out of range or an unknown name.
+    TabSheet *page(int index) const;
+    TabSheet *pageByName(const QString &objectName) const;
+    int indexOf(const TabSheet *page) const;
+
+    // -1 while the control has no pages.
+    int activePageIndex() const;
+    // An index out of range changes nothing.
+    void setActivePageIndex(int index);
+    TabSheet *activePage() const;
+    void setActivePage(TabSheet *page);
+
+    bool tabsVisible() const { return m_tabsVisible; }
+    void setTabsVisible(bool visible);
+    // The tab bar, for tests and styling.
+    QTabBar *tabBar() const { return m_tabBar; }
+
+Q_SIGNALS:
+    void changed();
+    void activePageChanged(int index);
+
+private:
+    friend class TabSheet;
+
+    void rebuildTabs();
+    void onTabBarChanged(int tabIndex);
+
+    QList<TabSheet *> m_pages;
+    QTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    bool m_tabsVisible = true;
+    bool m_internal = false;
+};
+
+} // namespace platform

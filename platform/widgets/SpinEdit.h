@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+namespace platform {
+
+// Spin field for counts (teeth, passes, holes, decimal places). The value is a double shown
+// with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping. A value
+// written or typed outside [minValue, maxValue] becomes the nearer bound; equal bounds mean
+// no bounds. changed() is the field's change event: emitted whenever the shown text changes,
+// by typing, by the arrows and by setValue() from code.
+class SpinEdit : public QDoubleSpinBox
+{
+    Q_OBJECT
+    Q_PROPERTY(double minValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(double maxValue READ maxValue WRITE setMaxValue)
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    double minValue() const { return m_minValue; }
+    double maxValue() const { return m_maxValue; }
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setBounds(double minValue, double maxValue);
+
+    void setBackgroundColor(const QColor &color);
+    QColor backgroundColor() const;
+    void setTextColor(const QColor &color);
+    QColor textColor() const;
+
+Q_SIGNALS:
+    void changed();
+    void entered();
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void applyBounds();
+
+    double m_minValue = 0;
+    double m_maxValue = 100;
+};
+
+} // namespace platform
