@@ -20,12 +20,15 @@ struct Decimal
     bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
-// `significant` significant digits, correctly rounded from the binary value.
-Decimal toDecimal(double magnitude, int significant)
+// `significant` significant digits, correctly rounded from the binary value; 0 gives the shortest
+// digits that read back as the same double (what the user sees as "the number").
+Decimal toDecimal(double magnitude, int significant = 0)
 {
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                   significant - 1);
+    const auto res = significant > 0
+                         ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                         significant - 1)
+                         : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     const std::string s(buf, res.ptr);
     const auto e = s.find('e');
     Decimal d;
@@ -189,7 +192,7 @@ QStringList splitSections(const QString &mask)
 
 QString formatFixedPart(const MaskSection &m, double magnitude, const QLocale &locale)
 {
-    const Decimal d = roundDecimals(toDecimal(magnitude, 17), m.maxFrac);
+    const Decimal d = roundDecimals(toDecimal(magnitude), m.maxFrac);
     QString integer, fraction;
     splitDigits(d, integer, fraction);
     while (fraction.size() > m.minFrac && fraction.endsWith(QLatin1Char('0')))
@@ -209,7 +212,7 @@ QString formatFixedPart(const MaskSection &m, double magnitude, const QLocale &l
 QString formatScientificPart(const MaskSection &m, double magnitude, const QLocale &locale)
 {
     const int intDigits = std::max(1, m.minInt);
-    Decimal d = toDecimal(magnitude, 17);
+    Decimal d = toDecimal(magnitude);
     int exponent = 0;
     if (!d.isZero()) {
         exponent = d.pointPos - intDigits;
@@ -256,7 +259,7 @@ bool roundsToZero(const MaskSection &m, double magnitude)
 {
     if (m.scientific)
         return magnitude == 0.0;
-    return roundDecimals(toDecimal(magnitude, 17), m.maxFrac).isZero();
+    return roundDecimals(toDecimal(magnitude), m.maxFrac).isZero();
 }
 
 } // namespace

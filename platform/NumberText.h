@@ -11,7 +11,8 @@ namespace platform {
 // Display mask as in ",0.###": '0' a digit always shown, '#' a digit shown when significant,
 // '.' the decimal separator, ',' anywhere before it turns on digit grouping, "E+00" scientific,
 // text in quotes literal, up to three sections "positive;negative;zero".
-// Digits are rounded half away from zero on the value's shortest exact decimal form.
+// Digits are rounded half away from zero on the shortest decimal form that reads back as the
+// same double, so 2.675 shows as 2.68 with two places and 0.1 never as 0.10000000000000001.
 QString formatFloat(const QString &mask, double value, const QLocale &locale = QLocale());
 
 // Shortest text with up to 15 significant digits: fixed notation while the value is at least

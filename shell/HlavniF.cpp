@@ -43,6 +43,8 @@ void TFormHlavni::PouzitNastaveniOkna(const convar::TNastaveniOkna &okno)
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
+    if (!okno.Vlevo && !okno.Nahore && !okno.Vyska && !okno.Sirka)
+        return; // designed size, placed by the window manager
     QRect r = geometry();
     if (okno.Vlevo)
         r.moveLeft(*okno.Vlevo);

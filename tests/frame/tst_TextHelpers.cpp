@@ -1,0 +1,102 @@
+#include "frame/Matika.h"
+#include "frame/Prevody.h"
+#include "frame/Retezce.h"
+#include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class tst_TextHelpers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse()
+    {
+        QString record = QStringLiteral("a;b");
+        QCOMPARE(Retezce.Parse(QLatin1Char(';'), record), QStringLiteral("a"));
+        QCOMPARE(record, QStringLiteral("b"));
+        QCOMPARE(Retezce.Parse(QLatin1Char(';'), record), QStringLiteral("b"));
+        QCOMPARE(record, QString());
+        record = QStringLiteral(";b");
+        QCOMPARE(Retezce.Parse(QLatin1Char(';'), record), QString());
+        QCOMPARE(record, QStringLiteral("b"));
+    }
+
+    void recordFields_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("empty middle field") << "x;;y" << QStringList{"x", "", "y"};
+        QTest::newRow("trailing separator") << "x;y;" << QStringList{"x", "y"};
+        QTest::newRow("leading separator") << ";x" << QStringList{"", "x"};
+        QTest::newRow("empty record") << "" << QStringList{};
+        QTest::newRow("no-break space kept") << QString::fromUtf8("k;;\u00a0-") << QStringList{"k", "", QString::fromUtf8("\u00a0-")};
+    }
+
+    void recordFields()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, fields);
+        QCOMPARE(Retezce.PolozkyZaznamu(record), fields);
+    }
+
+    void degreeTrigonometry_data()
+    {
+        QTest::addColumn<double>("result");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("SinDeg 30") << Matika.SinDeg(30) << 0.5;
+        QTest::newRow("CosDeg 60") << Matika.CosDeg(60) << 0.5;
+        QTest::newRow("TanDeg 45") << Matika.TanDeg(45) << 1.0;
+        QTest::newRow("ArcTanDeg 1") << Matika.ArcTanDeg(1) << 45.0;
+        QTest::newRow("ArcSinDeg 0.5") << Matika.ArcSinDeg(0.5) << 30.0;
+        QTest::newRow("ArcCosDeg 0") << Matika.ArcCosDeg(0) << 90.0;
+        QTest::newRow("ArcCotanDeg 0") << Matika.ArcCotanDeg(0) << 90.0;
+        QTest::newRow("ArcCotanDeg 1") << Matika.ArcCotanDeg(1) << 45.0;
+        QTest::newRow("SecantDeg 60") << Matika.SecantDeg(60) << 2.0;
+    }
+
+    void degreeTrigonometry()
+    {
+        QFETCH(double, result);
+        QFETCH(double, expected);
+        // within the last bit of a double
+        QVERIFY2(std::fabs(result - expected) <= 2 * std::numeric_limits<double>::epsilon() * std::fabs(expected),
+                 qPrintable(QString::number(result, 'g', 17)));
+    }
+
+    void oneMultiplicationByTheFactor()
+    {
+        QCOMPARE(Matika.SinDeg(30), std::sin(30 * 0.017453292519943295));
+        QCOMPARE(Matika.ArcTanDeg(0.3), std::atan(0.3) * 57.29577951308232);
+        QCOMPARE(Matika.ArcSecantDeg(0), std::numeric_limits<double>::infinity());
+        QCOMPARE(Matika.ArcCosecantDeg(1e-13), std::numeric_limits<double>::infinity());
+    }
+
+    void degreesMinutesSeconds()
+    {
+        QCOMPARE(PrevodyUhlu.StupneNaDesetiny(10, 30, 36), 10.51);
+        quint16 degrees = 0, minutes = 0;
+        double seconds = 0;
+        PrevodyUhlu.DesetinyNaStupne(10.51, degrees, minutes, seconds);
+        QCOMPARE(degrees, quint16(10));
+        QCOMPARE(minutes, quint16(30));
+        QCOMPARE(seconds, 35.99999999999923); // not rounded
+    }
+
+    void hexText()
+    {
+        QCOMPARE(PrevodyUhlu.StrToHex(QStringLiteral("AZ")), QStringLiteral("415A"));
+        QCOMPARE(PrevodyUhlu.StringToHex(QStringLiteral("\n")), QStringLiteral("0A"));
+        QCOMPARE(PrevodyUhlu.StrToHex(QString(QChar(0x010D))), QStringLiteral("10D"));
+        QCOMPARE(PrevodyUhlu.HexToStr(QStringLiteral("414")), QString(QChar(0x41)) + QChar(0x4));
+        QCOMPARE(PrevodyUhlu.HexToString(QStringLiteral("414")), QStringLiteral("A"));
+        QVERIFY_THROWS_EXCEPTION(platform::ConversionError, PrevodyUhlu.HexToStr(QStringLiteral("4G")));
+    }
+};
+
+PELVANT_TEST(tst_TextHelpers)
+#include "tst_TextHelpers.moc"

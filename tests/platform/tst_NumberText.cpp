@@ -1,0 +1,174 @@
+#include "platform/Exception.h"
+#include "platform/NumberText.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+const QLocale czech(QLocale::Czech, QLocale::Czechia);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QString nbsp = QString(QChar(0x00A0));
+} // namespace
+
+class tst_NumberText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void masks_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("commaText");
+        QTest::addColumn<QString>("pointText");
+
+        QTest::newRow("optional digits trimmed") << ",0.###" << 125.66370614359172 << "125,664" << "125.664";
+        QTest::newRow("trailing zeros of optional digits dropped") << ",0.###" << 2.5 << "2,5" << "2.5";
+        QTest::newRow("whole number drops the separator") << ",0.###" << 4.0 << "4" << "4";
+        QTest::newRow("grouping") << ",0.###" << 1234567.891 << "1" + nbsp + "234" + nbsp + "567,891"
+                                  << "1,234,567.891";
+        QTest::newRow("fixed zeros") << ",0.000" << 0.5 << "0,500" << "0.500";
+        QTest::newRow("no decimals") << ",0." << 1234.5 << "1" + nbsp + "235" << "1,235";
+        QTest::newRow("half away from zero") << "0.00" << 0.125 << "0,13" << "0.13";
+        QTest::newRow("half of the shown digits") << "0.00" << 2.675 << "2,68" << "2.68";
+        QTest::newRow("negative") << ",0.###" << -3.14159 << "-3,142" << "-3.142";
+        QTest::newRow("negative rounding to zero has no sign") << "0.0" << -0.04 << "0,0" << "0.0";
+        QTest::newRow("carry into a new digit") << "0.00" << 9.999 << "10,00" << "10.00";
+        QTest::newRow("small value") << "0.00000" << 0.000012345 << "0,00001" << "0.00001";
+        QTest::newRow("integer zeros padded") << "00" << 7.0 << "07" << "07";
+        QTest::newRow("hash integer part") << "#0" << 42.4 << "42" << "42";
+        QTest::newRow("scientific") << "0.00E+00" << 12345.0 << "1,23E+04" << "1.23E+04";
+        QTest::newRow("scientific negative exponent") << "0.0E-0" << 0.00025 << "2,5E-4" << "2.5E-4";
+        QTest::newRow("literal suffix") << "0.0\" mm\"" << 2.25 << "2,3 mm" << "2.3 mm";
+        QTest::newRow("sections negative") << "0.0;(0.0)" << -2.0 << "(2,0)" << "(2.0)";
+        QTest::newRow("sections zero") << "0.0;-0.0;\"nula\"" << 0.0 << "nula" << "nula";
+        QTest::newRow("many optional digits") << ",0.#########################" << 0.1 << "0,1" << "0.1";
+    }
+
+    void masks()
+    {
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(QString, commaText);
+        QFETCH(QString, pointText);
+        QCOMPARE(formatFloat(mask, value, czech), commaText);
+        QCOMPARE(formatFloat(mask, value, english), pointText);
+    }
+
+    void specialValues_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "NAN";
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << "INF";
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "-INF";
+    }
+
+    void specialValues()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatFloat(QStringLiteral(",0.###"), value, czech), text);
+        QCOMPARE(formatGeneral(value, czech), text);
+        QCOMPARE(formatFixed(value, 3, czech), text);
+    }
+
+    void general_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("integer") << 400.0 << "400";
+        QTest::newRow("fifteen digits") << 0.8800000000000001 << "0,88";
+        QTest::newRow("third") << 1.0 / 3.0 << "0,333333333333333";
+        QTest::newRow("seconds") << 35.99999999999923 << "35,9999999999992";
+        QTest::newRow("decimal comma") << 0.063 << "0,063";
+        QTest::newRow("negative") << -2.6 << "-2,6";
+        QTest::newRow("smallest fixed") << 0.00001 << "0,00001";
+        QTest::newRow("scientific small") << 0.0000015 << "1,5E-6";
+        QTest::newRow("fifteen integer digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("scientific large") << 1e20 << "1E20";
+    }
+
+    void general()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatGeneral(value, czech), text);
+    }
+
+    void fixedAndPadding()
+    {
+        QCOMPARE(formatFixed(10.0, 3, czech), QStringLiteral("10,000"));
+        QCOMPARE(formatFixed(-0.0004, 3, english), QStringLiteral("0.000"));
+        QCOMPARE(formatFixed(1234.5678, 2, english), QStringLiteral("1234.57"));
+        QCOMPARE(padRight(QStringLiteral("X"), 4), QStringLiteral("X   "));
+        QCOMPARE(padLeft(QStringLiteral("10,000"), 10), QStringLiteral("    10,000"));
+        QCOMPARE(padLeft(QStringLiteral("longer text"), 4), QStringLiteral("longer text"));
+    }
+
+    void roundHalfToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("2.5") << 2.5 << qint64(2);
+        QTest::newRow("3.5") << 3.5 << qint64(4);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("2.6") << 2.6 << qint64(3);
+        QTest::newRow("0.5") << 0.5 << qint64(0);
+        QTest::newRow("3.999999999999959") << 3.999999999999959 << qint64(4);
+    }
+
+    void roundHalfToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(roundHalfEven(value), rounded);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("czechLocale");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "0,2" << true << true << 0.2;
+        QTest::newRow("point under comma locale") << "0.2" << true << false << 0.0;
+        QTest::newRow("point") << "0.2" << false << true << 0.2;
+        QTest::newRow("blanks around") << "  25 " << true << true << 25.0;
+        QTest::newRow("sign and exponent") << "-1,5E3" << true << true << -1500.0;
+        QTest::newRow("plus sign") << "+7" << false << true << 7.0;
+        QTest::newRow("group separator refused") << "1" + nbsp + "234,5" << true << false << 0.0;
+        QTest::newRow("comma group refused") << "1,234.5" << false << false << 0.0;
+        QTest::newRow("two separators") << "1,2,3" << true << false << 0.0;
+        QTest::newRow("empty") << "" << true << false << 0.0;
+        QTest::newRow("letters") << "abc" << true << false << 0.0;
+        QTest::newRow("nan text") << "NAN" << true << false << 0.0;
+        QTest::newRow("overflow") << "1E999" << true << false << 0.0;
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, czechLocale);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        const QLocale &locale = czechLocale ? czech : english;
+        double parsed = -1;
+        QCOMPARE(tryStringToFloat(text, parsed, locale), ok);
+        if (ok) {
+            QCOMPARE(parsed, value);
+            QCOMPARE(stringToFloat(text, locale), value);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ConversionError, stringToFloat(text, locale));
+        }
+    }
+};
+
+PELVANT_TEST(tst_NumberText)
+#include "tst_NumberText.moc"
