@@ -6,4 +6,40 @@ Tdm::Tdm(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("dm"));
+    ilBd1 = Seznam("ilBd1");
+    ilBd2 = Seznam("ilBd2");
+    ilBd4 = Seznam("ilBd4");
+    ilBd8 = Seznam("ilBd8");
+    ilBd9 = Seznam("ilBd9");
+    ilFormatyPapiru = Seznam("ilFormatyPapiru");
+    ilHlavniMenu = Seznam("ilHlavniMenu");
+    ilReckaAbeceda = Seznam("ilReckaAbeceda");
+    jvbhNapoveda = std::make_unique<platform::BalloonHint>();
+    jvbhNapoveda->setObjectName(QStringLiteral("jvbhNapoveda"));
+    ilNastroje = Seznam("ilNastroje", 32);
+    ilRezneMaterialy = Seznam("ilRezneMaterialy");
+    ilHmotnostiMaterialu = Seznam("ilHmotnostiMaterialu");
+    ilModuly = Seznam("ilModuly");
+    ilTsProfil = Seznam("ilTsProfil");
+    ilTsSvary = Seznam("ilTsSvary");
+    ilTsToleranceTaP = Seznam("ilTsToleranceTaP");
+    ilTsValLoziska = Seznam("ilTsValLoziska");
+    ilPorovnaniMaterialu = Seznam("ilPorovnaniMaterialu");
+    ilPorMatVlajky = Seznam("ilPorMatVlajky");
+    ilVseUchylky = Seznam("ilVseUchylky");
+    ilZavity = Seznam("ilZavity");
+    ilTsPotrubi = Seznam("ilTsPotrubi");
+    ilTsKinemSchem = Seznam("ilTsKinemSchem");
+    ilTsHydrPneuSchem = Seznam("ilTsHydrPneuSchem");
+    ilJakostPovrchuZnaceni = Seznam("ilJakostPovrchuZnaceni");
+    ilRady = Seznam("ilRady");
+}
+
+Tdm::~Tdm() = default;
+
+platform::ImageList *Tdm::Seznam(const char *nazev, int velikost)
+{
+    auto *seznam = new platform::ImageList(QString::fromLatin1(nazev), this);
+    seznam->setImageSize(QSize(velikost, velikost));
+    return seznam;
 }

@@ -1,14 +1,62 @@
 #pragma once
 
-#include <QObject>
+#include "platform/XmlDocument.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/ImageList.h"
 
-// The data module: image lists, the language and working XML documents, the balloon hint.
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The data module: the image lists bound by menus, tool bar, tabs and lists, the language
+// document, the working XML document of the user lists and the balloon hint. The image lists
+// are children of the module in the order below.
 class Tdm : public QObject
 {
     Q_OBJECT
 
 public:
     explicit Tdm(QObject *parent = nullptr);
+    ~Tdm() override;
+
+    // File of the language document, relative to the current (data) folder.
+    static QString SouborJazyka() { return QStringLiteral("lng/pelvant.xml"); }
+
+    platform::ImageList *ilBd1 = nullptr;
+    platform::ImageList *ilBd2 = nullptr;
+    platform::ImageList *ilBd4 = nullptr;
+    platform::ImageList *ilBd8 = nullptr;
+    platform::ImageList *ilBd9 = nullptr;
+    platform::ImageList *ilFormatyPapiru = nullptr;
+    platform::ImageList *ilHlavniMenu = nullptr;
+    platform::ImageList *ilReckaAbeceda = nullptr;
+    // Working document of the user lists and XML data files.
+    platform::XmlDocument xdcPolozky;
+    // Warnings shown over labels.
+    std::unique_ptr<platform::BalloonHint> jvbhNapoveda;
+    platform::ImageList *ilNastroje = nullptr; // 32 x 32
+    // The language document (SouborJazyka()); loaded by the main window, read through JazykXML.
+    platform::XmlDocument xdcJazyk;
+    platform::ImageList *ilRezneMaterialy = nullptr;
+    platform::ImageList *ilHmotnostiMaterialu = nullptr;
+    platform::ImageList *ilModuly = nullptr;
+    platform::ImageList *ilTsProfil = nullptr;
+    platform::ImageList *ilTsSvary = nullptr;
+    platform::ImageList *ilTsToleranceTaP = nullptr;
+    platform::ImageList *ilTsValLoziska = nullptr;
+    platform::ImageList *ilPorovnaniMaterialu = nullptr;
+    platform::ImageList *ilPorMatVlajky = nullptr;
+    platform::ImageList *ilVseUchylky = nullptr;
+    platform::ImageList *ilZavity = nullptr;
+    platform::ImageList *ilTsPotrubi = nullptr;
+    platform::ImageList *ilTsKinemSchem = nullptr;
+    platform::ImageList *ilTsHydrPneuSchem = nullptr;
+    platform::ImageList *ilJakostPovrchuZnaceni = nullptr;
+    platform::ImageList *ilRady = nullptr;
+
+private:
+    platform::ImageList *Seznam(const char *nazev, int velikost = 16);
 };
 
 extern Tdm *dm;
