@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The content that a page hands to the export writers, one model for all six formats. A page
+// fills it from its controls at the moment of the export; each writer lays it out in its own
+// format. The parts, in the order the formats write them:
+//   title       the sheet's caption (the heading of every format)
+//   fields      input and result rows: label, number, unit
+//   tableTitle  the caption above the table (empty: none)
+//   table       the list: column captions and rows of texts as the list shows them
+// plus the few layout choices in which the pages differ (line patterns, suffixes, widths, the
+// XML element tree).
+namespace platform::exports {
+
+// One value row of a page: "Průměr: 100 mm".
+struct Field
+{
+    QString label;
+    double value = 0.0;
+    // The field's text as the page shows it; the plain text writes it in place of the number
+    // (a spin edit's count with digit grouping). Empty: the number in the general format.
+    QString shownText;
+    // The unit caption as the control shows it, trailing spaces included; none: no unit part.
+    std::optional<QString> unit;
+
+    // The number in the general format of the user's locale (no grouping, up to 15 digits).
+    QString valueText() const;
+    // The unit with leading and trailing spaces removed ("" when there is none).
+    QString trimmedUnit() const;
+    // The value, and " " + trimmed unit when there is a unit: "100 mm".
+    QString valueWithUnit() const;
+};
+
+// A list view's content. A row may hold fewer texts than there are columns (a list item with
+// missing sub-items); the missing cells read as empty texts.
+struct Table
+{
+    QStringList columns;
+    QList<QStringList> rows;
+
+    QString cell(qsizetype row, qsizetype column) const;
+    // The texts of a row, one per column.
+    QStringList rowTexts(qsizetype row) const;
+};
+
+// One element of the XML content: a leaf with a text, or an element with children.
+struct XmlNode
+{
+    QString name;
+    QString text;
+    QList<XmlNode> children;
+    // A leaf is written on one line with its text; an element opens and closes on lines of
+    // their own around its children, also when it has none.
+    bool isLeaf = false;
+    // Spaces before the element's tags; -1: two per level, the root's level being 0.
+    int indent = -1;
+
+    static XmlNode leaf(const QString &name, const QString &text, int indent = -1);
+    static XmlNode element(const QString &name, const QList<XmlNode> &children, int indent = -1);
+    // One element `rowName` per row of `table`, holding one leaf per column named by
+    // `columnNames` (a column without a name is left out).
+    static QList<XmlNode> rows(const Table &table, const QString &rowName, const QStringList &columnNames);
+};
+
+struct TxtLayout
+{
+    QString titleSuffix = QStringLiteral(" - ");
+    // Pattern of the header and of every row, such as "%4s  %-6s   %13s"; empty: the texts
+    // separated by single spaces.
+    QString rowPattern;
+};
+
+struct HtmlLayout
+{
+    // Cell widths per column; a column without one is 100 wide. Rows use the header widths
+    // unless their own are given.
+    QList<int> headerWidths;
+    QList<int> itemWidths;
+
+    int headerWidth(qsizetype column) const;
+    int itemWidth(qsizetype column) const;
+};
+
+struct DocxLayout
+{
+    QString titleSuffix = QStringLiteral("-");
+    QString tableTitleSuffix = QStringLiteral(":");
+    QString rowPattern; // as TxtLayout::rowPattern
+    QString fontName = QStringLiteral("Courier New");
+    bool landscape = false;
+};
+
+struct Document
+{
+    QString title;
+    QList<Field> fields;
+    QString tableTitle;
+    Table table;
+
+    TxtLayout txt;
+    HtmlLayout html;
+    DocxLayout docx;
+    // The XML content below the file's declaration and comment.
+    XmlNode xml;
+};
+
+} // namespace platform::exports

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+namespace platform::exports {
+
+// A save dialog that remembers its file name, folder, file type and default extension from one
+// showing to the next. The filter is written as pairs "Name|*.ext|Name|*.ext"; the file type is
+// its 1-based index. The default extension follows the file type chosen in the dialog, so a
+// name typed without an extension gets the chosen type's. The dialog runs through the modal
+// seam (platform::execDialog): a test answers it by filling the QFileDialog it receives.
+class SaveDialog
+{
+public:
+    SaveDialog(const QString &objectName, const QString &filter, const QString &title = QString());
+
+    QString filter() const { return m_filter; }
+    QString title() const { return m_title; }
+    // The file types as QFileDialog shows them: "Text (*.txt)".
+    QStringList nameFilters() const;
+    // The extension of a file type, with its leading dot (".txt"); "" for an unknown index.
+    QString extensionOf(int filterIndex) const;
+
+    int filterIndex() const { return m_filterIndex; }
+    void setFilterIndex(int index) { m_filterIndex = index; }
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // The extension given to a name typed without one, with its leading dot: that of the file
+    // type confirmed last ("" before the first confirmed showing).
+    QString defaultExt() const { return m_defaultExt; }
+
+    // Shows the dialog; true when the user confirmed a file, whose name, folder and type are
+    // then remembered.
+    bool execute(QWidget *parent = nullptr);
+
+private:
+    void prepare(QFileDialog &dialog) const;
+
+    QString m_objectName;
+    QString m_filter;
+    QString m_title;
+    int m_filterIndex = 1;
+    QString m_fileName;
+    QString m_defaultExt;
+};
+
+} // namespace platform::exports

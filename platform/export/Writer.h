@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Exception.h"
+#include "platform/export/ExportDocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform::exports {
+
+// The file types of the export dialog, numbered as its filter index (1-based).
+enum class Format { Txt = 1, Csv, Xml, Xlsx, Docx, Html };
+
+// A file that could not be written; the old file, if any, is left as it was.
+class SaveError : public platform::Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// One export format: renders the content model into the file's bytes and saves them.
+class Writer
+{
+public:
+    virtual ~Writer() = default;
+
+    virtual QByteArray render(const Document &document) const = 0;
+    // Writes the rendered file atomically: a failed save leaves no partly written file.
+    // Throws SaveError.
+    void save(const Document &document, const QString &fileName) const;
+
+    // The writer of a file type; nullptr for an index outside 1 to 6.
+    static std::unique_ptr<Writer> create(Format format);
+    static std::unique_ptr<Writer> create(int filterIndex);
+};
+
+// The four text formats: a list of lines, each ended by CR LF, in windows-1250 without a
+// byte-order mark.
+class TextWriter : public Writer
+{
+public:
+    virtual QStringList lines(const Document &document) const = 0;
+    QByteArray render(const Document &document) const override;
+
+protected:
+    // XML and HTML write characters the code page lacks as character references.
+    virtual bool usesCharacterReferences() const { return false; }
+};
+
+// Writes `bytes` to `fileName` through a temporary file that replaces the target only when
+// everything was written. Throws SaveError.
+void saveAtomically(const QString &fileName, const QByteArray &bytes);
+
+} // namespace platform::exports

@@ -1,0 +1,100 @@
+#include "platform/export/XlsxWriter.h"
+
+#include "platform/NumberText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+namespace platform::exports {
+
+namespace {
+
+void addText(QList<XlsxWriter::Cell> &cells, int row, int column, const QString &text)
+{
+    if (!text.isEmpty())
+        cells << XlsxWriter::Cell { row, column, false, text, 0.0 };
+}
+
+void addNumber(QList<XlsxWriter::Cell> &cells, int row, int column, double value)
+{
+    // A spreadsheet number cannot hold NaN or infinity; the cell shows the field's text instead.
+    if (std::isfinite(value))
+        cells << XlsxWriter::Cell { row, column, true, QString(), value };
+    else
+        addText(cells, row, column, formatGeneral(value));
+}
+
+QString libraryError(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+QList<XlsxWriter::Cell> XlsxWriter::cells(const Document &document)
+{
+    QList<Cell> out;
+    int row = 1;
+    addText(out, row++, 1, document.title);
+    for (const Field &field : document.fields) {
+        addText(out, row, 1, field.label);
+        addNumber(out, row, 2, field.value);
+        if (field.unit)
+            addText(out, row, 3, *field.unit);
+        ++row;
+    }
+    if (!document.fields.isEmpty())
+        ++row;
+    if (!document.tableTitle.isEmpty())
+        addText(out, row++, 1, document.tableTitle);
+    const Table &table = document.table;
+    for (qsizetype column = 0; column < table.columns.size(); ++column)
+        addText(out, row, static_cast<int>(column) + 1, table.columns[column]);
+    ++row;
+    for (qsizetype item = 0; item < table.rows.size(); ++item, ++row)
+        for (qsizetype column = 0; column < table.columns.size(); ++column)
+            addText(out, row, static_cast<int>(column) + 1, table.cell(item, column));
+    return out;
+}
+
+QByteArray XlsxWriter::render(const Document &document) const
+{
+    // The library writes a file of its own; it goes to a private folder and is then read back,
+    // so the target is only ever replaced as a whole.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw SaveError(folder.errorString());
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("export.xlsx")));
+    QByteArray tmpdir = QFile::encodeName(folder.path());
+    lxw_workbook_options options {};
+    options.tmpdir = tmpdir.data();
+    lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
+    if (!workbook)
+        throw SaveError(QStringLiteral("Cannot create the workbook"));
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (const Cell &cell : cells(document)) {
+        if (error != LXW_NO_ERROR)
+            break;
+        const auto row = static_cast<lxw_row_t>(cell.row - 1);
+        const auto column = static_cast<lxw_col_t>(cell.column - 1);
+        error = cell.isNumber
+            ? worksheet_write_number(sheet, row, column, cell.number, nullptr)
+            : worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (error != LXW_NO_ERROR)
+        throw SaveError(libraryError(error));
+    if (closed != LXW_NO_ERROR)
+        throw SaveError(libraryError(closed));
+    QFile file(folder.filePath(QStringLiteral("export.xlsx")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw SaveError(file.errorString());
+    return file.readAll();
+}
+
+} // namespace platform::exports

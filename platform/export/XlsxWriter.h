@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/export/Writer.h"
+
+namespace platform::exports {
+
+// Spreadsheet (xlsx) with one worksheet: the title in A1, one row per field (label, value as a
+// number, unit caption as it is shown), an empty row after the fields, the table title, the
+// header and the rows of the table as texts. No cell format or width is set.
+class XlsxWriter : public Writer
+{
+public:
+    struct Cell
+    {
+        int row = 0; // from 1
+        int column = 0; // from 1
+        bool isNumber = false;
+        QString text;
+        double number = 0.0;
+    };
+
+    // The filled cells in row order; empty texts are left out.
+    static QList<Cell> cells(const Document &document);
+    QByteArray render(const Document &document) const override;
+};
+
+} // namespace platform::exports
