@@ -14,6 +14,11 @@ namespace platform {
 
 namespace {
 
+QString plusMinus()
+{
+    return QString(QChar(0x00B1));
+}
+
 QString decimalSeparator()
 {
     return QLocale().decimalPoint();
@@ -36,7 +41,7 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
     layout->addWidget(m_display, 0, 0, 1, 4);
 
     const QString keys[5][4] = {
-        { QStringLiteral("C"), QStringLiteral("±"), QStringLiteral("/"), QStringLiteral("*") },
+        { QStringLiteral("C"), plusMinus(), QStringLiteral("/"), QStringLiteral("*") },
         { QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("-") },
         { QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("+") },
         { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("=") },
@@ -94,7 +99,7 @@ void CalculatorPopup::press(const QString &key)
         } else if (!m_display->text().contains(separator)) {
             m_display->setText(m_display->text() + separator);
         }
-    } else if (key == QLatin1String("±")) {
+    } else if (key == plusMinus()) {
         showNumber(-result());
         m_startNew = false;
     } else if (key == QLatin1String("C")) {

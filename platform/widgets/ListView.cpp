@@ -5,6 +5,7 @@
 #include "platform/widgets/ListItem.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -303,6 +304,27 @@ void ListView::endUpdate()
 {
     if (m_updateDepth > 0 && --m_updateDepth == 0)
         setUpdatesEnabled(true);
+}
+
+// A group header is no row: a click on it neither selects nor deselects.
+void ListView::mousePressEvent(QMouseEvent *event)
+{
+    const QTreeWidgetItem *hit = itemAt(event->position().toPoint());
+    if (hit && hit->type() != QTreeWidgetItem::UserType) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QTreeWidgetItem *hit = itemAt(event->position().toPoint());
+    if (hit && hit->type() != QTreeWidgetItem::UserType) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void ListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -101,6 +101,8 @@ Q_SIGNALS:
     void listItemDoubleClicked(platform::ListItem *item);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void drawRow(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

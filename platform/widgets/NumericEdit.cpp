@@ -190,7 +190,7 @@ QColor NumericEdit::textColor() const
 
 void NumericEdit::focusInEvent(QFocusEvent *event)
 {
-    const bool enter = !m_focused && !passingFocus(event->reason());
+    const bool enter = !m_focused; // not when the focus only comes back from a pop-up or window
     m_focused = true;
     showCurrentText();
     QLineEdit::focusInEvent(event);

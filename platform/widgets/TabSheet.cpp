@@ -35,14 +35,14 @@ void TabSheet::activate()
 {
     if (!m_pageControl)
         return;
-    // Outer sheets first, so that this sheet is shown once, when its area is already up.
+    // Inner control first: when the area sheet comes up, only this sheet of it is shown.
+    m_pageControl->setActivePage(this);
     for (QWidget *ancestor = m_pageControl->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto *sheet = qobject_cast<TabSheet *>(ancestor)) {
             sheet->activate();
             break;
         }
     }
-    m_pageControl->setActivePage(this);
 }
 
 void TabSheet::showEvent(QShowEvent *event)

@@ -1,0 +1,205 @@
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+class tst_Controls : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The change event of a combo box runs on user changes only.
+    void comboChangeIsUserOnly()
+    {
+        ComboBox combo;
+        QSignalSpy changed(&combo, &ComboBox::changed);
+        combo.setItems({ QStringLiteral("H7"), QStringLiteral("H8"), QStringLiteral("H11") });
+        QCOMPARE(combo.itemIndex(), -1);
+        combo.setItemIndex(1);
+        combo.setItem(2, QStringLiteral("H12"));
+        combo.setText(QStringLiteral("H12"));
+        QCOMPARE(combo.itemIndex(), 2);
+        QCOMPARE(changed.size(), 0);
+
+        combo.setItemIndex(7);
+        QCOMPARE(combo.itemIndex(), -1);
+
+        // The user picks an item (keyboard in the closed box).
+        combo.setItemIndex(0);
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QCOMPARE(combo.itemIndex(), 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(combo.items(), QStringList({ "H7", "H8", "H12" }));
+    }
+
+    void editableComboTypingIsAChange()
+    {
+        ComboBox combo;
+        combo.setEditable(true);
+        combo.setItems({ QStringLiteral("1:10"), QStringLiteral("1:20") });
+        QSignalSpy changed(&combo, &ComboBox::changed);
+        combo.setText(QStringLiteral("Morse 2"));
+        QCOMPARE(combo.text(), QStringLiteral("Morse 2"));
+        QCOMPARE(changed.size(), 0);
+        combo.lineEdit()->clear();
+        QTest::keyClicks(&combo, QStringLiteral("1:5"));
+        QCOMPARE(combo.text(), QStringLiteral("1:5"));
+        QCOMPARE(changed.size(), 3);
+    }
+
+    void radioGroupItemsAndColumns()
+    {
+        RadioGroup group;
+        group.setCaption(QStringLiteral("Typ kruhu"));
+        group.setColumns(2);
+        group.setItems({ QStringLiteral("Celý kruh"), QStringLiteral("Kruhová výseč"),
+            QStringLiteral("Kruhová úseč"), QStringLiteral("Mezikruží") });
+        QCOMPARE(group.itemIndex(), -1);
+        const QList<QRadioButton *> buttons = group.findChildren<QRadioButton *>();
+        QCOMPARE(buttons.size(), 4);
+        group.setItem(1, QStringLiteral("Výseč"));
+        QCOMPARE(group.item(1), QStringLiteral("Výseč"));
+        QCOMPARE(group.item(4), QString());
+        group.setItem(4, QStringLiteral("?")); // out of range: nothing
+        QCOMPARE(group.itemCount(), 4);
+
+        // Two columns: items run down the first column, then the second.
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        const auto byText = [&](const QString &text) {
+            for (QRadioButton *button : group.findChildren<QRadioButton *>())
+                if (button->text() == text)
+                    return button;
+            return static_cast<QRadioButton *>(nullptr);
+        };
+        QRadioButton *first = byText(QStringLiteral("Celý kruh"));
+        QRadioButton *second = byText(QStringLiteral("Výseč"));
+        QRadioButton *third = byText(QStringLiteral("Kruhová úseč"));
+        QCOMPARE(first->x(), second->x());
+        QVERIFY(second->y() > first->y());
+        QVERIFY(third->x() > first->x());
+    }
+
+    // The click event follows every change of the chosen item, by the user or from code.
+    void radioGroupClickOnEveryChange()
+    {
+        RadioGroup group;
+        group.setItems({ QStringLiteral("Plný"), QStringLiteral("Dutý") });
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QSignalSpy clicked(&group, &RadioGroup::itemIndexChanged);
+        group.setItemIndex(0);
+        QCOMPARE(clicked.size(), 1);
+        group.setItemIndex(0);
+        QCOMPARE(clicked.size(), 1);
+
+        QRadioButton *hollow = group.findChildren<QRadioButton *>().at(1);
+        QTest::mouseClick(hollow, Qt::LeftButton);
+        QCOMPARE(group.itemIndex(), 1);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(clicked[1][0].toInt(), 1);
+        QTest::mouseClick(hollow, Qt::LeftButton); // already chosen
+        QCOMPARE(clicked.size(), 2);
+
+        group.setItemIndex(-1);
+        QCOMPARE(group.itemIndex(), -1);
+        QCOMPARE(clicked.size(), 3);
+        QVERIFY(!hollow->isChecked());
+    }
+
+    void checkBoxClickFromCodeToo()
+    {
+        CheckBox box(QStringLiteral("Všechny"));
+        QSignalSpy changed(&box, &CheckBox::changed);
+        box.setChecked(true);
+        box.setChecked(true);
+        QCOMPARE(changed.size(), 1);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
+        QVERIFY(!box.isChecked());
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void spinEditBoundsAndChange_data()
+    {
+        QTest::addColumn<double>("minValue");
+        QTest::addColumn<double>("maxValue");
+        QTest::addColumn<double>("written");
+        QTest::addColumn<double>("value");
+        QTest::newRow("below the minimum") << 1.0 << 10.0 << 0.0 << 1.0;
+        QTest::newRow("above the maximum") << 1.0 << 10.0 << 11.0 << 10.0;
+        QTest::newRow("inside") << 1.0 << 10.0 << 4.0 << 4.0;
+        QTest::newRow("equal bounds: none") << 0.0 << 0.0 << -250.0 << -250.0;
+        QTest::newRow("32-bit count") << 0.0 << 2147483647.0 << 2147483647.0 << 2147483647.0;
+    }
+
+    void spinEditBoundsAndChange()
+    {
+        QFETCH(double, minValue);
+        QFETCH(double, maxValue);
+        QFETCH(double, written);
+        QFETCH(double, value);
+        SpinEdit spin;
+        spin.setBounds(minValue, maxValue);
+        spin.setValue(5);
+        QSignalSpy changed(&spin, &SpinEdit::changed);
+        spin.setValue(written);
+        QCOMPARE(spin.value(), value);
+        QCOMPARE(changed.size(), value == 5 ? 0 : 1);
+    }
+
+    void spinEditShowsWholeGroupedNumbers()
+    {
+        SpinEdit spin;
+        spin.setBounds(0, 2147483647);
+        spin.setGroupSeparatorShown(true);
+        spin.setValue(1234567);
+        QCOMPARE(spin.text(), QString("1") + QChar(0x00A0) + "234" + QChar(0x00A0) + "567");
+        QSignalSpy changed(&spin, &SpinEdit::changed);
+        spin.selectAll();
+        QTest::keyClicks(&spin, QStringLiteral("42"));
+        QCOMPARE(spin.value(), 42.0);
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void resultButtonUnderlineAndMouse()
+    {
+        QWidget window;
+        auto *button = new ResultButton(QStringLiteral("Průměr (D)"), &window);
+        button->setGeometry(10, 10, 120, 30);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!button->isUnderlined());
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        button->setUnderlined(true);
+        QVERIFY(button->isUnderlined());
+        QVERIFY(!button->font().bold()); // underlined alone
+        button->setUnderlined(false);
+        QVERIFY(!button->isUnderlined());
+
+        QSignalSpy moved(button, &ResultButton::mouseMoved);
+        QSignalSpy left(button, &ResultButton::mouseLeft);
+        QSignalSpy entered(button, &ResultButton::mouseEntered);
+        QTest::mouseMove(button, QPoint(20, 15));
+        QTRY_VERIFY(moved.size() >= 1);
+        QCOMPARE(moved.last()[0].toPoint(), QPoint(20, 15));
+        QTest::mouseMove(&window, QPoint(180, 90));
+        QTRY_COMPARE(left.size(), 1);
+        QVERIFY(entered.size() >= 1);
+    }
+};
+
+PELVANT_TEST(tst_Controls)
+#include "tst_Controls.moc"

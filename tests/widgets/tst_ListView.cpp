@@ -1,0 +1,241 @@
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "tests/support/TestSupport.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+struct Selection
+{
+    ListItem *item;
+    bool selected;
+    bool operator==(const Selection &other) const = default;
+};
+
+// Records the selection events in the order they come.
+QList<Selection> *recordSelections(ListView &view)
+{
+    auto *log = new QList<Selection>;
+    QObject::connect(&view, &ListView::selectItem, &view, [log](ListItem *item, bool selected) {
+        log->append({ item, selected });
+    });
+    QObject::connect(&view, &QObject::destroyed, [log] { delete log; });
+    return log;
+}
+
+// A thread-deviation style list: three columns, groups by id, two sub-items per row.
+void fillGrouped(ListView &view)
+{
+    view.addColumn(QStringLiteral("Rozměr"), 400, Qt::AlignLeft, -1);
+    view.addColumn(QStringLiteral("Hodnota (mm)"), 140, Qt::AlignRight, -1);
+    view.addColumn(QStringLiteral("Hodnota (µm)"), 100, Qt::AlignRight);
+    view.setGroupView(true);
+    view.addGroup(0, QStringLiteral("Velký průměr (D)"));
+    view.addGroup(2, QStringLiteral("Střední průměr (D2)"));
+    view.addGroup(3, QStringLiteral("Malý průměr (D1)"));
+    view.addItem(QStringLiteral("es"), { QStringLiteral("-0,032"), QStringLiteral("-32") }, -1, 2);
+    view.addItem(QStringLiteral("D"), { QStringLiteral("10"), QString() }, -1, 0);
+    view.addItem(QStringLiteral("Td2"), { QStringLiteral("0,150"), QStringLiteral("150") }, -1, 2);
+    view.addItem(QStringLiteral("bez skupiny"), {}, -1, 7);
+}
+
+} // namespace
+
+class tst_ListView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void columnsCarryCaptionsTagsAndAlignment()
+    {
+        ListView view;
+        fillGrouped(view);
+        QCOMPARE(view.columnCount(), 3);
+        QCOMPARE(view.columnCaption(1), QStringLiteral("Hodnota (mm)"));
+        QCOMPARE(view.columnTag(0), -1);
+        QCOMPARE(view.columnTag(2), 0);
+        QCOMPARE(view.columnTag(3), 0); // out of range
+        view.setColumnCaption(2, QStringLiteral("µm"));
+        QCOMPARE(view.headerItem()->text(2), QStringLiteral("µm"));
+        QCOMPARE(view.item(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    }
+
+    void itemsKeepListOrderUnderTheirGroups()
+    {
+        ListView view;
+        fillGrouped(view);
+        QCOMPARE(view.itemCount(), 4);
+        QCOMPARE(view.item(0)->caption(), QStringLiteral("es"));
+        QCOMPARE(view.item(2)->subItem(1), QStringLiteral("150"));
+        QCOMPARE(view.item(1)->subItem(5), QString());
+        QCOMPARE(view.item(2)->index(), 2);
+
+        // On screen: each group's header, its items in list order; the empty group is hidden;
+        // an item of an unknown group follows the groups.
+        QCOMPARE(view.topLevelItemCount(), 4);
+        QTreeWidgetItem *d = view.topLevelItem(0);
+        QTreeWidgetItem *d2 = view.topLevelItem(1);
+        QCOMPARE(d->text(0), QStringLiteral("Velký průměr (D)"));
+        QCOMPARE(d->childCount(), 1);
+        QCOMPARE(d2->childCount(), 2);
+        QCOMPARE(d2->child(0)->text(0), QStringLiteral("es"));
+        QCOMPARE(d2->child(1)->text(2), QStringLiteral("150"));
+        QVERIFY(view.topLevelItem(2)->isHidden());
+        QCOMPARE(view.topLevelItem(3)->text(0), QStringLiteral("bez skupiny"));
+        QVERIFY(!(d->flags() & Qt::ItemIsSelectable));
+
+        // Group headers by index (the translation's order) and by id.
+        QCOMPARE(view.groupCount(), 3);
+        QCOMPARE(view.groupIdAt(1), 2);
+        view.setGroupHeaderAt(1, QStringLiteral("d2"));
+        QCOMPARE(view.groupHeader(2), QStringLiteral("d2"));
+        QCOMPARE(view.groupHeader(9), QString());
+
+        // Without the grouped view the rows stand in list order.
+        view.setGroupView(false);
+        QCOMPARE(view.topLevelItemCount(), 4);
+        QCOMPARE(view.topLevelItem(0)->text(0), QStringLiteral("es"));
+        QCOMPARE(view.topLevelItem(1)->text(0), QStringLiteral("D"));
+    }
+
+    void insertRemoveAndSort()
+    {
+        ListView view;
+        view.addColumn(QStringLiteral("Název"));
+        view.addColumn(QStringLiteral("CZ"));
+        for (const char *name : { "C", "A", "B" })
+            view.addItem(QString::fromLatin1(name), { QString::fromLatin1(name).toLower() });
+        ListItem *inserted = view.insertItem(1, QStringLiteral("X"));
+        QCOMPARE(view.indexOf(inserted), 1);
+        QCOMPARE(view.item(2)->caption(), QStringLiteral("A"));
+        QCOMPARE(view.topLevelItem(1), inserted);
+
+        view.removeItem(inserted);
+        QCOMPARE(view.itemCount(), 3);
+        QCOMPARE(view.item(1)->index(), 1);
+
+        view.setSelectedItem(view.item(0));
+        view.sortBy([](const ListItem *a, const ListItem *b) { return a->subItem(0) < b->subItem(0); });
+        QCOMPARE(view.item(0)->caption(), QStringLiteral("A"));
+        QCOMPARE(view.topLevelItem(2)->text(0), QStringLiteral("C"));
+        QCOMPARE(view.selectedItem()->caption(), QStringLiteral("C")); // the selection stays
+        QCOMPARE(view.itemIndex(), 2);
+    }
+
+    void selectionReportsSelectAndDeselect()
+    {
+        ListView view;
+        fillGrouped(view);
+        QList<Selection> *log = recordSelections(view);
+        ListItem *first = view.item(0);
+        ListItem *second = view.item(1);
+
+        view.setSelectedItem(first);
+        QCOMPARE(*log, QList<Selection>({ { first, true } }));
+        log->clear();
+
+        // Moving the selection: the old item is deselected first.
+        view.setSelectedItem(second);
+        QCOMPARE(*log, QList<Selection>({ { first, false }, { second, true } }));
+        log->clear();
+
+        view.setSelectedItem(nullptr);
+        QCOMPARE(*log, QList<Selection>({ { second, false } }));
+        QCOMPARE(view.selectedItem(), nullptr);
+        QCOMPARE(view.itemIndex(), -1);
+    }
+
+    void selectionByMouse()
+    {
+        ListView view;
+        fillGrouped(view);
+        view.resize(700, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QList<Selection> *log = recordSelections(view);
+        ListItem *item = view.item(2);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(item).center());
+        QCOMPARE(*log, QList<Selection>({ { item, true } }));
+        // A click on a group header selects nothing and keeps the selection.
+        log->clear();
+        QTest::mouseClick(
+            view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.topLevelItem(0)).center());
+        QCOMPARE(view.selectedItem(), item);
+    }
+
+    void clearingReportsAChangeWithoutItem()
+    {
+        ListView view;
+        fillGrouped(view);
+        view.setSelectedItem(view.item(1));
+        QList<Selection> *log = recordSelections(view);
+        QSignalSpy changed(&view, &ListView::changed);
+        view.clearItems();
+        QCOMPARE(view.itemCount(), 0);
+        QVERIFY(log->isEmpty());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].value<ListItem *>(), nullptr);
+        // The groups stay, hidden while empty, and take new items.
+        QVERIFY(view.topLevelItem(0)->isHidden());
+        view.addItem(QStringLiteral("d"), {}, -1, 3);
+        QVERIFY(!view.topLevelItem(2)->isHidden());
+        QCOMPARE(view.topLevelItem(2)->child(0)->text(0), QStringLiteral("d"));
+    }
+
+    void alternateRowColours()
+    {
+        ListView view;
+        fillGrouped(view);
+        const QColor even(0xFF, 0xFB, 0xF0);
+        QVERIFY(!view.rowBackground(0).isValid());
+        view.setAlternateRowColors(true, even);
+        // By list index, whatever the grouped view shows: the first row has the row colour.
+        QCOMPARE(view.rowBackground(0), even);
+        QCOMPARE(view.rowBackground(1), view.palette().color(QPalette::Base));
+        QCOMPARE(view.rowBackground(2), even);
+        QVERIFY(!view.rowBackground(4).isValid());
+        view.setAlternateRowColors(false);
+        QVERIFY(!view.rowBackground(0).isValid());
+    }
+
+    void pictures()
+    {
+        ImageList images(QStringLiteral("ilHlavniMenu"));
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        images.add(QIcon(red));
+        ListView view;
+        view.addColumn(QStringLiteral("A"));
+        view.setSmallImages(&images);
+        ListItem *with = view.addItem(QStringLiteral("with"), {}, 0);
+        ListItem *without = view.addItem(QStringLiteral("without"), {}, -1);
+        ListItem *beyond = view.addItem(QStringLiteral("beyond"), {}, 5);
+        QVERIFY(!with->icon(0).isNull());
+        QVERIFY(without->icon(0).isNull());
+        QVERIFY(beyond->icon(0).isNull());
+    }
+
+    void columnClick()
+    {
+        ListView view;
+        view.addColumn(QStringLiteral("A"));
+        view.addColumn(QStringLiteral("B"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy clicked(&view, &ListView::columnClicked);
+        QHeaderView *header = view.header();
+        const QPoint inB(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inB);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked[0][0].toInt(), 1);
+    }
+};
+
+PELVANT_TEST(tst_ListView)
+#include "tst_ListView.moc"

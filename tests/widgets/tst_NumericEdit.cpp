@@ -1,0 +1,332 @@
+#include "platform/widgets/CalculatorPopup.h"
+#include "platform/widgets/NumericEdit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+const QChar nbsp(0x00A0);
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+QLocale czech()
+{
+    return QLocale(QLocale::Czech, QLocale::Czechia);
+}
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Shows the window and gives `field` (default: the window itself) the keyboard focus.
+bool showFocused(QWidget &window, QWidget *field = nullptr)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QWidget *target = field ? field : &window;
+    target->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([target] { return target->hasFocus(); });
+}
+
+} // namespace
+
+class tst_NumericEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { testsupport::setLocale(czech()); }
+
+    void writeAndRead_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("editText");
+        QTest::addColumn<QString>("displayText");
+        QTest::addColumn<double>("readBack");
+
+        QTest::newRow("comma: grouped display, rounded to 3 places")
+            << czech() << 3 << ",0.###" << 1234.56789 << "1234,568" << QString("1") + nbsp + "234,568"
+            << 1234.568;
+        QTest::newRow("point: grouped display, rounded to 3 places")
+            << english() << 3 << ",0.###" << 1234.56789 << "1234.568"
+            << "1,234.568" << 1234.568;
+        QTest::newRow("half rounds away from zero") << czech() << 3 << ",0.###" << 2.0005 << "2,001"
+                                                    << "2,001" << 2.001;
+        QTest::newRow("15 places kept, mask shows 3")
+            << czech() << 15 << ",0.###" << 6.250000000000001 << "6,250000000000001"
+            << "6,25" << 6.250000000000001;
+        QTest::newRow("mask with trailing zeros") << english() << 4 << "0.0000" << 0.025 << "0.025"
+                                                  << "0.0250" << 0.025;
+        QTest::newRow("no places") << czech() << 0 << ",0." << 2.5 << "3"
+                                   << "3" << 3.0;
+        QTest::newRow("negative") << english() << 2 << ",0.##" << -1234.5 << "-1234.5"
+                                  << "-1,234.5" << -1234.5;
+        QTest::newRow("zero shown") << czech() << 3 << ",0.###" << 0.0 << "0"
+                                    << "0" << 0.0;
+        QTest::newRow("large value in mask") << english() << 3 << ",0.###" << 12345678.9 << "12345678.9"
+                                             << "12,345,678.9" << 12345678.9;
+    }
+
+    void writeAndRead()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, places);
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(QString, editText);
+        QFETCH(QString, displayText);
+        QFETCH(double, readBack);
+        testsupport::setLocale(locale);
+
+        NumericEdit edit;
+        edit.setDecimalPlaces(places);
+        edit.setDisplayFormat(mask);
+        edit.setValue(value);
+        QCOMPARE(edit.editText(), editText);
+        QCOMPARE(edit.displayText(), displayText);
+        QCOMPARE(edit.text(), displayText); // not focused: the display text is on screen
+        QCOMPARE(edit.value(), readBack);
+    }
+
+    void specialValues_data()
+    {
+        QTest::addColumn<double>("minValue");
+        QTest::addColumn<double>("maxValue");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("readBack");
+
+        QTest::newRow("NaN") << 0.0 << 0.0 << notANumber << "NAN" << 0.0;
+        QTest::newRow("infinity") << 0.0 << 0.0 << inf << "INF" << 0.0;
+        QTest::newRow("minus infinity") << 0.0 << 0.0 << -inf << "-INF" << 0.0;
+        QTest::newRow("bounded: NaN is not clamped") << 0.0 << 360.0 << notANumber << "NAN" << 0.0;
+        QTest::newRow("bounded: infinity to the upper bound") << 0.0 << 360.0 << inf << "360" << 360.0;
+        QTest::newRow("bounded: minus infinity to the lower bound") << 0.0 << 180.0 << -inf << "0" << 0.0;
+        QTest::newRow("bounded: above the range") << 0.0 << 180.0 << 180.5 << "180" << 180.0;
+        QTest::newRow("bounded: below the range") << 0.0 << 180.0 << -3.0 << "0" << 0.0;
+        QTest::newRow("bounded: inside the range") << 0.0 << 180.0 << 45.25 << "45,25" << 45.25;
+        QTest::newRow("equal bounds do not clamp") << 5.0 << 5.0 << 1e6 << "1000000" << 1e6;
+    }
+
+    void specialValues()
+    {
+        QFETCH(double, minValue);
+        QFETCH(double, maxValue);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(double, readBack);
+
+        NumericEdit edit;
+        edit.setDecimalPlaces(3);
+        edit.setDisplayFormat(QStringLiteral("0.###"));
+        edit.setRange(minValue, maxValue);
+        edit.setValue(value);
+        QCOMPARE(edit.editText(), shown);
+        QCOMPARE(edit.displayText(), shown);
+        QCOMPARE(edit.value(), readBack);
+    }
+
+    void zeroEmpty_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << 0.0 << "";
+        QTest::newRow("rounds to zero") << 0.0004 << "";
+        QTest::newRow("not zero") << 0.0005 << "0,001";
+    }
+
+    void zeroEmpty()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        NumericEdit edit;
+        edit.setDecimalPlaces(3);
+        edit.setDisplayFormat(QStringLiteral(",0.###"));
+        edit.setZeroEmpty(true);
+        edit.setValue(7);
+        edit.setValue(value);
+        QCOMPARE(edit.editText(), shown);
+        QCOMPARE(edit.displayText(), shown);
+    }
+
+    void textThatIsNoNumberReadsZero_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("NAN typed") << "NAN";
+        QTest::newRow("INF typed") << "INF";
+        QTest::newRow("sign alone") << "-";
+        QTest::newRow("two separators") << "1,2,3";
+    }
+
+    void textThatIsNoNumberReadsZero()
+    {
+        QFETCH(QString, text);
+        NumericEdit edit;
+        edit.setValue(5);
+        edit.setText(text);
+        QCOMPARE(edit.editText(), text);
+        QCOMPARE(edit.value(), 0.0);
+    }
+
+    // A write from code runs the change handler before it returns and clears the modified
+    // flag before that, so a handler can tell a typed value from a written one.
+    void writeFromCodeChangesAndClearsModified()
+    {
+        NumericEdit edit;
+        QVERIFY(showFocused(edit));
+        edit.setDecimalPlaces(3);
+        QList<bool> modifiedSeen;
+        QList<double> valueSeen;
+        connect(&edit, &NumericEdit::changed, &edit, [&] {
+            modifiedSeen.append(edit.isModified());
+            valueSeen.append(edit.value());
+        });
+
+        QTest::keyClicks(&edit, QStringLiteral("12,5"));
+        QCOMPARE(edit.editText(), QStringLiteral("12,5"));
+        QCOMPARE(edit.isModified(), true);
+        QCOMPARE(edit.value(), 12.5);
+        QCOMPARE(modifiedSeen, QList<bool>({ true, true, true, true }));
+
+        modifiedSeen.clear();
+        valueSeen.clear();
+        edit.setValue(7850);
+        QCOMPARE(modifiedSeen, QList<bool> { false });
+        QCOMPARE(valueSeen, QList<double> { 7850 });
+        QCOMPARE(edit.isModified(), false);
+
+        // The same text again changes nothing and so runs no handler.
+        edit.setValue(7850.0001);
+        QCOMPARE(modifiedSeen.size(), 1);
+
+        // Emptying the field (the clear command) is a change as well.
+        edit.clear();
+        QCOMPARE(modifiedSeen.size(), 2);
+        QCOMPARE(edit.value(), 0.0);
+    }
+
+    void typedValueIsClampedAndRoundedOnLeaving()
+    {
+        QWidget window;
+        auto *edit = new NumericEdit(&window);
+        auto *other = new NumericEdit(&window);
+        other->move(0, 40);
+        edit->setDecimalPlaces(3);
+        edit->setDisplayFormat(QStringLiteral(",0.###"));
+        edit->setRange(0, 180);
+        QVERIFY(showFocused(window, other));
+
+        QSignalSpy entered(edit, &NumericEdit::entered);
+        QSignalSpy exited(edit, &NumericEdit::exited);
+        QSignalSpy changed(edit, &NumericEdit::changed);
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(exited.size(), 0);
+        QTest::keyClicks(edit, QStringLiteral("1234,56789"));
+        QCOMPARE(edit->text(), QStringLiteral("1234,56789")); // focused: the edit text as typed
+        QCOMPARE(edit->value(), 180.0); // read clamped already
+
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(exited.size(), 1);
+        QCOMPARE(edit->editText(), QStringLiteral("180"));
+        QCOMPARE(edit->text(), QStringLiteral("180"));
+        QVERIFY(edit->isModified());
+        QCOMPARE(changed.size(), 11); // ten keys and the write-back
+
+        // Back in the field the edit text shows without grouping.
+        edit->setValue(1234.5);
+        QCOMPARE(edit->text(), QStringLiteral("180"));
+        edit->setRange(0, 0);
+        edit->setValue(1234.5);
+        QCOMPARE(edit->text(), QString("1") + nbsp + "234,5");
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("1234,5"));
+        QCOMPARE(entered.size(), 2);
+    }
+
+    void decimalPlacesRewriteTheText()
+    {
+        NumericEdit edit;
+        edit.setDecimalPlaces(15);
+        edit.setValue(1.23456);
+        QSignalSpy changed(&edit, &NumericEdit::changed);
+        edit.setDisplayFormat(QStringLiteral("0.0"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(edit.displayText(), QStringLiteral("1,2"));
+        edit.setDecimalPlaces(2);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(edit.editText(), QStringLiteral("1,23"));
+        QCOMPARE(edit.value(), 1.23);
+    }
+
+    void calculatorEntersItsResultAsTyped()
+    {
+        NumericEdit edit;
+        edit.setShowButton(true);
+        edit.setValue(12);
+        QSignalSpy changed(&edit, &NumericEdit::changed);
+        edit.openCalculator();
+        CalculatorPopup *calculator = edit.calculator();
+        QVERIFY(calculator);
+        QVERIFY(calculator->isVisible());
+        QCOMPARE(calculator->displayText(), QStringLiteral("12"));
+        for (const char *key : { "+", "3", ",", "5", "*", "2", "OK" })
+            calculator->press(QString::fromLatin1(key));
+        QCOMPARE(edit.value(), 31.0);
+        QVERIFY(edit.isModified());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!calculator->isVisible());
+    }
+
+    void calculatorArithmetic_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("chained operations") << QStringList { "7", "-", "2", "/", "4", "=" } << "1,25";
+        QTest::newRow("sign change") << QStringList { "5", "±" } << "-5";
+        QTest::newRow("division by zero") << QStringList { "1", "/", "0", "=" } << "INF";
+        QTest::newRow("clear") << QStringList { "9", "+", "1", "C" } << "0";
+        QTest::newRow("operator replaced") << QStringList { "6", "+", "*", "2", "=" } << "12";
+    }
+
+    void calculatorArithmetic()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, display);
+        CalculatorPopup calculator;
+        calculator.start(0);
+        for (const QString &key : keys)
+            calculator.press(key);
+        QCOMPARE(calculator.displayText(), display);
+    }
+
+    void readOnlyFieldOpensNoCalculator()
+    {
+        NumericEdit edit;
+        edit.setShowButton(true);
+        edit.setReadOnly(true);
+        edit.openCalculator();
+        QVERIFY(!edit.calculator());
+    }
+};
+
+PELVANT_TEST(tst_NumericEdit)
+#include "tst_NumericEdit.moc"
