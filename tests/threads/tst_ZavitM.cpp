@@ -422,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(radek, int(Tabulky::RadkyM.size()));
     }
 
-    void pitchDiameterTellingRows_data()
+    void pitchDiameterKnownRows_data()
     {
         QTest::addColumn<double>("prumer");
         QTest::addColumn<double>("stoupani");
@@ -440,7 +440,7 @@ private Q_SLOTS:
                                  << QList<int> { 67, 85, 106, 132, 170, 212, 265 } << 5.0 << 15.0;
     }
 
-    void pitchDiameterTellingRows()
+    void pitchDiameterKnownRows()
     {
         QFETCH(double, prumer);
         QFETCH(double, stoupani);

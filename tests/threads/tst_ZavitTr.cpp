@@ -348,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(radek, 57);
     }
 
-    void pitchDiameterTellingRows_data()
+    void pitchDiameterKnownRows_data()
     {
         QTest::addColumn<double>("prumer");
         QTest::addColumn<double>("stoupani");
@@ -364,7 +364,7 @@ private Q_SLOTS:
             << 40.0 << 7.0 << QList<int> { 375, 475, 600, 750 } << QList<int> { 280, 355, 450, 560 };
     }
 
-    void pitchDiameterTellingRows()
+    void pitchDiameterKnownRows()
     {
         QFETCH(double, prumer);
         QFETCH(double, stoupani);
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(QList<int>(Tabulky::Td2Tr[radek].begin(), Tabulky::Td2Tr[radek].end()), Td2);
     }
 
-    void td3TellingRow()
+    void td3KnownRow()
     {
         const auto &td3 = Tabulky::Td3Tr[0];
         QCOMPARE(QList<int>(td3[0].begin(), td3[0].end()), (QList<int> { -1, -1, 405, 471 }));
