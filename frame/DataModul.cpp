@@ -33,6 +33,7 @@ Tdm::Tdm(QObject *parent)
     ilTsHydrPneuSchem = Seznam("ilTsHydrPneuSchem");
     ilJakostPovrchuZnaceni = Seznam("ilJakostPovrchuZnaceni");
     ilRady = Seznam("ilRady");
+    NaplnSeznamy();
 }
 
 Tdm::~Tdm() = default;

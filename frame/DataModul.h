@@ -57,6 +57,8 @@ public:
 
 private:
     platform::ImageList *Seznam(const char *nazev, int velikost = 16);
+    // Fills the lists whose pictures come from the icon theme or are drawn here.
+    void NaplnSeznamy();
 };
 
 extern Tdm *dm;
