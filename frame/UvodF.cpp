@@ -1,20 +1,116 @@
 #include "frame/UvodF.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/SoubUtility.h"
+#include "frame/convar.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+
+#include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int Sirka = 450, Vyska = 250;
+
+QFont Pismo(const QString &rodina, int pixely, bool tucne = false)
+{
+    QFont pismo(rodina);
+    pismo.setPixelSize(pixely);
+    pismo.setBold(tucne);
+    return pismo;
+}
+
+QPixmap Obrazek(qreal pomer)
+{
+    QPixmap obrazek(QSize(Sirka, Vyska) * pomer);
+    obrazek.setDevicePixelRatio(pomer);
+    obrazek.fill(Qt::white);
+    QPainter malir(&obrazek);
+    QSvgRenderer(QStringLiteral(":/frame/art/uvod.svg")).render(&malir, QRectF(0, 0, Sirka, Vyska));
+    return obrazek;
+}
+
+} // namespace
 
 TFormUvod::TFormUvod(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , FSouborProgramu(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormUvod"));
-    auto *nazev = new QLabel(QStringLiteral("Pelvantor 8"), this);
-    nazev->setObjectName(QStringLiteral("lblNazev"));
-    QFont pismo = nazev->font();
-    pismo.setPointSize(24);
-    pismo.setBold(true);
-    nazev->setFont(pismo);
-    nazev->setAlignment(Qt::AlignCenter);
-    auto *rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->addWidget(nazev);
-    resize(420, 240);
+    setFixedSize(Sirka, Vyska);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    // every child shows it too, as none sets its own
+    setCursor(Qt::BusyCursor);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, Sirka, Vyska);
+    Image1->setPixmap(Obrazek(devicePixelRatioF()));
+
+    lblFirma = new QLabel(QStringLiteral("Kwerta · software pro strojírenskou praxi"), this);
+    lblFirma->setObjectName(QStringLiteral("lblFirma"));
+    lblFirma->setFont(Pismo(QStringLiteral("Verdana"), 13));
+    lblFirma->move(8, 188);
+    lblFirma->adjustSize();
+
+    Label1 = new QLabel(QStringLiteral("8"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(Pismo(QStringLiteral("Verdana"), 48));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setStyleSheet(QStringLiteral("color: #d9822b"));
+    Label1->move(403, 34);
+    Label1->adjustSize();
+
+    lblVerze = new QLabel(QStringLiteral("8.0.0"), this);
+    lblVerze->setObjectName(QStringLiteral("lblVerze"));
+    lblVerze->setFont(Pismo(QStringLiteral("Tahoma"), 19, true));
+    lblVerze->setStyleSheet(QStringLiteral("color: #000040"));
+    lblVerze->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // right-aligned: the text ends where the designed "8.0.0" ends
+    lblVerze->setGeometry(Sirka - 8 - 200, 182, 200, 26);
+}
+
+void TFormUvod::showEvent(QShowEvent *event)
+{
+    Umistit();
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormUvod::FormShow()
+{
+    try {
+        lblVerze->setText(SouboroveInfo.Verze(FSouborProgramu, vtOprava));
+    } catch (const platform::Exception &e) {
+        Hlaseni.Dialog(tdChyba, convar::rsCHYBA + QStringLiteral(" 0800001:\r") + e.message(),
+            convar::rsCHYBA, platform::mb::Ok);
+    }
+}
+
+void TFormUvod::Umistit()
+{
+    QRect kolem;
+    if (FPlacement == Placement::MainWindowCentre) {
+        for (QWidget *okno : QApplication::topLevelWidgets()) {
+            if (okno->objectName() == QLatin1String("FormHlavni") && okno->isVisible())
+                kolem = okno->frameGeometry();
+        }
+    }
+    if (kolem.isNull()) {
+        const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!obrazovka)
+            return;
+        kolem = obrazovka->availableGeometry();
+    }
+    QRect misto = geometry();
+    misto.moveCenter(kolem.center());
+    move(misto.topLeft());
 }

@@ -2,11 +2,39 @@
 
 #include <QWidget>
 
-// The splash window shown while the program starts.
+class QLabel;
+
+// The splash window shown while the program starts and while the main window is first shown:
+// the artwork, the maker's line and the program's version read from the program file.
 class TFormUvod : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Where the window appears when shown: over the main window (at start, when that is not yet
+    // visible, the screen's centre) or in the screen's centre.
+    enum class Placement { MainWindowCentre, ScreenCentre };
+
     explicit TFormUvod(QWidget *parent = nullptr);
+
+    Placement placement() const { return FPlacement; }
+    void setPlacement(Placement placement) { FPlacement = placement; }
+
+    // The file whose version is shown; the running program unless set.
+    QString SouborProgramu() const { return FSouborProgramu; }
+    void setSouborProgramu(const QString &soubor) { FSouborProgramu = soubor; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void Umistit();
+
+    QLabel *Image1;
+    QLabel *lblFirma;
+    QLabel *Label1;
+    QLabel *lblVerze;
+    Placement FPlacement = Placement::MainWindowCentre;
+    QString FSouborProgramu;
 };
