@@ -372,6 +372,9 @@ void ListView::relayout()
 {
     ++m_silent;
     ListItem *selected = selectedItem();
+    // Headers of groups just removed may still stand in the tree with their items.
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        topLevelItem(i)->takeChildren();
     for (const Group &group : std::as_const(m_groups))
         group.header->takeChildren();
     while (topLevelItemCount() > 0)

@@ -27,11 +27,22 @@ PageControl::PageControl(QWidget *parent)
     connect(m_tabBar, &QTabBar::tabBarClicked, this, &PageControl::onTabBarChanged);
 }
 
+PageControl::~PageControl()
+{
+    // The pages die with this control's children: they no longer need to be forgotten.
+    for (TabSheet *page : std::as_const(m_pages))
+        disconnect(page, nullptr, this, nullptr);
+}
+
 TabSheet *PageControl::addPage(TabSheet *page)
 {
     if (!page || m_pages.contains(page))
         return page;
     page->m_pageControl = this;
+    connect(page, &QObject::destroyed, this, [this, page] {
+        m_pages.removeAll(page);
+        rebuildTabs();
+    });
     m_pages.append(page);
     const bool first = m_stack->count() == 0;
     m_stack->addWidget(page);

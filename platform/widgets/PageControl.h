@@ -24,6 +24,7 @@ class PageControl : public QWidget
 
 public:
     explicit PageControl(QWidget *parent = nullptr);
+    ~PageControl() override;
 
     // Appends a page (the control takes it over); the first page becomes the active one.
     TabSheet *addPage(TabSheet *page);

@@ -102,6 +102,13 @@ private Q_SLOTS:
         QCOMPARE(view.topLevelItemCount(), 4);
         QCOMPARE(view.topLevelItem(0)->text(0), QStringLiteral("es"));
         QCOMPARE(view.topLevelItem(1)->text(0), QStringLiteral("D"));
+
+        // Without groups the grouped view shows the rows in list order as well.
+        view.setGroupView(true);
+        view.clearGroups();
+        QCOMPARE(view.topLevelItemCount(), 4);
+        QCOMPARE(view.topLevelItem(3)->text(0), QStringLiteral("bez skupiny"));
+        QCOMPARE(view.topLevelItem(2)->parent(), nullptr);
     }
 
     void insertRemoveAndSort()

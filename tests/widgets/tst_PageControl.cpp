@@ -52,6 +52,11 @@ private Q_SLOTS:
         QCOMPARE(pc.activePage(), milling);
         QCOMPARE(pageChanged.size(), 1);
         QCOMPARE(userChanged.size(), 0); // from code: no change event
+
+        delete turning;
+        QCOMPARE(pc.pageCount(), 1);
+        QCOMPARE(pc.activePage(), milling);
+        QCOMPARE(pc.tabBar()->count(), 1);
     }
 
     void hiddenTabsStillHaveAnActivePage()
