@@ -1,0 +1,220 @@
+#include "frame/JazykXML.h"
+#include "frame/Vystupy.h"
+#include "frame/convar.h"
+#include "platform/XmlDocument.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform::exports;
+
+namespace {
+
+Document Obsah()
+{
+    Document d;
+    d.title = QStringLiteral("Přímka");
+    d.fields = { { QStringLiteral("Počet otvorů"), 2, QStringLiteral("2"), std::nullopt },
+        { QStringLiteral("Rozteč mezi otvory"), 20, {}, QStringLiteral("mm ") } };
+    d.tableTitle = QStringLiteral("Souřadnice");
+    d.table.columns = { QStringLiteral("Č."), QStringLiteral("1. osa"), QStringLiteral("Souřadnice"),
+        QStringLiteral("2. osa"), QStringLiteral("Souřadnice") };
+    d.table.rows = { { "1.", "X", "10,000", "Y", "0,000" }, { "2.", "X", "30,000", "Y", "0,000" } };
+    d.txt.rowPattern = d.docx.rowPattern = QStringLiteral("%4s  %-6s   %13s   %-6s   %13s");
+    d.txt.titleSuffix = QStringLiteral("-");
+    d.xml = XmlNode::element(QStringLiteral("primka"), { XmlNode::leaf(QStringLiteral("typ"), d.title) });
+    return d;
+}
+
+// The user picks file type `typ` in the dialog, types `nazev` and confirms.
+void Vyplnit(int typ, const QString &nazev)
+{
+    testsupport::modals().expectDialog([=](QDialog &dialog) {
+        auto &soubory = static_cast<QFileDialog &>(dialog);
+        auto *typy = soubory.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        typy->setCurrentIndex(typ - 1);
+        Q_EMIT typy->activated(typ - 1);
+        Q_EMIT typy->textActivated(typy->currentText());
+        soubory.selectFile(nazev);
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
+
+QByteArray Precist(const QString &cesta)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Vystupy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_jazyk.loadText("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Jazyk><Obecne>"
+                                 "<rsEXPORTOK>Export dat byl úspěšně dokončen</rsEXPORTOK>"
+                                 "<rsNELZEULOZITSOUBOR>Nelze uložit soubor</rsNELZEULOZITSOUBOR>"
+                                 "</Obecne></Jazyk>"));
+        m_puvodni = JazykXML.Dokument();
+        JazykXML.setDokument(&m_jazyk);
+    }
+
+    void cleanupTestCase() { JazykXML.setDokument(m_puvodni); }
+
+    void init()
+    {
+        convar::rsCHYBA = QStringLiteral("Chyba");
+        convar::rsINFORMACE = QStringLiteral("Informace");
+        Export.sdExport.setFilterIndex(1);
+        Export.sdExport.setFileName(QString());
+        testsupport::modals().reset();
+    }
+
+    void cleanup() { testsupport::modals().verifyAllUsed(); }
+
+    void lineCollector()
+    {
+        Export.ExportniSestava.clear();
+        Export.ExportTabulky(QStringLiteral("Kružnice"));
+        Export.ExportTabulky(QStringLiteral("1."), QStringLiteral("X"), QStringLiteral("46,194"),
+            QStringLiteral("Y"), QString());
+        QCOMPARE(Export.ExportniSestava, (QStringList { "Kružnice", "1.;X;46,194;Y;" }));
+        QVERIFY(TExport::OfficeAppInst(QStringLiteral("Excel.Application")));
+        QVERIFY(TExport::OfficeAppInst(QStringLiteral("Word.Application")));
+    }
+
+    void formatFollowsTheChosenType_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QByteArray>("zacatek");
+        QTest::newRow("text under a .csv name") << 1
+                                                << QByteArray("P\xF8\xEDmka-\r\nPo\xE8"
+                                                              "et otvor\xF9: 2\r\n");
+        QTest::newRow("csv") << 2
+                             << QByteArray("P\xF8\xEDmka\r\nPo\xE8"
+                                           "et otvor\xF9;2\r\n");
+        QTest::newRow("xml") << 3 << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n");
+        QTest::newRow("xlsx") << 4 << QByteArray("PK\x03\x04");
+        QTest::newRow("docx") << 5 << QByteArray("PK\x03\x04");
+        QTest::newRow("html") << 6 << QByteArray("<html>\r\n<head>\r\n");
+    }
+
+    void formatFollowsTheChosenType()
+    {
+        QFETCH(int, typ);
+        QFETCH(QByteArray, zacatek);
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("otvory.csv"));
+        Vyplnit(typ, cesta);
+        testsupport::modals().expectBox();
+        int volani = 0;
+        QVERIFY(Export.ExportDat([&] {
+            ++volani;
+            return Obsah();
+        }));
+        QCOMPARE(volani, 1);
+        QVERIFY(Precist(cesta).startsWith(zacatek));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { "otvory.csv" });
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Export dat byl úspěšně dokončen"));
+        QCOMPARE(boxy[0].title, QStringLiteral("Informace"));
+        QCOMPARE(boxy[0].style, platform::mb::IconInformation);
+    }
+
+    void nameWithoutExtensionAndTheNextExport()
+    {
+        QTemporaryDir slozka;
+        Vyplnit(3, slozka.filePath(QStringLiteral("otvory")));
+        testsupport::modals().expectBox();
+        QVERIFY(Export.ExportDat(Obsah));
+        QVERIFY(QFile::exists(slozka.filePath(QStringLiteral("otvory.xml"))));
+        QCOMPARE(Export.sdExport.defaultExt(), QStringLiteral(".xml"));
+
+        // The next export, on any page, starts with the type and the name of this one.
+        QString typ, nazev;
+        testsupport::modals().expectDialog([&](QDialog &dialog) {
+            auto &soubory = static_cast<QFileDialog &>(dialog);
+            typ = soubory.selectedNameFilter();
+            nazev = soubory.selectedFiles().value(0);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QVERIFY(!Export.ExportDat(Obsah));
+        QCOMPARE(typ, QStringLiteral("XML (*.xml)"));
+        QCOMPARE(nazev, slozka.filePath(QStringLiteral("otvory.xml")));
+        QVERIFY(testsupport::modals().takeBoxes().size() == 1);
+    }
+
+    void cancelWritesAndShowsNothing()
+    {
+        testsupport::modals().expectDialog([](QDialog &) { return static_cast<int>(QDialog::Rejected); });
+        bool volano = false;
+        QVERIFY(!Export.ExportDat([&] {
+            volano = true;
+            return Obsah();
+        }));
+        QVERIFY(!volano);
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+    }
+
+    void unwritableFileGivesTheErrorBoxOnly_data()
+    {
+        QTest::addColumn<int>("typ");
+        for (int typ = teTxt; typ <= teHtml; ++typ)
+            QTest::newRow(qPrintable(QStringLiteral("type %1").arg(typ))) << typ;
+    }
+
+    void unwritableFileGivesTheErrorBoxOnly()
+    {
+        QFETCH(int, typ);
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("chybi/otvory.dat"));
+        Vyplnit(typ, cesta);
+        testsupport::modals().expectBox();
+        QVERIFY(!Export.ExportDat(Obsah));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Nelze uložit soubor"));
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(boxy[0].style, platform::mb::IconError);
+        QVERIFY(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("otvory.txt"));
+        {
+            QFile stary(cesta);
+            QVERIFY(stary.open(QIODevice::WriteOnly));
+            stary.write("stary obsah");
+        }
+        QVERIFY(QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(slozka.path()).isWritable()) {
+            QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("The folder stays writable for this user (root)");
+        }
+        Vyplnit(1, cesta);
+        testsupport::modals().expectBox();
+        QVERIFY(!Export.ExportDat(Obsah));
+        QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(Precist(cesta), QByteArray("stary obsah"));
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, QStringLiteral("Nelze uložit soubor"));
+    }
+
+private:
+    platform::XmlDocument m_jazyk;
+    platform::XmlDocument *m_puvodni = nullptr;
+};
+
+PELVANT_TEST(tst_Vystupy)
+#include "tst_Vystupy.moc"
