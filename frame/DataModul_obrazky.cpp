@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 
 namespace {
 
@@ -150,9 +151,22 @@ QIcon Pismeno(char32_t znak)
 
 void Tdm::NaplnSeznamy()
 {
-    // Without a desktop theme the pictures come from the installed Adwaita theme.
+    // Without a desktop theme the pictures come from the installed Adwaita theme, looked for
+    // in the system's data folders also when the user's data folder is elsewhere.
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
     if (QIcon::fallbackThemeName().isEmpty())
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    QStringList cesty = QIcon::themeSearchPaths();
+    QString systemove = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (systemove.isEmpty())
+        systemove = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &slozka : systemove.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString ikony = slozka + QStringLiteral("/icons");
+        if (!cesty.contains(ikony))
+            cesty << ikony;
+    }
+    QIcon::setThemeSearchPaths(cesty);
 
     for (const char *nazev : HlavniMenu)
         ilHlavniMenu->add(Tema(nazev));
