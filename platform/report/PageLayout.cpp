@@ -1,0 +1,209 @@
+#include "platform/report/PageLayout.h"
+
+#include "platform/report/Report.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+// A content part with its top after memos above it have grown.
+struct Laid
+{
+    const Item *item;
+    QRectF rect;
+};
+
+// Tops of the band's parts after growth: a part below a growing memo (overlapping it
+// horizontally) moves down by the memo's growth.
+QList<Laid> growBand(const Band &band)
+{
+    const QList<Item *> items = band.items();
+    QList<Laid> laid;
+    laid.reserve(items.size());
+    for (const Item *item : items) {
+        const QRect g = item->geometry();
+        qreal push = 0;
+        for (const Item *other : items) {
+            const QRect o = other->geometry();
+            const int growth = other->contentHeight() - o.height();
+            if (other == item || growth <= 0 || o.top() + o.height() > g.top())
+                continue;
+            if (o.left() < g.left() + g.width() && g.left() < o.left() + o.width())
+                push += growth;
+        }
+        laid.append({ item, QRectF(g.left(), g.top() + push, g.width(), item->contentHeight()) });
+    }
+    std::stable_sort(
+        laid.begin(), laid.end(), [](const Laid &a, const Laid &b) { return a.rect.top() < b.rect.top(); });
+    return laid;
+}
+
+class Paginator
+{
+public:
+    explicit Paginator(const Report &report)
+    {
+        for (const Band *band : report.bands()) {
+            if (band->type() == BandType::Header && !m_header)
+                m_header = band;
+            else if (band->type() == BandType::Footer && !m_footer)
+                m_footer = band;
+        }
+        m_top = Report::Margin + (m_header ? m_header->height() : 0);
+        m_bottom = Report::PageHeight - Report::Margin - (m_footer ? m_footer->height() : 0);
+        newPage();
+    }
+
+    void flow(const Band &band)
+    {
+        qreal delta = m_cursor; // page y = band y + delta
+        const QList<Laid> laid = growBand(band);
+        qreal bandBottom = band.height();
+        for (int i = 0; i < laid.size();) {
+            int end = i;
+            while (end < laid.size() && laid[end].rect.top() == laid[i].rect.top())
+                ++end;
+            const qreal groupTop = laid[i].rect.top();
+            // Parts that share a top stay together on one page.
+            bool overflows = false;
+            for (int k = i; k < end; ++k)
+                if (laid[k].item->kind() != Item::Kind::Memo && laid[k].rect.bottom() + delta > m_bottom)
+                    overflows = true;
+            if (overflows && groupTop + delta > m_top) {
+                newPage();
+                delta = m_top - groupTop;
+            }
+            for (int k = i; k < end; ++k)
+                if (laid[k].item->kind() != Item::Kind::Memo)
+                    place(laid[k].item, laid[k].rect.translated(0, delta));
+            for (int k = i; k < end; ++k)
+                if (const auto *memo = qobject_cast<const Memo *>(laid[k].item))
+                    delta = flowMemo(*memo, laid[k].rect, delta);
+            for (int k = i; k < end; ++k)
+                bandBottom = qMax(bandBottom, laid[k].rect.bottom());
+            i = end;
+        }
+        m_cursor = qMin<qreal>(bandBottom + delta, m_bottom);
+    }
+
+    QList<Page> pages() const { return m_pages; }
+
+private:
+    // Places a memo's lines, breaking to new pages between lines; returns the new delta.
+    qreal flowMemo(const Memo &memo, const QRectF &rect, qreal delta)
+    {
+        const int count = memo.lines().size();
+        const int step = memo.lineHeight();
+        int first = 0;
+        qreal y = rect.top() + delta;
+        while (first < count) {
+            int fit = static_cast<int>((m_bottom - y) / step);
+            if (fit <= 0) {
+                if (y > m_top) {
+                    newPage();
+                    delta = m_top - (rect.top() + first * step);
+                    y = m_top;
+                    continue;
+                }
+                fit = 1; // a line taller than the page
+            }
+            const int n = qMin(fit, count - first);
+            m_pages.last().items.append(
+                { &memo, QRectF(rect.left() + Report::Margin, y, rect.width(), n * step), first, n });
+            first += n;
+            y += n * step;
+            if (first < count) {
+                newPage();
+                delta = m_top - (rect.top() + first * step);
+                y = m_top;
+            }
+        }
+        return delta;
+    }
+
+    void place(const Item *item, const QRectF &rect)
+    {
+        m_pages.last().items.append({ item, rect.translated(Report::Margin, 0), 0, 0 });
+    }
+
+    void placeBand(Page &page, const Band &band, qreal top)
+    {
+        for (const Item *item : band.items()) {
+            const QRect g = item->geometry();
+            page.items.append(
+                { item, QRectF(Report::Margin + g.left(), top + g.top(), g.width(), g.height()), 0, 0 });
+        }
+        const qreal left = Report::Margin, right = Report::PageWidth - Report::Margin;
+        if (band.topRule().isValid())
+            page.rules.append({ QLineF(left, top, right, top), band.topRule() });
+        if (band.bottomRule().isValid()) {
+            const qreal y = top + band.height() - 1;
+            page.rules.append({ QLineF(left, y, right, y), band.bottomRule() });
+        }
+    }
+
+    void newPage()
+    {
+        Page page;
+        if (m_header)
+            placeBand(page, *m_header, Report::Margin);
+        if (m_footer)
+            placeBand(page, *m_footer, m_bottom);
+        m_pages.append(page);
+        m_cursor = m_top;
+    }
+
+    const Band *m_header = nullptr;
+    const Band *m_footer = nullptr;
+    qreal m_top = 0;
+    qreal m_bottom = 0;
+    qreal m_cursor = 0;
+    QList<Page> m_pages;
+};
+
+} // namespace
+
+QList<Page> layoutPages(const Report &report)
+{
+    Paginator paginator(report);
+    for (const Band *band : report.bands())
+        if (band->type() == BandType::Summary)
+            paginator.flow(*band);
+    return paginator.pages();
+}
+
+void paintPage(QPainter &painter, const Page &page)
+{
+    for (const Rule &rule : page.rules) {
+        painter.save();
+        painter.setPen(QPen(rule.color, 1));
+        painter.drawLine(rule.line);
+        painter.restore();
+    }
+    for (const PlacedItem &placed : page.items)
+        placed.item->paint(painter, placed.rect, placed.firstLine, placed.lineCount);
+}
+
+bool paintPages(const QList<Page> &pages, QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const qreal scale = device.logicalDpiX() / 96.0;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        painter.save();
+        painter.scale(scale, scale);
+        paintPage(painter, pages[i]);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+} // namespace report

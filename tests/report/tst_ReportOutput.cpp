@@ -1,0 +1,276 @@
+#include "ReportFixture.h"
+#include "platform/report/ReportPreview.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace report;
+using reporttest::Sample;
+using testsupport::modals;
+
+namespace {
+
+class TestHost : public Host
+{
+public:
+    explicit TestHost(QObject *owner)
+    {
+        const std::pair<Format, const char *> formats[]
+            = { { Format::Rtf, "Formát RichText" }, { Format::Html, "Webová stránka" },
+                  { Format::Pdf, "PDF dokument" }, { Format::Xlsx, "Tabulka Excel" } };
+        for (const auto &[format, name] : formats) {
+            auto *filter = new SaveFilter(format, QString::fromUtf8(name), owner);
+            filter->setDisplayName(QString::fromUtf8(name));
+            filters << filter;
+        }
+    }
+
+    QString previewTitle() const override { return QStringLiteral("Náhled sestavy"); }
+    QString saveCommandText() const override { return QStringLiteral("Uložit jako"); }
+    QList<SaveFilter *> saveFilters() const override { return filters; }
+    void saveFailed(const QString &path, const QString &reason) const override
+    {
+        failures << path + " | " + reason;
+    }
+
+    QList<SaveFilter *> filters;
+    mutable QStringList failures;
+};
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Sample longSample(int lines)
+{
+    Sample s = reporttest::filledSample();
+    QStringList list;
+    for (int i = 0; i < lines; ++i)
+        list << QStringLiteral("%1").arg(i, 8);
+    s.memo->setLines(list);
+    return s;
+}
+
+// What the preview window showed, and what its save command then did.
+struct PreviewSeen
+{
+    QString title;
+    QString saveText;
+    QStringList nameFilters;
+    bool isPreview = false;
+};
+
+} // namespace
+
+class tst_ReportOutput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { modals().verifyAllUsed(); }
+
+    void pdfHoldsThePrintedPages_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one page") << 5 << 1;
+        QTest::newRow("list over three pages") << 130 << 3;
+    }
+
+    void pdfHoldsThePrintedPages()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        Sample s = longSample(lines);
+        QCOMPARE(s.report->pageCount(), pages);
+        const QString path = dir.filePath(QStringLiteral("sestava.pdf"));
+        QString error;
+        QVERIFY2(s.report->save(Format::Pdf, path, &error), qPrintable(error));
+        const QByteArray pdf = read(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(reporttest::pdfPageCount(pdf), pages);
+        // A4 portrait in points
+        QVERIFY(pdf.contains("/MediaBox [0 0 595"));
+    }
+
+    void failedSaveLeavesNoFile_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("rtf") << Format::Rtf;
+        QTest::newRow("html") << Format::Html;
+        QTest::newRow("pdf") << Format::Pdf;
+        QTest::newRow("xlsx") << Format::Xlsx;
+    }
+
+    void failedSaveLeavesNoFile()
+    {
+        QFETCH(Format, format);
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        QString error;
+        QVERIFY(!s.report->save(format, dir.filePath(QStringLiteral("chybi/sestava.out")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chybi"))));
+        // a name the file system refuses: nothing, not even a temporary file, is left
+        QVERIFY(!s.report->save(format, dir.filePath(QString(300, QLatin1Char('x'))), &error));
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    void saveReplacesAnExistingFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sestava.html"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(500000, 'x'));
+        }
+        Sample s = reporttest::filledSample();
+        QVERIFY(s.report->save(Format::Html, path));
+        const QByteArray html = read(path);
+        QVERIFY(html.startsWith("<!DOCTYPE html>"));
+        QVERIFY(html.endsWith("</html>\n"));
+        QVERIFY(!html.contains("xxxxxxxx"));
+    }
+
+    void previewSavesInTheChosenFormat_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("rich text") << 0 << "rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("web page") << 1 << "html" << QByteArray("<!DOCTYPE html>");
+        QTest::newRow("pdf") << 2 << "pdf" << QByteArray("%PDF-");
+        QTest::newRow("excel") << 3 << "xlsx" << QByteArray("PK");
+    }
+
+    void previewSavesInTheChosenFormat()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        TestHost host(s.report.get());
+        s.report->setHost(&host);
+        const QString chosen = dir.filePath(QStringLiteral("vystup"));
+
+        PreviewSeen seen;
+        modals().expectDialog([&](QDialog &dialog) {
+            auto *preview = qobject_cast<PreviewDialog *>(&dialog);
+            seen.isPreview = preview && preview->saveAction();
+            if (!seen.isPreview)
+                return int(QDialog::Rejected);
+            seen.title = preview->windowTitle();
+            seen.saveText = preview->saveAction()->text();
+            modals().expectDialog([&](QDialog &saveDialog) {
+                auto &files = static_cast<QFileDialog &>(saveDialog);
+                seen.nameFilters = files.nameFilters();
+                // as the user's choice in the filter box does
+                files.selectNameFilter(seen.nameFilters.value(filter));
+                Q_EMIT files.filterSelected(seen.nameFilters.value(filter));
+                files.selectFile(chosen);
+                return int(QDialog::Accepted);
+            });
+            preview->saveAction()->trigger();
+            return int(QDialog::Rejected);
+        });
+        s.report->preview();
+
+        QVERIFY(seen.isPreview);
+        QCOMPARE(seen.title, QStringLiteral("Náhled sestavy"));
+        QCOMPARE(seen.saveText, QStringLiteral("Uložit jako"));
+        QCOMPARE(seen.nameFilters,
+            QStringList(
+                { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html)"),
+                    QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
+        QVERIFY(read(chosen + QLatin1Char('.') + suffix).startsWith(start));
+        QVERIFY(host.failures.isEmpty());
+    }
+
+    void previewReportsAFailedSaveToTheHost()
+    {
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        TestHost host(s.report.get());
+        s.report->setHost(&host);
+        const QString chosen = dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".pdf"));
+        modals().expectDialog([&](QDialog &dialog) {
+            modals().expectDialog([&](QDialog &saveDialog) {
+                auto &files = static_cast<QFileDialog &>(saveDialog);
+                files.selectNameFilter(files.nameFilters().value(2));
+                files.selectFile(chosen);
+                return int(QDialog::Accepted);
+            });
+            static_cast<PreviewDialog &>(dialog).saveAs();
+            return int(QDialog::Rejected);
+        });
+        s.report->preview();
+        QCOMPARE(host.failures.size(), 1);
+        QVERIFY(host.failures.first().startsWith(chosen + " | "));
+        QVERIFY(!QFile::exists(chosen));
+    }
+
+    void previewWithoutHostOffersNoSave()
+    {
+        Sample s = reporttest::filledSample();
+        bool hasSave = true;
+        modals().expectDialog([&](QDialog &dialog) {
+            hasSave = static_cast<PreviewDialog &>(dialog).saveAction() != nullptr;
+            return int(QDialog::Rejected);
+        });
+        s.report->preview();
+        QVERIFY(!hasSave);
+    }
+
+    void printGoesThroughThePrintDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("all pages") << true << 0 << 0 << 3;
+        QTest::newRow("range of pages") << true << 2 << 3 << 2;
+        QTest::newRow("cancelled") << false << 0 << 0 << 0;
+    }
+
+    void printGoesThroughThePrintDialog()
+    {
+        QFETCH(bool, accept);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("tisk.pdf"));
+        Sample s = longSample(130);
+        bool isPrintDialog = false;
+        modals().expectDialog([&](QDialog &dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(&dialog);
+            isPrintDialog = print != nullptr;
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFileName(output);
+            if (from > 0) {
+                print->printer()->setPrintRange(QPrinter::PageRange);
+                print->printer()->setFromTo(from, to);
+            }
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QCOMPARE(s.report->print(), accept);
+        QVERIFY(isPrintDialog);
+        QCOMPARE(reporttest::pdfPageCount(read(output)), pages);
+    }
+};
+
+PELVANT_TEST(tst_ReportOutput)
+#include "tst_ReportOutput.moc"
