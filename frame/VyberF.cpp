@@ -1,9 +1,387 @@
 #include "frame/VyberF.h"
 
+#include "frame/DataModul.h"
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <array>
+
 TFormVyber *FormVyber = nullptr;
 
+namespace {
+
+const QString Sekce = QStringLiteral("FormVyber");
+constexpr int SirkaSeznamu = 176, VyskaSeznamu = 359;
+
+const std::array<QString, 5> JmenaSeznamu { QStringLiteral("lvObrabeni"), QStringLiteral("lvPresnost"),
+    QStringLiteral("lvMatematika"), QStringLiteral("lvPrevody"), QStringLiteral("lvPrehledy") };
+const std::array<QString, 5> Skupiny { QStringLiteral("Obrábění"), QStringLiteral("Přesnost"),
+    QStringLiteral("Matematika"), QStringLiteral("Převody"), QStringLiteral("Přehledy") };
+
+// Pictures of the window's own set, by picture index of the main menu's image list: symbolic
+// icons of the desktop theme that hint at each calculation.
+struct TObrazekMotivu
+{
+    int Index;
+    const char *Jmeno;
+};
+constexpr TObrazekMotivu ObrazkyMotivu[] = {
+    { 4, "power-profile-performance-symbolic" }, // cutting speeds
+    { 10, "edit-cut-symbolic" },
+    { 14, "value-increase-symbolic" },
+    { 15, "applications-science-symbolic" },
+    { 16, "computer-symbolic" },
+    { 17, "accessories-character-map-symbolic" },
+    { 19, "utilities-terminal-symbolic" },
+    { 20, "view-pin-symbolic" },
+    { 25, "x-office-document-symbolic" },
+    { 26, "view-grid-symbolic" },
+    { 27, "accessories-dictionary-symbolic" },
+    { 28, "applications-engineering-symbolic" },
+    { 29, "package-x-generic-symbolic" },
+    { 30, "emblem-system-symbolic" },
+    { 31, "x-office-drawing-symbolic" },
+    { 32, "security-high-symbolic" }, // hardness
+    { 33, "edit-find-replace-symbolic" },
+    { 34, "applications-science-symbolic" },
+    { 50, "input-dialpad-symbolic" },
+    { 51, "font-x-generic-symbolic" },
+    { 52, "object-rotate-left-symbolic" },
+    { 53, "find-location-symbolic" },
+    { 54, "view-list-ordered-symbolic" }, // primes
+    { 55, "accessories-calculator-symbolic" },
+    { 56, "media-playback-start-symbolic" },
+    { 57, "media-playback-stop-symbolic" },
+    { 58, "view-dual-symbolic" },
+    { 59, "x-office-presentation-symbolic" },
+    { 60, "starred-symbolic" },
+    { 61, "media-record-symbolic" },
+    { 62, "radio-checked-symbolic" },
+    { 63, "mark-location-symbolic" },
+    { 64, "package-x-generic-symbolic" },
+    { 65, "drive-multidisk-symbolic" },
+    { 66, "web-browser-symbolic" },
+    { 67, "zoom-fit-best-symbolic" }, // limits and fits
+    { 68, "format-justify-center-symbolic" },
+    { 69, "view-continuous-symbolic" },
+    { 70, "object-flip-horizontal-symbolic" },
+    { 71, "applications-engineering-symbolic" },
+    { 72, "folder-templates-symbolic" },
+    { 73, "view-wrapped-symbolic" },
+    { 74, "view-paged-symbolic" },
+    { 75, "user-trash-full-symbolic" }, // chip mass
+    { 76, "edit-select-all-symbolic" },
+    { 77, "format-justify-fill-symbolic" },
+    { 78, "alarm-symbolic" },
+    { 79, "zoom-in-symbolic" },
+    { 80, "pan-end-symbolic" },
+    { 81, "emblem-synchronizing-symbolic" },
+    { 82, "pan-down-symbolic" },
+    { 83, "radio-symbolic" },
+    { 84, "view-app-grid-symbolic" },
+    { 85, "weather-clear-symbolic" },
+    { 86, "go-jump-symbolic" },
+    { 87, "ac-adapter-symbolic" },
+    { 88, "object-rotate-right-symbolic" },
+};
+constexpr int PocetObrazku = 89; // indexes 0 .. 88 of the main menu's image list
+
+// The platform plugin may leave the icon theme unset (offscreen) or without the system icon
+// folders; the Adwaita theme that the desktop installs then serves as the fallback.
+void PripravitMotivIkon()
+{
+    static bool pripraveno = false;
+    if (pripraveno)
+        return;
+    pripraveno = true;
+    QStringList cesty = QIcon::themeSearchPaths();
+    const QStringList systemove = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    for (const QString &cesta : systemove)
+        if (!cesty.contains(cesta))
+            cesty.append(cesta);
+    QIcon::setThemeSearchPaths(cesty);
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    const QString zalozni = QIcon::fallbackThemeName();
+    if (zalozni.isEmpty() || zalozni == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+platform::ImageList *VlastniObrazky(QObject *vlastnik)
+{
+    PripravitMotivIkon();
+    auto *obrazky = new platform::ImageList(QStringLiteral("ilVyber"), vlastnik);
+    for (int i = 0; i < PocetObrazku; ++i)
+        obrazky->add(QIcon());
+    for (const TObrazekMotivu &obrazek : ObrazkyMotivu)
+        obrazky->replace(obrazek.Index, QIcon::fromTheme(QLatin1String(obrazek.Jmeno)));
+    return obrazky;
+}
+
+// The main menu's image list of the data module, when it holds every picture the rows use.
+platform::ImageList *ObrazkyHlavnihoMenu()
+{
+    if (!dm)
+        return nullptr;
+    auto *obrazky = dm->findChild<platform::ImageList *>(QStringLiteral("ilHlavniMenu"));
+    return obrazky && obrazky->count() >= PocetObrazku ? obrazky : nullptr;
+}
+
+QPushButton *Tlacitko(const QString &jmeno, const QString &text, int vlevo, QWidget *rodic)
+{
+    auto *tlacitko = new QPushButton(text, rodic);
+    tlacitko->setObjectName(jmeno);
+    tlacitko->setGeometry(vlevo, 367, 75, 25);
+    return tlacitko;
+}
+
+} // namespace
+
+QList<TFormVyber::TPolozka> TFormVyber::Polozky(int oblast)
+{
+    // The code follows the row's position, not its caption: the precision list skips B06 and
+    // the reference list has no E05 (the ASCII page) but E14 third.
+    switch (oblast) {
+    case 0:
+        return {
+            { 4, QStringLiteral("Řezné rychlosti"), QStringLiteral("A01") },
+            { 10, QStringLiteral("Odebraný materiál"), QStringLiteral("A02") },
+            { 75, QStringLiteral("Hmotnost třísek"), QStringLiteral("A03") },
+            { 76, QStringLiteral("Průřez třísky"), QStringLiteral("A04") },
+            { 77, QStringLiteral("Tloušťka třísky"), QStringLiteral("A05") },
+            { 78, QStringLiteral("Čas obrábění"), QStringLiteral("A06") },
+            { 79, QStringLiteral("Jakost povrchu"), QStringLiteral("A07") },
+            { 80, QStringLiteral("Kuželovitost"), QStringLiteral("A08") },
+            { 81, QStringLiteral("Frézování závitů"), QStringLiteral("A09") },
+            { 82, QStringLiteral("Špička vrtáku"), QStringLiteral("A10") },
+            { 83, QStringLiteral("Předvrtání otvorů"), QStringLiteral("A11") },
+            { 84, QStringLiteral("Pravidelné otvory"), QStringLiteral("A12") },
+            { 85, QStringLiteral("Množství tepla"), QStringLiteral("A13") },
+            { 86, QStringLiteral("Řezná síla"), QStringLiteral("A14") },
+            { 87, QStringLiteral("Výkon"), QStringLiteral("A15") },
+            { 88, QStringLiteral("Kroutící moment"), QStringLiteral("A16") },
+        };
+    case 1:
+        return {
+            { 67, QStringLiteral("Základní úchylky"), QStringLiteral("B01") },
+            { 68, QStringLiteral("Všeobecné úchylky"), QStringLiteral("B02") },
+            { 69, QStringLiteral("Všeobecné tolerance"), QStringLiteral("B03") },
+            { 70, QStringLiteral("Geometrické tolerance"), QStringLiteral("B04") },
+            { 71, QStringLiteral("Úchylky výkovků"), QStringLiteral("B05") },
+            { 72, QStringLiteral("Tolerance odlitků"), QStringLiteral("B07") },
+            { 73, QStringLiteral("Úchylky závitů"), QStringLiteral("B08") },
+            { 74, QStringLiteral("Úchylky měrek"), QStringLiteral("B09") },
+        };
+    case 2:
+        return {
+            { 54, QStringLiteral("Prvočísla"), QStringLiteral("C01") },
+            { 55, QStringLiteral("Goniometrické funkce"), QStringLiteral("C02") },
+            { 56, QStringLiteral("Trojúhelník"), QStringLiteral("C03") },
+            { 57, QStringLiteral("Pravoúhelník"), QStringLiteral("C04") },
+            { 58, QStringLiteral("Kosoúhelník"), QStringLiteral("C05") },
+            { 59, QStringLiteral("Lichoběžník"), QStringLiteral("C06") },
+            { 60, QStringLiteral("Pravidelný mnohoúhelník"), QStringLiteral("C07") },
+            { 61, QStringLiteral("Kruh"), QStringLiteral("C08") },
+            { 62, QStringLiteral("Elipsa"), QStringLiteral("C09") },
+            { 63, QStringLiteral("Mezi body"), QStringLiteral("C10") },
+            { 64, QStringLiteral("Hranol"), QStringLiteral("C11") },
+            { 65, QStringLiteral("Válec"), QStringLiteral("C12") },
+            { 66, QStringLiteral("Koule"), QStringLiteral("C13") },
+        };
+    case 3:
+        return {
+            { 32, QStringLiteral("Tvrdosti materiálů"), QStringLiteral("D01") },
+            { 33, QStringLiteral("Porovnání materiálů"), QStringLiteral("D02") },
+            { 34, QStringLiteral("Jednotky"), QStringLiteral("D03") },
+            { 50, QStringLiteral("Číselné soustavy"), QStringLiteral("D04") },
+            { 51, QStringLiteral("Číslice"), QStringLiteral("D05") },
+            { 52, QStringLiteral("Zobrazení úhlu"), QStringLiteral("D06") },
+            { 53, QStringLiteral("Souřadnice"), QStringLiteral("D07") },
+        };
+    case 4:
+        return {
+            { 14, QStringLiteral("Předpony jednotek SI"), QStringLiteral("E01") },
+            { 15, QStringLiteral("Jednotky SI"), QStringLiteral("E02") },
+            { 27, QStringLiteral("Značky veličin"), QStringLiteral("E14") },
+            { 16, QStringLiteral("Binární předpony"), QStringLiteral("E03") },
+            { 17, QStringLiteral("Řecká abeceda"), QStringLiteral("E04") },
+            { 19, QStringLiteral("CNC kódy"), QStringLiteral("E06") },
+            { 20, QStringLiteral("Konstanty"), QStringLiteral("E07") },
+            { 25, QStringLiteral("Formáty papírů"), QStringLiteral("E08") },
+            { 26, QStringLiteral("Břitové destičky"), QStringLiteral("E09") },
+            { 28, QStringLiteral("Nástrojové materiály"), QStringLiteral("E10") },
+            { 29, QStringLiteral("Hmotnosti materiálů"), QStringLiteral("E11") },
+            { 30, QStringLiteral("Převodová kola"), QStringLiteral("E12") },
+            { 31, QStringLiteral("Technické symboly"), QStringLiteral("E13") },
+        };
+    default:
+        return {};
+    }
+}
+
 TFormVyber::TFormVyber(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , FVlastniObrazky(nullptr)
 {
     setObjectName(QStringLiteral("FormVyber"));
+    setWindowTitle(QStringLiteral("Pelvantor 8 - Rychlý výběr položky"));
+    setFixedSize(885, 400);
+    QFont pismo(QStringLiteral("Tahoma"));
+    pismo.setPixelSize(11);
+    setFont(pismo);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, width(), 361);
+
+    for (int oblast = 0; oblast < static_cast<int>(JmenaSeznamu.size()); ++oblast)
+        FSeznamy.append(Seznam(oblast, JmenaSeznamu[oblast]));
+    platform::ImageList *obrazky = ObrazkyHlavnihoMenu();
+    setObrazky(obrazky);
+
+    chkVyberPolozek = new platform::CheckBox(QStringLiteral("Při příštím spuštění již nezobrazovat"), this);
+    chkVyberPolozek->setObjectName(QStringLiteral("chkVyberPolozek"));
+    chkVyberPolozek->move(8, 371);
+    chkVyberPolozek->adjustSize();
+
+    OK = Tlacitko(QStringLiteral("OK"), QStringLiteral("OK"), 721, this);
+    Storno = Tlacitko(QStringLiteral("Storno"), QStringLiteral("Storno"), 802, this);
+    // Enter chooses Storno unless another button has the focus; Esc always does.
+    Storno->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &TFormVyber::Potvrdit);
+    connect(Storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+platform::ListView *TFormVyber::Seznam(int oblast, const QString &jmeno)
+{
+    auto *seznam = new platform::ListView(Panel1);
+    seznam->setObjectName(jmeno);
+    seznam->setGeometry(1 + oblast * SirkaSeznamu, 1, SirkaSeznamu, VyskaSeznamu);
+    seznam->addColumn(QStringLiteral("Položky"), 170);
+    seznam->setColumnHeadersVisible(false);
+    seznam->setGroupView(true);
+    for (int skupina = 0; skupina < static_cast<int>(Skupiny.size()); ++skupina)
+        seznam->addGroup(skupina, Skupiny[skupina], Qt::AlignHCenter);
+    for (const TPolozka &polozka : Polozky(oblast))
+        seznam->addItem(polozka.Nazev, {}, polozka.Obrazek, oblast);
+    connect(seznam, &platform::ListView::selectItem, this,
+        [this, oblast](platform::ListItem *polozka, bool) { lvSelectItem(oblast, polozka); });
+    seznam->installEventFilter(this);
+    seznam->viewport()->installEventFilter(this);
+    return seznam;
+}
+
+void TFormVyber::setObrazky(platform::ImageList *obrazky)
+{
+    if (!obrazky) {
+        if (!FVlastniObrazky)
+            FVlastniObrazky = VlastniObrazky(this);
+        obrazky = FVlastniObrazky;
+    }
+    for (platform::ListView *seznam : std::as_const(FSeznamy))
+        seznam->setSmallImages(obrazky);
+}
+
+void TFormVyber::NactiTexty()
+{
+    const auto text = [](const QString &klic) { return JazykXML.Retezec(Sekce, klic); };
+    if (const QString titulek = text(Sekce); !titulek.isEmpty())
+        setWindowTitle(titulek);
+    for (QAbstractButton *prvek : { static_cast<QAbstractButton *>(OK),
+             static_cast<QAbstractButton *>(Storno), static_cast<QAbstractButton *>(chkVyberPolozek) }) {
+        if (const QString titulek = text(prvek->objectName()); !titulek.isEmpty())
+            prvek->setText(titulek);
+    }
+    chkVyberPolozek->adjustSize();
+    for (int skupina = 0; skupina < static_cast<int>(Skupiny.size()); ++skupina) {
+        const QString zahlavi = text(QStringLiteral("GroupH") + QString::number(skupina));
+        if (zahlavi.isEmpty())
+            continue;
+        for (platform::ListView *seznam : std::as_const(FSeznamy))
+            seznam->setGroupHeader(skupina, zahlavi);
+    }
+}
+
+void TFormVyber::showEvent(QShowEvent *event)
+{
+    NactiTexty();
+    Umistit();
+    QDialog::showEvent(event);
+    Storno->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormVyber::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    for (platform::ListView *seznam : std::as_const(FSeznamy)) {
+        if (objekt == seznam && udalost->type() == QEvent::FocusIn)
+            lvEnter(seznam);
+        else if (objekt == seznam->viewport() && udalost->type() == QEvent::MouseButtonDblClick)
+            Potvrdit();
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+// Runs for a row that becomes selected and for one that loses the selection alike; the last
+// event wins.
+void TFormVyber::lvSelectItem(int oblast, platform::ListItem *polozka)
+{
+    const QList<TPolozka> polozky = Polozky(oblast);
+    const int index = polozka ? polozka->index() : -1;
+    if (index >= 0 && index < polozky.size())
+        FKod = polozky[index].Kod;
+}
+
+void TFormVyber::lvEnter(platform::ListView *seznam)
+{
+    for (platform::ListView *jiny : std::as_const(FSeznamy))
+        if (jiny != seznam)
+            jiny->setSelectedItem(nullptr);
+}
+
+// OK and a double click on any list. Without a selection the stored command code stays, so
+// the calculation restored from the settings opens as before.
+void TFormVyber::Potvrdit()
+{
+    if (!FKod.isEmpty())
+        convar::PosledniPrikaz = FKod;
+    accept();
+}
+
+void TFormVyber::done(int vysledek)
+{
+    convar::VyberPolozek = !chkVyberPolozek->isChecked();
+    QDialog::done(vysledek);
+}
+
+void TFormVyber::Umistit()
+{
+    QRect kolem;
+    for (QWidget *okno : QApplication::topLevelWidgets()) {
+        if (okno->objectName() == QLatin1String("FormHlavni") && okno->isVisible())
+            kolem = okno->frameGeometry();
+    }
+    if (kolem.isNull()) {
+        const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!obrazovka)
+            return;
+        kolem = obrazovka->availableGeometry();
+    }
+    QRect misto = frameGeometry();
+    misto.moveCenter(kolem.center());
+    move(misto.topLeft());
 }

@@ -1,14 +1,71 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
 
-// The quick selection window.
+class QFrame;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class ImageList;
+class ListItem;
+class ListView;
+} // namespace platform
+
+// The quick-selection window: every calculation of the five areas in five grouped lists, one
+// list per area. The main window shows it modally at start when `VyberPolozek` is on and then
+// opens the calculation whose command code the window left in `PosledniPrikaz`.
 class TFormVyber : public QDialog
 {
     Q_OBJECT
 
 public:
+    // One row of a list: picture index into the main menu's image list, caption, command code.
+    struct TPolozka
+    {
+        int Obrazek;
+        QString Nazev;
+        QString Kod;
+    };
+
     explicit TFormVyber(QWidget *parent = nullptr);
+
+    // The rows of area 0 (machining) to 4 (reference tables); an empty list for any other.
+    static QList<TPolozka> Polozky(int oblast);
+
+    // Command code of the last selection event of any list; "" until one came.
+    QString VybranyKod() const { return FKod; }
+
+    // Captions from section "FormVyber" of the language file; a key without text keeps the
+    // design caption. Runs on every show.
+    void NactiTexty();
+
+    // Pictures of the rows by their picture index (not owned); nullptr: the window's own set.
+    void setObrazky(platform::ImageList *obrazky);
+
+    // Every way of closing (OK, Storno, Esc, the close box) stores the check box's state.
+    void done(int vysledek) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    platform::ListView *Seznam(int oblast, const QString &jmeno);
+    void lvSelectItem(int oblast, platform::ListItem *polozka);
+    void lvEnter(platform::ListView *seznam);
+    void Potvrdit();
+    void Umistit();
+
+    QFrame *Panel1;
+    QList<platform::ListView *> FSeznamy; // lvObrabeni, lvPresnost, lvMatematika, lvPrevody, lvPrehledy
+    QPushButton *OK;
+    QPushButton *Storno;
+    platform::CheckBox *chkVyberPolozek;
+    platform::ImageList *FVlastniObrazky;
+    QString FKod;
 };
 
 extern TFormVyber *FormVyber;

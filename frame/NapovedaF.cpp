@@ -1,0 +1,266 @@
+#include "frame/NapovedaF.h"
+
+#include "frame/JazykXML.h"
+#include "frame/NapovedaRozhrani.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+
+TFormNapoveda *FormNapoveda = nullptr;
+
+namespace {
+
+const QString Sekce = QStringLiteral("FormNapoveda");
+const QString SouborMapy = QStringLiteral("mapa.xml");
+const QString VychoziObsah = QStringLiteral("obsah.html");
+
+// The map of the help folder: the contents page and the page of each context number.
+struct TMapa
+{
+    QString Obsah = VychoziObsah;
+    QHash<int, QString> Temata;
+};
+
+// A missing or malformed map leaves the contents page and the "<number>.html" fallback.
+TMapa NactiMapu(const QString &slozka)
+{
+    TMapa mapa;
+    QFile soubor(QDir(slozka).filePath(SouborMapy));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return mapa;
+    QXmlStreamReader xml(&soubor);
+    TMapa nactena;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("napoveda")) {
+            const QString obsah = xml.attributes().value(QLatin1String("obsah")).toString();
+            if (!obsah.isEmpty())
+                nactena.Obsah = obsah;
+            continue; // into the topics
+        }
+        if (xml.name() == QLatin1String("tema")) {
+            bool cislo = false;
+            const int kontext = xml.attributes().value(QLatin1String("kontext")).toInt(&cislo);
+            const QString stranka = xml.attributes().value(QLatin1String("stranka")).toString();
+            if (cislo && kontext > 0 && !stranka.isEmpty())
+                nactena.Temata.insert(kontext, stranka);
+        }
+        xml.skipCurrentElement();
+    }
+    return xml.hasError() ? mapa : nactena;
+}
+
+} // namespace
+
+// The browser of the help window: a page that is not there loads as the window's message.
+class TProhlizecNapovedy : public QTextBrowser
+{
+public:
+    TProhlizecNapovedy(TFormNapoveda *okno)
+        : QTextBrowser(okno)
+        , FOkno(okno)
+    { }
+
+    QVariant loadResource(int typ, const QUrl &jmeno) override
+    {
+        if (typ == QTextDocument::HtmlResource) {
+            const QUrl adresa = jmeno.isRelative() ? source().resolved(jmeno) : jmeno;
+            if (adresa.isLocalFile() && !QFileInfo(adresa.toLocalFile()).isFile())
+                return FOkno->ZpravaChybiStranka(adresa);
+        }
+        return QTextBrowser::loadResource(typ, jmeno);
+    }
+
+private:
+    TFormNapoveda *FOkno;
+};
+
+TFormNapoveda::TFormNapoveda(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , FNadpisChyby(QStringLiteral("Téma nápovědy není k dispozici"))
+    , FTemaChybi(QStringLiteral("Pro téma nápovědy č. %1 nebyla nalezena žádná stránka."))
+    , FStrankaChybi(QStringLiteral("Soubor „%1“ nebyl nalezen."))
+    , FOdkazObsah(QStringLiteral("Přejít na obsah nápovědy"))
+{
+    setObjectName(QStringLiteral("FormNapoveda"));
+    setWindowTitle(QStringLiteral("Pelvantor 8 - Nápověda"));
+    // An open help window neither keeps the program running nor outlives the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(800, 600);
+
+    tbNastroje = new QToolBar(this);
+    tbNastroje->setObjectName(QStringLiteral("tbNastroje"));
+    tbNastroje->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbNastroje->setMovable(false);
+    aObsah = tbNastroje->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Obsah"));
+    aObsah->setObjectName(QStringLiteral("aObsah"));
+    aZpet = tbNastroje->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zpět"));
+    aZpet->setObjectName(QStringLiteral("aZpet"));
+    aZpet->setShortcut(QKeySequence::Back);
+    aZpet->setEnabled(false);
+    aVpred = tbNastroje->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vpřed"));
+    aVpred->setObjectName(QStringLiteral("aVpred"));
+    aVpred->setShortcut(QKeySequence::Forward);
+    aVpred->setEnabled(false);
+
+    tbNapoveda = new TProhlizecNapovedy(this);
+    tbNapoveda->setObjectName(QStringLiteral("tbNapoveda"));
+    tbNapoveda->setOpenExternalLinks(true);
+    tbNapoveda->document()->setDocumentMargin(12);
+
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->setSpacing(0);
+    rozlozeni->addWidget(tbNastroje);
+    rozlozeni->addWidget(tbNapoveda);
+
+    connect(aObsah, &QAction::triggered, this, &TFormNapoveda::ZobrazObsah);
+    connect(aZpet, &QAction::triggered, tbNapoveda, &QTextBrowser::backward);
+    connect(aVpred, &QAction::triggered, tbNapoveda, &QTextBrowser::forward);
+    connect(tbNapoveda, &QTextBrowser::backwardAvailable, aZpet, &QAction::setEnabled);
+    connect(tbNapoveda, &QTextBrowser::forwardAvailable, aVpred, &QAction::setEnabled);
+}
+
+TFormNapoveda::~TFormNapoveda()
+{
+    if (FormNapoveda == this)
+        FormNapoveda = nullptr;
+}
+
+QString TFormNapoveda::Slozka() const
+{
+    if (!FSlozka.isEmpty())
+        return FSlozka;
+    const QString umisteni = napoveda::Umisteni();
+    return umisteni.isEmpty() ? QStringLiteral("lng/help") : umisteni;
+}
+
+QString TFormNapoveda::StrankaTematu(int kontext) const
+{
+    const TMapa mapa = NactiMapu(Slozka());
+    if (kontext <= 0)
+        return mapa.Obsah;
+    return mapa.Temata.value(kontext, QString::number(kontext) + QStringLiteral(".html"));
+}
+
+void TFormNapoveda::ZobrazTema(int kontext)
+{
+    Zobrazit(StrankaTematu(kontext), kontext);
+}
+
+void TFormNapoveda::ZobrazObsah()
+{
+    Zobrazit(StrankaTematu(0), 0);
+}
+
+QUrl TFormNapoveda::Stranka() const
+{
+    return tbNapoveda->source();
+}
+
+void TFormNapoveda::Zobrazit(const QString &stranka, int kontext)
+{
+    FKontext = kontext;
+    tbNapoveda->setSource(AdresaStranky(stranka));
+    FKontext = 0;
+}
+
+QUrl TFormNapoveda::AdresaStranky(const QString &stranka) const
+{
+    const qsizetype kotva = stranka.indexOf(QLatin1Char('#'));
+    QUrl adresa = QUrl::fromLocalFile(QDir(Slozka()).absoluteFilePath(stranka.left(kotva)));
+    if (kotva >= 0)
+        adresa.setFragment(stranka.mid(kotva + 1));
+    return adresa;
+}
+
+QString TFormNapoveda::ZpravaChybiStranka(const QUrl &stranka) const
+{
+    QString html = QStringLiteral("<html><head>");
+    // the pages' own look, when the folder has it
+    const QUrl styl = AdresaStranky(QStringLiteral("napoveda.css"));
+    if (QFileInfo::exists(styl.toLocalFile()))
+        html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"")
+            + styl.toString(QUrl::FullyEncoded) + QStringLiteral("\">");
+    html += QStringLiteral("</head><body><h1>") + FNadpisChyby.toHtmlEscaped() + QStringLiteral("</h1>");
+    if (FKontext > 0)
+        html += QStringLiteral("<p>") + FTemaChybi.arg(FKontext).toHtmlEscaped() + QStringLiteral("</p>");
+    html += QStringLiteral("<p>")
+        + FStrankaChybi.arg(QDir::toNativeSeparators(stranka.toLocalFile())).toHtmlEscaped()
+        + QStringLiteral("</p><p><a href=\"") + AdresaStranky(StrankaTematu(0)).toString(QUrl::FullyEncoded)
+        + QStringLiteral("\">") + FOdkazObsah.toHtmlEscaped() + QStringLiteral("</a></p></body></html>");
+    return html;
+}
+
+void TFormNapoveda::NactiTexty()
+{
+    const auto prevzit = [](QString &cil, const QString &klic) {
+        const QString text = JazykXML.Retezec(Sekce, klic);
+        if (!text.isEmpty())
+            cil = text;
+    };
+    QString titulek = windowTitle();
+    prevzit(titulek, Sekce);
+    setWindowTitle(titulek);
+    for (QAction *akce : { aObsah, aZpet, aVpred }) {
+        QString text = akce->text();
+        prevzit(text, akce->objectName());
+        akce->setText(text);
+    }
+    prevzit(FNadpisChyby, QStringLiteral("rsNAPOVEDANENI"));
+    prevzit(FTemaChybi, QStringLiteral("rsTEMACHYBI"));
+    prevzit(FStrankaChybi, QStringLiteral("rsSTRANKACHYBI"));
+    prevzit(FOdkazObsah, QStringLiteral("rsOBSAHNAPOVEDY"));
+}
+
+void TFormNapoveda::showEvent(QShowEvent *event)
+{
+    NactiTexty();
+    QWidget::showEvent(event);
+}
+
+namespace {
+
+TFormNapoveda *OknoNapovedy()
+{
+    if (!FormNapoveda) {
+        FormNapoveda = new TFormNapoveda;
+        static const bool uklid = [] {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete FormNapoveda; });
+            return true;
+        }();
+        Q_UNUSED(uklid)
+    }
+    return FormNapoveda;
+}
+
+void Ukazat(TFormNapoveda *okno)
+{
+    okno->setWindowState(okno->windowState() & ~Qt::WindowMinimized);
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+}
+
+} // namespace
+
+void NapovedaTema(int kontext)
+{
+    TFormNapoveda *okno = OknoNapovedy();
+    okno->NactiTexty(); // the message of a missing page is built while the topic loads
+    okno->ZobrazTema(kontext);
+    Ukazat(okno);
+}
+
+void NapovedaObsah()
+{
+    NapovedaTema(0);
+}

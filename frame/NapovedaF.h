@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolBar;
+class QAction;
+
+// The help window: HTML pages of the help folder in a browser with contents, back and forward.
+// The map "mapa.xml" of the folder names the contents page and the page (with an optional
+// anchor) of each context number; a number the map lacks falls back to "<number>.html". A
+// missing page shows a message in the window instead of the topic.
+class TFormNapoveda : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFormNapoveda(QWidget *parent = nullptr);
+    ~TFormNapoveda() override;
+
+    // Folder of the pages, relative to the current folder or absolute: the one set here, else
+    // the program's help location (napoveda::Umisteni), else "lng/help".
+    QString Slozka() const;
+    void setSlozka(const QString &slozka) { FSlozka = slozka; }
+
+    // The page of a context number, relative to the folder, with its anchor; the contents page
+    // for a number of 0 or below.
+    QString StrankaTematu(int kontext) const;
+
+    void ZobrazTema(int kontext);
+    void ZobrazObsah();
+    // The page shown now (a file URL, with its anchor).
+    QUrl Stranka() const;
+
+    // Captions and messages from section "FormNapoveda" of the language file; a key without
+    // text keeps the design text. Runs on every show.
+    void NactiTexty();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class TProhlizecNapovedy;
+    QString ZpravaChybiStranka(const QUrl &stranka) const;
+    QUrl AdresaStranky(const QString &stranka) const;
+    void Zobrazit(const QString &stranka, int kontext);
+
+    QToolBar *tbNastroje;
+    QAction *aObsah;
+    QAction *aZpet;
+    QAction *aVpred;
+    QTextBrowser *tbNapoveda;
+    QString FSlozka;
+    int FKontext = 0; // the topic being opened, for the message of a missing page
+    QString FNadpisChyby, FTemaChybi, FStrankaChybi, FOdkazObsah;
+};
+
+extern TFormNapoveda *FormNapoveda;
+
+// Opens the help window (created on first use, non-modal) on the topic of the context number;
+// a number of 0 or below (napoveda::Obsah) opens the contents. This is the viewer to install
+// with napoveda::NastavitZobrazeni.
+void NapovedaTema(int kontext);
+// Opens the help window on the contents page.
+void NapovedaObsah();

@@ -1,0 +1,252 @@
+#include "frame/JazykXML.h"
+#include "frame/NapovedaF.h"
+#include "frame/NapovedaRozhrani.h"
+#include "platform/XmlDocument.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+QString Text(const TFormNapoveda &okno)
+{
+    return okno.findChild<QTextBrowser *>(QStringLiteral("tbNapoveda"))->toPlainText();
+}
+
+QString Obsah(const QString &soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool Zapsat(const QString &soubor, const QByteArray &obsah)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size();
+}
+
+// True when the page exists and, with an anchor, holds <a name="anchor">.
+bool StrankaSKotvou(const QString &slozka, const QString &stranka)
+{
+    const qsizetype kotva = stranka.indexOf(QLatin1Char('#'));
+    const QString soubor = QDir(slozka).filePath(stranka.left(kotva));
+    if (!QFile::exists(soubor))
+        return false;
+    return kotva < 0
+        || Obsah(soubor).contains(QStringLiteral("name=\"") + stranka.mid(kotva + 1) + QLatin1Char('"'));
+}
+
+} // namespace
+
+class tst_NapovedaF : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        JazykXML.setDokument(nullptr);
+        napoveda::NastavitUmisteni(QString());
+        delete FormNapoveda;
+        QVERIFY(!FormNapoveda);
+    }
+
+    // Every help context the sheets carry, and the Help menu's two topics, lead to a page
+    // section that exists.
+    void everyContextNumberHasItsSection_data()
+    {
+        QTest::addColumn<int>("kontext");
+        const QList<QPair<const char *, int>> temata = { { "A01", 1202 }, { "A02", 1204 }, { "A03", 1206 },
+            { "A04", 1210 }, { "A05", 1212 }, { "A06", 1208 }, { "A07", 1214 }, { "A08", 1216 },
+            { "A09", 1218 }, { "A10", 1220 }, { "A11", 1222 }, { "A12", 1232 }, { "A13", 1224 },
+            { "A14", 1226 }, { "A15", 1228 }, { "B01", 1302 }, { "B02", 1304 }, { "B03", 1308 },
+            { "B04", 1306 }, { "B05", 1310 }, { "B07", 1312 }, { "B08", 1314 }, { "B09", 1316 },
+            { "C01", 1424 }, { "C02", 1402 }, { "C03", 1404 }, { "C04", 1406 }, { "C05", 1408 },
+            { "C06", 1410 }, { "C07", 1412 }, { "C08", 1414 }, { "C09", 1416 }, { "C10", 1426 },
+            { "C11", 1418 }, { "C12", 1420 }, { "C13", 1422 }, { "D01", 1502 }, { "D02", 1558 },
+            { "D03", 1500 }, { "D04", 1552 }, { "D05", 1554 }, { "D06", 1556 }, { "D07", 1560 },
+            { "E01", 1602 }, { "E02", 1604 }, { "E03", 1616 }, { "E04", 1606 }, { "E06", 1618 },
+            { "E07", 1610 }, { "E08", 1608 }, { "E09", 1612 }, { "E10", 1614 }, { "E11", 1622 },
+            { "E12", 1624 }, { "E13", 1626 }, { "E14", 1620 }, { "licence", napoveda::Licence },
+            { "list of standards", napoveda::SeznamNorem } };
+        for (const auto &[nazev, kontext] : temata)
+            QTest::addRow("%s %d", nazev, kontext) << kontext;
+    }
+
+    void everyContextNumberHasItsSection()
+    {
+        QFETCH(int, kontext);
+        TFormNapoveda okno;
+        const QString stranka = okno.StrankaTematu(kontext);
+        QVERIFY2(stranka != QString::number(kontext) + QStringLiteral(".html"), "not in the map");
+        QVERIFY2(StrankaSKotvou(okno.Slozka(), stranka), qPrintable(stranka));
+    }
+
+    // Broken links would show the missing-page message inside the help.
+    void everyLinkOfThePagesLeadsSomewhere()
+    {
+        const QString slozka = QStringLiteral("lng/help");
+        const QRegularExpression odkaz(QStringLiteral("href=\"([^\"]+)\""));
+        int odkazu = 0, stranek = 0;
+        QDirIterator stranky(slozka, { QStringLiteral("*.html") });
+        while (stranky.hasNext()) {
+            const QString soubor = stranky.next();
+            ++stranek;
+            const QString text = Obsah(soubor);
+            for (const QRegularExpressionMatch &m : odkaz.globalMatch(text)) {
+                QString cil = m.captured(1);
+                if (cil.startsWith(QLatin1Char('#')))
+                    cil = QFileInfo(soubor).fileName() + cil;
+                QVERIFY2(StrankaSKotvou(slozka, cil), qPrintable(soubor + QStringLiteral(" -> ") + cil));
+                ++odkazu;
+            }
+        }
+        QVERIFY(stranek >= 9);
+        QVERIFY(odkazu > 50);
+    }
+
+    void opensTheTopicsSection()
+    {
+        TFormNapoveda okno;
+        okno.ZobrazTema(1312);
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("presnost.html"));
+        QCOMPARE(okno.Stranka().fragment(), QStringLiteral("tolerance-odlitku"));
+        QVERIFY(Text(okno).contains(QStringLiteral("ISO 8062")));
+
+        okno.ZobrazTema(napoveda::Licence);
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("licence.html"));
+        QVERIFY(Text(okno).contains(QStringLiteral("Licenční ujednání")));
+        okno.ZobrazTema(napoveda::SeznamNorem);
+        QVERIFY(Text(okno).contains(QStringLiteral("ISO 2768-1")));
+    }
+
+    void contentsForNoNumber_data()
+    {
+        QTest::addColumn<int>("kontext");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -5;
+    }
+
+    void contentsForNoNumber()
+    {
+        QFETCH(int, kontext);
+        TFormNapoveda okno;
+        okno.ZobrazTema(kontext);
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("obsah.html"));
+        QVERIFY(Text(okno).contains(QStringLiteral("Oblasti výpočtů")));
+    }
+
+    void aMissingPageShowsAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("mapa"); // empty: no map file
+        QTest::addColumn<int>("kontext");
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<bool>("cisloVeZprave");
+        QTest::newRow("number not in the map")
+            << QByteArray("<napoveda><tema kontext=\"10\" stranka=\"deset.html\"/></napoveda>") << 4321
+            << "4321.html" << true;
+        QTest::newRow("mapped page missing")
+            << QByteArray("<napoveda><tema kontext=\"10\" stranka=\"chybi.html#kotva\"/></napoveda>") << 10
+            << "chybi.html" << true;
+        QTest::newRow("contents missing")
+            << QByteArray("<napoveda obsah=\"uvod.html\"/>") << 0 << "uvod.html" << false;
+        QTest::newRow("malformed map") << QByteArray("<napoveda><tema") << 10 << "10.html" << true;
+    }
+
+    void aMissingPageShowsAMessage()
+    {
+        QFETCH(QByteArray, mapa);
+        QFETCH(int, kontext);
+        QFETCH(QString, soubor);
+        QFETCH(bool, cisloVeZprave);
+        QTemporaryDir slozka;
+        QVERIFY(Zapsat(slozka.filePath(QStringLiteral("mapa.xml")), mapa));
+        TFormNapoveda okno;
+        okno.setSlozka(slozka.path());
+        okno.ZobrazTema(kontext);
+        const QString text = Text(okno);
+        QVERIFY2(text.contains(QStringLiteral("Téma nápovědy není k dispozici")), qPrintable(text));
+        QVERIFY(text.contains(QDir::toNativeSeparators(slozka.filePath(soubor))));
+        QCOMPARE(text.contains(QStringLiteral("č. ") + QString::number(kontext)), cisloVeZprave);
+        QVERIFY(text.contains(QStringLiteral("Přejít na obsah nápovědy")));
+    }
+
+    // The program's help location; without a map the contents page keeps its default name and
+    // a number has the page named after it.
+    void withoutAMapPagesAreFoundByNumber()
+    {
+        QTemporaryDir slozka;
+        QVERIFY(Zapsat(slozka.filePath(QStringLiteral("77.html")),
+            "<html><body><p>Téma sedmdesát sedm</p></body></html>"));
+        napoveda::NastavitUmisteni(slozka.path());
+        TFormNapoveda okno;
+        QCOMPARE(okno.Slozka(), slozka.path());
+        QCOMPARE(okno.StrankaTematu(0), QStringLiteral("obsah.html"));
+        okno.ZobrazTema(77);
+        QCOMPARE(Text(okno), QStringLiteral("Téma sedmdesát sedm"));
+    }
+
+    void backAndForward()
+    {
+        TFormNapoveda okno;
+        auto *zpet = okno.findChild<QAction *>(QStringLiteral("aZpet"));
+        auto *vpred = okno.findChild<QAction *>(QStringLiteral("aVpred"));
+        QVERIFY(!zpet->isEnabled());
+        okno.ZobrazTema(napoveda::Licence);
+        okno.ZobrazTema(napoveda::SeznamNorem);
+        QVERIFY(zpet->isEnabled());
+        zpet->trigger();
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("licence.html"));
+        QVERIFY(vpred->isEnabled());
+        vpred->trigger();
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("normy.html"));
+        okno.findChild<QAction *>(QStringLiteral("aObsah"))->trigger();
+        QCOMPARE(okno.Stranka().fileName(), QStringLiteral("obsah.html"));
+    }
+
+    // The Help menu and F1 go through these: one window, shown without blocking.
+    void openingFunctionsShowOneNonModalWindow()
+    {
+        QVERIFY(!FormNapoveda);
+        NapovedaTema(1620);
+        QVERIFY(FormNapoveda);
+        TFormNapoveda *okno = FormNapoveda;
+        QVERIFY(okno->isVisible());
+        QVERIFY(!okno->isModal());
+        QCOMPARE(okno->Stranka().fragment(), QStringLiteral("znacky-velicin"));
+        okno->close();
+        NapovedaObsah();
+        QCOMPARE(FormNapoveda, okno);
+        QVERIFY(okno->isVisible());
+        QCOMPARE(okno->Stranka().fileName(), QStringLiteral("obsah.html"));
+    }
+
+    void textsFromTheLanguageFile()
+    {
+        platform::XmlDocument jazyk;
+        QVERIFY(jazyk.loadText("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Jazyk><FormNapoveda>"
+                               "<FormNapoveda>Nápověda programu</FormNapoveda><aZpet>Předchozí</aZpet>"
+                               "<rsNAPOVEDANENI>Stránka chybí</rsNAPOVEDANENI><aVpred></aVpred>"
+                               "</FormNapoveda></Jazyk>"));
+        JazykXML.setDokument(&jazyk);
+        NapovedaTema(9999);
+        QCOMPARE(FormNapoveda->windowTitle(), QStringLiteral("Nápověda programu"));
+        QCOMPARE(
+            FormNapoveda->findChild<QAction *>(QStringLiteral("aZpet"))->text(), QStringLiteral("Předchozí"));
+        QCOMPARE(
+            FormNapoveda->findChild<QAction *>(QStringLiteral("aVpred"))->text(), QStringLiteral("Vpřed"));
+        const QString text = Text(*FormNapoveda);
+        QVERIFY(text.startsWith(QStringLiteral("Stránka chybí")));
+        QVERIFY(text.contains(QStringLiteral("Pro téma nápovědy č. 9999 nebyla nalezena žádná stránka.")));
+    }
+};
+
+PELVANT_TEST(tst_NapovedaF)
+#include "tst_NapovedaF.moc"
