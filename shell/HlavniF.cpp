@@ -1,22 +1,64 @@
 #include "shell/HlavniF.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/NapovedaRozhrani.h"
+#include "frame/Nastaveni.h"
+#include "frame/UvodF.h"
+#include "frame/VyberF.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabSheet.h"
+#include "shell/StavNumLock.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+#include <functional>
 
 TFormHlavni *FormHlavni = nullptr;
 
 TFormHlavni::TFormHlavni(QWidget *parent)
     : QMainWindow(parent)
 {
+    hlavni::NastavitOkno(this);
     setObjectName(QStringLiteral("FormHlavni"));
     setWindowTitle(convar::NazevAplikace);
+    setMinimumSize(925, 600);
     resize(1000, 700);
-    FMenu.StylMenu = 0;
-    FMenu.StinyMenu = true;
-    FMenu.DruhAnimaceMenu = 1;
-    FMenu.DobaTrvaniAnimaceMenu = 150;
-    FMenu.SkryvatPolozkyMenu = false;
-    FMenu.DobaSkryvaniPolozekMenu = 4000;
+    FNastaveniMenu.StylMenu = 0;
+    FNastaveniMenu.StinyMenu = true;
+    FNastaveniMenu.DruhAnimaceMenu = 1;
+    FNastaveniMenu.DobaTrvaniAnimaceMenu = 150;
+    FNastaveniMenu.SkryvatPolozkyMenu = false;
+    FNastaveniMenu.DobaSkryvaniPolozekMenu = 4000;
+
+    VytvoritAkce();
+    VytvoritNabidky();
+    VytvoritNastroje();
+    VytvoritOblasti();
+    FJvStatusBar1 = new platform::StatusBar(this);
+    FJvStatusBar1->setObjectName(QStringLiteral("JvStatusBar1"));
+    setStatusBar(FJvStatusBar1);
+
+    FNumLock = new TStavNumLock(this);
+    FNecinnost = new QTimer(this);
+    FNecinnost->setInterval(250);
+    connect(FNecinnost, &QTimer::timeout, this, &TFormHlavni::AplikaceIdle);
+    // The edit commands act on the numeric fields also when their keys reach a field first.
+    qApp->installEventFilter(this);
     FormCreate();
+}
+
+TFormHlavni::~TFormHlavni()
+{
+    qApp->removeEventFilter(this);
+    if (hlavni::Okno() == this)
+        hlavni::NastavitOkno(nullptr);
 }
 
 void TFormHlavni::FormCreate()
@@ -24,21 +66,28 @@ void TFormHlavni::FormCreate()
     convar::TNastaveniOkna okno;
     convar::CtiRegistr(okno);
     PouzitNastaveniOkna(okno);
-    convar::FormatCisel = QLocale();
+    // The hint handler is the status-tip branch of event().
+    napoveda::NastavitUmisteni(QStringLiteral("lng/help"));
+    FormatVstupu = QLocale();
 }
 
 void TFormHlavni::PouzitNastaveniOkna(const convar::TNastaveniOkna &okno)
 {
-    for (auto [cil, zdroj] : {std::pair{&FMenu.StylMenu, &okno.StylMenu},
-                              {&FMenu.DruhAnimaceMenu, &okno.DruhAnimaceMenu},
-                              {&FMenu.DobaTrvaniAnimaceMenu, &okno.DobaTrvaniAnimaceMenu},
-                              {&FMenu.DobaSkryvaniPolozekMenu, &okno.DobaSkryvaniPolozekMenu}})
+    for (auto [cil, zdroj] : { std::pair { &FNastaveniMenu.StylMenu, &okno.StylMenu },
+             { &FNastaveniMenu.DruhAnimaceMenu, &okno.DruhAnimaceMenu },
+             { &FNastaveniMenu.DobaTrvaniAnimaceMenu, &okno.DobaTrvaniAnimaceMenu },
+             { &FNastaveniMenu.DobaSkryvaniPolozekMenu, &okno.DobaSkryvaniPolozekMenu } })
         if (zdroj->has_value())
             *cil = *zdroj;
     if (okno.StinyMenu)
-        FMenu.StinyMenu = okno.StinyMenu;
+        FNastaveniMenu.StinyMenu = okno.StinyMenu;
     if (okno.SkryvatPolozkyMenu)
-        FMenu.SkryvatPolozkyMenu = okno.SkryvatPolozkyMenu;
+        FNastaveniMenu.SkryvatPolozkyMenu = okno.SkryvatPolozkyMenu;
+    if (okno.RezneRychlosti) {
+        FRezneRychlosti = *okno.RezneRychlosti;
+        if (auto *pc = findChild<platform::PageControl *>(QStringLiteral("pcRezneRychlosti")))
+            pc->setActivePageIndex(FRezneRychlosti);
+    }
     if (okno.Maximalni.value_or(false)) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
@@ -59,26 +108,125 @@ void TFormHlavni::PouzitNastaveniOkna(const convar::TNastaveniOkna &okno)
 
 convar::TNastaveniOkna TFormHlavni::NastaveniOkna() const
 {
-    convar::TNastaveniOkna okno = FMenu;
+    convar::TNastaveniOkna okno = FNastaveniMenu;
     okno.Maximalni = isMaximized();
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     okno.Vlevo = r.left();
     okno.Nahore = r.top();
     okno.Vyska = r.height();
     okno.Sirka = r.width();
-    okno.RezneRychlosti = 0;
-    okno.ZaklUchPole = convar::ZaklUchPoleIdx;
-    okno.ZaklUchStupen = convar::ZaklUchStupenIdx;
+    const auto *rezne = findChild<platform::PageControl *>(QStringLiteral("pcRezneRychlosti"));
+    okno.RezneRychlosti = rezne ? rezne->activePageIndex() : FRezneRychlosti;
+    const auto *pole = findChild<platform::ComboBox *>(QStringLiteral("cbxZakUchylPole"));
+    const auto *stupen = findChild<platform::ComboBox *>(QStringLiteral("cbxZakUchylStupen"));
+    okno.ZaklUchPole = pole ? pole->itemIndex() : convar::ZaklUchPoleIdx;
+    okno.ZaklUchStupen = stupen ? stupen->itemIndex() : convar::ZaklUchStupenIdx;
     return okno;
+}
+
+void TFormHlavni::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FZobrazeno)
+        return;
+    FZobrazeno = true;
+    FormShow();
+}
+
+void TFormHlavni::FormShow()
+{
+    // A second splash stands over the screen's centre while the window is being prepared.
+    TFormUvod uvod;
+    uvod.setPlacement(TFormUvod::Placement::ScreenCentre);
+    uvod.show();
+    uvod.repaint();
+
+    const QList<std::pair<const char *, std::function<void()>>> kroky = {
+        { "0801001", [this] { NactiJazyk(); } },
+        { "0801002", [this] { ObarviJenProCteni(); } },
+        { "0801003",
+            [this] {
+                NastavNadpisyJednotek();
+                NastavFormatyCisel();
+                NastavFormatyCisel();
+            } },
+        { "0801004", [this] { ObnovPosledniPrikaz(); } },
+        { "0801005",
+            [this] {
+                if (convar::VyberPolozek)
+                    ZobrazitVyber();
+            } },
+        { "0801006",
+            [this] {
+                if (convar::VyberPolozek)
+                    ObnovPosledniPrikaz();
+            } },
+    };
+    for (const auto &[kod, krok] : kroky) {
+        try {
+            krok();
+        } catch (const platform::Exception &e) {
+            Hlaseni.Dialog(tdChyba,
+                convar::rsCHYBA + QLatin1Char(' ') + QLatin1String(kod) + QStringLiteral(":\r") + e.message(),
+                convar::rsCHYBA, 0);
+        }
+    }
+}
+
+void TFormHlavni::ZobrazitVyber()
+{
+    // The window stores the chosen calculation's code in PosledniPrikaz when it is confirmed.
+    if (FormVyber)
+        platform::execDialog(*FormVyber);
+}
+
+void TFormHlavni::FormActivate()
+{
+    FNecinnost->start();
+}
+
+void TFormHlavni::AplikaceIdle()
+{
+    FJvStatusBar1->setPanelText(platform::StatusBar::HintPanel, FHint);
+    FJvStatusBar1->setPanelText(
+        platform::StatusBar::NumLockPanel, FNumLock->Zapnuty() ? QStringLiteral("NUM") : QString());
+}
+
+void TFormHlavni::AplikaceHint(const QString &Hint)
+{
+    FHint = Hint;
+    FJvStatusBar1->setPanelText(platform::StatusBar::HintPanel, Hint);
+}
+
+bool TFormHlavni::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        // The long hint of the control or action under the mouse; the panels stay.
+        AplikaceHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
 }
 
 void TFormHlavni::FormClose()
 {
+    // Every user list that changed since it was last saved; each list reports its own failure.
+    for (const hlavni::TSeznam &seznam : hlavni::Seznamy()) {
+        if (seznam.Ulozeno && seznam.Ulozit && !seznam.Ulozeno())
+            seznam.Ulozit();
+    }
     convar::ZapisRegistr(NastaveniOkna());
 }
 
 void TFormHlavni::closeEvent(QCloseEvent *event)
 {
     FormClose();
+    FNecinnost->stop();
     event->accept();
 }

@@ -1,31 +1,191 @@
 #pragma once
 
+#include "frame/HlavniRozhrani.h"
+#include "frame/RegistrListu.h"
 #include "frame/convar.h"
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
-// The main window: hosts the five areas and their calculation sheets, the menus, side bars,
-// tool bar and status bar.
-class TFormHlavni : public QMainWindow
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QPushButton;
+
+namespace platform {
+class ListView;
+class NumericEdit;
+class PageControl;
+class StatusBar;
+class TabSheet;
+} // namespace platform
+
+class TStavNumLock;
+
+// The main window: the five areas with their side bars and calculation sheets, the menus, the
+// tool bar and the status bar, the commands that open, edit and leave calculations, and the
+// life cycle that loads the settings and the language. The sheets are the pages' own classes
+// (RegistrListu.h); the window holds nothing of any page.
+class TFormHlavni : public QMainWindow, public THlavniRozhrani
 {
     Q_OBJECT
 
 public:
     explicit TFormHlavni(QWidget *parent = nullptr);
+    ~TFormHlavni() override;
 
     // The settings that live in the window's components, as the registry stores them.
     convar::TNastaveniOkna NastaveniOkna() const;
 
+    // What the pages see of the window.
+    QWidget *Formular() override { return this; }
+    QAction *Akce(const QString &Nazev) const override;
+    platform::TabSheet *List(const QString &Nazev) const override;
+    QObject *amPolozky() const override { return FamPolozky; }
+    void ZapnoutAkci(const QString &Akce) override;
+    void SpustitAkci(const QString &Akce, QObject *Sender) override;
+    void SkrytiMouseLeave(QObject *Sender) override;
+    void PrvekEnter(QObject *Sender) override;
+    void PrvekExit(QObject *Sender) override;
+    void BarvenRadkuListView(platform::ListView *Seznam) override;
+    void KonverzeJednotky(QAbstractButton *Tlacitko) override;
+
+    // Structure: the area page control, the calculation page control and side bar of an area.
+    platform::PageControl *pcModuly() const { return FpcModuly; }
+    platform::PageControl *Vypocty(TOblast Oblast) const;
+    QToolBar *BocniLista(TOblast Oblast) const;
+    QMenuBar *ActionMainMenuBar1() const { return FMenu; }
+    QToolBar *atbNastroje() const { return FatbNastroje; }
+    platform::StatusBar *JvStatusBar1() const { return FJvStatusBar1; }
+    // The side-bar item of a calculation action; nullptr when it has none.
+    QPushButton *PolozkaBocniListy(const QString &Akce) const;
+
+    // Start and options: language, read-only colour, unit tool bar, number formats.
+    void NactiJazyk();
+    void ObarviJenProCteni();
+    void NastavNadpisyJednotek();
+    void NastavFormatyCisel();
+    // Applies the row colours again to every list view bound to BarvenRadkuListView.
+    void PrebarvitSeznamy();
+
+    // Runs the calculation action of the command code in PosledniPrikaz.
+    void ObnovPosledniPrikaz();
+
+    // The area buttons (F4 to F8): open the area's first calculation.
+    void aNastrojeObrabeniExecute(QObject *Sender);
+    void aNastrojePresnostExecute(QObject *Sender);
+    void aNastrojeMatematikaExecute(QObject *Sender);
+    void aNastrojePrevodyExecute(QObject *Sender);
+    void aNastrojePrehledyExecute(QObject *Sender);
+
+    // Edit menu: the focused numeric field, and the numeric fields of the open calculation.
+    void aVyjmoutExecute();
+    void aKopirovatExecute();
+    void aVlozitExecute();
+    void aVymazatExecute();
+    void aVymazatVseExecute();
+
+    // Help menu.
+    void asTemataExecute();
+    void aLicenceExecute();
+    void aSeznamNoremExecute();
+    void aOAplikaciExecute();
+
+    // Unit buttons: each sets the dialog's quantity kind and converts the button's field.
+    void KonverzeMilimetrClick(QObject *Sender);
+    void KonverzeMikrometrClick(QObject *Sender);
+    void KonverzeMilimetrCtverecnyClick(QObject *Sender);
+    void KonverzeMilimetrKrychlovyClick(QObject *Sender);
+    void KonverzeStupenClick(QObject *Sender);
+    void KonverzeMetrZaMinutuClick(QObject *Sender);
+    void KonverzeMilimetrZaMinutuClick(QObject *Sender);
+    void KonverzeMinutaClick(QObject *Sender);
+    void KonverzeNewtonClick(QObject *Sender);
+    void KonverzeMegaPascalClick(QObject *Sender);
+    void KonverzeKiloWattClick(QObject *Sender);
+    void KonverzeJouleZaMinutuClick(QObject *Sender);
+    void KonverzeKilogramClick(QObject *Sender);
+    void KonverzeGramClick(QObject *Sender);
+    void KonverzeKilogramMetrKrychlovyClick(QObject *Sender);
+    void KonverzeGramMetrCtverecnyClick(QObject *Sender);
+
+    // The quick selection shown at start when VyberPolozek is on (step 0801005).
+    void ZobrazitVyber();
+
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One item of an action bar whose caption the language file gives by its tag.
+    struct TPolozka
+    {
+        int Tag;
+        QMenu *Nabidka; // a top menu of the menu bar, or
+        QPushButton *Tlacitko; // a side-bar item
+    };
+
     void FormCreate();
+    void FormShow();
+    void FormActivate();
     void FormClose();
+    void AplikaceIdle();
+    void AplikaceHint(const QString &Hint);
     void PouzitNastaveniOkna(const convar::TNastaveniOkna &okno);
 
+    void VytvoritAkce();
+    QAction *NovaAkce(QObject *Vlastnik, const QString &Nazev, const QString &Titulek, const QString &Popis,
+        const QString &Ikona = QString());
+    void VytvoritNabidky();
+    void VytvoritNastroje();
+    void VytvoritOblasti();
+    QToolBar *VytvoritBocniListu(TOblast Oblast);
+    void VytvoritListy();
+
+    void SpustitOblast(TOblast Oblast);
+    // The calculation sheet on screen: the active sheet of the shown area's page control.
+    platform::TabSheet *AktualniList() const;
+    // Runs the leaving hooks of the calculation that is no longer on screen.
+    void ZmenaVypoctu();
+
+    QList<platform::NumericEdit *> ZamerenaPole() const;
+    void KonverzePole(QObject *Sender, int Jednotka);
+
+    QObject *FamHlavniMenu = nullptr;
+    QObject *FamNastroje = nullptr;
+    QObject *FamPolozky = nullptr;
+    QActionGroup *FSkupinaVypoctu = nullptr;
+    QActionGroup *FSkupinaOblasti = nullptr;
+    QHash<QString, QAction *> FAkce;
+    QHash<QString, platform::TabSheet *> FListy;
+    QMenuBar *FMenu = nullptr;
+    QToolBar *FatbNastroje = nullptr;
+    platform::PageControl *FpcModuly = nullptr;
+    platform::PageControl *FVypocty[5] = {};
+    QToolBar *FBocniListy[5] = {};
+    QLabel *FNadpisyListy[5] = {};
+    QHash<QString, QPushButton *> FPolozkyListy;
+    // The action bars whose top-level items take their captions from "Nabidka" + tag: the menu
+    // bar, then the side bars in the order of the main action manager.
+    QList<QList<TPolozka>> FPruhy;
+    platform::StatusBar *FJvStatusBar1 = nullptr;
+    QList<QPointer<platform::ListView>> FBarveneSeznamy;
+    QPointer<platform::TabSheet> FAktualniList;
+    QTimer *FNecinnost = nullptr;
+    TStavNumLock *FNumLock = nullptr;
+    QString FHint;
+    bool FZobrazeno = false;
+
     // Menu settings that Qt has no property for; they round-trip through the registry.
-    convar::TNastaveniOkna FMenu;
+    convar::TNastaveniOkna FNastaveniMenu;
+    // Values of page controls that the registry holds while their pages are not built.
+    int FRezneRychlosti = 0;
 };
 
 extern TFormHlavni *FormHlavni;

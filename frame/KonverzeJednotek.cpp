@@ -1,0 +1,15 @@
+#include "frame/KonverzeJednotek.h"
+
+namespace {
+TPrevodnikJednotek *FPrevodnik = nullptr;
+}
+
+TPrevodnikJednotek *PrevodnikJednotek()
+{
+    return FPrevodnik;
+}
+
+void NastavitPrevodnikJednotek(TPrevodnikJednotek *Prevodnik)
+{
+    FPrevodnik = Prevodnik;
+}
