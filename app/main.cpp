@@ -1,4 +1,5 @@
 #include "app/Spusteni.h"
+#include "platform/Modal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication aplikace(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    platform::useQtModals();
     // Relative paths such as "lng/pelvant.xml" resolve against the data folder beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
     return Spusteni::Spustit(aplikace);

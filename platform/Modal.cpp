@@ -1,56 +1,10 @@
 #include "platform/Modal.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
 namespace platform {
 
 namespace {
 ModalResponder *g_responder = nullptr;
-
-struct ButtonSpec
-{
-    QMessageBox::StandardButton button;
-    int id;
-};
-
-QList<ButtonSpec> buttonsOf(int style)
-{
-    switch (style & 0xF) {
-    case mb::OkCancel:
-        return {{QMessageBox::Ok, mb::IdOk}, {QMessageBox::Cancel, mb::IdCancel}};
-    case mb::AbortRetryIgnore:
-        return {{QMessageBox::Abort, mb::IdAbort}, {QMessageBox::Retry, mb::IdRetry},
-                {QMessageBox::Ignore, mb::IdIgnore}};
-    case mb::YesNoCancel:
-        return {{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo},
-                {QMessageBox::Cancel, mb::IdCancel}};
-    case mb::YesNo:
-        return {{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}};
-    case mb::RetryCancel:
-        return {{QMessageBox::Retry, mb::IdRetry}, {QMessageBox::Cancel, mb::IdCancel}};
-    default:
-        return {{QMessageBox::Ok, mb::IdOk}};
-    }
-}
-
-QMessageBox::Icon iconOf(int style)
-{
-    switch (style & 0xF0) {
-    case mb::IconError:
-        return QMessageBox::Critical;
-    case mb::IconQuestion:
-        return QMessageBox::Question;
-    case mb::IconWarning:
-        return QMessageBox::Warning;
-    case mb::IconInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
+int (*g_showBox)(const MessageBoxRequest &) = nullptr;
 } // namespace
 
 void setModalResponder(ModalResponder *responder)
@@ -63,34 +17,18 @@ ModalResponder *modalResponder()
     return g_responder;
 }
 
+void setMessageBoxImplementation(int (*show)(const MessageBoxRequest &))
+{
+    g_showBox = show;
+}
+
 int messageBox(const QString &text, const QString &title, int style)
 {
     if (g_responder)
         return g_responder->messageBox({text, title, style});
-    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    const QList<ButtonSpec> buttons = buttonsOf(style);
-    for (const ButtonSpec &spec : buttons)
-        box.addButton(spec.button);
-    const int defaultIndex = (style & 0xF00) >> 8;
-    if (defaultIndex < buttons.size())
-        box.setDefaultButton(buttons[defaultIndex].button);
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (const ButtonSpec &spec : buttons)
-        if (spec.button == clicked)
-            return spec.id;
-    // closed with Esc or the window's button: Cancel where there is one, else the only button
-    for (const ButtonSpec &spec : buttons)
-        if (spec.id == mb::IdCancel)
-            return mb::IdCancel;
-    return buttons.size() == 1 ? buttons.front().id : mb::IdCancel;
-}
-
-int execDialog(QDialog &dialog)
-{
-    if (g_responder)
-        return g_responder->dialog(dialog);
-    return dialog.exec();
+    if (g_showBox)
+        return g_showBox({text, title, style});
+    return mb::IdCancel; // no window system: nobody can answer
 }
 
 } // namespace platform

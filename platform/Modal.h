@@ -40,8 +40,12 @@ void setModalResponder(ModalResponder *responder);
 ModalResponder *modalResponder();
 
 // Shows a modal message box with the style word's buttons and icon; returns the button's id.
+// Works without widgets (models call it): the box itself is whatever useQtModals() installed.
 int messageBox(const QString &text, const QString &title, int style);
-// Runs a dialog modally; returns its result.
+void setMessageBoxImplementation(int (*show)(const MessageBoxRequest &));
+
+// Widget part (pelvant_platform): real QMessageBox windows, and dialogs run modally.
+void useQtModals();
 int execDialog(QDialog &dialog);
 
 } // namespace platform

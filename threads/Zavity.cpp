@@ -9,8 +9,6 @@
 
 namespace Zavity {
 
-int (*DesetinnychMist)() = [] { return 3; };
-
 TZavitM ZavitM;
 TZavitW ZavitW;
 TZavitG ZavitG;

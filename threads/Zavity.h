@@ -45,11 +45,6 @@ public:
     virtual void Add(const TRadekSeznamu &Radek) = 0;
 };
 
-// Number of decimal places of ordinary results (the program setting DesetinnychMist, 1 to 15) used
-// by the engagement texts. The setting lives in the frame's widget library, which this unit does
-// not link: the program points this at it when it starts. Until then it gives the default 3.
-extern int (*DesetinnychMist)();
-
 // Public tables: the callers' size and pitch combo boxes list them in this order.
 extern const std::array<double, 105> PrumeryM; // M1 to M300, mm
 extern const std::array<double, 25> StoupaniM; // 0.2 to 8, mm

@@ -1,4 +1,5 @@
 #include "threads/Zavity.h"
+#include "frame/convar.h"
 #include "threads/ZavityTabulky.h"
 #include "threads/Zavity_p.h"
 
@@ -111,7 +112,7 @@ QString TextZasroubovani(double prumer, quint8 sidx, quint8 didx)
     const double l = DelkaZasroubovaniM[radek][1];
     if (s == -1 || l == -1)
         return QStringLiteral("-");
-    const int n = DesetinnychMist();
+    const int n = convar::DesetinnychMist; // places of ordinary results
     switch (didx) {
     case 0:
         return Fixne(s, n);

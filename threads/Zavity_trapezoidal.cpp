@@ -1,4 +1,5 @@
 #include "threads/Zavity.h"
+#include "frame/convar.h"
 #include "threads/ZavityTabulky.h"
 #include "threads/Zavity_p.h"
 
@@ -107,7 +108,7 @@ QString TextZasroubovani(double prumer, quint8 sidx, quint8 didx)
     const int radek = NajdiRadek(RadkyTr, prumer, sidx);
     if (radek < 0)
         return QStringLiteral("-");
-    const int n = DesetinnychMist();
+    const int n = convar::DesetinnychMist; // places of ordinary results
     switch (didx) {
     case 0:
         return Fixne(DelkaZasroubovaniTr[radek][0], n) + QStringLiteral(" - ")

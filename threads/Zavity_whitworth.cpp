@@ -1,4 +1,5 @@
 #include "threads/Zavity.h"
+#include "frame/convar.h"
 #include "threads/ZavityTabulky.h"
 #include "threads/Zavity_p.h"
 
@@ -158,7 +159,7 @@ void TZavitG::VypocetRozmeru(TTypZavitu TypZavitu, quint8 Ridx, quint8 Tidx)
     TrojuhelnikH = VyskaTrojuhelniku * P;
     VyskaH = HloubkaProfilu * P;
     PolomerZaobleniR = PolomerZaobleni * P;
-    const int n = DesetinnychMist();
+    const int n = convar::DesetinnychMist; // places of ordinary results
     DelkaZasroubovani = QStringLiteral("> ") + Fixne(r.L1, n) + QStringLiteral(" <= ") + Fixne(r.L2, n);
     ZavituNaPalec = detail::ZavituNaPalec(P);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "threads/Zavity.h"
 
@@ -39,18 +40,16 @@ class DesetinnaMista
 {
 public:
     explicit DesetinnaMista(int mist)
-        : m_puvodni(Zavity::DesetinnychMist)
+        : m_puvodni(convar::DesetinnychMist)
     {
-        s_mist = mist;
-        Zavity::DesetinnychMist = [] { return s_mist; };
+        convar::DesetinnychMist = static_cast<quint8>(mist);
     }
-    ~DesetinnaMista() { Zavity::DesetinnychMist = m_puvodni; }
+    ~DesetinnaMista() { convar::DesetinnychMist = m_puvodni; }
     DesetinnaMista(const DesetinnaMista &) = delete;
     DesetinnaMista &operator=(const DesetinnaMista &) = delete;
 
 private:
-    int (*m_puvodni)();
-    static inline int s_mist = 3;
+    quint8 m_puvodni;
 };
 
 } // namespace zavitytest
