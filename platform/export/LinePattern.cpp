@@ -59,23 +59,4 @@ QString formatPattern(
     return line;
 }
 
-int patternFieldCount(const QString &pattern)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != QLatin1Char('%'))
-            continue;
-        if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('%')) {
-            ++i;
-            continue;
-        }
-        const Specifier spec = parseSpecifier(pattern, i);
-        if (spec.end >= 0) {
-            ++count;
-            i = spec.end - 1;
-        }
-    }
-    return count;
-}
-
 } // namespace platform::exports

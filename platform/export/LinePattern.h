@@ -17,7 +17,4 @@ namespace platform::exports {
 QString formatPattern(const QString &pattern, const QStringList &texts,
     const std::function<QString(const QString &)> &escape = {});
 
-// The number of specifiers in `pattern` ("%%" is none).
-int patternFieldCount(const QString &pattern);
-
 } // namespace platform::exports

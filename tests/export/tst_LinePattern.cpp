@@ -46,8 +46,6 @@ private Q_SLOTS:
         QCOMPARE(formatPattern(QStringLiteral("{%-3s}"), { QStringLiteral("{") }, escape),
             QStringLiteral("{\\{  }"));
     }
-
-    void fieldCount() { QCOMPARE(patternFieldCount(QStringLiteral("%4s  %-6s   %13s %% %x")), 3); }
 };
 
 PELVANT_TEST(tst_LinePattern)
