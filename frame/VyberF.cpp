@@ -4,17 +4,14 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/widgets/CheckBox.h"
-#include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <array>
 
@@ -29,116 +26,6 @@ const std::array<QString, 5> JmenaSeznamu { QStringLiteral("lvObrabeni"), QStrin
     QStringLiteral("lvMatematika"), QStringLiteral("lvPrevody"), QStringLiteral("lvPrehledy") };
 const std::array<QString, 5> Skupiny { QStringLiteral("Obrábění"), QStringLiteral("Přesnost"),
     QStringLiteral("Matematika"), QStringLiteral("Převody"), QStringLiteral("Přehledy") };
-
-// Pictures of the window's own set, by picture index of the main menu's image list: symbolic
-// icons of the desktop theme that hint at each calculation.
-struct TObrazekMotivu
-{
-    int Index;
-    const char *Jmeno;
-};
-constexpr TObrazekMotivu ObrazkyMotivu[] = {
-    { 4, "power-profile-performance-symbolic" }, // cutting speeds
-    { 10, "edit-cut-symbolic" },
-    { 14, "value-increase-symbolic" },
-    { 15, "applications-science-symbolic" },
-    { 16, "computer-symbolic" },
-    { 17, "accessories-character-map-symbolic" },
-    { 19, "utilities-terminal-symbolic" },
-    { 20, "view-pin-symbolic" },
-    { 25, "x-office-document-symbolic" },
-    { 26, "view-grid-symbolic" },
-    { 27, "accessories-dictionary-symbolic" },
-    { 28, "applications-engineering-symbolic" },
-    { 29, "package-x-generic-symbolic" },
-    { 30, "emblem-system-symbolic" },
-    { 31, "x-office-drawing-symbolic" },
-    { 32, "security-high-symbolic" }, // hardness
-    { 33, "edit-find-replace-symbolic" },
-    { 34, "applications-science-symbolic" },
-    { 50, "input-dialpad-symbolic" },
-    { 51, "font-x-generic-symbolic" },
-    { 52, "object-rotate-left-symbolic" },
-    { 53, "find-location-symbolic" },
-    { 54, "view-list-ordered-symbolic" }, // primes
-    { 55, "accessories-calculator-symbolic" },
-    { 56, "media-playback-start-symbolic" },
-    { 57, "media-playback-stop-symbolic" },
-    { 58, "view-dual-symbolic" },
-    { 59, "x-office-presentation-symbolic" },
-    { 60, "starred-symbolic" },
-    { 61, "media-record-symbolic" },
-    { 62, "radio-checked-symbolic" },
-    { 63, "mark-location-symbolic" },
-    { 64, "package-x-generic-symbolic" },
-    { 65, "drive-multidisk-symbolic" },
-    { 66, "web-browser-symbolic" },
-    { 67, "zoom-fit-best-symbolic" }, // limits and fits
-    { 68, "format-justify-center-symbolic" },
-    { 69, "view-continuous-symbolic" },
-    { 70, "object-flip-horizontal-symbolic" },
-    { 71, "applications-engineering-symbolic" },
-    { 72, "folder-templates-symbolic" },
-    { 73, "view-wrapped-symbolic" },
-    { 74, "view-paged-symbolic" },
-    { 75, "user-trash-full-symbolic" }, // chip mass
-    { 76, "edit-select-all-symbolic" },
-    { 77, "format-justify-fill-symbolic" },
-    { 78, "alarm-symbolic" },
-    { 79, "zoom-in-symbolic" },
-    { 80, "pan-end-symbolic" },
-    { 81, "emblem-synchronizing-symbolic" },
-    { 82, "pan-down-symbolic" },
-    { 83, "radio-symbolic" },
-    { 84, "view-app-grid-symbolic" },
-    { 85, "weather-clear-symbolic" },
-    { 86, "go-jump-symbolic" },
-    { 87, "ac-adapter-symbolic" },
-    { 88, "object-rotate-right-symbolic" },
-};
-constexpr int PocetObrazku = 89; // indexes 0 .. 88 of the main menu's image list
-
-// The platform plugin may leave the icon theme unset (offscreen) or without the system icon
-// folders; the Adwaita theme that the desktop installs then serves as the fallback.
-void PripravitMotivIkon()
-{
-    static bool pripraveno = false;
-    if (pripraveno)
-        return;
-    pripraveno = true;
-    QStringList cesty = QIcon::themeSearchPaths();
-    const QStringList systemove = QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
-    for (const QString &cesta : systemove)
-        if (!cesty.contains(cesta))
-            cesty.append(cesta);
-    QIcon::setThemeSearchPaths(cesty);
-    if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(QStringLiteral("hicolor"));
-    const QString zalozni = QIcon::fallbackThemeName();
-    if (zalozni.isEmpty() || zalozni == QLatin1String("hicolor"))
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-}
-
-platform::ImageList *VlastniObrazky(QObject *vlastnik)
-{
-    PripravitMotivIkon();
-    auto *obrazky = new platform::ImageList(QStringLiteral("ilVyber"), vlastnik);
-    for (int i = 0; i < PocetObrazku; ++i)
-        obrazky->add(QIcon());
-    for (const TObrazekMotivu &obrazek : ObrazkyMotivu)
-        obrazky->replace(obrazek.Index, QIcon::fromTheme(QLatin1String(obrazek.Jmeno)));
-    return obrazky;
-}
-
-// The main menu's image list of the data module, when it holds every picture the rows use.
-platform::ImageList *ObrazkyHlavnihoMenu()
-{
-    if (!dm)
-        return nullptr;
-    auto *obrazky = dm->findChild<platform::ImageList *>(QStringLiteral("ilHlavniMenu"));
-    return obrazky && obrazky->count() >= PocetObrazku ? obrazky : nullptr;
-}
 
 QPushButton *Tlacitko(const QString &jmeno, const QString &text, int vlevo, QWidget *rodic)
 {
@@ -235,7 +122,6 @@ QList<TFormVyber::TPolozka> TFormVyber::Polozky(int oblast)
 TFormVyber::TFormVyber(QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , FVlastniObrazky(nullptr)
 {
     setObjectName(QStringLiteral("FormVyber"));
     setWindowTitle(QStringLiteral("Pelvantor 8 - Rychlý výběr položky"));
@@ -251,8 +137,6 @@ TFormVyber::TFormVyber(QWidget *parent)
 
     for (int oblast = 0; oblast < static_cast<int>(JmenaSeznamu.size()); ++oblast)
         FSeznamy.append(Seznam(oblast, JmenaSeznamu[oblast]));
-    platform::ImageList *obrazky = ObrazkyHlavnihoMenu();
-    setObrazky(obrazky);
 
     chkVyberPolozek = new platform::CheckBox(QStringLiteral("Při příštím spuštění již nezobrazovat"), this);
     chkVyberPolozek->setObjectName(QStringLiteral("chkVyberPolozek"));
@@ -275,6 +159,8 @@ platform::ListView *TFormVyber::Seznam(int oblast, const QString &jmeno)
     seznam->addColumn(QStringLiteral("Položky"), 170);
     seznam->setColumnHeadersVisible(false);
     seznam->setGroupView(true);
+    // the main menu's pictures (the data module is created before this window)
+    seznam->setSmallImages(dm ? dm->ilHlavniMenu : nullptr);
     for (int skupina = 0; skupina < static_cast<int>(Skupiny.size()); ++skupina)
         seznam->addGroup(skupina, Skupiny[skupina], Qt::AlignHCenter);
     for (const TPolozka &polozka : Polozky(oblast))
@@ -284,17 +170,6 @@ platform::ListView *TFormVyber::Seznam(int oblast, const QString &jmeno)
     seznam->installEventFilter(this);
     seznam->viewport()->installEventFilter(this);
     return seznam;
-}
-
-void TFormVyber::setObrazky(platform::ImageList *obrazky)
-{
-    if (!obrazky) {
-        if (!FVlastniObrazky)
-            FVlastniObrazky = VlastniObrazky(this);
-        obrazky = FVlastniObrazky;
-    }
-    for (platform::ListView *seznam : std::as_const(FSeznamy))
-        seznam->setSmallImages(obrazky);
 }
 
 void TFormVyber::NactiTexty()

@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace platform {
 class CheckBox;
-class ImageList;
 class ListItem;
 class ListView;
 } // namespace platform
@@ -42,9 +41,6 @@ public:
     // design caption. Runs on every show.
     void NactiTexty();
 
-    // Pictures of the rows by their picture index (not owned); nullptr: the window's own set.
-    void setObrazky(platform::ImageList *obrazky);
-
     // Every way of closing (OK, Storno, Esc, the close box) stores the check box's state.
     void done(int vysledek) override;
 
@@ -64,7 +60,6 @@ private:
     QPushButton *OK;
     QPushButton *Storno;
     platform::CheckBox *chkVyberPolozek;
-    platform::ImageList *FVlastniObrazky;
     QString FKod;
 };
 

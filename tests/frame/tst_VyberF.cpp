@@ -1,9 +1,9 @@
+#include "frame/DataModul.h"
 #include "frame/JazykXML.h"
 #include "frame/VyberF.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
 #include "platform/XmlDocument.h"
-#include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "tests/support/TestSupport.h"
@@ -67,7 +67,10 @@ private Q_SLOTS:
 
     void design()
     {
+        Tdm data;
+        dm = &data;
         TFormVyber okno;
+        dm = nullptr;
         QCOMPARE(okno.objectName(), QStringLiteral("FormVyber"));
         QCOMPARE(okno.windowTitle(), QStringLiteral("Pelvantor 8 - Rychlý výběr položky"));
         QCOMPARE(okno.size(), QSize(885, 400));
@@ -80,7 +83,7 @@ private Q_SLOTS:
             QVERIFY(seznam->isHeaderHidden());
             QVERIFY(seznam->groupView());
             QCOMPARE(seznam->groupCount(), 5);
-            QCOMPARE(seznam->smallImages()->count(), 89);
+            QCOMPARE(seznam->smallImages(), data.ilHlavniMenu);
             // one visible header: the list's own area
             int viditelne = 0;
             for (int i = 0; i < seznam->topLevelItemCount(); ++i)
