@@ -1,9 +1,213 @@
 #include "machining/OptimalizaceF.h"
 
+#include "frame/DataModul.h"
+#include "frame/Hlaseni.h"
+#include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
+#include "frame/ObrazkyMaterialu.h"
+#include "frame/convar.h"
+#include "machining/DeleneCislo.h"
+#include "platform/Exception.h"
+#include "platform/NumberText.h"
+#include "platform/XmlDocument.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/Tag.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
 TFormOptimalizace *FormOptimalizace = nullptr;
 
+namespace {
+
+QString TextObecne(const char *klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
+}
+
+platform::ListView *Seznam(QGroupBox *skupina, const char *nazev, const QString &titulek)
+{
+    auto *seznam = new platform::ListView(skupina);
+    seznam->setObjectName(QLatin1String(nazev));
+    platform::setTag(seznam, -1);
+    seznam->addColumn(titulek, 130, Qt::AlignLeft, -1);
+    seznam->addColumn(QStringLiteral("Faktor"), 70, Qt::AlignRight, -1);
+    seznam->setGroupView(true);
+    auto *rozvrzeni = new QVBoxLayout(skupina);
+    rozvrzeni->addWidget(seznam);
+    return seznam;
+}
+
+QChar Oddelovac()
+{
+    const QString s = convar::FormatCisel.decimalPoint();
+    return s.isEmpty() ? QLatin1Char('.') : s.front();
+}
+
+// Reads a factor table by bare name into the list: the row's caption from element Titulek, the
+// factor from "FaktorC" and "FaktorD", the group from "Typ" through Skupina (-1: none) and the
+// picture through Obrazek.
+void NactiTabulku(platform::XmlDocument &XMLDoc, platform::ListView *Seznam, const QString &Soubor,
+    const QString &Titulek, const std::function<int(const QString &)> &Skupina,
+    const std::function<int(int)> &Obrazek)
+{
+    if (!QFileInfo::exists(Soubor)) {
+        Hlaseni.Dialog(tdChyba, TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor, convar::rsCHYBA, 0);
+        return;
+    }
+    Seznam->beginUpdate();
+    Seznam->clearItems();
+    const bool nacteno = XMLDoc.load(Soubor);
+    if (nacteno) {
+        using platform::XmlDocument;
+        const QDomElement koren = XMLDoc.root();
+        int pocet = 0;
+        for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            ++pocet;
+        for (int i = 0; i < pocet; ++i) {
+            const QDomElement p = XmlDocument::child(koren, QLatin1Char('P') + QString::number(i));
+            const int skupina = Skupina(XmlDocument::childText(p, QStringLiteral("Typ")));
+            Seznam->addItem(XmlDocument::childText(p, Titulek),
+                { DeleneCislo::Spojit(XmlDocument::childText(p, QStringLiteral("FaktorC")),
+                    XmlDocument::childText(p, QStringLiteral("FaktorD")), Oddelovac()) },
+                Obrazek(skupina), skupina);
+        }
+    }
+    Seznam->endUpdate();
+    if (!nacteno)
+        throw platform::Exception(TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor);
+}
+
+} // namespace
+
 TFormOptimalizace::TFormOptimalizace(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("FormOptimalizace"));
+    platform::setTag(this, -1);
+    setWindowTitle(QStringLiteral("Optimalizace řezné rychlosti"));
+
+    gbxTrvanlivost = new QGroupBox(QStringLiteral("Trvanlivost břitu"), this);
+    gbxTrvanlivost->setObjectName(QStringLiteral("gbxTrvanlivost"));
+    platform::setTag(gbxTrvanlivost, -1);
+    lvTrvanlivost = Seznam(gbxTrvanlivost, "lvTrvanlivost", QStringLiteral("Doba obrábění (min.)"));
+    lvTrvanlivost->addGroup(0, QStringLiteral("Běžné obrábění"));
+    lvTrvanlivost->addGroup(1, QStringLiteral("Těžké hrubování"));
+
+    gbxTvrdost = new QGroupBox(QStringLiteral("Tvrdost materiálu"), this);
+    gbxTvrdost->setObjectName(QStringLiteral("gbxTvrdost"));
+    platform::setTag(gbxTvrdost, -1);
+    lvTvrdost = Seznam(gbxTvrdost, "lvTvrdost", QStringLiteral("Tvrdost (HB)"));
+    lvTvrdost->addGroup(0, QStringLiteral("Ocel"));
+    lvTvrdost->addGroup(1, QStringLiteral("Korozivzdorná ocel"));
+    lvTvrdost->addGroup(2, QStringLiteral("Litina (šedá)"));
+    lvTvrdost->addGroup(3, QStringLiteral("Litina (tvárná)"));
+    if (dm) {
+        // The data module's material pictures, drawn once for every list that shows them.
+        ObrazkyMaterialu::Naplnit(dm->ilRezneMaterialy);
+        lvTvrdost->setSmallImages(dm->ilRezneMaterialy);
+    }
+
+    btnPouzit = new QPushButton(QStringLiteral("Použít"), this);
+    btnPouzit->setObjectName(QStringLiteral("btnPouzit"));
+    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
+    btnStorno->setObjectName(QStringLiteral("btnStorno"));
+    for (QPushButton *b : { btnPouzit, btnStorno })
+        platform::setTag(b, -1);
+    btnPouzit->setDefault(true);
+    connect(btnPouzit, &QPushButton::clicked, this, &TFormOptimalizace::btnPouzitClick);
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *hlavni = new QVBoxLayout(this);
+    auto *seznamy = new QHBoxLayout;
+    seznamy->addWidget(gbxTrvanlivost);
+    seznamy->addWidget(gbxTvrdost);
+    hlavni->addLayout(seznamy, 1);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(btnPouzit);
+    tlacitka->addWidget(btnStorno);
+    hlavni->addLayout(tlacitka);
+    resize(560, 400);
+}
+
+void TFormOptimalizace::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormOptimalizace::FormShow()
+{
+    platform::XmlDocument vlastni;
+    platform::XmlDocument &dokument = dm ? dm->xdcPolozky : vlastni;
+    const std::pair<const char *, std::function<void()>> kroky[] = {
+        { " 0816001:", [&] { NactiTrvanlivost(dokument, lvTrvanlivost); } },
+        { " 0816002:", [&] { NactiTvrdost(dokument, lvTvrdost); } },
+    };
+    for (const auto &[kod, krok] : kroky) {
+        try {
+            krok();
+        } catch (const platform::Exception &e) {
+            Hlaseni.Dialog(tdChyba, convar::rsCHYBA + QLatin1String(kod) + QLatin1Char('\r') + e.message(),
+                convar::rsCHYBA, 0);
+        }
+    }
+}
+
+void TFormOptimalizace::NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam)
+{
+    NactiTabulku(
+        XMLDoc, Seznam, QStringLiteral("opt_trvanlivost.xml"), QStringLiteral("Min"),
+        [](const QString &typ) {
+            if (typ == QLatin1String("0"))
+                return 0;
+            if (typ == QLatin1String("1"))
+                return 1;
+            return -1;
+        },
+        [](int) { return -1; });
+}
+
+void TFormOptimalizace::NactiTvrdost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam)
+{
+    NactiTabulku(
+        XMLDoc, Seznam, QStringLiteral("opt_tvrdost.xml"), QStringLiteral("HB"),
+        [](const QString &typ) {
+            const QString typy[]
+                = { QStringLiteral("P"), QStringLiteral("M"), QStringLiteral("K1"), QStringLiteral("K2") };
+            for (int i = 0; i < 4; ++i) {
+                if (typ == typy[i])
+                    return i;
+            }
+            return -1;
+        },
+        // Both cast irons show the cast-iron picture.
+        [](int skupina) { return skupina == 3 ? 2 : skupina; });
+}
+
+void TFormOptimalizace::btnPouzitClick()
+{
+    double faktory[2] = { 1, 1 };
+    const platform::ListView *seznamy[2] = { lvTrvanlivost, lvTvrdost };
+    for (int i = 0; i < 2; ++i) {
+        const platform::ListItem *vybrana = seznamy[i]->selectedItem();
+        if (!vybrana)
+            continue;
+        const QString text = vybrana->subItem(0);
+        if (!platform::tryStringToFloat(text, faktory[i], convar::FormatCisel)) {
+            Hlaseni.Dialog(tdChyba,
+                TextObecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'),
+                convar::rsCHYBA, 0);
+            return;
+        }
+    }
+    fFaktor = faktory[0] * faktory[1];
+    accept();
 }

@@ -1,14 +1,49 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
-// The speed optimisation dialog.
+class QGroupBox;
+class QPushButton;
+
+namespace platform {
+class ListView;
+class XmlDocument;
+} // namespace platform
+
+// The speed optimisation dialog: the factor of the planned tool life ("opt_trvanlivost.xml")
+// and of the material's hardness ("opt_tvrdost.xml"), one row chosen in each. "Použít"
+// closes it with fFaktor = the product of the two chosen factors (1 for a list without a
+// choice); the caller multiplies its cutting speed by it.
 class TFormOptimalizace : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TFormOptimalizace(QWidget *parent = nullptr);
+
+    QGroupBox *gbxTrvanlivost, *gbxTvrdost;
+    platform::ListView *lvTrvanlivost, *lvTvrdost;
+    QPushButton *btnPouzit, *btnStorno;
+
+    // The factor of the last "Použít"; 1 until then.
+    double fFaktor = 1;
+
+    // Fills both lists again (each show): a missing table shows its error box and keeps the
+    // list as it was; a table that is not XML shows the box with code 0816001 or 0816002.
+    void FormShow();
+    // Sets fFaktor and closes the dialog; a factor that is not a number shows the error box and
+    // keeps the dialog open.
+    void btnPouzitClick();
+
+    // Tool lives in minutes ("Min"), groups by "Typ": 0 normal machining, 1 heavy roughing.
+    void NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam);
+    // Brinell hardness ("HB"), groups by "Typ": P steel, M stainless, K1 grey and K2 ductile
+    // cast iron; the picture of the group (both cast irons share one).
+    void NactiTvrdost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormOptimalizace *FormOptimalizace;

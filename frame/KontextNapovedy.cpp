@@ -1,0 +1,19 @@
+#include "frame/KontextNapovedy.h"
+
+#include <QObject>
+#include <QVariant>
+
+namespace napoveda {
+
+void NastavitKontext(QObject *Objekt, int Kontext)
+{
+    if (Objekt)
+        Objekt->setProperty(KontextProperty, Kontext);
+}
+
+int KontextOf(const QObject *Objekt)
+{
+    return Objekt ? Objekt->property(KontextProperty).toInt() : 0;
+}
+
+} // namespace napoveda

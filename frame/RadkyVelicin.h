@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/HlavniRozhrani.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class NumericEdit;
+class ResultButton;
+class SpinEdit;
+} // namespace platform
+
+// Most of a calculation sheet is rows of a result button, a field and a unit. A sheet lists its
+// rows as a table (one TPopisRadku per row, as the spec's layout table reads) and builds them
+// with VytvoritRadky, which also binds them to the main window's shared handlers.
+struct TPopisRadku
+{
+    const char *Tlacitko; // result button, "bb..." (Tag -1: caption and hint from the language file)
+    const char *Titulek; // its design caption
+    const char *Pole; // field: "jvce..." numeric edit, "jvse..." spin edit for counts
+    const char *JednotkaNazev; // "sb..." unit button, "lbl..." unit label, nullptr: no unit
+    const char *Jednotka; // the unit's caption ("mm", "m/min", "1/min")
+    std::optional<TJednotkaPole> Konverze = std::nullopt; // a unit button's conversion
+};
+
+// The controls of one built row.
+struct TRadekVeliciny
+{
+    platform::ResultButton *Tlacitko = nullptr;
+    QWidget *Pole = nullptr;
+    QToolButton *JednotkaTlacitko = nullptr;
+    QLabel *JednotkaPopisek = nullptr;
+
+    platform::NumericEdit *Cislo() const;
+    platform::SpinEdit *Spin() const;
+    // The caption of the unit button or label; "" without a unit.
+    QString Jednotka() const;
+    // The unit control, whichever it is.
+    QWidget *JednotkaPrvek() const;
+};
+
+// Builds the rows into columns 0 (button), 1 (field) and 2 (unit) of Mrizka from row
+// PrvniRadek on, as children of Rodic. Numeric fields get 15 decimal places and the mask
+// ",0.###" (the main window applies the options later); spin edits count from 0 with digit
+// grouping. Every control gets help context Kontext; fields get the focus colouring, buttons
+// the hint hiding on leave, unit buttons their conversion.
+QList<TRadekVeliciny> VytvoritRadky(
+    QWidget *Rodic, QGridLayout *Mrizka, int PrvniRadek, const QList<TPopisRadku> &Radky, int Kontext);

@@ -1,0 +1,65 @@
+#include "frame/StandardniSestava.h"
+
+#include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
+#include "frame/ReportF.h"
+#include "frame/convar.h"
+#include "platform/widgets/NumericEdit.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sestava {
+
+void Zacit(const QString &Modul, const QString &Podlist)
+{
+    if (!ReportForm)
+        return;
+    ReportForm->VycistitReport();
+    ReportForm->rllblPolozka->setCaption(
+        Podlist.isEmpty() ? Modul : Modul + QStringLiteral(" (") + Podlist + QStringLiteral(" )"));
+}
+
+void Radek(int N, const QAbstractButton *Tlacitko, const QWidget *Pole, const QString &Jednotka)
+{
+    if (!ReportForm || !ReportForm->rllblText(N))
+        return;
+    ReportForm->rllblText(N)->setCaption(Tlacitko ? Tlacitko->text() : QString());
+    if (Pole)
+        ReportForm->rllblHodnota(N)->setFontStyle(Pole->font());
+    ReportForm->rllblHodnota(N)->setCaption(TextPole(Pole));
+    ReportForm->rllblJednotka(N)->setCaption(Jednotka);
+}
+
+void Dokoncit()
+{
+    if (!ReportForm)
+        return;
+    ReportForm->rllblInfo->setCaption(
+        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
+    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
+    if (convar::NahledSestavy)
+        ReportForm->rlrptStandard->preview(okno);
+    else
+        ReportForm->rlrptStandard->print(okno);
+}
+
+QString TextPole(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->displayText();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
+        return spin->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(Pole))
+        return combo->currentText();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(Pole))
+        return edit->text();
+    if (const auto *popisek = qobject_cast<const QLabel *>(Pole))
+        return popisek->text();
+    return {};
+}
+
+} // namespace sestava

@@ -1,0 +1,71 @@
+#include "frame/Znaceni.h"
+
+#include "frame/Nastaveni.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/SpinEdit.h"
+
+namespace znaceni {
+
+namespace {
+
+constexpr convar::TColor Spocitana = 0x0080FF80;
+constexpr convar::TColor Nepocitana = 0x008080FF;
+
+QWidget *Pole(QObject *Objekt)
+{
+    if (qobject_cast<platform::NumericEdit *>(Objekt) || qobject_cast<platform::SpinEdit *>(Objekt)
+        || qobject_cast<platform::ComboBox *>(Objekt))
+        return static_cast<QWidget *>(Objekt);
+    return nullptr;
+}
+
+void Obarvit(QWidget *pole, quint8 Obarvovat, convar::TColor Barva)
+{
+    if (Obarvovat == 0)
+        Nastaveni.BarvaTextu(pole, Barva);
+    else if (Obarvovat == 1)
+        Nastaveni.BarvaPozadi(pole, Barva);
+}
+
+} // namespace
+
+void ObarveniPole(QObject *Objekt, quint8 Obarvovat, convar::TColor Barva)
+{
+    QWidget *pole = Pole(Objekt);
+    if (!pole)
+        return;
+    Obarvit(pole, Obarvovat, Barva);
+    if (Barva == Spocitana)
+        platform::setFontStyle(pole, platform::FontStyleFlag::Bold);
+    else if (Barva == Nepocitana || Barva == convar::clSilver)
+        platform::setFontStyle(pole, platform::FontStyleFlag::StrikeOut);
+}
+
+void OznacitSpocitane(QWidget *Pole)
+{
+    if (!Pole)
+        return;
+    Obarvit(Pole, convar::Obarvovat, convar::HodnotySpocitane);
+    platform::setFontStyle(Pole, platform::FontStyleFlag::Bold);
+}
+
+void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite)
+{
+    for (QWidget *pole : Vstupy)
+        ObarveniPole(pole, convar::Obarvovat, convar::HodnotyVstupu);
+    for (QWidget *pole : Nepouzite)
+        ObarveniPole(pole, convar::Obarvovat, convar::HodnotyNepocitane);
+}
+
+void Odznacit(QWidget *Pole)
+{
+    if (!Pole)
+        return;
+    Nastaveni.BarvaTextu(Pole, platform::colors::clWindowText);
+    Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
+    platform::setFontStyle(Pole, {});
+}
+
+} // namespace znaceni

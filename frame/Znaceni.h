@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frame/Varianty.h"
+#include "frame/convar.h"
+
+#include <QList>
+
+class QObject;
+class QWidget;
+
+// Marking of the fields of a calculation after a result: which fields were inputs, which the
+// formula did not use and which one was computed. The fields are numeric edits, spin edits and
+// combo boxes; any other control is left alone.
+namespace znaceni {
+
+// Marks one field with colour Barva: as its font colour (Obarvovat 0), its background (1) or
+// not at all (other values). Then, whatever Obarvovat says, the font becomes bold alone when
+// Barva is the default computed colour $0080FF80, struck out alone when it is the default
+// not-used colour $008080FF or the read-only colour $00C0C0C0, and stays as it was otherwise.
+void ObarveniPole(QObject *Objekt, quint8 Obarvovat, convar::TColor Barva);
+
+// The computed result: HodnotySpocitane by Obarvovat (font colour, background or none) and the
+// font bold alone, whatever the colour.
+void OznacitSpocitane(QWidget *Pole);
+
+// Inputs with HodnotyVstupu, then not-used fields with HodnotyNepocitane (nullptr entries are
+// fields the sub-page lacks and are skipped).
+void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite);
+
+// The unmarked state: window-text font colour, window background, empty font style.
+void Odznacit(QWidget *Pole);
+
+// A row of a page's marking table: after quantity Vysledek was computed with variant Cislo on
+// one of the sub-pages Podlisty, the fields Vstupy were its inputs and Nepouzite the inputs it
+// did not use.
+template<typename V> struct TRadekZnaceni
+{
+    V Vysledek;
+    quint16 Cislo;
+    quint32 Podlisty;
+    QList<V> Vstupy;
+    QList<V> Nepouzite;
+};
+
+// Marks the fields of sub-page Podlist after Vysledek was computed with variant Cislo: the
+// table row's inputs and not-used fields (nothing when the table has no row for it), then the
+// result field as computed. Pole(V) is the field of a quantity on that sub-page, or nullptr.
+template<typename V, typename FPole>
+void Oznacit(const QList<TRadekZnaceni<V>> &Tabulka, V Vysledek, quint16 Cislo, int Podlist, FPole Pole)
+{
+    for (const TRadekZnaceni<V> &r : Tabulka) {
+        if (r.Vysledek != Vysledek || r.Cislo != Cislo || !(r.Podlisty & varianty::Bit(Podlist)))
+            continue;
+        QList<QWidget *> vstupy, nepouzite;
+        for (V v : r.Vstupy)
+            vstupy.append(Pole(v));
+        for (V v : r.Nepouzite)
+            nepouzite.append(Pole(v));
+        OznacitVstupy(vstupy, nepouzite);
+        break;
+    }
+    OznacitSpocitane(Pole(Vysledek));
+}
+
+} // namespace znaceni

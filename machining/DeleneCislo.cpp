@@ -1,0 +1,18 @@
+#include "machining/DeleneCislo.h"
+
+namespace DeleneCislo {
+
+std::pair<QString, QString> Rozdelit(const QString &Text, QChar Oddelovac)
+{
+    const qsizetype i = Text.indexOf(Oddelovac);
+    if (i < 0)
+        return { Text, QStringLiteral("0") };
+    return { Text.left(i), Text.mid(i + 1) };
+}
+
+QString Spojit(const QString &Cela, const QString &Desetinna, QChar Oddelovac)
+{
+    return Cela + Oddelovac + Desetinna;
+}
+
+} // namespace DeleneCislo

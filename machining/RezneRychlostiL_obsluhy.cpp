@@ -1,0 +1,475 @@
+// The handlers of the cutting-speed sheet: opening, changes, the result buttons with their
+// choice of formula variant, the hints, the teeth indicator, optimisation and the lists.
+#include "machining/RezneRychlostiL.h"
+
+#include "frame/DataModul.h"
+#include "frame/Hlaseni.h"
+#include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
+#include "frame/Varianty.h"
+#include "frame/Znaceni.h"
+#include "frame/convar.h"
+#include "machining/Obrabeni.h"
+#include "machining/OptimalizaceF.h"
+#include "machining/RezRychlosti.h"
+#include "machining/SeznamNaStrance.h"
+#include "platform/Modal.h"
+#include "platform/NumberText.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+#include <limits>
+
+namespace {
+
+using V = TVelicinaRR;
+using M = RezRychlosti::TRezneRychlosti;
+using Obrabeni::StrankaRezneRychlosti;
+using RezRychlosti::RezneRychlosti;
+using varianty::Bit;
+
+constexpr quint32 So = Bit(TListRezneRychlosti::Soustruzeni);
+constexpr quint32 Fr = Bit(TListRezneRychlosti::Frezovani);
+constexpr quint32 Vr = Bit(TListRezneRychlosti::Vrtani);
+constexpr quint32 Vse = So | Fr | Vr;
+
+// Formula variants of the result buttons in priority order: the first whose model inputs are
+// all above zero is computed.
+const QList<varianty::TVarianta<V, M>> &Varianty()
+{
+    static const QList<varianty::TVarianta<V, M>> tabulka = {
+        { V::Prumer, Vse, 1, { &M::ReznaRychlost, &M::Otacky } },
+        { V::Rezna, Vse, 1, { &M::Prumer, &M::Otacky } },
+        { V::Otacky, Vse, 1, { &M::Prumer, &M::ReznaRychlost } },
+        { V::Otacky, Vse, 2, { &M::PosuvNaOtacku, &M::PosuvZaMinutu } },
+        { V::Otacky, Fr, 3, { &M::PocetZubu, &M::PosuvNaZub, &M::PosuvZaMinutu } },
+        { V::PosuvOt, Vse, 1, { &M::Otacky, &M::PosuvZaMinutu } },
+        { V::PosuvOt, Fr, 2, { &M::PocetZubu, &M::PosuvNaZub } },
+        { V::PosuvMin, Vse, 1, { &M::Otacky, &M::PosuvNaOtacku } },
+        { V::PosuvMin, Fr, 2, { &M::Otacky, &M::PocetZubu, &M::PosuvNaZub } },
+        { V::Zubu, Fr, 1, { &M::Otacky, &M::PosuvNaZub, &M::PosuvZaMinutu } },
+        { V::PosuvZ, Fr, 1, { &M::Otacky, &M::PocetZubu, &M::PosuvZaMinutu } },
+    };
+    return tabulka;
+}
+
+// The hint of a result button: the captions of the buttons of each input combination.
+const QList<varianty::TKombinace<V>> &Napovedy()
+{
+    static const QList<varianty::TKombinace<V>> tabulka = {
+        { V::Prumer, Vse, { V::Rezna, V::Otacky } },
+        { V::Rezna, Vse, { V::Prumer, V::Otacky } },
+        { V::Otacky, Vse, { V::Prumer, V::Rezna } },
+        { V::Otacky, Vse, { V::PosuvOt, V::PosuvMin } },
+        { V::Otacky, Fr, { V::Zubu, V::PosuvZ, V::PosuvMin } },
+        { V::PosuvOt, Vse, { V::PosuvMin, V::Otacky } },
+        { V::PosuvOt, Fr, { V::Zubu, V::PosuvZ } },
+        { V::PosuvMin, Vse, { V::PosuvOt, V::Otacky } },
+        { V::PosuvMin, Fr, { V::Zubu, V::PosuvZ, V::Otacky } },
+        { V::Zubu, Fr, { V::Otacky, V::PosuvZ, V::PosuvMin } },
+        { V::PosuvZ, Fr, { V::Otacky, V::Zubu, V::PosuvMin } },
+    };
+    return tabulka;
+}
+
+// What each quantity is in the model and in the page logic.
+struct TVypocet
+{
+    double M::*Pole;
+    bool (M::*Vypocet)(TDisciplina, quint16);
+    void (Obrabeni::TRezneRychlosti::*Obarveni)(quint16);
+};
+
+const TVypocet &Vypocet(V Velicina)
+{
+    using P = Obrabeni::TRezneRychlosti;
+    static const TVypocet tabulka[PocetVelicinRR] = {
+        { &M::Prumer, &M::VypocetPrumer, &P::ObarveniPrumer },
+        { &M::ReznaRychlost, &M::VypocetReznaRychlost, &P::ObarveniReznaRychlost },
+        { &M::Otacky, &M::VypocetOtacky, &P::ObarveniOtacky },
+        { &M::PocetZubu, &M::VypocetPocetZubu, &P::ObarveniPocetZubu },
+        { &M::PosuvNaZub, &M::VypocetPosuvNaZub, &P::ObarveniPosuvNaZub },
+        { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku },
+        { &M::PosuvZaMinutu, &M::VypocetPosuvZaMinutu, &P::ObarveniPosuvZaMinutu },
+    };
+    return tabulka[static_cast<int>(Velicina)];
+}
+
+// The computability methods of each sub-page, in the order the change handler calls them.
+void VypoctyPodlistu(int Podlist)
+{
+    const Obrabeni::TRezneRychlosti &s = StrankaRezneRychlosti;
+    s.VypoctyPrumer();
+    s.VypoctyReznaRychlost();
+    s.VypoctyOtacky();
+    if (Podlist == TListRezneRychlosti::Frezovani) {
+        s.VypoctyPocetZubu();
+        s.VypoctyPosuvNaZub();
+    }
+    s.VypoctyPosuvNaOtacku();
+    s.VypoctyPosuvZaMinutu();
+}
+
+void NastavitHodnotu(QWidget *Pole, double Hodnota)
+{
+    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
+        cislo->setValue(Hodnota);
+    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
+        spin->setValue(Hodnota);
+}
+
+} // namespace
+
+void TListRezneRychlosti::aRezneRychlostiExecute(QObject *)
+{
+    if (THlavniRozhrani *okno = hlavni::Okno())
+        okno->ZapnoutAkci(QStringLiteral("aRezneRychlosti"));
+    convar::PosledniPrikaz = QStringLiteral("A01");
+    activate();
+    PodlistShow(AktivniPodlist());
+    if (!convar::HlaseniSeznamu.isEmpty())
+        Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
+    convar::HlaseniSeznamu.clear();
+}
+
+void TListRezneRychlosti::RezneRychlostiChange()
+{
+    StrankaRezneRychlosti.SpravnyVysledek = false;
+    const int p = AktivniPodlist();
+    for (const TRadekVeliciny &r : FRadky[p]) {
+        if (r.Tlacitko)
+            r.Tlacitko->setUnderlined(false);
+    }
+    for (const TRadekVeliciny &r : FRadky[p])
+        znaceni::Odznacit(r.Pole);
+    if (p == Frezovani)
+        lblRezRychFrZubu->hide();
+    VypoctyPodlistu(p);
+}
+
+void TListRezneRychlosti::HodnotyDoModeluRezRych()
+{
+    const int p = AktivniPodlist();
+    for (int v = 0; v < PocetVelicinRR; ++v) {
+        if (QWidget *pole = FRadky[p][v].Pole)
+            RezneRychlosti.*Vypocet(static_cast<V>(v)).Pole = varianty::Hodnota(pole);
+    }
+}
+
+void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
+{
+    // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
+    if (Podlist != AktivniPodlist())
+        return;
+    QWidget *pole = Pole(Podlist, Velicina);
+    RezneRychlostiChange();
+    HodnotyDoModeluRezRych();
+    NastavitHodnotu(pole, 0);
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti);
+    if (cislo == 0)
+        return;
+    const TVypocet &vypocet = Vypocet(Velicina);
+    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
+    if (!(RezneRychlosti.*vypocet.Vypocet)(Disciplina(Podlist), cislo))
+        return;
+    const double vysledek = RezneRychlosti.*vypocet.Pole;
+    if (Velicina == V::Zubu) {
+        // Whole teeth; a half goes to the even neighbour.
+        const double cele = static_cast<double>(platform::roundHalfEven(vysledek));
+        NastavitHodnotu(pole, qBound(0.0, cele, double(std::numeric_limits<qint32>::max())));
+        if (vysledek != cele)
+            lblRezRychFrZubu->show();
+    } else {
+        NastavitHodnotu(pole, vysledek);
+    }
+    if (varianty::Hodnota(pole) > 0) {
+        if (convar::PouzivatBarvy)
+            (StrankaRezneRychlosti.*vypocet.Obarveni)(cislo);
+        else
+            StrankaRezneRychlosti.SpravnyVysledek = true;
+    }
+}
+
+void TListRezneRychlosti::VysledekMouseMove(int Podlist, TVelicinaRR Velicina)
+{
+    QList<QList<const QAbstractButton *>> kombinace;
+    for (const QList<V> &k : varianty::Kombinace(Napovedy(), Velicina, Podlist)) {
+        QList<const QAbstractButton *> tlacitka;
+        for (V v : k)
+            tlacitka.append(Tlacitko(Podlist, v));
+        kombinace.append(tlacitka);
+    }
+    ZobrazitCoVyplnitRezRych(TNapovedaVstupu::Text(kombinace));
+}
+
+void TListRezneRychlosti::ZobrazitCoVyplnitRezRych(const QString &Text)
+{
+    FNapoveda->Zobrazit(Text);
+}
+
+void TListRezneRychlosti::SkrytCoVyplnitRezRych()
+{
+    FNapoveda->Skryt();
+}
+
+void TListRezneRychlosti::lblRezRychFrZubuMouseMove()
+{
+    if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
+        return;
+    const auto text
+        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
+    dm->jvbhNapoveda->activateHint(lblRezRychFrZubu,
+        text("rsPRESNECISLO") + QStringLiteral(": ") + platform::formatGeneral(RezneRychlosti.PocetZubu),
+        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
+}
+
+void TListRezneRychlosti::OptimClick(int Podlist)
+{
+    if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
+        return;
+    platform::NumericEdit *rezna = FRadky[Podlist][static_cast<int>(V::Rezna)].Cislo();
+    rezna->setValue(rezna->value() * FormOptimalizace->fFaktor);
+}
+
+void TListRezneRychlosti::PodlistShow(int Podlist)
+{
+    if (Podlist >= 0 && Podlist < 3)
+        FSeznamy[Podlist]->Nacist();
+}
+
+// The named handlers of the spec's tables: each acts on its own sub-page and quantity.
+
+void TListRezneRychlosti::bbRezRychSoPrumerClick()
+{
+    VysledekClick(Soustruzeni, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychSoReznaClick()
+{
+    VysledekClick(Soustruzeni, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychSoOtackyClick()
+{
+    VysledekClick(Soustruzeni, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychSoPosuvOtClick()
+{
+    VysledekClick(Soustruzeni, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychSoPosuvMinClick()
+{
+    VysledekClick(Soustruzeni, V::PosuvMin);
+}
+void TListRezneRychlosti::bbRezRychFrPrumerClick()
+{
+    VysledekClick(Frezovani, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychFrReznaClick()
+{
+    VysledekClick(Frezovani, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychFrOtackyClick()
+{
+    VysledekClick(Frezovani, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychFrZubuClick()
+{
+    VysledekClick(Frezovani, V::Zubu);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvZClick()
+{
+    VysledekClick(Frezovani, V::PosuvZ);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvOtClick()
+{
+    VysledekClick(Frezovani, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvMinClick()
+{
+    VysledekClick(Frezovani, V::PosuvMin);
+}
+void TListRezneRychlosti::bbRezRychVrPrumerClick()
+{
+    VysledekClick(Vrtani, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychVrReznaClick()
+{
+    VysledekClick(Vrtani, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychVrOtackyClick()
+{
+    VysledekClick(Vrtani, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychVrPosuvOtClick()
+{
+    VysledekClick(Vrtani, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychVrPosuvMinClick()
+{
+    VysledekClick(Vrtani, V::PosuvMin);
+}
+
+void TListRezneRychlosti::bbRezRychSoPrumerMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychSoReznaMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychSoOtackyMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychSoPosuvOtMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychSoPosuvMinMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::PosuvMin);
+}
+void TListRezneRychlosti::bbRezRychFrPrumerMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychFrReznaMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychFrOtackyMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychFrZubuMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Zubu);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvZMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::PosuvZ);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvOtMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychFrPosuvMinMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::PosuvMin);
+}
+void TListRezneRychlosti::bbRezRychVrPrumerMouseMove()
+{
+    VysledekMouseMove(Vrtani, V::Prumer);
+}
+void TListRezneRychlosti::bbRezRychVrReznaMouseMove()
+{
+    VysledekMouseMove(Vrtani, V::Rezna);
+}
+void TListRezneRychlosti::bbRezRychVrOtackyMouseMove()
+{
+    VysledekMouseMove(Vrtani, V::Otacky);
+}
+void TListRezneRychlosti::bbRezRychVrPosuvOtMouseMove()
+{
+    VysledekMouseMove(Vrtani, V::PosuvOt);
+}
+void TListRezneRychlosti::bbRezRychVrPosuvMinMouseMove()
+{
+    VysledekMouseMove(Vrtani, V::PosuvMin);
+}
+
+void TListRezneRychlosti::sbRezRychSoOptimClick()
+{
+    OptimClick(Soustruzeni);
+}
+void TListRezneRychlosti::sbRezRychFrOptimClick()
+{
+    OptimClick(Frezovani);
+}
+void TListRezneRychlosti::sbRezRychVrOptimClick()
+{
+    OptimClick(Vrtani);
+}
+
+void TListRezneRychlosti::tsRezRychSoustruzeniShow()
+{
+    PodlistShow(Soustruzeni);
+}
+void TListRezneRychlosti::tsRezRychFrezovaniShow()
+{
+    PodlistShow(Frezovani);
+}
+void TListRezneRychlosti::tsRezRychVrtaniShow()
+{
+    PodlistShow(Vrtani);
+}
+void TListRezneRychlosti::tsRezRychSoustruzeniExit()
+{
+    FSeznamy[Soustruzeni]->Ulozit();
+}
+void TListRezneRychlosti::tsRezRychFrezovaniExit()
+{
+    FSeznamy[Frezovani]->Ulozit();
+}
+void TListRezneRychlosti::tsRezRychVrtaniExit()
+{
+    FSeznamy[Vrtani]->Ulozit();
+}
+void TListRezneRychlosti::aRezRychSoPridatExecute()
+{
+    FSeznamy[Soustruzeni]->PridatExecute();
+}
+void TListRezneRychlosti::aRezRychSoUpravitExecute()
+{
+    FSeznamy[Soustruzeni]->UpravitExecute();
+}
+void TListRezneRychlosti::aRezRychSoSmazatExecute()
+{
+    FSeznamy[Soustruzeni]->SmazatExecute();
+}
+void TListRezneRychlosti::aRezRychFrPridatExecute()
+{
+    FSeznamy[Frezovani]->PridatExecute();
+}
+void TListRezneRychlosti::aRezRychFrUpravitExecute()
+{
+    FSeznamy[Frezovani]->UpravitExecute();
+}
+void TListRezneRychlosti::aRezRychFrSmazatExecute()
+{
+    FSeznamy[Frezovani]->SmazatExecute();
+}
+void TListRezneRychlosti::aRezRychVrPridatExecute()
+{
+    FSeznamy[Vrtani]->PridatExecute();
+}
+void TListRezneRychlosti::aRezRychVrUpravitExecute()
+{
+    FSeznamy[Vrtani]->UpravitExecute();
+}
+void TListRezneRychlosti::aRezRychVrSmazatExecute()
+{
+    FSeznamy[Vrtani]->SmazatExecute();
+}
+
+void TListRezneRychlosti::lvRezRychSoSelectItem(platform::ListItem *Item, bool Selected)
+{
+    FSeznamy[Soustruzeni]->SelectItem(Item, Selected);
+}
+
+void TListRezneRychlosti::lvRezRychFrSelectItem(platform::ListItem *Item, bool Selected)
+{
+    FSeznamy[Frezovani]->SelectItem(Item, Selected);
+}
+
+void TListRezneRychlosti::lvRezRychVrSelectItem(platform::ListItem *Item, bool Selected)
+{
+    FSeznamy[Vrtani]->SelectItem(Item, Selected);
+}
