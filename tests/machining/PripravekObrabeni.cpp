@@ -1,0 +1,103 @@
+#include "tests/machining/PripravekObrabeni.h"
+
+#include "frame/DataModul.h"
+#include "frame/JazykXML.h"
+#include "frame/ReportF.h"
+#include "frame/convar.h"
+#include "machining/OptimalizaceF.h"
+#include "machining/RezneRychlostiL.h"
+#include "machining/RychlostiDataF.h"
+#include "platform/RegistryStore.h"
+#include "platform/XmlDocument.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/SpinEdit.h"
+#include "shell/HlavniF.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace pripravek {
+
+namespace {
+
+// pelvant.xml with the sections of the page's fragment merged in (key by key).
+platform::XmlDocument &Jazyk()
+{
+    static platform::XmlDocument dokument;
+    if (dokument.isLoaded())
+        return dokument;
+    dokument.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml"));
+    QFile soubor(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant-rezne-rychlosti.xml.part"));
+    soubor.open(QIODevice::ReadOnly);
+    QDomDocument fragment;
+    fragment.setContent(QByteArray("<Jazyk>") + soubor.readAll() + QByteArray("</Jazyk>"));
+    QDomElement koren = dokument.root();
+    for (QDomElement sekce = fragment.documentElement().firstChildElement(); !sekce.isNull();
+         sekce = sekce.nextSiblingElement()) {
+        QDomElement cil = koren.firstChildElement(sekce.tagName());
+        if (cil.isNull())
+            cil = koren.appendChild(dokument.dom().createElement(sekce.tagName())).toElement();
+        for (QDomElement klic = sekce.firstChildElement(); !klic.isNull(); klic = klic.nextSiblingElement()) {
+            QDomElement stary = cil.firstChildElement(klic.tagName());
+            if (!stary.isNull())
+                cil.removeChild(stary);
+            cil.appendChild(dokument.dom().importNode(klic, true));
+        }
+    }
+    return dokument;
+}
+
+} // namespace
+
+void Start()
+{
+    convar::NastavitVychoziHodnoty();
+    QFile::remove(platform::RegistryStore::defaultFilePath());
+    JazykXML.setDokument(&Jazyk());
+    convar::rsCHYBA = Text(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA"));
+    convar::rsVAROVANI = Text(QStringLiteral("Obecne"), QStringLiteral("rsVAROVANI"));
+    convar::rsINFORMACE = Text(QStringLiteral("Obecne"), QStringLiteral("rsINFORMACE"));
+    if (!dm)
+        dm = new Tdm();
+    if (!ReportForm)
+        ReportForm = new TReportForm();
+    if (!FormRychlostiData)
+        FormRychlostiData = new TFormRychlostiData();
+    if (!FormOptimalizace)
+        FormOptimalizace = new TFormOptimalizace();
+}
+
+QString Text(const QString &Sekce, const QString &Klic)
+{
+    return JazykXML.Retezec(Sekce, Klic);
+}
+
+std::unique_ptr<TFormHlavni> Okno()
+{
+    // Results keep all their digits, as the program does with that option on.
+    convar::VsechnaDesetinnaMista = true;
+    auto okno = std::make_unique<TFormHlavni>();
+    okno->show();
+    if (!QTest::qWaitForWindowExposed(okno.get()))
+        return nullptr;
+    // The window's first show loaded lng/pelvant.xml; the page's own texts come with the merge.
+    JazykXML.setDokument(&Jazyk());
+    okno->SpustitAkci(QStringLiteral("aRezneRychlosti"), okno.get());
+    return okno;
+}
+
+TListRezneRychlosti *List(TFormHlavni &Okno)
+{
+    return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));
+}
+
+void Zadat(QWidget *Pole, double Hodnota)
+{
+    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
+        cislo->setValue(Hodnota);
+    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
+        spin->setValue(Hodnota);
+}
+
+} // namespace pripravek

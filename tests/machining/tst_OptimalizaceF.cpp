@@ -1,0 +1,173 @@
+#include "frame/DataModul.h"
+#include "frame/convar.h"
+#include "machining/OptimalizaceF.h"
+#include "machining/RezneRychlostiL.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The first row of the group whose factor reads as given; nullptr when there is none.
+platform::ListItem *Radek(platform::ListView *Seznam, int Skupina, const QString &Faktor)
+{
+    for (int i = 0; i < Seznam->itemCount(); ++i) {
+        platform::ListItem *r = Seznam->item(i);
+        if (r->groupId() == Skupina && r->subItem(0) == Faktor)
+            return r;
+    }
+    return nullptr;
+}
+
+// Answers the dialog: shows it (its lists are filled), chooses the rows and presses a button.
+std::function<int(QDialog &)> Odpoved(const QString &Trvanlivost, const QString &Tvrdost, bool Pouzit = true)
+{
+    return [=](QDialog &d) {
+        auto &f = static_cast<TFormOptimalizace &>(d);
+        f.show();
+        f.setResult(QDialog::Rejected);
+        if (!Trvanlivost.isEmpty())
+            f.lvTrvanlivost->setSelectedItem(Radek(f.lvTrvanlivost, 0, Trvanlivost));
+        if (!Tvrdost.isEmpty())
+            f.lvTvrdost->setSelectedItem(Radek(f.lvTvrdost, 0, Tvrdost));
+        (Pouzit ? f.btnPouzit : f.btnStorno)->click();
+        return f.result();
+    };
+}
+
+} // namespace
+
+class tst_OptimalizaceF : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    platform::NumericEdit *FRezna = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        pripravek::Start();
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        TListRezneRychlosti *list = pripravek::List(*FOkno);
+        list->pcRezneRychlosti->setActivePageIndex(TListRezneRychlosti::Soustruzeni);
+        FRezna = qobject_cast<platform::NumericEdit *>(
+            list->Pole(TListRezneRychlosti::Soustruzeni, TVelicinaRR::Rezna));
+        FRezna->setValue(200);
+        FormOptimalizace->fFaktor = 1;
+    }
+    void cleanup()
+    {
+        testsupport::modals().verifyAllUsed();
+        FormOptimalizace->hide();
+        QDir::setCurrent(testsupport::sourceDataDir());
+        FOkno.reset();
+    }
+
+    // 0,8 for the tool life and 1,1 for the hardness multiply the cutting speed by their
+    // double product.
+    void faktor()
+    {
+        testsupport::modals().expectDialog(Odpoved(QStringLiteral("0,8"), QStringLiteral("1,1")));
+        FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
+        QCOMPARE(FormOptimalizace->fFaktor, 0.8800000000000001);
+        QCOMPARE(FRezna->value(), 176.00000000000003);
+    }
+
+    void bezVyberu()
+    {
+        testsupport::modals().expectDialog(Odpoved({}, {}));
+        FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
+        QCOMPARE(FormOptimalizace->fFaktor, 1.0);
+        QCOMPARE(FRezna->value(), 200.0);
+    }
+
+    void storno()
+    {
+        FormOptimalizace->fFaktor = 0.5;
+        testsupport::modals().expectDialog(Odpoved(QStringLiteral("0,8"), QStringLiteral("1,1"), false));
+        FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
+        QCOMPARE(FormOptimalizace->fFaktor, 0.5);
+        QCOMPARE(FRezna->value(), 200.0);
+    }
+
+    // The groups of the hardness table; both cast irons show the cast-iron picture.
+    void skupiny()
+    {
+        FormOptimalizace->FormShow();
+        platform::ListView *lv = FormOptimalizace->lvTvrdost;
+        QCOMPARE(dm->ilRezneMaterialy->count(), 8);
+        QSet<int> skupiny;
+        for (int i = 0; i < lv->itemCount(); ++i) {
+            const platform::ListItem *r = lv->item(i);
+            skupiny << r->groupId();
+            QCOMPARE(r->imageIndex(), r->groupId() == 3 ? 2 : r->groupId());
+        }
+        QCOMPARE(skupiny, QSet<int>({ 0, 1, 2, 3 }));
+        QCOMPARE(lv->groupHeader(3), QStringLiteral("Litina (tvárná)"));
+        for (int i = 0; i < FormOptimalizace->lvTrvanlivost->itemCount(); ++i)
+            QCOMPARE(FormOptimalizace->lvTrvanlivost->item(i)->imageIndex(), -1);
+    }
+
+    // A missing table shows its box and the list keeps its rows; one that is not XML shows the
+    // box with its code.
+    void chybneTabulky()
+    {
+        FormOptimalizace->FormShow();
+        const int pocet = FormOptimalizace->lvTrvanlivost->itemCount();
+        QTemporaryDir slozka;
+        QDir::setCurrent(slozka.path());
+        QFile poskozena(QStringLiteral("opt_tvrdost.xml"));
+        QVERIFY(poskozena.open(QIODevice::WriteOnly));
+        poskozena.write("<Polozky><P0>");
+        poskozena.close();
+        testsupport::modals().expectBox();
+        testsupport::modals().expectBox();
+        FormOptimalizace->FormShow();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 2);
+        QCOMPARE(boxy[0].text,
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENISOUBOR"))
+                + QStringLiteral(" opt_trvanlivost.xml"));
+        QVERIFY(boxy[1].text.startsWith(convar::rsCHYBA + QStringLiteral(" 0816002:\r")));
+        QCOMPARE(FormOptimalizace->lvTrvanlivost->itemCount(), pocet);
+    }
+
+    // A factor that is not a number keeps the dialog open.
+    void neplatnyFaktor()
+    {
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormOptimalizace &>(d);
+            f.show();
+            f.setResult(QDialog::Rejected);
+            f.lvTvrdost->item(0)->setSubItem(0, QStringLiteral("x"));
+            f.lvTvrdost->setSelectedItem(f.lvTvrdost->item(0));
+            testsupport::modals().expectBox();
+            f.btnPouzit->click();
+            const int vysledek = f.isVisible() ? f.result() : -1;
+            f.btnStorno->click();
+            return vysledek;
+        });
+        FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        QCOMPARE(FormOptimalizace->fFaktor, 1.0);
+        QCOMPARE(FRezna->value(), 200.0);
+    }
+};
+
+PELVANT_TEST(tst_OptimalizaceF)
+#include "tst_OptimalizaceF.moc"

@@ -1,0 +1,261 @@
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "machining/RezneRychlostiL.h"
+#include "machining/RychlostiDataF.h"
+#include "machining/SeznamNaStrance.h"
+#include "machining/SeznamRychlosti.h"
+#include "platform/NumberText.h"
+#include "platform/XmlDocument.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using V = TVelicinaRR;
+using L = TListRezneRychlosti;
+
+namespace {
+
+QString Obecne(const char *klic)
+{
+    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
+}
+
+} // namespace
+
+// The user's cutting-speed lists as the page shows them: loading, the list actions, the row
+// dialog, selection and saving.
+class tst_SeznamNaStrance : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FUzivatel;
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    platform::NumericEdit *Pole(int p, V v) const
+    {
+        return qobject_cast<platform::NumericEdit *>(FList->Pole(p, v));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        pripravek::Start();
+        QDir(FUzivatel.path()).removeRecursively();
+        QDir().mkpath(FUzivatel.path());
+        for (TDisciplina d : { odSoustruzeni, odFrezovani, odVrtani })
+            SeznamRychlosti(d).setUlozeno(true);
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::List(*FOkno);
+        // The user data folder of this test; the default lists come from lng/.
+        convar::SlozkaDat = FUzivatel.path();
+        FList->pcRezneRychlosti->setActivePageIndex(L::Soustruzeni);
+        FList->tsRezRychSoustruzeniShow();
+        QVERIFY(FList->lvRezRychSo->itemCount() >= 5);
+    }
+    void cleanup()
+    {
+        testsupport::modals().verifyAllUsed();
+        QDir::setCurrent(testsupport::sourceDataDir());
+        FOkno.reset();
+        for (TDisciplina d : { odSoustruzeni, odFrezovani, odVrtani })
+            SeznamRychlosti(d).setUlozeno(true);
+    }
+
+    // A missing list leaves its message pending; opening the page shows it once and clears it.
+    void chybejiciSeznam()
+    {
+        FList->tsRezRychFrezovaniShow();
+        QTemporaryDir prazdna;
+        QDir::setCurrent(prazdna.path());
+        FList->pcRezneRychlosti->setActivePageIndex(L::Frezovani);
+        QCOMPARE(convar::HlaseniSeznamu, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
+        testsupport::modals().expectBox();
+        FOkno->SpustitAkci(QStringLiteral("aRezneRychlosti"), FOkno.get());
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
+        QCOMPARE(boxy[0].title, convar::rsCHYBA);
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+        QVERIFY(FList->lvRezRychFr->itemCount() > 0); // the rows stay
+    }
+
+    // Adding from a field that shows digit grouping: the dialog gets the plain number, the row
+    // the options' decimal places; leaving the sub-page writes the list.
+    void pridat()
+    {
+        Pole(L::Soustruzeni, V::Rezna)->setValue(1234.5);
+        Pole(L::Soustruzeni, V::PosuvOt)->setValue(0.2);
+        QVERIFY(Pole(L::Soustruzeni, V::Rezna)->displayText().contains(QLocale().groupSeparator()));
+        const int pocet = FList->lvRezRychSo->itemCount();
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            if (f.lblPridat->isHidden() || !f.lblUpravit->isHidden() || f.lblPosuvOt->isHidden()
+                || !f.lblPosuvZ->isHidden() || f.edtReznaRychlost->text() != QStringLiteral("1234,5")
+                || f.edtPosuv->text() != QStringLiteral("0,2"))
+                return int(QDialog::Rejected);
+            f.edtPopis->setText(QStringLiteral("Nová řádka"));
+            f.btnOK->click();
+            return f.result();
+        });
+        FList->findChild<QAction *>(QStringLiteral("aRezRychSoPridat"))->trigger();
+        QCOMPARE(FList->lvRezRychSo->itemCount(), pocet + 1);
+        const platform::ListItem *radek = FList->lvRezRychSo->item(pocet);
+        QCOMPARE(radek->caption(), QStringLiteral("Nová řádka"));
+        QCOMPARE(radek->subItems(), QStringList({ QStringLiteral("1234,500"), QStringLiteral("0,200") }));
+        QVERIFY(!SeznamRychlosti(odSoustruzeni).Ulozeno());
+        QVERIFY(FormRychlostiData->lblPridat->isHidden());
+
+        FList->pcRezneRychlosti->setActivePageIndex(L::Vrtani);
+        QVERIFY(SeznamRychlosti(odSoustruzeni).Ulozeno());
+        platform::XmlDocument dokument;
+        QVERIFY(dokument.load(FUzivatel.path() + QStringLiteral("/rychlostis.xml")));
+        const QString p = QLatin1Char('P') + QString::number(pocet);
+        QCOMPARE(dokument.text({ p, QStringLiteral("RychlostC") }), QStringLiteral("1234"));
+        QCOMPARE(dokument.text({ p, QStringLiteral("RychlostD") }), QStringLiteral("500"));
+    }
+
+    // Editing shows only its own header and the milling feed per tooth; the row takes the new
+    // numbers in the options' format.
+    void upravit()
+    {
+        FList->pcRezneRychlosti->setActivePageIndex(L::Frezovani);
+        platform::ListView *lv = FList->lvRezRychFr;
+        lv->setSelectedItem(lv->item(1));
+        const QStringList puvodni = lv->item(1)->subItems();
+        testsupport::modals().expectDialog([puvodni](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            if (!f.lblPridat->isHidden() || f.lblUpravit->isHidden() || f.lblPosuvZ->isHidden()
+                || f.edtReznaRychlost->text() != puvodni.value(0))
+                return int(QDialog::Rejected);
+            f.edtReznaRychlost->setText(QStringLiteral("99,5"));
+            f.btnOK->click();
+            return f.result();
+        });
+        FList->aRezRychFrUpravitExecute();
+        QCOMPARE(lv->item(1)->subItem(0), QStringLiteral("99,500"));
+        QVERIFY(!SeznamRychlosti(odFrezovani).Ulozeno());
+    }
+
+    // A number the dialog cannot read keeps it open with an error box.
+    void neplatneCislo()
+    {
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            f.edtReznaRychlost->setText(QStringLiteral("100"));
+            f.edtPosuv->setText(QStringLiteral("abc"));
+            f.setResult(QDialog::Rejected); // as exec() starts
+            testsupport::modals().expectBox();
+            f.btnOK->click();
+            // Still open: OK did not accept; the user then cancels.
+            const int poOK = f.result();
+            f.btnStorno->click();
+            return poOK;
+        });
+        const int pocet = FList->lvRezRychSo->itemCount();
+        FList->aRezRychSoPridatExecute();
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
+            Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"abc\""));
+        QCOMPARE(FList->lvRezRychSo->itemCount(), pocet);
+        QVERIFY(SeznamRychlosti(odSoustruzeni).Ulozeno());
+    }
+
+    void bezVyberu()
+    {
+        FList->lvRezRychSo->setSelectedItem(nullptr);
+        testsupport::modals().expectBox();
+        testsupport::modals().expectBox();
+        FList->aRezRychSoUpravitExecute();
+        FList->aRezRychSoSmazatExecute();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 2);
+        QCOMPARE(boxy[0].text, Obecne("rsNENIVYBPOLOZKA"));
+        QCOMPARE(boxy[1].text, Obecne("rsNENIVYBPOLOZKA"));
+        QVERIFY(SeznamRychlosti(odSoustruzeni).Ulozeno());
+    }
+
+    // Deleting asks first; either answer marks the list as changed.
+    void smazat()
+    {
+        platform::ListView *lv = FList->lvRezRychSo;
+        const int pocet = lv->itemCount();
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        FList->aRezRychSoSmazatExecute();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.value(0).text, Obecne("rsSMAZATVYBPOLOZKU"));
+        QCOMPARE(boxy.value(0).style, platform::mb::YesNo | platform::mb::IconWarning);
+        QCOMPARE(lv->itemCount(), pocet);
+        QVERIFY(!SeznamRychlosti(odSoustruzeni).Ulozeno());
+        const QString druhy = lv->item(1)->caption();
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdYes);
+        FList->aRezRychSoSmazatExecute();
+        QCOMPARE(lv->itemCount(), pocet - 1);
+        QCOMPARE(lv->item(0)->caption(), druhy);
+    }
+
+    // Selecting a row puts its speed and feed into the fields and removes the marks.
+    void vyber()
+    {
+        Pole(L::Soustruzeni, V::Prumer)->setValue(50);
+        Pole(L::Soustruzeni, V::Otacky)->setValue(800);
+        FList->bbRezRychSoReznaClick();
+        platform::ListView *lv = FList->lvRezRychSo;
+        lv->setSelectedItem(lv->item(2));
+        double rychlost = 0, posuv = 0;
+        QVERIFY(platform::tryStringToFloat(lv->item(2)->subItem(0), rychlost));
+        QVERIFY(platform::tryStringToFloat(lv->item(2)->subItem(1), posuv));
+        QCOMPARE(Pole(L::Soustruzeni, V::Rezna)->value(), rychlost);
+        QCOMPARE(Pole(L::Soustruzeni, V::PosuvOt)->value(), posuv);
+        QVERIFY(!Pole(L::Soustruzeni, V::Rezna)->font().bold());
+    }
+
+    // Every page that shows a discipline's list shows the one list of the program.
+    void jedenSeznam()
+    {
+        platform::NumericEdit rychlost, posuv;
+        QWidget jinaStranka;
+        TSeznamNaStrance jiny(
+            odSoustruzeni, QStringLiteral("JinaStranka"), false, &rychlost, &posuv, 0, &jinaStranka);
+        QCOMPARE(jiny.Seznam()->itemCount(), FList->lvRezRychSo->itemCount());
+        SeznamRychlosti(odSoustruzeni)
+            .Pridat({ QStringLiteral("x"), QStringLiteral("1,0"), QStringLiteral("1,0") });
+        QCOMPARE(jiny.Seznam()->itemCount(), FList->lvRezRychSo->itemCount());
+        QCOMPARE(jiny.Seznam()->item(jiny.Seznam()->itemCount() - 1)->caption(), QStringLiteral("x"));
+        // Showing the page again does not read over the unsaved row.
+        FList->tsRezRychSoustruzeniShow();
+        QCOMPARE(
+            FList->lvRezRychSo->item(FList->lvRezRychSo->itemCount() - 1)->caption(), QStringLiteral("x"));
+    }
+
+    // Closing the window writes every changed list, whichever sub-page is on screen.
+    void zavreni()
+    {
+        SeznamRychlosti(odSoustruzeni).OznacitZmenu();
+        SeznamRychlosti(odVrtani).OznacitZmenu();
+        FList->pcRezneRychlosti->setActivePageIndex(L::Frezovani);
+        FOkno->close();
+        QVERIFY(QFileInfo::exists(FUzivatel.path() + QStringLiteral("/rychlostis.xml")));
+        QVERIFY(QFileInfo::exists(FUzivatel.path() + QStringLiteral("/rychlostiv.xml")));
+        QVERIFY(!QFileInfo::exists(FUzivatel.path() + QStringLiteral("/rychlostif.xml")));
+    }
+};
+
+PELVANT_TEST(tst_SeznamNaStrance)
+#include "tst_SeznamNaStrance.moc"
