@@ -68,12 +68,12 @@ QList<TRadekVeliciny> VytvoritRadky(
         r.Tlacitko = new platform::ResultButton(QString::fromUtf8(popis.Titulek), Rodic);
         r.Tlacitko->setObjectName(QLatin1String(popis.Tlacitko));
         platform::setTag(r.Tlacitko, -1);
-        r.Tlacitko->setMinimumWidth(150);
+        r.Tlacitko->setMinimumWidth(130);
         hlavni::SvazatVysledek(r.Tlacitko);
 
         r.Pole = VytvoritPole(Rodic, QLatin1String(popis.Pole));
         r.Pole->setObjectName(QLatin1String(popis.Pole));
-        r.Pole->setMinimumWidth(140);
+        r.Pole->setMinimumWidth(120);
         hlavni::SvazatFokus(r.Pole);
 
         const QString jednotka = QLatin1String(popis.JednotkaNazev ? popis.JednotkaNazev : "");
@@ -81,13 +81,12 @@ QList<TRadekVeliciny> VytvoritRadky(
             r.JednotkaTlacitko = new QToolButton(Rodic);
             r.JednotkaTlacitko->setText(QString::fromUtf8(popis.Jednotka));
             r.JednotkaTlacitko->setAutoRaise(true);
-            r.JednotkaTlacitko->setMinimumWidth(56);
             r.JednotkaTlacitko->setFocusPolicy(Qt::NoFocus);
             if (popis.Konverze && r.Cislo())
                 hlavni::SvazatJednotku(r.JednotkaTlacitko, r.Cislo(), *popis.Konverze);
         } else if (jednotka.startsWith(QLatin1String("lbl"))) {
             r.JednotkaPopisek = new QLabel(QString::fromUtf8(popis.Jednotka), Rodic);
-            r.JednotkaPopisek->setContentsMargins(6, 0, 0, 0);
+            r.JednotkaPopisek->setContentsMargins(4, 0, 0, 0);
         }
         if (QWidget *prvek = r.JednotkaPrvek())
             prvek->setObjectName(jednotka);
@@ -95,7 +94,7 @@ QList<TRadekVeliciny> VytvoritRadky(
         Mrizka->addWidget(r.Tlacitko, radek, 0);
         Mrizka->addWidget(r.Pole, radek, 1);
         if (QWidget *prvek = r.JednotkaPrvek())
-            Mrizka->addWidget(prvek, radek, 2);
+            Mrizka->addWidget(prvek, radek, 2, Qt::AlignLeft | Qt::AlignVCenter);
         for (QWidget *w : { static_cast<QWidget *>(r.Tlacitko), r.Pole, r.JednotkaPrvek() })
             napoveda::NastavitKontext(w, Kontext);
         vysledek.append(r);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,8 +37,9 @@ platform::ListView *Seznam(QGroupBox *skupina, const char *nazev, const QString 
     auto *seznam = new platform::ListView(skupina);
     seznam->setObjectName(QLatin1String(nazev));
     platform::setTag(seznam, -1);
-    seznam->addColumn(titulek, 130, Qt::AlignLeft, -1);
+    seznam->addColumn(titulek, 150, Qt::AlignLeft, -1);
     seznam->addColumn(QStringLiteral("Faktor"), 70, Qt::AlignRight, -1);
+    seznam->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     seznam->setGroupView(true);
     auto *rozvrzeni = new QVBoxLayout(skupina);
     rozvrzeni->addWidget(seznam);
@@ -134,7 +136,7 @@ TFormOptimalizace::TFormOptimalizace(QWidget *parent)
     tlacitka->addWidget(btnPouzit);
     tlacitka->addWidget(btnStorno);
     hlavni->addLayout(tlacitka);
-    resize(560, 400);
+    resize(600, 460);
 }
 
 void TFormOptimalizace::showEvent(QShowEvent *event)

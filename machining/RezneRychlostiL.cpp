@@ -216,11 +216,11 @@ void TListRezneRychlosti::VytvoritPodlist(int Podlist)
     FPodlisty[Podlist] = list;
 
     auto *rozvrzeni = new QHBoxLayout(list);
-    rozvrzeni->setContentsMargins(10, 12, 10, 10);
-    rozvrzeni->setSpacing(18);
+    rozvrzeni->setContentsMargins(8, 12, 8, 8);
+    rozvrzeni->setSpacing(14);
 
     auto *mrizka = new QGridLayout;
-    mrizka->setHorizontalSpacing(6);
+    mrizka->setHorizontalSpacing(8);
     mrizka->setVerticalSpacing(6);
     QList<TPopisRadku> popisy;
     for (const TRadek &r : Radky(Podlist))
@@ -228,7 +228,7 @@ void TListRezneRychlosti::VytvoritPodlist(int Podlist)
     const QList<TRadekVeliciny> radky = VytvoritRadky(list, mrizka, 0, popisy, Kontext);
     for (int i = 0; i < radky.size(); ++i)
         FRadky[Podlist][static_cast<int>(Radky(Podlist)[i].Velicina)] = radky[i];
-    mrizka->setColumnMinimumWidth(2, 60);
+    mrizka->setColumnMinimumWidth(2, 50);
     mrizka->setRowStretch(static_cast<int>(radky.size()), 1);
 
     const QString kod = QStringLiteral("RezRych") + QLatin1String(info.Kod);

@@ -18,6 +18,7 @@
 #include "frame/Vlastnosti.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -99,9 +100,12 @@ TSeznamNaStrance::TSeznamNaStrance(TDisciplina Disciplina, const QString &Kod, b
     FSeznam->setObjectName(QStringLiteral("lv") + Kod);
     platform::setTag(FSeznam, -1);
     FSeznam->addColumn(QStringLiteral("Popis"), 180, Qt::AlignLeft, -1);
-    FSeznam->addColumn(QStringLiteral("Rychlost (m/min)"), 100, Qt::AlignRight, -1);
-    FSeznam->addColumn(PosuvNaZub ? QStringLiteral("Posuv (mm/z)") : QStringLiteral("Posuv (mm/U)"), 100,
-        Qt::AlignRight, -1);
+    FSeznam->addColumn(QStringLiteral("Rychlost (m/min)"), 110, Qt::AlignRight, -1);
+    FSeznam->addColumn(
+        PosuvNaZub ? QStringLiteral("Posuv (mm/z)") : QStringLiteral("Posuv (mm/U)"), 90, Qt::AlignRight, -1);
+    // The description takes the width the numbers leave.
+    FSeznam->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FSeznam->setMinimumWidth(300);
     rozvrzeni->addWidget(FSeznam, 1);
     for (QObject *o : { static_cast<QObject *>(FSeznam), static_cast<QObject *>(FLista) })
         napoveda::NastavitKontext(o, Kontext);
@@ -134,6 +138,12 @@ void TSeznamNaStrance::Zobrazit()
 
 void TSeznamNaStrance::Nacist()
 {
+    // The sheet is built before the data module: the pictures come with the first showing.
+    if (dm && FPridat->icon().isNull()) {
+        FPridat->setIcon(dm->ilHlavniMenu->icon(21));
+        FUpravit->setIcon(dm->ilHlavniMenu->icon(22));
+        FSmazat->setIcon(dm->ilHlavniMenu->icon(23));
+    }
     if (dm) {
         Data().NactiSeznam(dm->xdcPolozky, convar::HlaseniSeznamu);
     } else {
