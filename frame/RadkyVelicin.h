@@ -19,7 +19,7 @@ class SpinEdit;
 } // namespace platform
 
 // Most of a calculation sheet is rows of a result button, a field and a unit. A sheet lists its
-// rows as a table (one TPopisRadku per row, as the spec's layout table reads) and builds them
+// rows as a table (one TPopisRadku per row, as the sheet's layout reads) and builds them
 // with VytvoritRadky, which also binds them to the main window's shared handlers.
 struct TPopisRadku
 {

@@ -245,7 +245,7 @@ void TListRezneRychlosti::PodlistShow(int Podlist)
         FSeznamy[Podlist]->Nacist();
 }
 
-// The named handlers of the spec's tables: each acts on its own sub-page and quantity.
+// The named handlers of the sheet: each acts on its own sub-page and quantity.
 
 void TListRezneRychlosti::bbRezRychSoPrumerClick()
 {
