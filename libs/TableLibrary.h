@@ -5,7 +5,7 @@
 //
 // - An export is an undecorated (extern "C") function that takes a list the caller owns,
 //   clears it once and appends one record per table row. A few exports take a one-byte
-//   selector as well.
+//   selector as well, before the list.
 // - A record is one line of UTF-16 text, its fields separated by ";", without quoting or
 //   escaping. A field may itself hold ";" (the nccodes address ";" and the "DRIVE" command
 //   record that ends in ";"): a caller that needs the fields of such a record must not rely

@@ -259,7 +259,7 @@ template<std::size_t N> void appendWheelItems(QStringList &list, const std::arra
 
 } // namespace
 
-void DataSvarovanychRetezu(QStringList &Seznam, unsigned char DruhRetezu)
+void DataSvarovanychRetezu(unsigned char DruhRetezu, QStringList &Seznam)
 {
     if (DruhRetezu != SvarovanyKratky && DruhRetezu != SvarovanyDlouhy)
         return;
@@ -273,7 +273,7 @@ void DataSvarovanychRetezu(QStringList &Seznam, unsigned char DruhRetezu)
             + real(shortLink ? row.shortMass : row.longMass, decimalPoint));
 }
 
-void DataValeckovychRetezu(QStringList &Seznam, unsigned char DruhRetezu)
+void DataValeckovychRetezu(unsigned char DruhRetezu, QStringList &Seznam)
 {
     if (DruhRetezu != Valeckovy)
         return;
@@ -285,7 +285,7 @@ void DataValeckovychRetezu(QStringList &Seznam, unsigned char DruhRetezu)
             + Separator + real(row.plateHeight, decimalPoint) + Separator + real(row.mass, decimalPoint));
 }
 
-void PolozkyKol(QStringList &Seznam, unsigned char DruhKola)
+void PolozkyKol(unsigned char DruhKola, QStringList &Seznam)
 {
     Seznam.clear();
     switch (DruhKola) {

@@ -14,7 +14,7 @@
 namespace {
 
 using PlainExport = void (*)(QStringList &);
-using SelectorExport = void (*)(QStringList &, unsigned char);
+using SelectorExport = void (*)(unsigned char, QStringList &);
 
 struct Export
 {
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
             err << "tabledump: selector must be 0 to 255\n";
             return usage(err);
         }
-        chosen->selector(records, static_cast<unsigned char>(selector));
+        chosen->selector(static_cast<unsigned char>(selector), records);
     } else {
         chosen->plain(records);
     }

@@ -14,11 +14,11 @@ void call(const QString &name, int selector, QStringList &list)
 {
     const auto kind = static_cast<unsigned char>(selector);
     if (name == u"DataSvarovanychRetezu")
-        DataSvarovanychRetezu(list, kind);
+        DataSvarovanychRetezu(kind, list);
     else if (name == u"DataValeckovychRetezu")
-        DataValeckovychRetezu(list, kind);
+        DataValeckovychRetezu(kind, list);
     else if (name == u"PolozkyKol")
-        PolozkyKol(list, kind);
+        PolozkyKol(kind, list);
     else if (name == u"Moduly")
         Moduly(list);
     else
@@ -193,7 +193,7 @@ void tst_redukce::unservedWheelKindEmptiesList()
     QFETCH(int, selector);
 
     QStringList list = Former;
-    PolozkyKol(list, static_cast<unsigned char>(selector));
+    PolozkyKol(static_cast<unsigned char>(selector), list);
     QVERIFY(list.isEmpty());
 }
 
