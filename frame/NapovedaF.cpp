@@ -1,6 +1,7 @@
 #include "frame/NapovedaF.h"
 
 #include "frame/JazykXML.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/NapovedaRozhrani.h"
 
 #include <QAction>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -148,7 +151,10 @@ QString TFormNapoveda::StrankaTematu(int kontext) const
     const TMapa mapa = NactiMapu(Slozka());
     if (kontext <= 0)
         return mapa.Obsah;
-    return mapa.Temata.value(kontext, QString::number(kontext) + QStringLiteral(".html"));
+    const QString vlastni = QString::number(kontext) + QStringLiteral(".html");
+    if (QFileInfo(QDir(Slozka()).filePath(vlastni)).isFile())
+        return vlastni;
+    return mapa.Temata.value(kontext, vlastni);
 }
 
 void TFormNapoveda::ZobrazTema(int kontext)
@@ -263,4 +269,50 @@ void NapovedaTema(int kontext)
 void NapovedaObsah()
 {
     NapovedaTema(0);
+}
+
+int KontextPrvku(const QWidget *W)
+{
+    for (const QWidget *w = W; w; w = w->parentWidget()) {
+        if (const int kontext = napoveda::KontextOf(w); kontext > 0)
+            return kontext;
+    }
+    return napoveda::Obsah;
+}
+
+namespace {
+
+// F1 anywhere in the program: the key goes to the focused widget first, so its topic wins.
+class TKlavesaNapovedy : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::KeyPress) {
+            const auto *klavesa = static_cast<QKeyEvent *>(udalost);
+            if (klavesa->key() == Qt::Key_F1 && klavesa->modifiers() == Qt::NoModifier) {
+                const QWidget *prvek = QApplication::focusWidget();
+                if (!prvek)
+                    prvek = qobject_cast<const QWidget *>(objekt);
+                napoveda::Zobrazit(KontextPrvku(prvek));
+                return true;
+            }
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
+
+} // namespace
+
+void InstalovatNapovedu()
+{
+    napoveda::NastavitZobrazeni(NapovedaTema);
+    static QPointer<TKlavesaNapovedy> klavesa;
+    if (!klavesa) {
+        klavesa = new TKlavesaNapovedy(qApp);
+        qApp->installEventFilter(klavesa);
+    }
 }

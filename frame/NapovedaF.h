@@ -9,9 +9,10 @@ class QToolBar;
 class QAction;
 
 // The help window: HTML pages of the help folder in a browser with contents, back and forward.
-// The map "mapa.xml" of the folder names the contents page and the page (with an optional
-// anchor) of each context number; a number the map lacks falls back to "<number>.html". A
-// missing page shows a message in the window instead of the topic.
+// A context number's topic is its own page "<number>.html" when the folder has one; otherwise
+// the map "mapa.xml" of the folder names its page (with an optional anchor) in an area's
+// overview. The map also names the contents page. A missing page shows a message in the window
+// instead of the topic.
 class TFormNapoveda : public QWidget
 {
     Q_OBJECT
@@ -65,3 +66,11 @@ extern TFormNapoveda *FormNapoveda;
 void NapovedaTema(int kontext);
 // Opens the help window on the contents page.
 void NapovedaObsah();
+
+// The topic F1 opens over widget W: the help context of W or of its nearest parent that carries
+// one; 0 (the contents) when none does.
+int KontextPrvku(const QWidget *W);
+
+// Makes the help window the program's help viewer (napoveda::Zobrazit) and F1 a key of the whole
+// program that opens the topic of the focused control. Installing again changes nothing.
+void InstalovatNapovedu();

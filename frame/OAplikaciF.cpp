@@ -26,7 +26,7 @@ namespace {
 constexpr int Sirka = 471, Vyska = 283, Okraj = 8;
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString DesignPrava = QStringLiteral("Copyright");
-const QString WebovaAdresa = QStringLiteral("https://pelvantor.example");
+const QString WebovaAdresa = QStringLiteral("https://www.kwerta.cz/pelvantor");
 
 // Concentric ellipses in fixed steps from the edge colour to the centre colour.
 class EllipticGradient : public QWidget

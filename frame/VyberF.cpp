@@ -1,7 +1,6 @@
 #include "frame/VyberF.h"
 
 #include "frame/DataModul.h"
-#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ListItem.h"
@@ -19,7 +18,6 @@ TFormVyber *FormVyber = nullptr;
 
 namespace {
 
-const QString Sekce = QStringLiteral("FormVyber");
 constexpr int SirkaSeznamu = 176, VyskaSeznamu = 359;
 
 const std::array<QString, 5> JmenaSeznamu { QStringLiteral("lvObrabeni"), QStringLiteral("lvPresnost"),
@@ -172,29 +170,8 @@ platform::ListView *TFormVyber::Seznam(int oblast, const QString &jmeno)
     return seznam;
 }
 
-void TFormVyber::NactiTexty()
-{
-    const auto text = [](const QString &klic) { return JazykXML.Retezec(Sekce, klic); };
-    if (const QString titulek = text(Sekce); !titulek.isEmpty())
-        setWindowTitle(titulek);
-    for (QAbstractButton *prvek : { static_cast<QAbstractButton *>(OK),
-             static_cast<QAbstractButton *>(Storno), static_cast<QAbstractButton *>(chkVyberPolozek) }) {
-        if (const QString titulek = text(prvek->objectName()); !titulek.isEmpty())
-            prvek->setText(titulek);
-    }
-    chkVyberPolozek->adjustSize();
-    for (int skupina = 0; skupina < static_cast<int>(Skupiny.size()); ++skupina) {
-        const QString zahlavi = text(QStringLiteral("GroupH") + QString::number(skupina));
-        if (zahlavi.isEmpty())
-            continue;
-        for (platform::ListView *seznam : std::as_const(FSeznamy))
-            seznam->setGroupHeader(skupina, zahlavi);
-    }
-}
-
 void TFormVyber::showEvent(QShowEvent *event)
 {
-    NactiTexty();
     Umistit();
     QDialog::showEvent(event);
     Storno->setFocus(Qt::OtherFocusReason);

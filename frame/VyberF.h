@@ -15,7 +15,8 @@ class ListView;
 
 // The quick-selection window: every calculation of the five areas in five grouped lists, one
 // list per area. The main window shows it modally at start when `VyberPolozek` is on and then
-// opens the calculation whose command code the window left in `PosledniPrikaz`.
+// opens the calculation whose command code the window left in `PosledniPrikaz`. The window is
+// not translated: its texts are the design texts.
 class TFormVyber : public QDialog
 {
     Q_OBJECT
@@ -36,10 +37,6 @@ public:
 
     // Command code of the last selection event of any list; "" until one came.
     QString VybranyKod() const { return FKod; }
-
-    // Captions from section "FormVyber" of the language file; a key without text keeps the
-    // design caption. Runs on every show.
-    void NactiTexty();
 
     // Every way of closing (OK, Storno, Esc, the close box) stores the check box's state.
     void done(int vysledek) override;

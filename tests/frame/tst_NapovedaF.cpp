@@ -1,4 +1,5 @@
 #include "frame/JazykXML.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/NapovedaF.h"
 #include "frame/NapovedaRozhrani.h"
 #include "platform/XmlDocument.h"
@@ -8,10 +9,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -85,8 +88,25 @@ private Q_SLOTS:
         QFETCH(int, kontext);
         TFormNapoveda okno;
         const QString stranka = okno.StrankaTematu(kontext);
-        QVERIFY2(stranka != QString::number(kontext) + QStringLiteral(".html"), "not in the map");
         QVERIFY2(StrankaSKotvou(okno.Slozka(), stranka), qPrintable(stranka));
+    }
+
+    // A topic that got a page of its own is shown there, not in its area's overview.
+    void ownPageBeforeTheMap()
+    {
+        QTemporaryDir slozka;
+        QVERIFY(Zapsat(slozka.filePath(QStringLiteral("mapa.xml")),
+            "<napoveda><tema kontext=\"10\" stranka=\"prehled.html#deset\"/>"
+            "<tema kontext=\"20\" stranka=\"prehled.html#dvacet\"/></napoveda>"));
+        QVERIFY(Zapsat(slozka.filePath(QStringLiteral("10.html")), "<p>deset</p>"));
+        TFormNapoveda okno;
+        okno.setSlozka(slozka.path());
+        QCOMPARE(okno.StrankaTematu(10), QStringLiteral("10.html"));
+        QCOMPARE(okno.StrankaTematu(20), QStringLiteral("prehled.html#dvacet"));
+
+        // the program's own help: the cutting speeds have their page
+        okno.setSlozka(QString());
+        QCOMPARE(okno.StrankaTematu(1202), QStringLiteral("1202.html"));
     }
 
     // Broken links would show the missing-page message inside the help.
@@ -226,6 +246,71 @@ private Q_SLOTS:
         QCOMPARE(FormNapoveda, okno);
         QVERIFY(okno->isVisible());
         QCOMPARE(okno->Stranka().fileName(), QStringLiteral("obsah.html"));
+    }
+
+    // F1 opens the topic of the focused control, found on the control or its nearest parent
+    // that carries one; without any, the contents.
+    void f1OpensTheTopicOfTheFocusedControl()
+    {
+        InstalovatNapovedu();
+        InstalovatNapovedu(); // a second install adds no second key handler
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+
+        QWidget okno;
+        auto *list = new QWidget(&okno);
+        napoveda::NastavitKontext(list, 1312);
+        auto *skupina = new QWidget(list);
+        auto *pole = new QLineEdit(skupina);
+        auto *vlastni = new QLineEdit(skupina);
+        napoveda::NastavitKontext(vlastni, 1906);
+        auto *mimo = new QLineEdit(&okno);
+        auto *rozlozeni = new QVBoxLayout(&okno);
+        rozlozeni->addWidget(list);
+        rozlozeni->addWidget(mimo);
+        new QVBoxLayout(list);
+        list->layout()->addWidget(skupina);
+        new QVBoxLayout(skupina);
+        skupina->layout()->addWidget(pole);
+        skupina->layout()->addWidget(vlastni);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+
+        for (QLineEdit *prvek : { pole, vlastni, mimo }) {
+            prvek->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), prvek);
+            QTest::keyClick(prvek, Qt::Key_F1);
+        }
+        QTest::keyClick(pole, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(temata, (QList<int> { 1312, 1906, napoveda::Obsah }));
+        QCOMPARE(pole->text(), QString());
+
+        // the installed viewer is the help window
+        InstalovatNapovedu();
+        QVERIFY(napoveda::Zobrazit(napoveda::Licence));
+        QVERIFY(FormNapoveda && FormNapoveda->isVisible());
+        QCOMPARE(FormNapoveda->Stranka().fileName(), QStringLiteral("licence.html"));
+        napoveda::NastavitZobrazeni({});
+    }
+
+    // Every text the window looks up is in the program's language file.
+    void everyKeyIsInTheLanguageFile()
+    {
+        platform::XmlDocument jazyk;
+        QVERIFY(jazyk.load(QStringLiteral("lng/pelvant.xml")));
+        for (const char *klic : { "FormNapoveda", "aObsah", "aZpet", "aVpred", "rsNAPOVEDANENI",
+                 "rsTEMACHYBI", "rsSTRANKACHYBI", "rsOBSAHNAPOVEDY" }) {
+            const QString text = jazyk.root()
+                                     .firstChildElement(QStringLiteral("FormNapoveda"))
+                                     .firstChildElement(QLatin1String(klic))
+                                     .text();
+            QVERIFY2(!text.trimmed().isEmpty(), klic);
+        }
+        JazykXML.setDokument(&jazyk);
+        NapovedaTema(4321);
+        const QString text = Text(*FormNapoveda);
+        QVERIFY(text.contains(QStringLiteral("4321")));
+        QVERIFY(!text.contains(QStringLiteral("%1")));
     }
 
     void textsFromTheLanguageFile()

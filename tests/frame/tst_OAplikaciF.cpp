@@ -1,5 +1,7 @@
+#include "frame/JazykXML.h"
 #include "frame/OAplikaciF.h"
 #include "frame/convar.h"
+#include "platform/XmlDocument.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDesktopServices>
@@ -84,6 +86,38 @@ private Q_SLOTS:
         QCOMPARE(btnOK->property("Tag").toInt(), -1);
         QCOMPARE(btnOK->text(), QStringLiteral("Zavřít"));
         QVERIFY(okno.findChild<QWidget *>(QStringLiteral("JvGradient1")));
+    }
+
+    // The translated texts are in the program's language file and match the design.
+    void translatedFromTheLanguageFile()
+    {
+        platform::XmlDocument jazyk;
+        QVERIFY(jazyk.load(QStringLiteral("lng/pelvant.xml")));
+        JazykXML.setDokument(&jazyk);
+        TFormOAplikaci okno;
+        QStringList design;
+        for (const char *jmeno : { "lblPopis", "lblVerzePopis", "lblKnihovny" })
+            design << Popisek(okno, jmeno)->text();
+        JazykXML.RetezceFormulare(&okno);
+        JazykXML.setDokument(nullptr);
+        QCOMPARE(okno.windowTitle(), QStringLiteral("O aplikaci"));
+        QStringList prelozeno;
+        for (const char *jmeno : { "lblPopis", "lblVerzePopis", "lblKnihovny" }) {
+            QVERIFY2(!jazyk.root()
+                          .firstChildElement(QStringLiteral("FormOAplikaci"))
+                          .firstChildElement(QLatin1String(jmeno))
+                          .text()
+                          .isEmpty(),
+                jmeno);
+            prelozeno << Popisek(okno, jmeno)->text();
+        }
+        QCOMPARE(prelozeno, design);
+        QCOMPARE(okno.findChild<QPushButton *>(QStringLiteral("btnOK"))->text(), QStringLiteral("Zavřít"));
+        QVERIFY(!jazyk.root()
+                     .firstChildElement(QStringLiteral("FormOAplikaci"))
+                     .firstChildElement(QStringLiteral("btnOK"))
+                     .text()
+                     .isEmpty());
     }
 
     // Opened twice, the copyright line is built from the designed caption both times.

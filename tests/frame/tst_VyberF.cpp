@@ -1,9 +1,7 @@
 #include "frame/DataModul.h"
-#include "frame/JazykXML.h"
 #include "frame/VyberF.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
-#include "platform/XmlDocument.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "tests/support/TestSupport.h"
@@ -62,7 +60,6 @@ private Q_SLOTS:
     {
         testsupport::modals().verifyAllUsed();
         testsupport::modals().reset();
-        JazykXML.setDokument(nullptr);
     }
 
     void design()
@@ -255,25 +252,6 @@ private Q_SLOTS:
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D07"));
-    }
-
-    // Captions come from section "FormVyber"; an empty or missing key keeps the design text.
-    void captionsFromTheLanguageFile()
-    {
-        platform::XmlDocument jazyk;
-        QVERIFY(jazyk.loadText("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Jazyk><FormVyber>"
-                               "<FormVyber>Rychlý výběr</FormVyber><OK>Otevřít</OK><Storno></Storno>"
-                               "<chkVyberPolozek>Příště nezobrazovat</chkVyberPolozek>"
-                               "<GroupH2>Geometrie</GroupH2></FormVyber></Jazyk>"));
-        JazykXML.setDokument(&jazyk);
-        TFormVyber okno;
-        okno.show();
-        QCOMPARE(okno.windowTitle(), QStringLiteral("Rychlý výběr"));
-        QCOMPARE(Prvek<QPushButton>(okno, "OK")->text(), QStringLiteral("Otevřít"));
-        QCOMPARE(Prvek<QPushButton>(okno, "Storno")->text(), QStringLiteral("Storno"));
-        QCOMPARE(Prvek<QCheckBox>(okno, "chkVyberPolozek")->text(), QStringLiteral("Příště nezobrazovat"));
-        QCOMPARE(Seznam(okno, 2)->groupHeader(2), QStringLiteral("Geometrie"));
-        QCOMPARE(Seznam(okno, 0)->groupHeader(0), QStringLiteral("Obrábění"));
     }
 };
 
