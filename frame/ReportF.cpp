@@ -17,7 +17,6 @@ using report::FontStyle;
 namespace {
 
 const QColor navy(0, 0, 128);
-const QString sekce = QStringLiteral("ReportForm");
 
 FontSpec vzhled(
     const char *family, int pixelSize, report::FontStyles style = {}, const QColor &color = Qt::black)
@@ -101,9 +100,13 @@ TReportForm::TReportForm(QWidget *parent)
     buildSouradnice();
 
     RLRichFilter1 = new report::SaveFilter(report::Format::Rtf, QStringLiteral("RLRichFilter1"), this);
+    RLRichFilter1->setDisplayName(QStringLiteral("Formát RichText"));
     RLHTMLFilter1 = new report::SaveFilter(report::Format::Html, QStringLiteral("RLHTMLFilter1"), this);
+    RLHTMLFilter1->setDisplayName(QStringLiteral("Webová stránka"));
     RLPDFFilter1 = new report::SaveFilter(report::Format::Pdf, QStringLiteral("RLPDFFilter1"), this);
+    RLPDFFilter1->setDisplayName(QStringLiteral("PDF dokument"));
     RLXLSXFilter1 = new report::SaveFilter(report::Format::Xlsx, QStringLiteral("RLXLSXFilter1"), this);
+    RLXLSXFilter1->setDisplayName(QStringLiteral("Tabulka Excel"));
     for (report::Report *sestava : layouts())
         sestava->setHost(this);
 }
@@ -339,20 +342,17 @@ void TReportForm::VycistitReport(report::Report *sestava)
 
 QString TReportForm::previewTitle() const
 {
-    return JazykXML.Retezec(sekce, QStringLiteral("Nahled"));
+    return QStringLiteral("Náhled sestavy");
 }
 
 QString TReportForm::saveCommandText() const
 {
-    return JazykXML.Retezec(sekce, QStringLiteral("Ulozit"));
+    return QStringLiteral("Uložit sestavu");
 }
 
 QList<report::SaveFilter *> TReportForm::saveFilters() const
 {
-    const QList<report::SaveFilter *> filtry { RLRichFilter1, RLHTMLFilter1, RLPDFFilter1, RLXLSXFilter1 };
-    for (report::SaveFilter *filtr : filtry)
-        filtr->setDisplayName(JazykXML.Retezec(sekce, filtr->objectName()));
-    return filtry;
+    return { RLRichFilter1, RLHTMLFilter1, RLPDFFilter1, RLXLSXFilter1 };
 }
 
 void TReportForm::saveFailed(const QString &path, const QString &reason) const

@@ -74,7 +74,8 @@ public:
     // The same for the content band of any layout (its labels, memos and pictures).
     void VycistitReport(report::Report *sestava);
 
-    // report::Host: texts from the language file, the error box of a failed save.
+    // report::Host: the preview's design texts (the form is never translated), the four save
+    // formats, the error box of a failed save.
     QString previewTitle() const override;
     QString saveCommandText() const override;
     QList<report::SaveFilter *> saveFilters() const override;

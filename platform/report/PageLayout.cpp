@@ -11,6 +11,10 @@ namespace report {
 
 namespace {
 
+// Space between the header band and content continued on a new page, as the layouts leave
+// above their first row.
+constexpr qreal ContinuationGap = 6;
+
 // A content part with its top after memos above it have grown.
 struct Laid
 {
@@ -74,9 +78,9 @@ public:
             for (int k = i; k < end; ++k)
                 if (laid[k].item->kind() != Item::Kind::Memo && laid[k].rect.bottom() + delta > m_bottom)
                     overflows = true;
-            if (overflows && groupTop + delta > m_top) {
+            if (overflows && groupTop + delta > continuationTop()) {
                 newPage();
-                delta = m_top - groupTop;
+                delta = continuationTop() - groupTop;
             }
             for (int k = i; k < end; ++k)
                 if (laid[k].item->kind() != Item::Kind::Memo)
@@ -104,10 +108,10 @@ private:
         while (first < count) {
             int fit = static_cast<int>((m_bottom - y) / step);
             if (fit <= 0) {
-                if (y > m_top) {
+                if (y > continuationTop()) {
                     newPage();
-                    delta = m_top - (rect.top() + first * step);
-                    y = m_top;
+                    delta = continuationTop() - (rect.top() + first * step);
+                    y = continuationTop();
                     continue;
                 }
                 fit = 1; // a line taller than the page
@@ -119,12 +123,14 @@ private:
             y += n * step;
             if (first < count) {
                 newPage();
-                delta = m_top - (rect.top() + first * step);
-                y = m_top;
+                delta = continuationTop() - (rect.top() + first * step);
+                y = continuationTop();
             }
         }
         return delta;
     }
+
+    qreal continuationTop() const { return m_top + ContinuationGap; }
 
     void place(const Item *item, const QRectF &rect)
     {

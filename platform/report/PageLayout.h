@@ -37,7 +37,8 @@ struct Page
 // Lays the report out on pages: the header at the top and the footer at the bottom of every
 // page, the content bands in between. A memo that grows pushes the parts below it down; parts
 // that share a top move to the next page together when one does not fit; a memo breaks between
-// lines. There is always at least one page.
+// lines; what continues on a new page starts a little below the header. There is always at
+// least one page.
 QList<Page> layoutPages(const Report &report);
 
 // Paints one page; the painter's coordinates are design pixels with the page's top-left at 0,0.

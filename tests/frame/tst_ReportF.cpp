@@ -22,14 +22,6 @@ namespace {
 const QByteArray jazyk = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Jazyk>
   <Obecne><rsNELZEULOZITSOUBOR>Nelze uložit soubor</rsNELZEULOZITSOUBOR></Obecne>
-  <ReportForm>
-    <Nahled>Náhled sestavy</Nahled>
-    <Ulozit>Uložit sestavu</Ulozit>
-    <RLRichFilter1>Formát RichText</RLRichFilter1>
-    <RLHTMLFilter1>Webová stránka</RLHTMLFilter1>
-    <RLPDFFilter1>PDF dokument</RLPDFFilter1>
-    <RLXLSXFilter1>Tabulka Excel</RLXLSXFilter1>
-  </ReportForm>
 </Jazyk>)";
 
 QString cislo(int n)
@@ -294,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
     }
 
-    void previewOffersTheFormatsOfTheLanguageFile()
+    void previewOffersTheFourSaveFormats()
     {
         TReportForm form;
         vyplnitFrezovani(form);

@@ -61,12 +61,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("pages");
         // The memo starts 60 pixels into the body: 58 lines of 16 pixels fit on the first page,
-        // 62 on every further one.
+        // 61 on every further one, below a 6-pixel gap under the header.
         QTest::newRow("empty memo") << 0 << 1;
         QTest::newRow("a few lines") << 10 << 1;
         QTest::newRow("fills the first page, the part below moves on") << 58 << 2;
         QTest::newRow("one line over") << 59 << 2;
-        QTest::newRow("three pages") << 58 + 62 + 1 << 3;
+        QTest::newRow("the part below fits on the second page") << 58 + 60 << 2;
+        QTest::newRow("three pages") << 58 + 61 + 1 << 3;
     }
 
     void memoFlowsOverPages()
@@ -86,6 +87,8 @@ private Q_SLOTS:
             for (const PlacedItem &piece : placementsOf(page, s.memo)) {
                 QCOMPARE(piece.firstLine, next);
                 QVERIFY(piece.rect.top() >= BodyTop);
+                if (&page != &laid.first())
+                    QCOMPARE(piece.rect.top(), BodyTop + 6);
                 QVERIFY(piece.rect.bottom() <= BodyBottom);
                 QCOMPARE(piece.rect.height(), qreal(piece.lineCount * s.memo->lineHeight()));
                 next += piece.lineCount;
@@ -123,8 +126,8 @@ private Q_SLOTS:
         const QList<Page> pages = layoutPages(*s.report);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(placementsOf(pages[0], fits).size(), 1);
-        QCOMPARE(placementsOf(pages[1], last).value(0).rect.top(), BodyTop);
-        QCOMPARE(placementsOf(pages[1], lastValue).value(0).rect.top(), BodyTop);
+        QCOMPARE(placementsOf(pages[1], last).value(0).rect.top(), BodyTop + 6);
+        QCOMPARE(placementsOf(pages[1], lastValue).value(0).rect.top(), BodyTop + 6);
     }
 
     void paintsPartsWhereTheyAreLaidOut()
