@@ -23,6 +23,14 @@ public:
     // File of the language document, relative to the current (data) folder.
     static QString SouborJazyka() { return QStringLiteral("lng/pelvant.xml"); }
 
+    // The desktop icon theme, Adwaita where the desktop names none (or only the bare hicolor),
+    // looked for in the system's data folders too. The pictures of the lists come from it.
+    static void PripravitTemaIkon();
+    // Picture Index of ilHlavniMenu, also before the module exists (the main window is created
+    // first and gives its actions these pictures), once the theme is prepared. An empty icon
+    // for an index out of range.
+    static QIcon ObrazekHlavnihoMenu(int Index);
+
     platform::ImageList *ilBd1 = nullptr;
     platform::ImageList *ilBd2 = nullptr;
     platform::ImageList *ilBd4 = nullptr;

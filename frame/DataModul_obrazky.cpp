@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 
 // Pictures of the main menu, the side bars, the list tool bars and the quick selection, by
@@ -149,11 +151,11 @@ QIcon Pismeno(char32_t znak)
 
 } // namespace
 
-void Tdm::NaplnSeznamy()
+void Tdm::PripravitTemaIkon()
 {
     // Without a desktop theme the pictures come from the installed Adwaita theme, looked for
     // in the system's data folders also when the user's data folder is elsewhere.
-    if (QIcon::themeName().isEmpty())
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     if (QIcon::fallbackThemeName().isEmpty())
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
@@ -166,8 +168,20 @@ void Tdm::NaplnSeznamy()
         if (!cesty.contains(ikony))
             cesty << ikony;
     }
-    QIcon::setThemeSearchPaths(cesty);
+    if (cesty != QIcon::themeSearchPaths())
+        QIcon::setThemeSearchPaths(cesty);
+}
 
+QIcon Tdm::ObrazekHlavnihoMenu(int Index)
+{
+    if (Index < 0 || Index >= static_cast<int>(std::size(HlavniMenu)))
+        return {};
+    return Tema(HlavniMenu[Index]);
+}
+
+void Tdm::NaplnSeznamy()
+{
+    PripravitTemaIkon();
     for (const char *nazev : HlavniMenu)
         ilHlavniMenu->add(Tema(nazev));
     for (const char *nazev : Nastroje)

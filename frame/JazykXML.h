@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -28,12 +30,21 @@ public:
     QString JazykTextu() const { return Hlavicka(QStringLiteral("JAZYK")); }
     QString VerzeTextu() const { return Hlavicka(QStringLiteral("VERZE")); }
 
+    // Called for every Retezec of a loaded document that finds no key, so that a test can name
+    // the keys the program asks for and the file lacks. The window translation tries keys that a
+    // file may leave out; its lookups are not reported.
+    using TChybejiciKlic = std::function<void(const QString &Formular, const QString &Objekt)>;
+    void setChybejiciKlic(TChybejiciKlic Sledovani) { FChybejiciKlic = std::move(Sledovani); }
+
 private:
+    // The lookup of Retezec, without reporting a missing key.
+    QString Text(const QString &Formular, const QString &Objekt) const;
     QString Hlavicka(const QString &nazev) const;
     void PrelozitZapornyTag(QObject *Komponenta, const QString &Formular) const;
     void PrelozitKladnyTag(QObject *Komponenta, const QString &Formular) const;
 
     platform::XmlDocument *FDokument = nullptr;
+    TChybejiciKlic FChybejiciKlic;
 };
 
 extern TJazykXML JazykXML;

@@ -113,7 +113,7 @@ void TJazykXML::RetezceFormulare(QWidget *TridaFormulare) const
         return;
     const QString formular = TridaFormulare->objectName();
     if (platform::tagOf(TridaFormulare) == -1)
-        TridaFormulare->setWindowTitle(Retezec(formular, formular));
+        TridaFormulare->setWindowTitle(Text(formular, formular));
     QList<QObject *> komponenty;
     Komponenty(TridaFormulare, komponenty);
     for (QObject *k : std::as_const(komponenty)) {
@@ -128,7 +128,7 @@ void TJazykXML::RetezceFormulare(QWidget *TridaFormulare) const
 void TJazykXML::PrelozitZapornyTag(QObject *k, const QString &F) const
 {
     const QString N = k->objectName();
-    const auto text = [&](const QString &klic) { return Retezec(F, klic); };
+    const auto text = [&](const QString &klic) { return Text(F, klic); };
     const QString H = N + QStringLiteral("-H");
 
     if (auto *akce = qobject_cast<QAction *>(k)) {
@@ -221,7 +221,7 @@ void TJazykXML::PrelozitZapornyTag(QObject *k, const QString &F) const
 void TJazykXML::PrelozitKladnyTag(QObject *k, const QString &F) const
 {
     const QString K = QLatin1Char('K') + QString::number(platform::tagOf(k));
-    const auto text = [&](const QString &klic) { return Retezec(F, klic); };
+    const auto text = [&](const QString &klic) { return Text(F, klic); };
     const QString H = K + QStringLiteral("-H");
 
     if (auto *rychle = qobject_cast<QToolButton *>(k)) {

@@ -18,6 +18,7 @@ struct TPrikaz
     TOblast Oblast;
     int Index; // index of the sheet in the area's page control
     int Tag; // tag of the side-bar item, (area 3..7) * 100 + number; 0: no side-bar item
+    int Obrazek; // picture in the data module's ilHlavniMenu, as the quick selection shows it
     bool Viditelny; // the ASCII table is reached only through its stored code
     QString Titulek; // design caption of the action, its side-bar item and its sheet
     QString Popis; // design long hint of the action

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -218,6 +219,27 @@ private Q_SLOTS:
         JazykXML.RetezceFormulare(okno);
         QCOMPARE(okno->windowTitle(), QString());
         QCOMPARE(popisek->text(), DesignCaption);
+    }
+
+    void missingKeysAreReportedForDirectLookupsOnly()
+    {
+        QStringList chybi;
+        JazykXML.setChybejiciKlic(
+            [&](const QString &sekce, const QString &klic) { chybi << sekce + QLatin1Char('/') + klic; });
+        const auto konec = qScopeGuard([] { JazykXML.setChybejiciKlic({}); });
+        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA"));
+        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsPrazdny")); // present, empty
+        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNENI"));
+        JazykXML.Retezec(QStringLiteral("Neni"), QStringLiteral("rsCHYBA"));
+        // The translation tries keys a file may leave out.
+        QWidget *okno = Okno();
+        auto *popisek = new QLabel(okno);
+        popisek->setObjectName(QStringLiteral("bezKlice"));
+        Navrh(popisek, -1);
+        JazykXML.RetezceFormulare(okno);
+        JazykXML.setDokument(nullptr);
+        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsBezDokumentu"));
+        QCOMPARE(chybi, (QStringList { QStringLiteral("Obecne/rsNENI"), QStringLiteral("Neni/rsCHYBA") }));
     }
 
     void headerTexts()

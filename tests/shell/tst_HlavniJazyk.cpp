@@ -1,8 +1,11 @@
+#include "frame/JazykXML.h"
+#include "frame/Obrazky.h"
 #include "frame/Vlastnosti.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
+#include "shell/Prikazy.h"
 #include "tests/shell/OknoTestu.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,6 +119,34 @@ private Q_SLOTS:
         QVERIFY(!titulek.isNull());
         QCOMPARE(titulek.text(), QString());
         QVERIFY(!Prvek(QStringLiteral("FormHlavni"), QStringLiteral("K1001-H")).text().isEmpty());
+    }
+
+    void kodSePtaJenNaKliceSouboru()
+    {
+        // Every key the code looks up itself while the window starts, opens each calculation and
+        // shows the texts of a missing picture library and a missing picture.
+        QStringList chybi;
+        JazykXML.setChybejiciKlic(
+            [&](const QString &sekce, const QString &klic) { chybi << sekce + QLatin1Char('/') + klic; });
+        const auto konec = qScopeGuard([] { JazykXML.setChybejiciKlic({}); });
+        {
+            auto okno = oknotestu::NoveOkno();
+            okno->show();
+            for (const Prikazy::TPrikaz &p : Prikazy::Vse())
+                okno->Akce(p.Akce())->trigger();
+            for (int i = 0; i < Prikazy::PocetOblasti; ++i)
+                okno->Akce(QStringLiteral("aNastroje") + Prikazy::Oblast(static_cast<TOblast>(i)).Nazev)
+                    ->trigger();
+            PictureBox obrazek;
+            NactiObrazek(QStringLiteral("neexistujici_knihovna"), QStringLiteral("spickavrtaku"), &obrazek);
+            QVERIFY(!obrazek.canvasText().isEmpty());
+            // The library of this build lies beside the program, the tests one folder over.
+            NactiObrazek(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/figures"),
+                QStringLiteral("neexistuje"), &obrazek);
+            QVERIFY(!obrazek.canvasText().isEmpty());
+        }
+        chybi.removeDuplicates();
+        QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
     }
 
     void prelozeneOknoUkazujeTextySouboru()

@@ -255,6 +255,8 @@ private Q_SLOTS:
         auto okno = oknotestu::NoveOkno();
         QPushButton *polozka = okno->PolozkaBocniListy(akce);
         QCOMPARE(polozka->property("NabidkaTag").toInt(), tag);
+        // The menu item shows the calculation's theme picture.
+        QVERIFY(!okno->Akce(akce)->icon().isNull());
         polozka->click();
         QVERIFY(okno->Akce(akce)->isChecked());
         QVERIFY(polozka->isChecked());
