@@ -4,6 +4,7 @@
 #include "frame/JazykXML.h"
 #include "frame/ReportF.h"
 #include "frame/convar.h"
+#include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 
 #include <QAbstractButton>
@@ -28,8 +29,11 @@ void Radek(int N, const QAbstractButton *Tlacitko, const QWidget *Pole, const QS
     if (!ReportForm || !ReportForm->rllblText(N))
         return;
     ReportForm->rllblText(N)->setCaption(Tlacitko ? Tlacitko->text() : QString());
+    // A row without a field prints its value plainly, whatever the label showed before.
     if (Pole)
         ReportForm->rllblHodnota(N)->setFontStyle(Pole->font());
+    else
+        ReportForm->rllblHodnota(N)->setFontStyle(report::FontStyles());
     ReportForm->rllblHodnota(N)->setCaption(TextPole(Pole));
     ReportForm->rllblJednotka(N)->setCaption(Jednotka);
 }

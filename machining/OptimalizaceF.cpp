@@ -10,6 +10,8 @@
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
 #include "platform/XmlDocument.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Tag.h"
@@ -44,6 +46,12 @@ platform::ListView *Seznam(QGroupBox *skupina, const char *nazev, const QString 
     auto *rozvrzeni = new QVBoxLayout(skupina);
     rozvrzeni->addWidget(seznam);
     return seznam;
+}
+
+// The picture of a hardness group: both cast irons show the cast-iron picture; no group, none.
+int ObrazekTvrdosti(int Skupina)
+{
+    return Skupina == 3 ? 2 : Skupina;
 }
 
 QChar Oddelovac()
@@ -114,6 +122,13 @@ TFormOptimalizace::TFormOptimalizace(QWidget *parent)
         // The data module's material pictures, drawn once for every list that shows them.
         ObrazkyMaterialu::Naplnit(dm->ilRezneMaterialy);
         lvTvrdost->setSmallImages(dm->ilRezneMaterialy);
+        // The grouped view keeps each group's header item for the list's life, first in the
+        // tree in the order of the groups; the header shows its material's picture.
+        for (int i = 0; i < lvTvrdost->groupCount(); ++i) {
+            QTreeWidgetItem *hlavicka = lvTvrdost->topLevelItem(i);
+            if (hlavicka && hlavicka->type() != QTreeWidgetItem::UserType)
+                hlavicka->setIcon(0, dm->ilRezneMaterialy->icon(ObrazekTvrdosti(lvTvrdost->groupIdAt(i))));
+        }
     }
 
     btnPouzit = new QPushButton(QStringLiteral("Použít"), this);
@@ -141,12 +156,17 @@ TFormOptimalizace::TFormOptimalizace(QWidget *parent)
 
 void TFormOptimalizace::showEvent(QShowEvent *event)
 {
+    // Centred on the main window, which does not own the dialog.
+    if (THlavniRozhrani *okno = hlavni::Okno(); okno && okno->Formular())
+        move(okno->Formular()->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormShow();
 }
 
 void TFormOptimalizace::FormShow()
 {
+    BarvenRadkuListView(lvTrvanlivost);
+    BarvenRadkuListView(lvTvrdost);
     platform::XmlDocument vlastni;
     platform::XmlDocument &dokument = dm ? dm->xdcPolozky : vlastni;
     const std::pair<const char *, std::function<void()>> kroky[] = {
@@ -190,8 +210,12 @@ void TFormOptimalizace::NactiTvrdost(platform::XmlDocument &XMLDoc, platform::Li
             }
             return -1;
         },
-        // Both cast irons show the cast-iron picture.
-        [](int skupina) { return skupina == 3 ? 2 : skupina; });
+        ObrazekTvrdosti);
+}
+
+void TFormOptimalizace::BarvenRadkuListView(platform::ListView *Seznam)
+{
+    Seznam->setAlternateRowColors(convar::BarvitRadkySeznamu, platform::toQColor(convar::RadekSeznamu));
 }
 
 void TFormOptimalizace::btnPouzitClick()

@@ -36,6 +36,10 @@ public:
     // keeps the dialog open.
     void btnPouzitClick();
 
+    // Rows at even indexes in convar::RadekSeznamu while convar::BarvitRadkySeznamu is on (read
+    // again at each show, so a change of the options shows at the next opening).
+    void BarvenRadkuListView(platform::ListView *Seznam);
+
     // Tool lives in minutes ("Min"), groups by "Typ": 0 normal machining, 1 heavy roughing.
     void NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam);
     // Brinell hardness ("HB"), groups by "Typ": P steel, M stainless, K1 grey and K2 ductile

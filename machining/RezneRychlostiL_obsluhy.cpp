@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -182,9 +183,11 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
         return;
     const double vysledek = RezneRychlosti.*vypocet.Pole;
     if (Velicina == V::Zubu) {
-        // Whole teeth; a half goes to the even neighbour.
-        const double cele = static_cast<double>(platform::roundHalfEven(vysledek));
-        NastavitHodnotu(pole, qBound(0.0, cele, double(std::numeric_limits<qint32>::max())));
+        // Whole teeth; a half goes to the even neighbour. Rounded as a double, so a count far
+        // beyond any integer type is still defined, then held in the spin edit's range; "≈"
+        // says that the count shown is not the computed one.
+        const double cele = qBound(0.0, std::nearbyint(vysledek), double(std::numeric_limits<qint32>::max()));
+        NastavitHodnotu(pole, cele);
         if (vysledek != cele)
             lblRezRychFrZubu->show();
     } else {

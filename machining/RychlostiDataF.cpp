@@ -1,6 +1,7 @@
 #include "machining/RychlostiDataF.h"
 
 #include "frame/Hlaseni.h"
+#include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
@@ -189,6 +190,9 @@ void TFormRychlostiData::btnOKClick()
 
 void TFormRychlostiData::showEvent(QShowEvent *event)
 {
+    // Centred on the main window, which does not own the dialog.
+    if (THlavniRozhrani *okno = hlavni::Okno(); okno && okno->Formular())
+        move(okno->Formular()->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormShow();
 }

@@ -118,8 +118,7 @@ void TSeznamRychlosti::Ulozit() const
     }
     const QString slozka = SlozkaUzivatelskychDat();
     if (!QDir().mkpath(slozka))
-        throw platform::Exception(
-            QStringLiteral("Složku %1 nelze vytvořit").arg(QDir::toNativeSeparators(slozka)));
+        throw platform::Exception(QStringLiteral("Unable to create directory %1").arg(slozka));
     QSaveFile soubor(CestaUlozeni());
     if (!soubor.open(QIODevice::WriteOnly) || soubor.write(dokument.toBytes()) < 0 || !soubor.commit())
         throw platform::Exception(soubor.errorString());

@@ -21,30 +21,12 @@ namespace pripravek {
 
 namespace {
 
-// pelvant.xml with the sections of the page's fragment merged in (key by key).
+// The program's language file, loaded once for every test.
 platform::XmlDocument &Jazyk()
 {
     static platform::XmlDocument dokument;
-    if (dokument.isLoaded())
-        return dokument;
-    dokument.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml"));
-    QFile soubor(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant-rezne-rychlosti.xml.part"));
-    soubor.open(QIODevice::ReadOnly);
-    QDomDocument fragment;
-    fragment.setContent(QByteArray("<Jazyk>") + soubor.readAll() + QByteArray("</Jazyk>"));
-    QDomElement koren = dokument.root();
-    for (QDomElement sekce = fragment.documentElement().firstChildElement(); !sekce.isNull();
-         sekce = sekce.nextSiblingElement()) {
-        QDomElement cil = koren.firstChildElement(sekce.tagName());
-        if (cil.isNull())
-            cil = koren.appendChild(dokument.dom().createElement(sekce.tagName())).toElement();
-        for (QDomElement klic = sekce.firstChildElement(); !klic.isNull(); klic = klic.nextSiblingElement()) {
-            QDomElement stary = cil.firstChildElement(klic.tagName());
-            if (!stary.isNull())
-                cil.removeChild(stary);
-            cil.appendChild(dokument.dom().importNode(klic, true));
-        }
-    }
+    if (!dokument.isLoaded())
+        dokument.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml"));
     return dokument;
 }
 
@@ -81,7 +63,7 @@ std::unique_ptr<TFormHlavni> Okno()
     okno->show();
     if (!QTest::qWaitForWindowExposed(okno.get()))
         return nullptr;
-    // The window's first show loaded lng/pelvant.xml; the page's own texts come with the merge.
+    // The window's first show loaded its own copy of the language file; keep the tests' one.
     JazykXML.setDokument(&Jazyk());
     okno->SpustitAkci(QStringLiteral("aRezneRychlosti"), okno.get());
     return okno;

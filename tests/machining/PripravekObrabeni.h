@@ -13,8 +13,8 @@ class NumericEdit;
 }
 
 // What the machining tests share: a start like the program's (settings, the language texts of
-// pelvant.xml with the page's own fragment merged in, the data module, the report form and the
-// machining dialogs) and the real main window with its cutting-speed sheet.
+// pelvant.xml, the data module, the report form and the machining dialogs) and the real main
+// window with its cutting-speed sheet.
 namespace pripravek {
 
 // Initial settings, no registry file, the language document, the windows created at start-up.

@@ -198,12 +198,28 @@ private Q_SLOTS:
         }
     }
 
-    // The filled report saves as a PDF page.
+    // The filled report saves as one clean PDF page: the title, the seven rows and the footer,
+    // nothing left from an earlier report.
     void pdf()
     {
+        ReportForm->rllblText(12)->setCaption(QStringLiteral("zbytek"));
         Frezovani();
         testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
         StrankaRezneRychlosti.Nahled();
+        QStringList vyplnene;
+        for (const report::PartState &cast : ReportForm->rlrptStandard->parts(true))
+            vyplnene << cast.name;
+        QStringList ocekavane = { "rllblNazevAplikace", "rllblPolozka" };
+        for (int n = 1; n <= 7; ++n) {
+            const QString c = QStringLiteral("_0") + QString::number(n);
+            ocekavane << QStringLiteral("rllblText") + c << QStringLiteral("rllblHodnota") + c;
+            if (n != 4) // the number of teeth has no unit
+                ocekavane << QStringLiteral("rllblJednotka") + c;
+        }
+        ocekavane << QStringLiteral("rllblInfo");
+        vyplnene.sort();
+        ocekavane.sort();
+        QCOMPARE(vyplnene, ocekavane);
         QTemporaryDir slozka;
         const QString cesta = slozka.filePath(QStringLiteral("rezne-rychlosti.pdf"));
         QString chyba;

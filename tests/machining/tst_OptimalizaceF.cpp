@@ -2,6 +2,7 @@
 #include "frame/convar.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RezneRychlostiL.h"
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -121,6 +122,31 @@ private Q_SLOTS:
         QCOMPARE(lv->groupHeader(3), QStringLiteral("Litina (tvárná)"));
         for (int i = 0; i < FormOptimalizace->lvTrvanlivost->itemCount(); ++i)
             QCOMPARE(FormOptimalizace->lvTrvanlivost->item(i)->imageIndex(), -1);
+        // The group headers carry their material's picture, the cast irons the same one.
+        const QImage obrazky[] = { dm->ilRezneMaterialy->pixmap(0).toImage(),
+            dm->ilRezneMaterialy->pixmap(1).toImage(), dm->ilRezneMaterialy->pixmap(2).toImage() };
+        for (int g = 0; g < 4; ++g) {
+            const QTreeWidgetItem *hlavicka = lv->topLevelItem(g);
+            QCOMPARE(hlavicka->text(0), lv->groupHeaderAt(g));
+            const QSize velikost = obrazky[0].size();
+            QCOMPARE(hlavicka->icon(0).pixmap(velikost).toImage().convertToFormat(obrazky[0].format()),
+                obrazky[g == 3 ? 2 : g]);
+        }
+    }
+
+    // Rows alternate their background by the options, read again at each opening.
+    void barvyRadku()
+    {
+        convar::BarvitRadkySeznamu = true;
+        convar::RadekSeznamu = 0x00E0F0FF;
+        FormOptimalizace->FormShow();
+        for (platform::ListView *lv : { FormOptimalizace->lvTrvanlivost, FormOptimalizace->lvTvrdost }) {
+            QCOMPARE(lv->rowBackground(0), platform::toQColor(0x00E0F0FF));
+            QCOMPARE(lv->rowBackground(1), platform::toQColor(platform::colors::clWindow));
+        }
+        convar::BarvitRadkySeznamu = false;
+        FormOptimalizace->FormShow();
+        QVERIFY(!FormOptimalizace->lvTvrdost->rowBackground(0).isValid());
     }
 
     // A missing table shows its box and the list keeps its rows; one that is not XML shows the

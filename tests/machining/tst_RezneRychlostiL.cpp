@@ -159,6 +159,33 @@ private Q_SLOTS:
         QTest::newRow("milling feed per revolution from teeth and fz: variant 2")
             << L::Frezovani << V::PosuvOt << THodnoty { { V::Zubu, 4 }, { V::PosuvZ, 0.1 } }
             << QList<V> { V::Zubu, V::PosuvZ } << QList<V> { V::Prumer, V::Rezna, V::Otacky, V::PosuvMin };
+        QTest::newRow("turning diameter")
+            << L::Soustruzeni << V::Prumer << THodnoty { { V::Rezna, 100 }, { V::Otacky, 1000 } }
+            << QList<V> { V::Rezna, V::Otacky } << QList<V> { V::PosuvOt, V::PosuvMin };
+        QTest::newRow("milling cutting speed")
+            << L::Frezovani << V::Rezna << THodnoty { { V::Prumer, 63 }, { V::Otacky, 500 } }
+            << QList<V> { V::Prumer, V::Otacky } << QList<V> { V::Zubu, V::PosuvZ, V::PosuvOt, V::PosuvMin };
+        QTest::newRow("milling spindle speed from both feeds: variant 2")
+            << L::Frezovani << V::Otacky << THodnoty { { V::PosuvOt, 0.4 }, { V::PosuvMin, 400 } }
+            << QList<V> { V::PosuvOt, V::PosuvMin } << QList<V> { V::Prumer, V::Rezna, V::Zubu, V::PosuvZ };
+        QTest::newRow("drilling feed per revolution")
+            << L::Vrtani << V::PosuvOt << THodnoty { { V::Otacky, 1000 }, { V::PosuvMin, 150 } }
+            << QList<V> { V::Otacky, V::PosuvMin } << QList<V> { V::Prumer, V::Rezna };
+        QTest::newRow("milling feed per revolution, both combinations filled: variant 1")
+            << L::Frezovani << V::PosuvOt
+            << THodnoty { { V::Otacky, 1000 }, { V::PosuvMin, 400 }, { V::Zubu, 4 }, { V::PosuvZ, 0.1 } }
+            << QList<V> { V::Otacky, V::PosuvMin } << QList<V> { V::Prumer, V::Rezna, V::Zubu, V::PosuvZ };
+        QTest::newRow("turning feed per minute")
+            << L::Soustruzeni << V::PosuvMin << THodnoty { { V::Otacky, 800 }, { V::PosuvOt, 0.2 } }
+            << QList<V> { V::Otacky, V::PosuvOt } << QList<V> { V::Prumer, V::Rezna };
+        QTest::newRow("milling number of teeth")
+            << L::Frezovani << V::Zubu
+            << THodnoty { { V::Otacky, 1000 }, { V::PosuvZ, 0.1 }, { V::PosuvMin, 400 } }
+            << QList<V> { V::Otacky, V::PosuvZ, V::PosuvMin } << QList<V> { V::Prumer, V::Rezna, V::PosuvOt };
+        QTest::newRow("milling feed per tooth")
+            << L::Frezovani << V::PosuvZ
+            << THodnoty { { V::Otacky, 1000 }, { V::Zubu, 4 }, { V::PosuvMin, 400 } }
+            << QList<V> { V::Otacky, V::Zubu, V::PosuvMin } << QList<V> { V::Prumer, V::Rezna, V::PosuvOt };
     }
     void znaceni()
     {
@@ -205,6 +232,16 @@ private Q_SLOTS:
         QTest::newRow("milling, n, fz and vf: the teeth")
             << L::Frezovani << THodnoty { { V::Otacky, 1000 }, { V::PosuvZ, 0.1 }, { V::PosuvMin, 400 } }
             << QList<V> { V::Zubu, V::PosuvOt };
+        QTest::newRow("drilling, both feeds: the spindle speed")
+            << L::Vrtani << THodnoty { { V::PosuvOt, 0.2 }, { V::PosuvMin, 150 } } << QList<V> { V::Otacky };
+        QTest::newRow("milling, D and vc: the spindle speed")
+            << L::Frezovani << THodnoty { { V::Prumer, 63 }, { V::Rezna, 200 } } << QList<V> { V::Otacky };
+        QTest::newRow("milling, n and vf: the feed per revolution alone")
+            << L::Frezovani << THodnoty { { V::Otacky, 1000 }, { V::PosuvMin, 400 } }
+            << QList<V> { V::PosuvOt };
+        QTest::newRow("milling, n, teeth and vf: feed per revolution and per tooth")
+            << L::Frezovani << THodnoty { { V::Otacky, 1000 }, { V::Zubu, 4 }, { V::PosuvMin, 400 } }
+            << QList<V> { V::PosuvZ, V::PosuvOt };
         QTest::newRow("drilling, nothing") << L::Vrtani << THodnoty {} << QList<V> {};
     }
     void vypocitatelnost()
@@ -223,19 +260,22 @@ private Q_SLOTS:
     void pocetZubu_data()
     {
         QTest::addColumn<double>("posuvMin");
+        QTest::addColumn<double>("fz");
         QTest::addColumn<double>("zubu");
         QTest::addColumn<bool>("priblizne");
-        QTest::newRow("4.1666 gives 4 with the sign") << 500.0 << 4.0 << true;
-        QTest::newRow("exactly 6, no sign") << 600.0 << 6.0 << false;
-        QTest::newRow("2.5 gives 2") << 250.0 << 2.0 << true;
-        QTest::newRow("3.5 gives 4") << 350.0 << 4.0 << true;
+        QTest::newRow("4.1666 gives 4 with the sign") << 500.0 << 0.12 << 4.0 << true;
+        QTest::newRow("exactly 6, no sign") << 600.0 << 0.1 << 6.0 << false;
+        QTest::newRow("2.5 gives 2") << 250.0 << 0.1 << 2.0 << true;
+        QTest::newRow("3.5 gives 4") << 350.0 << 0.1 << 4.0 << true;
+        // Beyond every integer type: the spin edit's largest count, still a marked result.
+        QTest::newRow("1e28 gives the largest count") << 1e30 << 0.1 << 2147483647.0 << true;
     }
     void pocetZubu()
     {
         QFETCH(double, posuvMin);
+        QFETCH(double, fz);
         QFETCH(double, zubu);
         QFETCH(bool, priblizne);
-        const double fz = posuvMin == 500 ? 0.12 : 0.1;
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, fz }, { V::PosuvMin, posuvMin } });
         FList->bbRezRychFrZubuClick();
         QCOMPARE(Hodnota(L::Frezovani, V::Zubu), zubu);

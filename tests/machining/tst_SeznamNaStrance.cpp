@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,49 @@ private Q_SLOTS:
         const QString p = QLatin1Char('P') + QString::number(pocet);
         QCOMPARE(dokument.text({ p, QStringLiteral("RychlostC") }), QStringLiteral("1234"));
         QCOMPARE(dokument.text({ p, QStringLiteral("RychlostD") }), QStringLiteral("500"));
+    }
+
+    // 25 and 0,2 with three decimal places under the decimal comma: the row reads 25,000 and
+    // 0,200, the file (windows-1250) holds 25 / 000 and 0 / 200, and under the decimal point the
+    // page reads it back as 25.000 and 0.200.
+    void pridatAZpetneNacist()
+    {
+        convar::DesetinnychMist = 3;
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            f.edtPopis->setText(QStringLiteral("Šedá litina, SK"));
+            f.edtReznaRychlost->setText(QStringLiteral("25"));
+            f.edtPosuv->setText(QStringLiteral("0,2"));
+            f.btnOK->click();
+            return f.result();
+        });
+        FList->aRezRychSoPridatExecute();
+        platform::ListView *lv = FList->lvRezRychSo;
+        const int posledni = lv->itemCount() - 1;
+        QCOMPARE(lv->item(posledni)->subItems(),
+            QStringList({ QStringLiteral("25,000"), QStringLiteral("0,200") }));
+
+        FList->tsRezRychSoustruzeniExit();
+        QFile soubor(FUzivatel.path() + QStringLiteral("/rychlostis.xml"));
+        QVERIFY(soubor.open(QIODevice::ReadOnly));
+        QVERIFY(soubor.readAll().startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+        platform::XmlDocument dokument;
+        QVERIFY(dokument.load(soubor.fileName()));
+        const QString p = QLatin1Char('P') + QString::number(posledni);
+        const QStringList ocekavane
+            = { QStringLiteral("25"), QStringLiteral("000"), QStringLiteral("0"), QStringLiteral("200") };
+        QStringList texty;
+        for (const char *prvek : { "RychlostC", "RychlostD", "PosuvC", "PosuvD" })
+            texty << dokument.text({ p, QLatin1String(prvek) });
+        QCOMPARE(texty, ocekavane);
+
+        const QLocale carka = convar::FormatCisel;
+        convar::FormatCisel = QLocale(QLocale::English, QLocale::UnitedStates);
+        FList->tsRezRychSoustruzeniShow();
+        convar::FormatCisel = carka;
+        QCOMPARE(lv->item(posledni)->caption(), QStringLiteral("Šedá litina, SK"));
+        QCOMPARE(lv->item(posledni)->subItems(),
+            QStringList({ QStringLiteral("25.000"), QStringLiteral("0.200") }));
     }
 
     // Editing shows only its own header and the milling feed per tooth; the row takes the new
