@@ -1,0 +1,169 @@
+// Page logic of the chip mass (A03): its marking and report tables.
+#include "frame/HlavniRozhrani.h"
+#include "frame/ReportF.h"
+#include "frame/StandardniSestava.h"
+#include "frame/Varianty.h"
+#include "frame/VystupyStranek.h"
+#include "frame/Znaceni.h"
+#include "machining/HmotnostTrisekL.h"
+#include "machining/Obrabeni.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+
+#include <QLabel>
+
+namespace Obrabeni {
+
+namespace {
+
+using V = TVelicinaHT;
+using L = TListHmotnostTrisek;
+
+// The rows stand for both kinds of turning: a variant number tells its kind, and the radio
+// group decides neither marking nor computability.
+constexpr quint32 Obe = varianty::Bit(0);
+
+// After a computation: the inputs of the variant and the field of the other kind it did not
+// use. The inputs of a quantity's rows, in table order, are also the combinations that make
+// its result button computable (a disabled one too).
+const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
+{
+    static const QList<znaceni::TRadekZnaceni<V>> tabulka = {
+        { V::Vnejsi, 1, Obe, { V::Delka, V::Hloubka, V::Hustota, V::Hmotnost }, { V::Vnitrni } },
+        { V::Vnejsi, 2, Obe, { V::Vnitrni, V::Hloubka, V::Hustota, V::Hmotnost }, { V::Delka } },
+        { V::Vnitrni, 1, Obe, { V::Vnejsi, V::Hloubka, V::Hustota, V::Hmotnost }, { V::Delka } },
+        { V::Delka, 1, Obe, { V::Vnejsi, V::Hloubka, V::Hustota, V::Hmotnost }, { V::Vnitrni } },
+        { V::Hloubka, 2, Obe, { V::Vnejsi, V::Vnitrni, V::Hustota, V::Hmotnost }, { V::Delka } },
+        { V::Hustota, 1, Obe, { V::Vnejsi, V::Delka, V::Hloubka, V::Hmotnost }, { V::Vnitrni } },
+        { V::Hustota, 2, Obe, { V::Vnejsi, V::Vnitrni, V::Hloubka, V::Hmotnost }, { V::Delka } },
+        { V::Hmotnost, 1, Obe, { V::Vnejsi, V::Delka, V::Hloubka, V::Hustota }, { V::Vnitrni } },
+        { V::Hmotnost, 2, Obe, { V::Vnejsi, V::Vnitrni, V::Hloubka, V::Hustota }, { V::Delka } },
+    };
+    return tabulka;
+}
+
+// A report row whose text and value are no result button and field: the kind of turning and
+// the material.
+void RadekVolby(int N, const QString &Text, const QWidget *Volba, const QString &Hodnota)
+{
+    if (!ReportForm || !ReportForm->rllblText(N))
+        return;
+    ReportForm->rllblText(N)->setCaption(Text);
+    ReportForm->rllblHodnota(N)->setFontStyle(Volba->font());
+    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
+    ReportForm->rllblJednotka(N)->setCaption(QString());
+}
+
+const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
+    { [] { return StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
+
+} // namespace
+
+TListHmotnostTrisek *THmotnostTrisek::List()
+{
+    THlavniRozhrani *okno = hlavni::Okno();
+    return okno ? qobject_cast<TListHmotnostTrisek *>(okno->List(QStringLiteral("tsHmotnostTrisek")))
+                : nullptr;
+}
+
+void THmotnostTrisek::Oznacit(TVelicinaHT Velicina, quint16 CisloVypoctu)
+{
+    SpravnyVysledek = true;
+    const TListHmotnostTrisek *list = List();
+    if (!list)
+        return;
+    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, 0, [list](V v) { return list->Pole(v); });
+}
+
+void THmotnostTrisek::Podtrhnout(TVelicinaHT Velicina) const
+{
+    const TListHmotnostTrisek *list = List();
+    if (!list)
+        return;
+    QList<QList<QWidget *>> kombinace;
+    for (const znaceni::TRadekZnaceni<V> &r : Znaceni()) {
+        if (r.Vysledek != Velicina)
+            continue;
+        QList<QWidget *> pole;
+        for (V v : r.Vstupy)
+            pole.append(list->Pole(v));
+        kombinace.append(pole);
+    }
+    varianty::Podtrhnout(list->Tlacitko(Velicina), kombinace);
+}
+
+void THmotnostTrisek::ObarveniVnejsiPrumer(quint16 CisloVypoctu)
+{
+    Oznacit(V::Vnejsi, CisloVypoctu);
+}
+void THmotnostTrisek::ObarveniVnitrniPrumer(quint16 CisloVypoctu)
+{
+    Oznacit(V::Vnitrni, CisloVypoctu);
+}
+void THmotnostTrisek::ObarveniDelka(quint16 CisloVypoctu)
+{
+    Oznacit(V::Delka, CisloVypoctu);
+}
+void THmotnostTrisek::ObarveniHloubkaRezu(quint16 CisloVypoctu)
+{
+    Oznacit(V::Hloubka, CisloVypoctu);
+}
+void THmotnostTrisek::ObarveniHustota(quint16 CisloVypoctu)
+{
+    Oznacit(V::Hustota, CisloVypoctu);
+}
+void THmotnostTrisek::ObarveniHmotnostTrisek(quint16 CisloVypoctu)
+{
+    Oznacit(V::Hmotnost, CisloVypoctu);
+}
+
+void THmotnostTrisek::VypoctyVnejsiPrumer() const
+{
+    Podtrhnout(V::Vnejsi);
+}
+void THmotnostTrisek::VypoctyVnitrniPrumer() const
+{
+    Podtrhnout(V::Vnitrni);
+}
+void THmotnostTrisek::VypoctyDelka() const
+{
+    Podtrhnout(V::Delka);
+}
+void THmotnostTrisek::VypoctyHloubkaRezu() const
+{
+    Podtrhnout(V::Hloubka);
+}
+void THmotnostTrisek::VypoctyHustota() const
+{
+    Podtrhnout(V::Hustota);
+}
+void THmotnostTrisek::VypoctyHmotnostTrisek() const
+{
+    Podtrhnout(V::Hmotnost);
+}
+
+void THmotnostTrisek::Nahled() const
+{
+    const TListHmotnostTrisek *list = List();
+    if (!list)
+        return;
+    // The title names the machining page's sheet on screen, which is this calculation's.
+    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
+    sestava::Zacit(modul->caption(), list->pcHmotnostTrisek->activePage()->caption());
+    const platform::RadioGroup *druh = list->rgpHmoTrisekSoDruh;
+    RadekVolby(1, druh->caption(), druh, druh->item(druh->itemIndex()));
+    int n = 2;
+    for (V v : { V::Vnejsi, V::Vnitrni, V::Delka, V::Hloubka }) {
+        sestava::Radek(n++, list->Tlacitko(v), list->Pole(v), list->Jednotka(v));
+    }
+    RadekVolby(n++, list->lblHmoTrisekSoMaterial->text(), list->cbxHmoTrisekSoMaterial,
+        list->cbxHmoTrisekSoMaterial->text());
+    for (V v : { V::Hustota, V::Hmotnost })
+        sestava::Radek(n++, list->Tlacitko(v), list->Pole(v), list->Jednotka(v));
+    sestava::Dokoncit();
+}
+
+} // namespace Obrabeni

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "frame/NapovedaVstupu.h"
+#include "frame/RadkyVelicin.h"
+#include "machining/Disciplina.h"
+#include "platform/widgets/TabSheet.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace platform {
+class ComboBox;
+class PageControl;
+class RadioGroup;
+class ResultButton;
+} // namespace platform
+
+// The quantities of the chip-thickness sub-pages: κ, D, fz, f, d, ap, ae, h, hm and σ.
+enum class TVelicinaTT : quint8 {
+    Nastaveni,
+    Freza,
+    PosuvZ,
+    PosuvOt,
+    Prumer,
+    Hloubka,
+    Sirka,
+    Maximalni,
+    Stredni,
+    Spicka
+};
+inline constexpr int PocetVelicinTT = 10;
+
+// The chip-thickness sheet (A05, "tsTloustkaTrisky"): the sub-pages turning, milling and
+// drilling. Turning and milling choose the insert (straight edge with a setting angle, or
+// round), milling also the cutter (cylindrical or face); the choice enables the rows its
+// formulas use. Quantities that are never computed on a sub-page have a label in place of the
+// result button. It carries the handlers of the calculation; the page object
+// Obrabeni::StrankaTloustkaTrisky marks the fields and fills the report.
+class TListTloustkaTrisky : public platform::TabSheet
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Soustruzeni = 0, Frezovani = 1, Vrtani = 2;
+    // The situations the variant tables tell apart: the sub-page with its insert type
+    // (straight-edged "Prima" or round "Kulata") and, on milling, the cutter type.
+    enum TSituace : quint8 {
+        SoPrima,
+        SoKulata,
+        FrValcovaPrima,
+        FrValcovaKulata,
+        FrCelniPrima,
+        FrCelniKulata,
+        Vr
+    };
+
+    TListTloustkaTrisky();
+
+    platform::PageControl *pcTloustkaTrisky;
+    platform::TabSheet *tsTloTriskySoustruzeni, *tsTloTriskyFrezovani, *tsTloTriskyVrtani;
+    platform::ComboBox *cbxTloTriskySoTypDesticky, *cbxTloTriskyFrTypDesticky; // 0 straight, 1 "R"
+    QLabel *lblTloTriskySoTypDesticky, *lblTloTriskyFrTypDesticky;
+    platform::RadioGroup *rgpTloTriskyFrFreza; // 0 cylindrical, 1 face cutter
+    QLabel *lblTloTriskyVyplnit, *lblTloTriskyCoVyplnit;
+    QLabel *imgTloustkaTrisky;
+
+    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
+    platform::ResultButton *Tlacitko(int Podlist, TVelicinaTT V) const;
+    QLabel *Popisek(int Podlist, TVelicinaTT V) const;
+    QWidget *Pole(int Podlist, TVelicinaTT V) const;
+    QString Jednotka(int Podlist, TVelicinaTT V) const;
+    // The caption of the quantity's row: its result button's or its label's.
+    QString Titulek(int Podlist, TVelicinaTT V) const;
+    int AktivniPodlist() const;
+    // The active situation; -1 while a selector has no valid choice.
+    int Situace() const;
+    static TDisciplina Disciplina(int Podlist);
+
+    // The calculation's action: applies both selectors and opens the sheet.
+    void aTloustkaTriskyExecute(QObject *Sender);
+    // Any field of the sheet changed: no valid result, marks removed, computable buttons
+    // underlined again.
+    void TloustkaTriskyChange();
+    void HodnotyDoModeluTloTrisky();
+    // The insert and cutter types enable the rows their formulas use; a disabled field keeps
+    // its value.
+    void cbxTloTriskySoTypDestickyChange();
+    void cbxTloTriskyFrTypDestickyChange();
+    void rgpTloTriskyFrFrezaClick();
+
+    void bbTloTriskySoNastaveniClick();
+    void bbTloTriskySoPosuvOtClick();
+    void bbTloTriskySoMaximalniClick();
+    void bbTloTriskyFrNastaveniClick();
+    void bbTloTriskyFrFrezaClick();
+    void bbTloTriskyFrPosuvZClick();
+    void bbTloTriskyFrHloubkaClick();
+    void bbTloTriskyFrSirkaClick();
+    void bbTloTriskyFrMaximalniClick();
+    void bbTloTriskyFrStredniClick();
+    void bbTloTriskyVrSpickaClick();
+    void bbTloTriskyVrPosuvOtClick();
+    void bbTloTriskyVrMaximalniClick();
+
+    void bbTloTriskySoNastaveniMouseMove();
+    void bbTloTriskySoPosuvOtMouseMove();
+    void bbTloTriskySoMaximalniMouseMove();
+    void bbTloTriskyFrNastaveniMouseMove();
+    void bbTloTriskyFrFrezaMouseMove();
+    void bbTloTriskyFrPosuvZMouseMove();
+    void bbTloTriskyFrHloubkaMouseMove();
+    void bbTloTriskyFrSirkaMouseMove();
+    void bbTloTriskyFrMaximalniMouseMove();
+    void bbTloTriskyFrStredniMouseMove();
+    void bbTloTriskyVrSpickaMouseMove();
+    void bbTloTriskyVrPosuvOtMouseMove();
+    void bbTloTriskyVrMaximalniMouseMove();
+    void ZobrazitCoVyplnitTloTrisky(const QString &Text);
+    void SkrytCoVyplnitTloTrisky();
+
+private:
+    void VytvoritPodlist(int Podlist);
+    void Propojit();
+    // Enables or disables a whole row: caption, field and unit.
+    void PovolitRadek(int Podlist, TVelicinaTT V, bool Povolit);
+    void VysledekClick(int Podlist, TVelicinaTT V);
+    void VysledekMouseMove(int Podlist, TVelicinaTT V);
+
+    platform::TabSheet *FPodlisty[3] = {};
+    TRadekVeliciny FRadky[3][PocetVelicinTT];
+    QLabel *FPopisky[3][PocetVelicinTT] = {};
+    std::unique_ptr<TNapovedaVstupu> FNapoveda;
+};
