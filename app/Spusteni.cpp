@@ -34,14 +34,12 @@ namespace Spusteni {
 
 namespace {
 
-template<typename T>
-std::function<void()> Vytvor(T *&globalni)
+template<typename T> std::function<void()> Vytvor(T *&globalni)
 {
     return [&globalni] { globalni = new T(); };
 }
 
-template<typename T>
-void Zrusit(T *&globalni)
+template<typename T> void Zrusit(T *&globalni)
 {
     delete globalni;
     globalni = nullptr;
@@ -52,26 +50,26 @@ void Zrusit(T *&globalni)
 QList<TKrok> KrokyVytvoreni()
 {
     return {
-        {QStringLiteral("0801000"), {Vytvor(FormHlavni), Vytvor(ReportForm)}},
-        {QStringLiteral("0802000"), {Vytvor(FormOAplikaci)}},
-        {QStringLiteral("0803000"), {Vytvor(FormMoznosti)}},
-        {QStringLiteral("0804000"), {Vytvor(FormBritoveDesticky7)}},
-        {QStringLiteral("0805000"), {Vytvor(dm)}},
-        {QStringLiteral("0806000"), {Vytvor(FormZnackyVelicinData)}},
-        {QStringLiteral("0807000"), {Vytvor(FormRetezy)}},
-        {QStringLiteral("0808000"), {Vytvor(FormModuly)}},
-        {QStringLiteral("0809000"), {Vytvor(FormUhelSklonu)}},
-        {QStringLiteral("0810000"), {Vytvor(FormPorMatData)}},
-        {QStringLiteral("0811000"), {Vytvor(FormObrazek)}},
-        {QStringLiteral("0812000"), {Vytvor(FormTolerance)}},
-        {QStringLiteral("0813000"), {Vytvor(FormPolovina)}},
-        {QStringLiteral("0814000"), {Vytvor(FormRychlostiData)}},
-        {QStringLiteral("0815000"), {Vytvor(FormKonstantyData)}},
-        {QStringLiteral("0816000"), {Vytvor(FormOptimalizace)}},
-        {QStringLiteral("0817000"), {Vytvor(FormKonverze)}},
-        {QStringLiteral("0818000"), {Vytvor(FormOdporyData)}},
-        {QStringLiteral("0819000"), {Vytvor(FormNahled)}},
-        {QStringLiteral("0821000"), {Vytvor(FormVyber)}},
+        { QStringLiteral("0801000"), { Vytvor(FormHlavni), Vytvor(ReportForm) } },
+        { QStringLiteral("0802000"), { Vytvor(FormOAplikaci) } },
+        { QStringLiteral("0803000"), { Vytvor(FormMoznosti) } },
+        { QStringLiteral("0804000"), { Vytvor(FormBritoveDesticky7) } },
+        { QStringLiteral("0805000"), { Vytvor(dm) } },
+        { QStringLiteral("0806000"), { Vytvor(FormZnackyVelicinData) } },
+        { QStringLiteral("0807000"), { Vytvor(FormRetezy) } },
+        { QStringLiteral("0808000"), { Vytvor(FormModuly) } },
+        { QStringLiteral("0809000"), { Vytvor(FormUhelSklonu) } },
+        { QStringLiteral("0810000"), { Vytvor(FormPorMatData) } },
+        { QStringLiteral("0811000"), { Vytvor(FormObrazek) } },
+        { QStringLiteral("0812000"), { Vytvor(FormTolerance) } },
+        { QStringLiteral("0813000"), { Vytvor(FormPolovina) } },
+        { QStringLiteral("0814000"), { Vytvor(FormRychlostiData) } },
+        { QStringLiteral("0815000"), { Vytvor(FormKonstantyData) } },
+        { QStringLiteral("0816000"), { Vytvor(FormOptimalizace) } },
+        { QStringLiteral("0817000"), { Vytvor(FormKonverze) } },
+        { QStringLiteral("0818000"), { Vytvor(FormOdporyData) } },
+        { QStringLiteral("0819000"), { Vytvor(FormNahled) } },
+        { QStringLiteral("0821000"), { Vytvor(FormVyber) } },
     };
 }
 
@@ -82,9 +80,9 @@ void VytvoritOkna(const QList<TKrok> &kroky)
             for (const auto &vytvor : krok.Vytvor)
                 vytvor();
         } catch (const platform::Exception &e) {
-            platform::messageBox(convar::rsCHYBA + QLatin1Char(' ') + krok.Kod + QStringLiteral(":\r")
-                                     + e.message(),
-                                 QString(), platform::mb::Ok);
+            platform::messageBox(
+                convar::rsCHYBA + QLatin1Char(' ') + krok.Kod + QStringLiteral(":\r") + e.message(),
+                QString(), platform::mb::Ok);
         }
     }
 }
@@ -113,6 +111,29 @@ void ZrusitOkna()
     Zrusit(FormOAplikaci);
     Zrusit(ReportForm);
     Zrusit(FormHlavni);
+}
+
+bool ObslouzitUdalost(const std::function<bool()> &udalost)
+{
+    QString zprava;
+    try {
+        return udalost();
+    } catch (const platform::Exception &e) {
+        zprava = e.message();
+    } catch (const std::exception &e) {
+        zprava = QString::fromLocal8Bit(e.what());
+    }
+    platform::messageBox(zprava, convar::NazevAplikace, platform::mb::Ok | platform::mb::IconError);
+    return false;
+}
+
+TAplikace::TAplikace(int &argc, char **argv)
+    : QApplication(argc, argv)
+{ }
+
+bool TAplikace::notify(QObject *prijemce, QEvent *udalost)
+{
+    return ObslouzitUdalost([&] { return QApplication::notify(prijemce, udalost); });
 }
 
 int Spustit(QApplication &aplikace)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QList>
 #include <QString>
 
 #include <functional>
-
-class QApplication;
 
 // The program's main block: the windows are created in a fixed order, each step guarded and
 // reported with its seven-digit code, so one window that fails to build does not stop the start.
@@ -31,5 +30,18 @@ void ZrusitOkna();
 
 // Steps 2 to 8 of the main block: title, splash, creation, message loop. Returns the exit code.
 int Spustit(QApplication &aplikace);
+
+// The default handler of an exception that reaches the message loop: runs `udalost`; when it
+// raises, shows the exception's text in an error box titled with the program's name and returns
+// false, and the program goes on.
+bool ObslouzitUdalost(const std::function<bool()> &udalost);
+
+// The application object: every event is delivered through ObslouzitUdalost.
+class TAplikace : public QApplication
+{
+public:
+    TAplikace(int &argc, char **argv);
+    bool notify(QObject *prijemce, QEvent *udalost) override;
+};
 
 } // namespace Spusteni

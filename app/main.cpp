@@ -1,12 +1,11 @@
 #include "app/Spusteni.h"
 #include "platform/Modal.h"
 
-#include <QApplication>
 #include <QDir>
 
 int main(int argc, char *argv[])
 {
-    QApplication aplikace(argc, argv);
+    Spusteni::TAplikace aplikace(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     platform::useQtModals();
     // Relative paths such as "lng/pelvant.xml" resolve against the data folder beside the program.

@@ -2,7 +2,6 @@
 
 #include "platform/Modal.h"
 
-
 THlaseni Hlaseni;
 
 int THlaseni::StylDialogu(int TypDialogu, int Priznaky)
@@ -33,4 +32,3 @@ int THlaseni::Dialog(const QString &Text, const QString &Nadpis, int Priznaky) c
 {
     return platform::messageBox(Text, Nadpis, Priznaky);
 }
-

@@ -17,17 +17,18 @@ public:
     int Dialog(const QString &Text, const QString &Nadpis, int Priznaky) const;
 
     // Asks for one line of text; True and the edited text when confirmed with the button.
-    bool EditDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const;
+    bool EditDialog(
+        const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const;
     // As EditDialog with a second, cancelling button.
     bool VstupniDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-                       const QString &BtnX, QString &Value) const;
+        const QString &BtnX, QString &Value) const;
 
     // The style word Dialog passes to the box for a kind (-1 for an unknown kind).
     static int StylDialogu(int TypDialogu, int Priznaky);
 
 private:
     bool ZobrazitVstup(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-                       const QString *BtnX, QString &Value) const;
+        const QString *BtnX, QString &Value) const;
 };
 
 extern THlaseni Hlaseni;

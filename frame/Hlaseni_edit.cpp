@@ -19,19 +19,20 @@ int MulDiv(int a, int b, int c)
 
 } // namespace
 
-bool THlaseni::EditDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const
+bool THlaseni::EditDialog(
+    const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const
 {
     return ZobrazitVstup(Nadpis, Popisek, BtnOK, nullptr, Value);
 }
 
 bool THlaseni::VstupniDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-                             const QString &BtnX, QString &Value) const
+    const QString &BtnX, QString &Value) const
 {
     return ZobrazitVstup(Nadpis, Popisek, BtnOK, &BtnX, Value);
 }
 
 bool THlaseni::ZobrazitVstup(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-                             const QString *BtnX, QString &Value) const
+    const QString *BtnX, QString &Value) const
 {
     QDialog okno(QApplication::activeWindow(), Qt::Tool);
     okno.setObjectName(QStringLiteral("EditDialog"));
@@ -51,8 +52,8 @@ bool THlaseni::ZobrazitVstup(const QString &Nadpis, const QString &Popisek, cons
     auto *edit = new QLineEdit(Value, &okno);
     edit->setObjectName(QStringLiteral("Edit"));
     edit->setMaxLength(255);
-    edit->setGeometry(popisek->x(), popisek->y() + popisek->height() + 5, MulDiv(164, X, 4),
-                      edit->sizeHint().height());
+    edit->setGeometry(
+        popisek->x(), popisek->y() + popisek->height() + 5, MulDiv(164, X, 4), edit->sizeHint().height());
     edit->selectAll();
 
     const int tlacitkaY = edit->y() + edit->height() + 15;

@@ -13,15 +13,42 @@ constexpr double Nekonecno = std::numeric_limits<double>::infinity();
 constexpr double PolovinaPi = 1.5707963267948966;
 } // namespace
 
-double TMatika::SinDeg(double Uhel) const { return std::sin(Uhel * NaRadiany); }
-double TMatika::CosDeg(double Uhel) const { return std::cos(Uhel * NaRadiany); }
-double TMatika::TanDeg(double Uhel) const { return std::tan(Uhel * NaRadiany); }
-double TMatika::CotanDeg(double Uhel) const { return 1 / std::tan(Uhel * NaRadiany); }
-double TMatika::SecantDeg(double Uhel) const { return 1 / std::cos(Uhel * NaRadiany); }
-double TMatika::CosecantDeg(double Uhel) const { return 1 / std::sin(Uhel * NaRadiany); }
-double TMatika::ArcSinDeg(double Hodnota) const { return std::asin(Hodnota) * NaStupne; }
-double TMatika::ArcCosDeg(double Hodnota) const { return std::acos(Hodnota) * NaStupne; }
-double TMatika::ArcTanDeg(double Hodnota) const { return std::atan(Hodnota) * NaStupne; }
+double TMatika::SinDeg(double Uhel) const
+{
+    return std::sin(Uhel * NaRadiany);
+}
+double TMatika::CosDeg(double Uhel) const
+{
+    return std::cos(Uhel * NaRadiany);
+}
+double TMatika::TanDeg(double Uhel) const
+{
+    return std::tan(Uhel * NaRadiany);
+}
+double TMatika::CotanDeg(double Uhel) const
+{
+    return 1 / std::tan(Uhel * NaRadiany);
+}
+double TMatika::SecantDeg(double Uhel) const
+{
+    return 1 / std::cos(Uhel * NaRadiany);
+}
+double TMatika::CosecantDeg(double Uhel) const
+{
+    return 1 / std::sin(Uhel * NaRadiany);
+}
+double TMatika::ArcSinDeg(double Hodnota) const
+{
+    return std::asin(Hodnota) * NaStupne;
+}
+double TMatika::ArcCosDeg(double Hodnota) const
+{
+    return std::acos(Hodnota) * NaStupne;
+}
+double TMatika::ArcTanDeg(double Hodnota) const
+{
+    return std::atan(Hodnota) * NaStupne;
+}
 
 double TMatika::ArcCotanDeg(double Hodnota) const
 {

@@ -11,6 +11,7 @@ public:
     // Stupne + (Minuty / 60 + Vteriny / 3600), the bracket first.
     double StupneNaDesetiny(quint16 Stupne, quint16 Minuty, double Vteriny) const;
     // Truncates degrees and minutes; the seconds keep every digit (10.51 gives 35.99999999999923).
+    // An angle that is not finite raises InvalidOperationError.
     void DesetinyNaStupne(double StupneDekadicky, quint16 &Stupen, quint16 &Minuta, double &Vterina) const;
 
     QString StrToHex(const QString &Str) const;

@@ -13,6 +13,33 @@ public:
     // The sub-items a list row gets from a record: fields taken with Parse while the rest is not
     // empty, so "x;;y" gives x, "", y and "x;y;" gives x, y.
     QStringList PolozkyZaznamu(QString TextyPolozky) const;
+
+    // The list-view fillers are templates over the list (platform::ListView), so that the record
+    // splitting above stays usable without the widget library.
+
+    // Adds one row: caption Nadpis, one sub-item per field of TextyPolozky, image IndexObrazku.
+    template<typename TListView>
+    void PridatDoListView(
+        TListView *ListView, const QString &Nadpis, const QString &TextyPolozky, int IndexObrazku) const
+    {
+        ListView->beginUpdate();
+        ListView->addItem(Nadpis, PolozkyZaznamu(TextyPolozky), IndexObrazku);
+        ListView->endUpdate();
+    }
+
+    // As above with the state image and the group; the new row is then selected and scrolled
+    // wholly into view.
+    template<typename TListView>
+    void PridatDoListView(TListView *ListView, const QString &Nadpis, const QString &TextyPolozky,
+        int IndexObrazku, int IndexStavu, int IndexSkupiny) const
+    {
+        ListView->beginUpdate();
+        auto *polozka = ListView->addItem(Nadpis, PolozkyZaznamu(TextyPolozky), IndexObrazku, IndexSkupiny);
+        polozka->setStateIndex(IndexStavu);
+        ListView->endUpdate();
+        ListView->setSelectedItem(polozka);
+        ListView->scrollToItem(polozka);
+    }
 };
 
 extern TRetezce Retezce;

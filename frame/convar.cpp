@@ -115,8 +115,8 @@ void CtiHlavniKlic(platform::RegistryStore &reg, TNastaveniOkna &okno, bool &res
     reg.openKey(HlavniKlic, false);
     if (!reg.valueExists(QStringLiteral("Poprve860"))) {
         // written by an older version: its number formats and colours are not trusted
-        for (const char *nazev : {"VsechnaDesetinnaMista851", "DesetinnychMist", "DesetinnychMistG",
-                                  "KoncoveNuly", "VyberPolozek"})
+        for (const char *nazev : { "VsechnaDesetinnaMista851", "DesetinnychMist", "DesetinnychMistG",
+                 "KoncoveNuly", "VyberPolozek" })
             reg.deleteValue(QString::fromLatin1(nazev));
         resetBarev = true;
     }
@@ -163,7 +163,7 @@ void CtiBarvy(platform::RegistryStore &reg, bool resetBarev)
 {
     reg.openKey(KlicBarvy, false);
     if (resetBarev)
-        for (const char *nazev : {"HodnotySpocitane", "HodnotyNepocitane", "JenProCteni"})
+        for (const char *nazev : { "HodnotySpocitane", "HodnotyNepocitane", "JenProCteni" })
             reg.deleteValue(QString::fromLatin1(nazev));
     CtiHodnotu(reg, QStringLiteral("PouzivatBarvy"), PouzivatBarvy);
     CtiHodnotu(reg, QStringLiteral("Obarvovat"), Obarvovat);
@@ -180,7 +180,17 @@ void CtiBarvy(platform::RegistryStore &reg, bool resetBarev)
 void VytvoritSlozkuDat()
 {
     SlozkaDat = SlozkaDatAplikace() + QLatin1Char('/') + NazevAplikace;
-    QDir().mkpath(SlozkaDat);
+    if (!QDir().mkpath(SlozkaDat))
+        throw platform::Exception(QStringLiteral("Unable to create directory %1").arg(SlozkaDat));
+}
+
+void HlaseniCteni(const QString &Zprava)
+{
+    Hlaseni.Dialog(tdChyba,
+        TextObecne(QStringLiteral("rsNELZEZEREGISTRU")) + QStringLiteral(".\r")
+            + TextObecne(QStringLiteral("rsNAZEVKLICE")) + QStringLiteral(": ") + HlavniKlic
+            + QStringLiteral(".\r(") + Zprava + QStringLiteral(".)"),
+        rsCHYBA, 0);
 }
 
 } // namespace
@@ -255,14 +265,15 @@ void CtiRegistr(TNastaveniOkna &okno)
         if (reg.keyExists(KlicBarvy))
             CtiBarvy(reg, resetBarev);
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba,
-                       TextObecne(QStringLiteral("rsNELZEZEREGISTRU")) + QStringLiteral(".\r")
-                           + TextObecne(QStringLiteral("rsNAZEVKLICE")) + QStringLiteral(": ")
-                           + HlavniKlic + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
-                       rsCHYBA, 0);
+        HlaseniCteni(e.message());
     }
-    // Built even after a failed read, so user lists never land in the file-system root.
-    VytvoritSlozkuDat();
+    // Built even after a failed read, so user lists never land in the file-system root; a folder
+    // that cannot be made is reported with the same box.
+    try {
+        VytvoritSlozkuDat();
+    } catch (const platform::Exception &e) {
+        HlaseniCteni(e.message());
+    }
 }
 
 void ZapisRegistr(const TNastaveniOkna &okno)
@@ -276,7 +287,8 @@ void ZapisRegistr(const TNastaveniOkna &okno)
         reg.writeInteger(QStringLiteral("DruhAnimaceMenu"), okno.DruhAnimaceMenu.value_or(1));
         reg.writeInteger(QStringLiteral("DobaTrvaniAnimaceMenu"), okno.DobaTrvaniAnimaceMenu.value_or(150));
         reg.writeBool(QStringLiteral("SkryvatPolozkyMenu"), okno.SkryvatPolozkyMenu.value_or(false));
-        reg.writeInteger(QStringLiteral("DobaSkryvaniPolozekMenu"), okno.DobaSkryvaniPolozekMenu.value_or(4000));
+        reg.writeInteger(
+            QStringLiteral("DobaSkryvaniPolozekMenu"), okno.DobaSkryvaniPolozekMenu.value_or(4000));
         reg.writeBool(QStringLiteral("Kalkulacka"), Kalkulacka);
         reg.writeInteger(QStringLiteral("DesetinnychMist"), DesetinnychMist);
         reg.writeString(QStringLiteral("FormatDesetinnychMist"), DesetinnyFormat);
@@ -291,8 +303,10 @@ void ZapisRegistr(const TNastaveniOkna &okno)
         reg.writeBool(QStringLiteral("Poprve860"), true);
         reg.writeBool(QStringLiteral("DoSeznamu"), DoSeznamu);
         reg.writeBool(QStringLiteral("PrepocetUhlu"), PrepocetUhlu);
-        reg.writeInteger(QStringLiteral("ZaklUchPoleIdx"), static_cast<quint32>(okno.ZaklUchPole.value_or(ZaklUchPoleIdx)));
-        reg.writeInteger(QStringLiteral("ZaklUchStupenIdx"), static_cast<quint32>(okno.ZaklUchStupen.value_or(ZaklUchStupenIdx)));
+        reg.writeInteger(QStringLiteral("ZaklUchPoleIdx"),
+            static_cast<quint32>(okno.ZaklUchPole.value_or(ZaklUchPoleIdx)));
+        reg.writeInteger(QStringLiteral("ZaklUchStupenIdx"),
+            static_cast<quint32>(okno.ZaklUchStupen.value_or(ZaklUchStupenIdx)));
         reg.closeKey();
 
         reg.openKey(KlicPozice, true);
@@ -306,7 +320,8 @@ void ZapisRegistr(const TNastaveniOkna &okno)
             reg.writeInteger(QStringLiteral("Sirka"), static_cast<quint32>(okno.Sirka.value_or(0)));
         }
         reg.writeString(QStringLiteral("PosledniPrikaz"), PosledniPrikaz);
-        reg.writeInteger(QStringLiteral("RezneRychlosti"), static_cast<quint32>(okno.RezneRychlosti.value_or(0)));
+        reg.writeInteger(
+            QStringLiteral("RezneRychlosti"), static_cast<quint32>(okno.RezneRychlosti.value_or(0)));
         reg.closeKey();
 
         reg.openKey(KlicBarvy, true);
@@ -323,11 +338,10 @@ void ZapisRegistr(const TNastaveniOkna &okno)
     } catch (const platform::Exception &e) {
         const QString klic = HlavniKlic;
         Hlaseni.Dialog(tdChyba,
-                       TextObecne(QStringLiteral("rsNELZEDOREGISTRU")) + QLatin1Char(' ') + klic
-                           + QStringLiteral(".\r") + TextObecne(QStringLiteral("rsNAZEVKLICE"))
-                           + QStringLiteral(": ") + klic + QStringLiteral(".\r(") + e.message()
-                           + QStringLiteral(".)"),
-                       rsCHYBA, 0);
+            TextObecne(QStringLiteral("rsNELZEDOREGISTRU")) + QLatin1Char(' ') + klic + QStringLiteral(".\r")
+                + TextObecne(QStringLiteral("rsNAZEVKLICE")) + QStringLiteral(": ") + klic
+                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
+            rsCHYBA, 0);
     }
 }
 

@@ -7,6 +7,18 @@
 class QObject;
 class TListRezneRychlosti;
 enum class TVelicinaRR : quint8;
+class TListOdebranyMaterial;
+enum class TVelicinaOM : quint8;
+class TListHmotnostTrisek;
+enum class TVelicinaHT : quint8;
+class TListPrurezTrisky;
+enum class TVelicinaPT : quint8;
+class TListTloustkaTrisky;
+enum class TVelicinaTT : quint8;
+class TListCasObrabeni;
+enum class TVelicinaCO : quint8;
+class TListJakostPovrchu;
+enum class TVelicinaJP : quint8;
 
 // Page logic of the machining calculations (A01 to A16): one class and one page object per
 // calculation. After the sheet's handler computed a result through the model, the page object
@@ -69,26 +81,238 @@ private:
     void Podtrhnout(TVelicinaRR Velicina) const;
 };
 
-// The machining calculations that follow: their page objects exist from the start; their
-// marking, computability and report methods come with their pages.
+// Removed material of turning, milling and drilling (A02), on the sheet TListOdebranyMaterial.
 class TOdebranyMaterial : public TObrabeni
 {
+public:
+    // Marks the fields of the active sub-page after the quantity was computed with variant
+    // CisloVypoctu, and sets SpravnyVysledek; a sub-page without the quantity is left alone.
+    // Underlines the quantity's result button on the active sub-page while one of its input
+    // combinations is filled.
+    void ObarveniReznaRychlost(quint16 CisloVypoctu);
+    void VypoctyReznaRychlost() const;
+    void ObarveniHloubkaRezu(quint16 CisloVypoctu);
+    void VypoctyHloubkaRezu() const;
+    void ObarveniPosuvNaOtacku(quint16 CisloVypoctu);
+    void VypoctyPosuvNaOtacku() const;
+    void ObarveniObjem(quint16 CisloVypoctu);
+    void VypoctyObjem() const;
+    void ObarveniSirkaRezu(quint16 CisloVypoctu);
+    void VypoctySirkaRezu() const;
+    void ObarveniPosuvZaMinutu(quint16 CisloVypoctu);
+    void VypoctyPosuvZaMinutu() const;
+    void ObarveniPrumerVrtaku(quint16 CisloVypoctu);
+    void VypoctyPrumerVrtaku() const;
+
+    // Fills the standard report with the active sub-page and previews or prints it.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListOdebranyMaterial *List();
+
+private:
+    void Oznacit(TVelicinaOM Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaOM Velicina) const;
 };
+
+// Chip mass of longitudinal turning and facing (A03), on the sheet TListHmotnostTrisek.
 class THmotnostTrisek : public TObrabeni
 {
+public:
+    // Marks the fields after the quantity was computed with variant CisloVypoctu (the variant
+    // tells the kind of turning), and sets SpravnyVysledek. Underlines the quantity's result
+    // button while the inputs of one of its variants, of either kind, are filled: also a
+    // button that the chosen kind disables.
+    void ObarveniVnejsiPrumer(quint16 CisloVypoctu);
+    void VypoctyVnejsiPrumer() const;
+    void ObarveniVnitrniPrumer(quint16 CisloVypoctu);
+    void VypoctyVnitrniPrumer() const;
+    void ObarveniDelka(quint16 CisloVypoctu);
+    void VypoctyDelka() const;
+    void ObarveniHloubkaRezu(quint16 CisloVypoctu);
+    void VypoctyHloubkaRezu() const;
+    void ObarveniHustota(quint16 CisloVypoctu);
+    void VypoctyHustota() const;
+    void ObarveniHmotnostTrisek(quint16 CisloVypoctu);
+    void VypoctyHmotnostTrisek() const;
+
+    // Fills the standard report (kind of turning, dimensions, material, density, mass) and
+    // previews or prints it.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListHmotnostTrisek *List();
+
+private:
+    void Oznacit(TVelicinaHT Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaHT Velicina) const;
 };
+
+// Chip cross-section of turning, milling and drilling (A04), on the sheet TListPrurezTrisky.
 class TPrurezTrisky : public TObrabeni
 {
+public:
+    // Marks the fields of the active sub-page after the quantity was computed with variant
+    // CisloVypoctu (the variant alone tells solid from pre-drilled), and sets SpravnyVysledek.
+    // Underlines the quantity's result button while its inputs are filled, in the active
+    // sub-page's situation (on drilling, the hole type's); a button without inputs there is
+    // left as it is.
+    void ObarveniPrumerNastroje(quint16 CisloVypoctu);
+    void VypoctyPrumerNastroje() const;
+    void ObarveniPredvrtanyPrumer(quint16 CisloVypoctu);
+    void VypoctyPredvrtanyPrumer() const;
+    void ObarveniHloubkaRezu(quint16 CisloVypoctu);
+    void VypoctyHloubkaRezu() const;
+    void ObarveniSirkaRezu(quint16 CisloVypoctu);
+    void VypoctySirkaRezu() const;
+    void ObarveniPosuvNaOtacku(quint16 CisloVypoctu);
+    void VypoctyPosuvNaOtacku() const;
+    void ObarveniPosuvNaZub(quint16 CisloVypoctu);
+    void VypoctyPosuvNaZub() const;
+    void ObarveniPrurezTrisky(quint16 CisloVypoctu);
+    void VypoctyPrurezTrisky() const;
+
+    // Fills the standard report with the active sub-page and previews or prints it.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListPrurezTrisky *List();
+
+private:
+    void Oznacit(TVelicinaPT Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaPT Velicina) const;
 };
+
+// Maximum and mean chip thickness (A05), on the sheet TListTloustkaTrisky.
 class TTloustkaTrisky : public TObrabeni
 {
+public:
+    // Marks the fields after the quantity was computed with variant CisloVypoctu: the inputs
+    // only while the variant's sub-page is active, the result on the active sub-page; sets
+    // SpravnyVysledek.
+    void ObarveniUhelSpicky(quint16 CisloVypoctu);
+    void ObarveniUhelNastaveni(quint16 CisloVypoctu);
+    void ObarveniPosuvNaOtacku(quint16 CisloVypoctu);
+    void ObarveniPosuvNaZub(quint16 CisloVypoctu);
+    void ObarveniPrumerFrezy(quint16 CisloVypoctu);
+    void ObarveniHloubkaRezu(quint16 CisloVypoctu);
+    void ObarveniSirkaRezu(quint16 CisloVypoctu);
+    void ObarveniMaximalniTloustka(quint16 CisloVypoctu);
+    void ObarveniStredniTloustka(quint16 CisloVypoctu);
+
+    // Underline the quantity's result button while one of its input sets is filled, in the
+    // situations (sub-page, insert and cutter type) the method names; in any other situation
+    // the button is left as it is.
+    void VypoctyUhelSpicky() const;
+    void VypoctyUhelNastaveni() const;
+    void VypoctyPosuvNaOtacku() const;
+    void VypoctyPosuvNaZub() const;
+    void VypoctyPrumerFrezy() const;
+    void VypoctyHloubkaRezu() const;
+    void VypoctySirkaRezu() const;
+    void VypoctyMaximalniTloustka() const;
+    void VypoctyStredniTloustka() const;
+
+    // Fills the standard report with the active sub-page and previews or prints it.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListTloustkaTrisky *List();
+
+private:
+    void Oznacit(TVelicinaTT Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaTT Velicina) const;
 };
+
+// Machining time of turning, milling and drilling (A06), on the sheet TListCasObrabeni.
 class TCasObrabeni : public TObrabeni
 {
+public:
+    // Marks the fields of the active sub-page after the quantity was computed with variant
+    // CisloVypoctu, and sets SpravnyVysledek. The variant and the active sub-page find the
+    // inputs, not the kind of operation; the result field is the quantity's on the active
+    // sub-page. Underlines the quantity's result button while the inputs of one of its
+    // variants for the kind chosen on the active sub-page are filled; a quantity the kind
+    // cannot compute leaves the button as it is.
+    void ObarveniPrumerVelky(quint16 CisloVypoctu);
+    void VypoctyPrumerVelky() const;
+    void ObarveniPrumerMaly(quint16 CisloVypoctu);
+    void VypoctyPrumerMaly() const;
+    void ObarveniPrumerFrezy(quint16 CisloVypoctu);
+    void VypoctyPrumerFrezy() const;
+    void ObarveniDelka(quint16 CisloVypoctu);
+    void VypoctyDelka() const;
+    void ObarveniHloubkaRezu(quint16 CisloVypoctu);
+    void VypoctyHloubkaRezu() const;
+    void ObarveniBezpecnaVzdalenost(quint16 CisloVypoctu);
+    void VypoctyBezpecnaVzdalenost() const;
+    void ObarveniReznaRychlost(quint16 CisloVypoctu);
+    void VypoctyReznaRychlost() const;
+    void ObarveniOtacky(quint16 CisloVypoctu);
+    void VypoctyOtacky() const;
+    void ObarveniPosuvNaOtacku(quint16 CisloVypoctu);
+    void VypoctyPosuvNaOtacku() const;
+    void ObarveniPosuvZaMinutu(quint16 CisloVypoctu);
+    void VypoctyPosuvZaMinutu() const;
+    void ObarveniPocetZaberu(quint16 CisloVypoctu);
+    void VypoctyPocetZaberu() const;
+    void ObarveniCasObrabeni(quint16 CisloVypoctu);
+    void VypoctyCasObrabeni() const;
+
+    // Fills the standard report with the active sub-page (its kind, quantities and the time in
+    // hours and seconds) and previews or prints it.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListCasObrabeni *List();
+
+private:
+    void Oznacit(TVelicinaCO Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaCO Velicina) const;
 };
+
+// Surface quality (A07), on the sheet TListJakostPovrchu: roughness of turning and milling,
+// conversions of Rz and Ra with the chart of peaks and valleys, and three reference lists.
 class TJakostPovrchu : public TObrabeni
 {
+public:
+    // Marks the fields after the quantity was computed with variant CisloVypoctu while the
+    // variant's sub-page is active, and sets SpravnyVysledek. Underlines the quantity's result
+    // button while its sub-page is active and the fields of its variant for the chosen milling
+    // kind are filled; a kind without a variant leaves the button as it is. The Rmax methods
+    // serve turning and milling.
+    void ObarveniPolomerSpicky(quint16 CisloVypoctu);
+    void VypoctyPolomerSpicky() const;
+    void ObarveniPrumerFrezy(quint16 CisloVypoctu);
+    void VypoctyPrumerFrezy() const;
+    void ObarveniBocniPresazeni(quint16 CisloVypoctu);
+    void VypoctyBocniPresazeni() const;
+    void ObarveniPosuvNaOtacku(quint16 CisloVypoctu);
+    void VypoctyPosuvNaOtacku() const;
+    void ObarveniPosuvNaZub(quint16 CisloVypoctu);
+    void VypoctyPosuvNaZub() const;
+    void ObarveniPocetZubu(quint16 CisloVypoctu);
+    void VypoctyPocetZubu() const;
+    void ObarveniVyskaRmax(quint16 CisloVypoctu);
+    void VypoctyVyskaRmax() const;
+    void ObarveniUchylkaRa(quint16 CisloVypoctu);
+    void VypoctyUchylkaRa() const;
+
+    // Fills the standard report with the active sub-page and previews or prints it: turning
+    // with the page's picture, milling with its kind, the conversions with the chart of peaks
+    // and valleys; the lists give only the title.
+    void Nahled() const;
+
+    // The sheet the page object works on; nullptr while the main window has none.
+    static TListJakostPovrchu *List();
+
+private:
+    void Oznacit(TVelicinaJP Velicina, quint16 CisloVypoctu);
+    void Podtrhnout(TVelicinaJP Velicina) const;
 };
+
+// The machining calculations that follow: their page objects exist from the start; their
+// marking, computability and report methods come with their pages.
 class TKuzelovitost : public TObrabeni
 {
 };

@@ -14,8 +14,7 @@ namespace platform {
 // Throws the error of the first raised flag among invalid operation, division by zero and overflow.
 void raiseFloatFlags();
 
-template<typename Computation>
-auto checkedFloat(Computation &&computation)
+template<typename Computation> auto checkedFloat(Computation &&computation)
 {
     std::feclearexcept(FE_ALL_EXCEPT);
     using Result = decltype(std::forward<Computation>(computation)());

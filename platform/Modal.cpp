@@ -25,9 +25,9 @@ void setMessageBoxImplementation(int (*show)(const MessageBoxRequest &))
 int messageBox(const QString &text, const QString &title, int style)
 {
     if (g_responder)
-        return g_responder->messageBox({text, title, style});
+        return g_responder->messageBox({ text, title, style });
     if (g_showBox)
-        return g_showBox({text, title, style});
+        return g_showBox({ text, title, style });
     return mb::IdCancel; // no window system: nobody can answer
 }
 

@@ -21,19 +21,19 @@ QList<ButtonSpec> buttonsOf(int style)
 {
     switch (style & 0xF) {
     case mb::OkCancel:
-        return {{QMessageBox::Ok, mb::IdOk}, {QMessageBox::Cancel, mb::IdCancel}};
+        return { { QMessageBox::Ok, mb::IdOk }, { QMessageBox::Cancel, mb::IdCancel } };
     case mb::AbortRetryIgnore:
-        return {{QMessageBox::Abort, mb::IdAbort}, {QMessageBox::Retry, mb::IdRetry},
-                {QMessageBox::Ignore, mb::IdIgnore}};
+        return { { QMessageBox::Abort, mb::IdAbort }, { QMessageBox::Retry, mb::IdRetry },
+            { QMessageBox::Ignore, mb::IdIgnore } };
     case mb::YesNoCancel:
-        return {{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo},
-                {QMessageBox::Cancel, mb::IdCancel}};
+        return { { QMessageBox::Yes, mb::IdYes }, { QMessageBox::No, mb::IdNo },
+            { QMessageBox::Cancel, mb::IdCancel } };
     case mb::YesNo:
-        return {{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}};
+        return { { QMessageBox::Yes, mb::IdYes }, { QMessageBox::No, mb::IdNo } };
     case mb::RetryCancel:
-        return {{QMessageBox::Retry, mb::IdRetry}, {QMessageBox::Cancel, mb::IdCancel}};
+        return { { QMessageBox::Retry, mb::IdRetry }, { QMessageBox::Cancel, mb::IdCancel } };
     default:
-        return {{QMessageBox::Ok, mb::IdOk}};
+        return { { QMessageBox::Ok, mb::IdOk } };
     }
 }
 
@@ -56,7 +56,8 @@ QMessageBox::Icon iconOf(int style)
 int showQtMessageBox(const MessageBoxRequest &request)
 {
     const int style = request.style;
-    QMessageBox box(iconOf(style), request.title, request.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(
+        iconOf(style), request.title, request.text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<ButtonSpec> buttons = buttonsOf(style);
     for (const ButtonSpec &spec : buttons)
         box.addButton(spec.button);

@@ -26,9 +26,8 @@ Decimal toDecimal(double magnitude, int significant = 0)
 {
     char buf[64];
     const auto res = significant > 0
-                         ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                         significant - 1)
-                         : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+        ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1)
+        : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     const std::string s(buf, res.ptr);
     const auto e = s.find('e');
     Decimal d;
@@ -44,7 +43,7 @@ Decimal roundDecimals(Decimal d, int decimals)
 {
     const int keep = d.pointPos + decimals;
     if (keep < 0)
-        return {"0", 1};
+        return { "0", 1 };
     if (keep >= static_cast<int>(d.digits.size()))
         return d;
     const bool up = d.digits[keep] >= '5';
@@ -61,7 +60,7 @@ Decimal roundDecimals(Decimal d, int decimals)
         }
     }
     if (d.digits.empty())
-        return {"0", 1};
+        return { "0", 1 };
     return d;
 }
 
@@ -151,7 +150,7 @@ MaskSection parseSection(const QString &s)
         } else if (c == QLatin1Char(',') && !inFrac) {
             m.grouping = true;
         } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && seenDigit && i + 1 < s.size()
-                   && (s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-'))) {
+            && (s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-'))) {
             m.scientific = true;
             m.expPlus = s[i + 1] == QLatin1Char('+');
             i += 2;
@@ -250,8 +249,8 @@ QString formatSection(const MaskSection &m, double magnitude, const QLocale &loc
 {
     if (!m.hasDigits)
         return m.prefix + m.suffix;
-    const QString body = m.scientific ? formatScientificPart(m, magnitude, locale)
-                                      : formatFixedPart(m, magnitude, locale);
+    const QString body
+        = m.scientific ? formatScientificPart(m, magnitude, locale) : formatFixedPart(m, magnitude, locale);
     return m.prefix + body + m.suffix;
 }
 
@@ -301,7 +300,7 @@ QString formatGeneral(double value, const QLocale &locale)
     const int n = static_cast<int>(digits.size());
     if (d.pointPos <= 15 && d.pointPos >= -4) {
         QString integer, fraction;
-        splitDigits({digits, d.pointPos}, integer, fraction);
+        splitDigits({ digits, d.pointPos }, integer, fraction);
         if (integer.isEmpty())
             integer = QStringLiteral("0");
         return sign + integer + (fraction.isEmpty() ? QString() : locale.decimalPoint() + fraction);
@@ -360,7 +359,7 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
         } else if (c.isDigit() && c.unicode() < 128) {
             ascii += static_cast<char>(c.unicode());
         } else if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('e')
-                   || c == QLatin1Char('E')) {
+            || c == QLatin1Char('E')) {
             ascii += static_cast<char>(c.unicode());
         } else {
             return false;
@@ -370,8 +369,8 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
         return false;
     const char *begin = ascii.c_str();
     const char *end = begin + ascii.size();
-    if (*begin == '+')
-        ++begin;
+    if (*begin == '+' && ++begin != end && (*begin == '+' || *begin == '-'))
+        return false; // one sign only
     double result = 0;
     const auto res = std::from_chars(begin, end, result, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {

@@ -36,7 +36,7 @@ RegistryStore::~RegistryStore()
 QString RegistryStore::defaultFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Pelvantor 8/registry.json");
+        + QStringLiteral("/Pelvantor 8/registry.json");
 }
 
 QString RegistryStore::normalised(const QString &key)
@@ -150,7 +150,7 @@ QString RegistryStore::readString(const QString &name) const
 void RegistryStore::writeInteger(const QString &name, quint32 value)
 {
     QJsonObject values = currentValues();
-    values.insert(name, QJsonObject{{kDword, static_cast<double>(value)}});
+    values.insert(name, QJsonObject { { kDword, static_cast<double>(value) } });
     setCurrentValues(values);
 }
 
@@ -162,7 +162,7 @@ void RegistryStore::writeBool(const QString &name, bool value)
 void RegistryStore::writeString(const QString &name, const QString &value)
 {
     QJsonObject values = currentValues();
-    values.insert(name, QJsonObject{{kString, value}});
+    values.insert(name, QJsonObject { { kString, value } });
     setCurrentValues(values);
 }
 
@@ -172,8 +172,7 @@ void RegistryStore::flush()
         return;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(m_keys).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(m_keys).toJson()) < 0 || !file.commit())
         throw RegistryError(QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
     m_dirty = false;
 }

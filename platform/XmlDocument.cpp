@@ -12,7 +12,8 @@ namespace {
 
 QString declaredEncoding(const QByteArray &bytes)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
     const auto m = re.match(QString::fromLatin1(bytes.left(200)));
     return m.hasMatch() ? m.captured(1) : QStringLiteral("UTF-8");
 }
@@ -96,7 +97,8 @@ bool XmlDocument::save(const QString &path) const
 
 bool XmlDocument::isValidName(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_\\x{C0}-\\x{FFFF}][A-Za-z0-9_.\\-\\x{B7}\\x{C0}-\\x{FFFF}]*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_\\x{C0}-\\x{FFFF}][A-Za-z0-9_.\\-\\x{B7}\\x{C0}-\\x{FFFF}]*$"));
     return re.match(name).hasMatch();
 }
 

@@ -1,6 +1,8 @@
 #include "shell/HlavniF.h"
 
 #include "frame/Hlaseni.h"
+#include "frame/MoznostiF.h"
+#include "frame/NapovedaF.h"
 #include "frame/NapovedaRozhrani.h"
 #include "frame/Nastaveni.h"
 #include "frame/UvodF.h"
@@ -66,8 +68,10 @@ void TFormHlavni::FormCreate()
     convar::TNastaveniOkna okno;
     convar::CtiRegistr(okno);
     PouzitNastaveniOkna(okno);
+    moznosti::PouzitMenu(FNastaveniMenu);
     // The hint handler is the status-tip branch of event().
     napoveda::NastavitUmisteni(QStringLiteral("lng/help"));
+    InstalovatNapovedu();
     FormatVstupu = QLocale();
 }
 

@@ -71,6 +71,8 @@ public:
     void NastavFormatyCisel();
     // Applies the row colours again to every list view bound to BarvenRadkuListView.
     void PrebarvitSeznamy();
+    // Tools menu (F12): the options dialog, applied at once when confirmed.
+    void aMoznostiExecute();
 
     // Runs the calculation action of the command code in PosledniPrikaz.
     void ObnovPosledniPrikaz();
@@ -88,6 +90,13 @@ public:
     void aVlozitExecute();
     void aVymazatExecute();
     void aVymazatVseExecute();
+
+    // File menu: preview, print and export of the open calculation by its page's registered
+    // outputs (VystupyStranek.h), and the print of the window's picture.
+    void aNahledExecute(QObject *Sender);
+    void aTiskExecute(QObject *Sender);
+    void aExportExecute(QObject *Sender);
+    void aTiskFormulareExecute(QObject *Sender);
 
     // Help menu.
     void asTemataExecute();

@@ -110,6 +110,15 @@ void TFormHlavni::NactiJazyk()
     }
 }
 
+void TFormHlavni::aMoznostiExecute()
+{
+    if (!FormMoznosti)
+        return;
+    FormMoznosti->Spustit(FNastaveniMenu,
+        { [this] { NastavFormatyCisel(); }, [this] { NastavNadpisyJednotek(); },
+            [this] { PrebarvitSeznamy(); }, [this] { ObarviJenProCteni(); } });
+}
+
 void TFormHlavni::ObarviJenProCteni()
 {
     static const char *const pole[] = {

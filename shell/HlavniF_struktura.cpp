@@ -2,6 +2,7 @@
 // calculation sheets.
 #include "shell/HlavniF.h"
 
+#include "frame/DataModul.h"
 #include "frame/Vlastnosti.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
@@ -53,8 +54,7 @@ QAction *TFormHlavni::NovaAkce(QObject *Vlastnik, const QString &Nazev, const QS
 
 void TFormHlavni::VytvoritAkce()
 {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    Tdm::PripravitTemaIkon();
 
     FamHlavniMenu = new QObject(this);
     FamHlavniMenu->setObjectName(QStringLiteral("amHlavniMenu"));
@@ -76,6 +76,13 @@ void TFormHlavni::VytvoritAkce()
         QStringLiteral("Uloží výsledky otevřeného výpočtu do souboru"),
         QStringLiteral("document-save-as-symbolic"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (const auto &[nazev, obsluha] :
+        { std::pair { "aNahled", &TFormHlavni::aNahledExecute }, { "aTisk", &TFormHlavni::aTiskExecute },
+            { "aTiskFormulare", &TFormHlavni::aTiskFormulareExecute },
+            { "aExport", &TFormHlavni::aExportExecute } }) {
+        QAction *akce = FAkce.value(QLatin1String(nazev));
+        connect(akce, &QAction::triggered, this, [this, akce, obsluha = obsluha] { (this->*obsluha)(akce); });
+    }
     QAction *konec = NovaAkce(m, QStringLiteral("aKonec"), QStringLiteral("&Konec"),
         QStringLiteral("Ukončí aplikaci"), QStringLiteral("application-exit-symbolic"));
     konec->setMenuRole(QAction::QuitRole);
@@ -110,6 +117,8 @@ void TFormHlavni::VytvoritAkce()
         QStringLiteral("Nastavení desetinných míst, barev a nabídek"),
         QStringLiteral("preferences-system-symbolic"))
         ->setShortcut(QKeySequence(Qt::Key_F12));
+    connect(
+        FAkce.value(QStringLiteral("aMoznosti")), &QAction::triggered, this, &TFormHlavni::aMoznostiExecute);
     NovaAkce(m, QStringLiteral("asTemata"), QStringLiteral("&Témata nápovědy"),
         QStringLiteral("Zobrazí obsah nápovědy"), QStringLiteral("help-browser-symbolic"));
     NovaAkce(m, QStringLiteral("aLicence"), QStringLiteral("&Licenční ujednání"),
@@ -133,6 +142,7 @@ void TFormHlavni::VytvoritAkce()
     FSkupinaVypoctu->setExclusive(true);
     for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
         QAction *akce = NovaAkce(m, p.Akce(), p.Titulek, p.Popis);
+        akce->setIcon(Tdm::ObrazekHlavnihoMenu(p.Obrazek));
         akce->setCheckable(true);
         akce->setVisible(p.Viditelny);
         FSkupinaVypoctu->addAction(akce);
@@ -271,10 +281,10 @@ QToolBar *TFormHlavni::VytvoritBocniListu(TOblast Oblast)
     lista->setStyleSheet(QStringLiteral(
         "QToolBar { background: #e8ecf1; border: none; border-right: 1px solid #c5ccd6; padding: 4px 0px; "
         "spacing: 1px; }"
-        "QLabel { color: #5a6778; padding: 8px 14px 6px 14px; font-weight: bold; }"
-        "QPushButton { text-align: left; padding: 5px 10px; margin: 0px 6px; border: none; border-radius: "
-        "3px; "
-        "background: transparent; color: #1f2a37; font-weight: bold; }"
+        "QLabel { color: #5a6778; padding: 8px 12px 6px 12px; font-weight: bold; }"
+        // Narrow margins: the longest caption ("Pravidelný mnohoúhelník") fills the bar.
+        "QPushButton { text-align: left; padding: 5px 8px; margin: 0px 4px; border: none; "
+        "border-radius: 3px; background: transparent; color: #1f2a37; font-weight: bold; }"
         "QPushButton:hover { background: #d5dde7; }"
         "QPushButton:checked { background: #2f6db5; color: white; }"
         "QPushButton:disabled { color: #9aa3ad; }"));
@@ -287,6 +297,7 @@ QToolBar *TFormHlavni::VytvoritBocniListu(TOblast Oblast)
     for (int tag : Prikazy::TagyBocniListy(Oblast)) {
         const Prikazy::TPrikaz *p = Prikazy::PodleTagu(tag);
         QAction *akce = FAkce.value(p->Akce());
+        // Text only: the long captions need the bar's whole width.
         auto *tlacitko = new QPushButton(p->Titulek, lista);
         // The item's own caption ("Nabidka" + tag) may differ from the action's.
         tlacitko->setObjectName(QStringLiteral("sb%1").arg(tag));

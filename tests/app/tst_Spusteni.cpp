@@ -1,18 +1,56 @@
 #include "app/Spusteni.h"
 #include "frame/DataModul.h"
 #include "frame/MoznostiF.h"
+#include "frame/NahledF.h"
+#include "frame/OAplikaciF.h"
 #include "frame/ReportF.h"
 #include "frame/VyberF.h"
+#include "machining/KonverzeF.h"
+#include "machining/OdporyDataF.h"
+#include "machining/OptimalizaceF.h"
+#include "machining/RychlostiDataF.h"
+#include "mathematics/ObrazekF.h"
 #include "platform/Exception.h"
+#include "precision/PolovinaF.h"
+#include "precision/ToleranceF.h"
 #include "shell/HlavniF.h"
+#include "tables/BritoveDesticky7F.h"
+#include "tables/KonstantyDataF.h"
+#include "tables/ModulyF.h"
+#include "tables/PorMatDataF.h"
+#include "tables/RetezyF.h"
+#include "tables/UhelSklonuF.h"
+#include "tables/ZnackyVelicinDataF.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 std::function<void()> failing(const char *message)
 {
     return [message] { throw platform::Exception(QString::fromUtf8(message)); };
+}
+
+// The globals of every window, in the order of the creation table.
+QStringList createdWindows()
+{
+    const QList<std::pair<const char *, const QObject *>> windows = { { "FormHlavni", FormHlavni },
+        { "ReportForm", ReportForm }, { "FormOAplikaci", FormOAplikaci }, { "FormMoznosti", FormMoznosti },
+        { "FormBritoveDesticky7", FormBritoveDesticky7 }, { "dm", dm },
+        { "FormZnackyVelicinData", FormZnackyVelicinData }, { "FormRetezy", FormRetezy },
+        { "FormModuly", FormModuly }, { "FormUhelSklonu", FormUhelSklonu },
+        { "FormPorMatData", FormPorMatData }, { "FormObrazek", FormObrazek },
+        { "FormTolerance", FormTolerance }, { "FormPolovina", FormPolovina },
+        { "FormRychlostiData", FormRychlostiData }, { "FormKonstantyData", FormKonstantyData },
+        { "FormOptimalizace", FormOptimalizace }, { "FormKonverze", FormKonverze },
+        { "FormOdporyData", FormOdporyData }, { "FormNahled", FormNahled }, { "FormVyber", FormVyber } };
+    QStringList created;
+    for (const auto &[name, window] : windows)
+        if (window)
+            created << QString::fromLatin1(name);
+    return created;
 }
 } // namespace
 
@@ -34,10 +72,42 @@ private Q_SLOTS:
             codes << step.Kod;
         QStringList expected;
         for (int i = 1; i <= 19; ++i)
-            expected << QStringLiteral("08") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) + QStringLiteral("000");
+            expected << QStringLiteral("08") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))
+                    + QStringLiteral("000");
         expected << QStringLiteral("0821000");
         QCOMPARE(codes, expected);
         QCOMPARE(Spusteni::KrokyVytvoreni().first().Vytvor.size(), 2); // main window and report form
+    }
+
+    void eachStepCreatesItsWindows_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("windows");
+        const QStringList names = { "FormOAplikaci", "FormMoznosti", "FormBritoveDesticky7", "dm",
+            "FormZnackyVelicinData", "FormRetezy", "FormModuly", "FormUhelSklonu", "FormPorMatData",
+            "FormObrazek", "FormTolerance", "FormPolovina", "FormRychlostiData", "FormKonstantyData",
+            "FormOptimalizace", "FormKonverze", "FormOdporyData", "FormNahled", "FormVyber" };
+        QTest::newRow("0801000") << 0 << "0801000" << QStringList { "FormHlavni", "ReportForm" };
+        for (int i = 0; i < names.size(); ++i) {
+            const QString code = i + 2 < 20
+                ? QStringLiteral("08%1").arg(i + 2, 2, 10, QLatin1Char('0')) + QStringLiteral("000")
+                : QStringLiteral("0821000");
+            QTest::newRow(qPrintable(code)) << i + 1 << code << QStringList { names[i] };
+        }
+    }
+
+    // Run alone, each step makes exactly the windows of its line of the creation table.
+    void eachStepCreatesItsWindows()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, code);
+        QFETCH(QStringList, windows);
+        const auto steps = Spusteni::KrokyVytvoreni();
+        QCOMPARE(steps.size(), 20);
+        QCOMPARE(steps[step].Kod, code);
+        Spusteni::VytvoritOkna({ steps[step] });
+        QCOMPARE(createdWindows(), windows);
     }
 
     void allWindowsCreated()
@@ -51,7 +121,7 @@ private Q_SLOTS:
     void failingStepIsReportedAndStartGoesOn()
     {
         auto steps = Spusteni::KrokyVytvoreni();
-        steps[2].Vytvor = {failing("Resource not found")};
+        steps[2].Vytvor = { failing("Resource not found") };
         testsupport::modals().expectBox();
         Spusteni::VytvoritOkna(steps);
         const auto boxes = testsupport::modals().takeBoxes();
@@ -77,10 +147,55 @@ private Q_SLOTS:
         QVERIFY(FormMoznosti);
     }
 
+    void exceptionInTheMessageLoopShowsABoxAndGoesOn_data()
+    {
+        QTest::addColumn<bool>("platformError");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("platform error") << true << "Floating point overflow";
+        QTest::newRow("standard exception") << false << "vector::_M_range_check";
+    }
+
+    void exceptionInTheMessageLoopShowsABoxAndGoesOn()
+    {
+        QFETCH(bool, platformError);
+        QFETCH(QString, text);
+        testsupport::modals().expectBox();
+        const bool handled = Spusteni::ObslouzitUdalost([&]() -> bool {
+            if (platformError)
+                throw platform::OverflowError();
+            throw std::out_of_range(text.toStdString());
+        });
+        QVERIFY(!handled);
+        const auto boxes = testsupport::modals().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].title, QStringLiteral("Pelvantor 8"));
+        QCOMPARE(boxes[0].style, platform::mb::Ok | platform::mb::IconError);
+        QVERIFY(Spusteni::ObslouzitUdalost([] { return true; })); // a normal event passes through
+    }
+
+    // Every window but the main window and the report form missing: the main window is shown
+    // and closed all the same, skipping what is not there.
+    void mainWindowRunsWithTheOtherWindowsMissing()
+    {
+        auto steps = Spusteni::KrokyVytvoreni();
+        for (int i = 1; i < steps.size(); ++i) {
+            steps[i].Vytvor = { failing("Resource not found") };
+            testsupport::modals().expectBox();
+        }
+        Spusteni::VytvoritOkna(steps);
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 19);
+        QCOMPARE(createdWindows(), (QStringList { "FormHlavni", "ReportForm" }));
+        FormHlavni->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormHlavni));
+        QVERIFY(FormHlavni->close());
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+    }
+
     void otherExceptionsAreNotSwallowed()
     {
         auto steps = Spusteni::KrokyVytvoreni();
-        steps[1].Vytvor = {[] { throw std::runtime_error("not a platform error"); }};
+        steps[1].Vytvor = { [] { throw std::runtime_error("not a platform error"); } };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, Spusteni::VytvoritOkna(steps));
     }
 };

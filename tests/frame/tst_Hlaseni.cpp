@@ -33,7 +33,8 @@ private Q_SLOTS:
         QFETCH(int, flags);
         QFETCH(int, style);
         testsupport::modals().expectBox(platform::mb::IdYes);
-        QCOMPARE(Hlaseni.Dialog(kind, QStringLiteral("Text"), QStringLiteral("Titulek"), flags), platform::mb::IdYes);
+        QCOMPARE(Hlaseni.Dialog(kind, QStringLiteral("Text"), QStringLiteral("Titulek"), flags),
+            platform::mb::IdYes);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].style, style);
@@ -59,13 +60,15 @@ private Q_SLOTS:
     {
         testsupport::modals().expectDialog([](QDialog &d) {
             auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit"));
-            if (!edit || edit->text() != QStringLiteral("staré") || edit->selectedText() != QStringLiteral("staré"))
+            if (!edit || edit->text() != QStringLiteral("staré")
+                || edit->selectedText() != QStringLiteral("staré"))
                 return int(QDialog::Rejected);
             edit->setText(QStringLiteral("nové"));
             return int(QDialog::Accepted);
         });
         QString value = QStringLiteral("staré");
-        QVERIFY(Hlaseni.EditDialog(QStringLiteral("Název"), QStringLiteral("Popisek"), QStringLiteral("OK"), value));
+        QVERIFY(Hlaseni.EditDialog(
+            QStringLiteral("Název"), QStringLiteral("Popisek"), QStringLiteral("OK"), value));
         QCOMPARE(value, QStringLiteral("nové"));
     }
 
@@ -76,8 +79,45 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         });
         QString value = QStringLiteral("původní");
-        QVERIFY(!Hlaseni.EditDialog(QStringLiteral("Název"), QStringLiteral("Popisek"), QStringLiteral("OK"), value));
+        QVERIFY(!Hlaseni.EditDialog(
+            QStringLiteral("Název"), QStringLiteral("Popisek"), QStringLiteral("OK"), value));
         QCOMPARE(value, QStringLiteral("původní"));
+    }
+
+    void enterConfirmsCloseButtonCancels_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("twoButtons");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("EditDialog Enter") << true << false << true;
+        QTest::newRow("EditDialog close button") << false << false << false;
+        QTest::newRow("VstupniDialog Enter") << true << true << true;
+        QTest::newRow("VstupniDialog close button") << false << true << false;
+    }
+
+    // The real window: Enter presses the default button, the close button cancels.
+    void enterConfirmsCloseButtonCancels()
+    {
+        QFETCH(bool, enter);
+        QFETCH(bool, twoButtons);
+        QFETCH(bool, confirmed);
+        testsupport::modals().expectDialog([enter](QDialog &d) {
+            d.show();
+            auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit"));
+            edit->setText(QStringLiteral("nové"));
+            if (enter)
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                d.close();
+            return d.result();
+        });
+        QString value = QStringLiteral("staré");
+        const bool result = twoButtons
+            ? Hlaseni.VstupniDialog(QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("OK"),
+                QStringLiteral("Storno"), value)
+            : Hlaseni.EditDialog(QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("OK"), value);
+        QCOMPARE(result, confirmed);
+        QCOMPARE(value, confirmed ? QStringLiteral("nové") : QStringLiteral("staré"));
     }
 
     void longPromptWrapsAndGrows()
@@ -94,8 +134,9 @@ private Q_SLOTS:
         });
         QString value;
         Hlaseni.EditDialog(QStringLiteral("N"), QStringLiteral("Krátký"), QStringLiteral("OK"), value);
-        Hlaseni.VstupniDialog(QStringLiteral("N"), QString(QStringLiteral("Velmi dlouhý popisek ")).repeated(12),
-                              QStringLiteral("OK"), QStringLiteral("Storno"), value);
+        Hlaseni.VstupniDialog(QStringLiteral("N"),
+            QString(QStringLiteral("Velmi dlouhý popisek ")).repeated(12), QStringLiteral("OK"),
+            QStringLiteral("Storno"), value);
         QVERIFY(longHeight > shortHeight);
         QCOMPARE(buttons, 2);
     }

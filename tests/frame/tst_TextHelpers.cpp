@@ -2,6 +2,8 @@
 #include "frame/Prevody.h"
 #include "frame/Retezce.h"
 #include "platform/Exception.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -30,18 +32,46 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("empty middle field") << "x;;y" << QStringList{"x", "", "y"};
-        QTest::newRow("trailing separator") << "x;y;" << QStringList{"x", "y"};
-        QTest::newRow("leading separator") << ";x" << QStringList{"", "x"};
-        QTest::newRow("empty record") << "" << QStringList{};
-        QTest::newRow("no-break space kept") << QString::fromUtf8("k;;\u00a0-") << QStringList{"k", "", QString::fromUtf8("\u00a0-")};
+        QTest::newRow("empty middle field") << "x;;y" << QStringList { "x", "", "y" };
+        QTest::newRow("trailing separator") << "x;y;" << QStringList { "x", "y" };
+        QTest::newRow("leading separator") << ";x" << QStringList { "", "x" };
+        QTest::newRow("empty record") << "" << QStringList {};
+        QTest::newRow("no-break space kept")
+            << QString::fromUtf8("k;;\u00a0-") << QStringList { "k", "", QString::fromUtf8("\u00a0-") };
     }
 
+    // A list row gets one sub-item per field.
     void recordFields()
     {
         QFETCH(QString, record);
         QFETCH(QStringList, fields);
-        QCOMPARE(Retezce.PolozkyZaznamu(record), fields);
+        platform::ListView list;
+        list.addColumn(QStringLiteral("Název"));
+        Retezce.PridatDoListView(&list, QStringLiteral("Řádek"), record, 3);
+        QCOMPARE(list.itemCount(), 1);
+        QCOMPARE(list.item(0)->caption(), QStringLiteral("Řádek"));
+        QCOMPARE(list.item(0)->subItems(), fields);
+        QCOMPARE(list.item(0)->imageIndex(), 3);
+        QCOMPARE(list.item(0)->groupId(), -1);
+    }
+
+    void rowWithGroupIsSelected()
+    {
+        platform::ListView list;
+        list.addColumn(QStringLiteral("Materiál"));
+        list.addColumn(QStringLiteral("Norma"));
+        list.setGroupView(true);
+        list.addGroup(7, QStringLiteral("Oceli"));
+        Retezce.PridatDoListView(&list, QStringLiteral("první"), QStringLiteral("a"), 0);
+        QCOMPARE(list.selectedItem(), nullptr); // the short form does not select
+        Retezce.PridatDoListView(&list, QStringLiteral("11 373"), QStringLiteral("S235;EN"), 1, 2, 7);
+        QCOMPARE(list.itemCount(), 2);
+        platform::ListItem *row = list.item(1);
+        QCOMPARE(row->subItems(), (QStringList { "S235", "EN" }));
+        QCOMPARE(row->imageIndex(), 1);
+        QCOMPARE(row->stateIndex(), 2);
+        QCOMPARE(row->groupId(), 7);
+        QCOMPARE(list.selectedItem(), row);
     }
 
     void degreeTrigonometry_data()
@@ -64,8 +94,9 @@ private Q_SLOTS:
         QFETCH(double, result);
         QFETCH(double, expected);
         // within the last bit of a double
-        QVERIFY2(std::fabs(result - expected) <= 2 * std::numeric_limits<double>::epsilon() * std::fabs(expected),
-                 qPrintable(QString::number(result, 'g', 17)));
+        QVERIFY2(
+            std::fabs(result - expected) <= 2 * std::numeric_limits<double>::epsilon() * std::fabs(expected),
+            qPrintable(QString::number(result, 'g', 17)));
     }
 
     void oneMultiplicationByTheFactor()
@@ -85,6 +116,13 @@ private Q_SLOTS:
         QCOMPARE(degrees, quint16(10));
         QCOMPARE(minutes, quint16(30));
         QCOMPARE(seconds, 35.99999999999923); // not rounded
+
+        PrevodyUhlu.DesetinyNaStupne(65536.5, degrees, minutes, seconds); // a Word wraps
+        QCOMPARE(degrees, quint16(0));
+        QCOMPARE(minutes, quint16(30));
+        QVERIFY_THROWS_EXCEPTION(platform::InvalidOperationError,
+            PrevodyUhlu.DesetinyNaStupne(
+                std::numeric_limits<double>::quiet_NaN(), degrees, minutes, seconds));
     }
 
     void hexText()
@@ -95,6 +133,8 @@ private Q_SLOTS:
         QCOMPARE(PrevodyUhlu.HexToStr(QStringLiteral("414")), QString(QChar(0x41)) + QChar(0x4));
         QCOMPARE(PrevodyUhlu.HexToString(QStringLiteral("414")), QStringLiteral("A"));
         QVERIFY_THROWS_EXCEPTION(platform::ConversionError, PrevodyUhlu.HexToStr(QStringLiteral("4G")));
+        QVERIFY_THROWS_EXCEPTION(platform::ConversionError, PrevodyUhlu.HexToString(QStringLiteral(" 4")));
+        QVERIFY_THROWS_EXCEPTION(platform::ConversionError, PrevodyUhlu.HexToStr(QStringLiteral("+4")));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using platform::RegistryStore;
@@ -55,30 +56,141 @@ private Q_SLOTS:
         convar::ZapisRegistr(okno);
         RegistryStore reg;
         QVERIFY(reg.openKey(mainKey, false));
-        for (const char *name : {"StylMenu", "StinyMenu", "DruhAnimaceMenu", "DobaTrvaniAnimaceMenu",
-                                 "SkryvatPolozkyMenu", "DobaSkryvaniPolozekMenu", "Kalkulacka", "DesetinnychMist",
-                                 "DesetinnychMistG", "JednotkyNadpisy", "ZaokrouhlovatJS", "TiskVypocitane",
-                                 "VyberPolozek", "VsechnaDesetinnaMista851", "KoncoveNuly", "Poprve860", "DoSeznamu",
-                                 "PrepocetUhlu", "ZaklUchPoleIdx", "ZaklUchStupenIdx"})
+        for (const char *name : { "StylMenu", "StinyMenu", "DruhAnimaceMenu", "DobaTrvaniAnimaceMenu",
+                 "SkryvatPolozkyMenu", "DobaSkryvaniPolozekMenu", "Kalkulacka", "DesetinnychMist",
+                 "DesetinnychMistG", "JednotkyNadpisy", "ZaokrouhlovatJS", "TiskVypocitane", "VyberPolozek",
+                 "VsechnaDesetinnaMista851", "KoncoveNuly", "Poprve860", "DoSeznamu", "PrepocetUhlu",
+                 "ZaklUchPoleIdx", "ZaklUchStupenIdx" })
             QVERIFY2(reg.valueExists(QString::fromLatin1(name)), name);
         QCOMPARE(reg.readString(QStringLiteral("FormatDesetinnychMist")), QStringLiteral(",0.000"));
         QCOMPARE(reg.readString(QStringLiteral("FormatDesetinnychMistG")), QStringLiteral("0.00000"));
         QVERIFY(reg.readBool(QStringLiteral("Poprve860")));
         QVERIFY(reg.openKey(positionKey, false));
+        for (const char *name : { "Maximalni", "Vlevo", "Nahore", "Vyska", "Sirka", "RezneRychlosti" })
+            QVERIFY2(reg.valueExists(QString::fromLatin1(name)), name);
         QCOMPARE(reg.readString(QStringLiteral("PosledniPrikaz")), QStringLiteral("C01"));
         QCOMPARE(reg.readInteger(QStringLiteral("Sirka")), 900u);
         QVERIFY(!reg.readBool(QStringLiteral("Maximalni")));
         QVERIFY(reg.openKey(coloursKey, false));
+        for (const char *name : { "PouzivatBarvy", "Obarvovat", "HodnotySpocitane", "HodnotyNepocitane",
+                 "Kurzor", "JenProCteni", "BarvitRadkySeznamu" })
+            QVERIFY2(reg.valueExists(QString::fromLatin1(name)), name);
         QCOMPARE(reg.readInteger(QStringLiteral("HodnotyVstupu")), 0xFF000005u);
         QCOMPARE(reg.readInteger(QStringLiteral("RadekSeznamu")), 0x00F0FBFFu);
     }
 
+    // What the close writes, the next start reads back: the value names of both sequences agree.
+    void closeThenStartKeepsEverySetting()
+    {
+        convar::PouzivatBarvy = false;
+        convar::Obarvovat = 0;
+        convar::HodnotyVstupu = 0x11;
+        convar::HodnotySpocitane = 0x22;
+        convar::HodnotyNepocitane = 0x33;
+        convar::Kurzor = 0x44;
+        convar::JenProCteni = 0x55;
+        convar::BarvitRadkySeznamu = false;
+        convar::RadekSeznamu = 0x66;
+        convar::Kalkulacka = true;
+        convar::VsechnaDesetinnaMista = true;
+        convar::KoncoveNuly = true;
+        convar::DesetinnychMist = 7;
+        convar::DesetinnychMistG = 9;
+        convar::JednotkyNadpisy = false;
+        convar::ZaokrouhlovatJS = false;
+        convar::DoSeznamu = false;
+        convar::PrepocetUhlu = false;
+        convar::TiskVypocitane = false;
+        convar::VyberPolozek = true;
+        convar::PosledniPrikaz = QStringLiteral("B03");
+        convar::TNastaveniOkna zapsano;
+        zapsano.StylMenu = 1;
+        zapsano.StinyMenu = false;
+        zapsano.DruhAnimaceMenu = 4;
+        zapsano.DobaTrvaniAnimaceMenu = 300;
+        zapsano.SkryvatPolozkyMenu = true;
+        zapsano.DobaSkryvaniPolozekMenu = 2000;
+        zapsano.Maximalni = false;
+        zapsano.Vlevo = 5;
+        zapsano.Nahore = 6;
+        zapsano.Vyska = 700;
+        zapsano.Sirka = 1000;
+        zapsano.RezneRychlosti = 2;
+        zapsano.ZaklUchPole = 12;
+        zapsano.ZaklUchStupen = 4;
+        convar::ZapisRegistr(zapsano);
+
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna precteno;
+        convar::CtiRegistr(precteno);
+        QVERIFY(convar::NastaveniNactena);
+        QCOMPARE(convar::PouzivatBarvy, false);
+        QCOMPARE(convar::Obarvovat, quint8(0));
+        QCOMPARE(convar::HodnotyVstupu, 0x11u);
+        QCOMPARE(convar::HodnotySpocitane, 0x22u);
+        QCOMPARE(convar::HodnotyNepocitane, 0x33u);
+        QCOMPARE(convar::Kurzor, 0x44u);
+        QCOMPARE(convar::JenProCteni, 0x55u);
+        QCOMPARE(convar::BarvitRadkySeznamu, false);
+        QCOMPARE(convar::RadekSeznamu, 0x66u);
+        QCOMPARE(convar::Kalkulacka, true);
+        QCOMPARE(convar::VsechnaDesetinnaMista, true);
+        QCOMPARE(convar::KoncoveNuly, true);
+        QCOMPARE(convar::DesetinnychMist, quint8(7));
+        QCOMPARE(convar::DesetinnychMistG, quint8(9));
+        QCOMPARE(convar::JednotkyNadpisy, false);
+        QCOMPARE(convar::ZaokrouhlovatJS, false);
+        QCOMPARE(convar::DoSeznamu, false);
+        QCOMPARE(convar::PrepocetUhlu, false);
+        QCOMPARE(convar::TiskVypocitane, false);
+        QCOMPARE(convar::VyberPolozek, true);
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("B03"));
+        QCOMPARE(convar::ZaklUchPoleIdx, 12); // the combo indexes come back as the variables
+        QCOMPARE(convar::ZaklUchStupenIdx, 4);
+        QCOMPARE(convar::DesetinnyFormat, QStringLiteral(",0.000")); // masks are not read
+        QCOMPARE(precteno.StylMenu, std::optional<int>(1));
+        QCOMPARE(precteno.StinyMenu, std::optional<bool>(false));
+        QCOMPARE(precteno.DruhAnimaceMenu, std::optional<int>(4));
+        QCOMPARE(precteno.DobaTrvaniAnimaceMenu, std::optional<int>(300));
+        QCOMPARE(precteno.SkryvatPolozkyMenu, std::optional<bool>(true));
+        QCOMPARE(precteno.DobaSkryvaniPolozekMenu, std::optional<int>(2000));
+        QCOMPARE(precteno.Maximalni, std::optional<bool>(false));
+        QCOMPARE(precteno.Vlevo, std::optional<int>(5));
+        QCOMPARE(precteno.Nahore, std::optional<int>(6));
+        QCOMPARE(precteno.Vyska, std::optional<int>(700));
+        QCOMPARE(precteno.Sirka, std::optional<int>(1000));
+        QCOMPARE(precteno.RezneRychlosti, std::optional<int>(2));
+    }
+
+    void menuStyleIsWrittenAsZeroOneOrTwo_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<uint>("stored");
+        QTest::newRow("platform default") << 0 << 0u;
+        QTest::newRow("XP") << 1 << 1u;
+        QTest::newRow("standard") << 5 << 2u;
+    }
+
+    void menuStyleIsWrittenAsZeroOneOrTwo()
+    {
+        QFETCH(int, style);
+        QFETCH(uint, stored);
+        convar::TNastaveniOkna okno;
+        okno.StylMenu = style;
+        convar::ZapisRegistr(okno);
+        RegistryStore reg;
+        QVERIFY(reg.openKey(mainKey, false));
+        QCOMPARE(reg.readInteger(QStringLiteral("StylMenu")), stored);
+    }
+
     void storeOfAnOlderVersionIsResetOnce()
     {
-        writeValues(mainKey, {{"VsechnaDesetinnaMista851", 1}, {"DesetinnychMist", 7}, {"DesetinnychMistG", 9},
-                              {"KoncoveNuly", 1}, {"VyberPolozek", 1}, {"Kalkulacka", 1}});
-        writeValues(coloursKey, {{"HodnotySpocitane", 0x123}, {"HodnotyNepocitane", 0x456},
-                                 {"JenProCteni", 0x789}, {"Kurzor", 0xABC}});
+        writeValues(mainKey,
+            { { "VsechnaDesetinnaMista851", 1 }, { "DesetinnychMist", 7 }, { "DesetinnychMistG", 9 },
+                { "KoncoveNuly", 1 }, { "VyberPolozek", 1 }, { "Kalkulacka", 1 } });
+        writeValues(coloursKey,
+            { { "HodnotySpocitane", 0x123 }, { "HodnotyNepocitane", 0x456 }, { "JenProCteni", 0x789 },
+                { "Kurzor", 0xABC } });
         convar::TNastaveniOkna okno;
         convar::CtiRegistr(okno);
         QVERIFY(convar::NastaveniNactena);
@@ -93,6 +205,16 @@ private Q_SLOTS:
         QCOMPARE(convar::Kalkulacka, true); // not part of the reset
         QCOMPARE(convar::Kurzor, 0xABCu);
 
+        {
+            RegistryStore reg; // the reset is in the store too, not only in the variables
+            QVERIFY(reg.openKey(mainKey, false));
+            QVERIFY(!reg.valueExists(QStringLiteral("DesetinnychMist")));
+            QVERIFY(reg.valueExists(QStringLiteral("Kalkulacka")));
+            QVERIFY(reg.openKey(coloursKey, false));
+            QVERIFY(!reg.valueExists(QStringLiteral("JenProCteni")));
+            QVERIFY(reg.valueExists(QStringLiteral("Kurzor")));
+        }
+
         convar::DesetinnychMist = 6;
         convar::ZapisRegistr(okno);
         convar::NastavitVychoziHodnoty();
@@ -102,17 +224,19 @@ private Q_SLOTS:
 
     void stringWhereNumberExpectedStopsReading()
     {
-        writeValues(mainKey, {{"Poprve860", 1}, {"TiskVypocitane", 0}, {"DesetinnychMist", QStringLiteral("3")},
-                              {"JednotkyNadpisy", 0}});
-        writeValues(coloursKey, {{"Obarvovat", 0}});
+        writeValues(mainKey,
+            { { "Poprve860", 1 }, { "TiskVypocitane", 0 }, { "DesetinnychMist", QStringLiteral("3") },
+                { "JednotkyNadpisy", 0 } });
+        writeValues(coloursKey, { { "Obarvovat", 0 } });
         testsupport::modals().expectBox();
         convar::TNastaveniOkna okno;
         convar::CtiRegistr(okno);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("Nastavení programu nelze načíst z registru.\r"
-                                               "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
-                                               "(Invalid data type for 'DesetinnychMist'.)"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("Nastavení programu nelze načíst z registru.\r"
+                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
+                           "(Invalid data type for 'DesetinnychMist'.)"));
         QCOMPARE(boxes[0].title, QString());
         QCOMPARE(boxes[0].style, 0x10);
         QCOMPARE(convar::TiskVypocitane, false); // read before the failure
@@ -120,6 +244,50 @@ private Q_SLOTS:
         QCOMPARE(convar::Obarvovat, quint8(1)); // later keys are not read
         QVERIFY(!convar::NastaveniNactena);
         QVERIFY(QDir(convar::SlozkaDat).exists()); // the user folder is made all the same
+    }
+
+    void unwritableStoreShowsTheWritingBox()
+    {
+        // a file where the settings folder should be
+        const QString folder = QFileInfo(RegistryStore::defaultFilePath()).absolutePath();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        testsupport::modals().expectBox();
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        QVERIFY(blocker.remove());
+        const auto boxes = testsupport::modals().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("Nastavení programu nelze uložit do registru pod klíč "
+                           "Software\\Kwerta\\Pelvantor 8.\r"
+                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
+                           "(Failed to write the registry file %1.)")
+                .arg(RegistryStore::defaultFilePath()));
+        QCOMPARE(boxes[0].style, 0x10);
+    }
+
+    void userFolderThatCannotBeMadeIsReported()
+    {
+        const QString folder = convar::SlozkaDatAplikace() + QStringLiteral("/Pelvantor 8");
+        QVERIFY(QDir().mkpath(convar::SlozkaDatAplikace()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        testsupport::modals().expectBox();
+        convar::TNastaveniOkna okno;
+        convar::CtiRegistr(okno);
+        QVERIFY(blocker.remove());
+        const auto boxes = testsupport::modals().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("Nastavení programu nelze načíst z registru.\r"
+                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
+                           "(Unable to create directory %1.)")
+                .arg(folder));
+        QCOMPARE(convar::SlozkaDat, folder);
     }
 
     void positionAndMaximised_data()
@@ -132,8 +300,9 @@ private Q_SLOTS:
     void positionAndMaximised()
     {
         QFETCH(bool, maximised);
-        writeValues(positionKey, {{"Maximalni", maximised ? 1 : 0}, {"Vlevo", 10}, {"Nahore", 20}, {"Vyska", 500},
-                                  {"Sirka", 800}, {"PosledniPrikaz", QStringLiteral("E14")}, {"RezneRychlosti", 2}});
+        writeValues(positionKey,
+            { { "Maximalni", maximised ? 1 : 0 }, { "Vlevo", 10 }, { "Nahore", 20 }, { "Vyska", 500 },
+                { "Sirka", 800 }, { "PosledniPrikaz", QStringLiteral("E14") }, { "RezneRychlosti", 2 } });
         convar::TNastaveniOkna okno;
         convar::CtiRegistr(okno);
         QCOMPARE(okno.Maximalni.value_or(false), maximised);

@@ -27,27 +27,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("commaText");
         QTest::addColumn<QString>("pointText");
 
-        QTest::newRow("optional digits trimmed") << ",0.###" << 125.66370614359172 << "125,664" << "125.664";
-        QTest::newRow("trailing zeros of optional digits dropped") << ",0.###" << 2.5 << "2,5" << "2.5";
-        QTest::newRow("whole number drops the separator") << ",0.###" << 4.0 << "4" << "4";
+        QTest::newRow("optional digits trimmed") << ",0.###" << 125.66370614359172 << "125,664"
+                                                 << "125.664";
+        QTest::newRow("trailing zeros of optional digits dropped") << ",0.###" << 2.5 << "2,5"
+                                                                   << "2.5";
+        QTest::newRow("whole number drops the separator") << ",0.###" << 4.0 << "4"
+                                                          << "4";
         QTest::newRow("grouping") << ",0.###" << 1234567.891 << "1" + nbsp + "234" + nbsp + "567,891"
                                   << "1,234,567.891";
-        QTest::newRow("fixed zeros") << ",0.000" << 0.5 << "0,500" << "0.500";
-        QTest::newRow("no decimals") << ",0." << 1234.5 << "1" + nbsp + "235" << "1,235";
-        QTest::newRow("half away from zero") << "0.00" << 0.125 << "0,13" << "0.13";
-        QTest::newRow("half of the shown digits") << "0.00" << 2.675 << "2,68" << "2.68";
-        QTest::newRow("negative") << ",0.###" << -3.14159 << "-3,142" << "-3.142";
-        QTest::newRow("negative rounding to zero has no sign") << "0.0" << -0.04 << "0,0" << "0.0";
-        QTest::newRow("carry into a new digit") << "0.00" << 9.999 << "10,00" << "10.00";
-        QTest::newRow("small value") << "0.00000" << 0.000012345 << "0,00001" << "0.00001";
-        QTest::newRow("integer zeros padded") << "00" << 7.0 << "07" << "07";
-        QTest::newRow("hash integer part") << "#0" << 42.4 << "42" << "42";
-        QTest::newRow("scientific") << "0.00E+00" << 12345.0 << "1,23E+04" << "1.23E+04";
-        QTest::newRow("scientific negative exponent") << "0.0E-0" << 0.00025 << "2,5E-4" << "2.5E-4";
-        QTest::newRow("literal suffix") << "0.0\" mm\"" << 2.25 << "2,3 mm" << "2.3 mm";
-        QTest::newRow("sections negative") << "0.0;(0.0)" << -2.0 << "(2,0)" << "(2.0)";
-        QTest::newRow("sections zero") << "0.0;-0.0;\"nula\"" << 0.0 << "nula" << "nula";
-        QTest::newRow("many optional digits") << ",0.#########################" << 0.1 << "0,1" << "0.1";
+        QTest::newRow("fixed zeros") << ",0.000" << 0.5 << "0,500"
+                                     << "0.500";
+        QTest::newRow("no decimals") << ",0." << 1234.5 << "1" + nbsp + "235"
+                                     << "1,235";
+        QTest::newRow("half away from zero") << "0.00" << 0.125 << "0,13"
+                                             << "0.13";
+        QTest::newRow("half of the shown digits") << "0.00" << 2.675 << "2,68"
+                                                  << "2.68";
+        QTest::newRow("negative") << ",0.###" << -3.14159 << "-3,142"
+                                  << "-3.142";
+        QTest::newRow("negative rounding to zero has no sign") << "0.0" << -0.04 << "0,0"
+                                                               << "0.0";
+        QTest::newRow("carry into a new digit") << "0.00" << 9.999 << "10,00"
+                                                << "10.00";
+        QTest::newRow("small value") << "0.00000" << 0.000012345 << "0,00001"
+                                     << "0.00001";
+        QTest::newRow("integer zeros padded") << "00" << 7.0 << "07"
+                                              << "07";
+        QTest::newRow("hash integer part") << "#0" << 42.4 << "42"
+                                           << "42";
+        QTest::newRow("scientific") << "0.00E+00" << 12345.0 << "1,23E+04"
+                                    << "1.23E+04";
+        QTest::newRow("scientific negative exponent") << "0.0E-0" << 0.00025 << "2,5E-4"
+                                                      << "2.5E-4";
+        QTest::newRow("literal suffix") << "0.0\" mm\"" << 2.25 << "2,3 mm"
+                                        << "2.3 mm";
+        QTest::newRow("sections negative") << "0.0;(0.0)" << -2.0 << "(2,0)"
+                                           << "(2.0)";
+        QTest::newRow("sections zero") << "0.0;-0.0;\"nula\"" << 0.0 << "nula"
+                                       << "nula";
+        QTest::newRow("many optional digits") << ",0.#########################" << 0.1 << "0,1"
+                                              << "0.1";
     }
 
     void masks()
@@ -143,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << "  25 " << true << true << 25.0;
         QTest::newRow("sign and exponent") << "-1,5E3" << true << true << -1500.0;
         QTest::newRow("plus sign") << "+7" << false << true << 7.0;
+        QTest::newRow("two signs") << "+-7" << false << false << 0.0;
         QTest::newRow("group separator refused") << "1" + nbsp + "234,5" << true << false << 0.0;
         QTest::newRow("comma group refused") << "1,234.5" << false << false << 0.0;
         QTest::newRow("two separators") << "1,2,3" << true << false << 0.0;

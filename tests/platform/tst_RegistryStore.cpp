@@ -31,7 +31,7 @@ private Q_SLOTS:
             reg.closeKey();
         }
         RegistryStore reg(path());
-        QVERIFY(reg.keyExists(QStringLiteral("Software\\A")));  // parents exist with the key
+        QVERIFY(reg.keyExists(QStringLiteral("Software\\A"))); // parents exist with the key
         QVERIFY(reg.keyExists(QStringLiteral("software\\a\\b"))); // keys ignore case
         QVERIFY(reg.openKey(QStringLiteral("Software\\A\\B"), false));
         QCOMPARE(reg.readInteger(QStringLiteral("Colour")), 0xFF000005u);

@@ -16,21 +16,23 @@ private Q_SLOTS:
     {
         XmlDocument doc;
         QVERIFY(doc.loadText("<?xml version=\"1.0\"?><R><Obecne><rsA>Text</rsA></Obecne></R>"));
-        QCOMPARE(doc.text({QStringLiteral("Obecne"), QStringLiteral("rsA")}), QStringLiteral("Text"));
-        QCOMPARE(doc.text({QStringLiteral("Obecne"), QStringLiteral("rsB")}), QString());
-        QCOMPARE(doc.text({QStringLiteral("Jinde"), QStringLiteral("rsA")}), QString());
+        QCOMPARE(doc.text({ QStringLiteral("Obecne"), QStringLiteral("rsA") }), QStringLiteral("Text"));
+        QCOMPARE(doc.text({ QStringLiteral("Obecne"), QStringLiteral("rsB") }), QString());
+        QCOMPARE(doc.text({ QStringLiteral("Jinde"), QStringLiteral("rsA") }), QString());
         // a key that is no element name never throws, it reads empty
-        QCOMPARE(doc.text({QStringLiteral("Obecne"), QStringLiteral("1 bad key")}), QString());
-        QCOMPARE(doc.text({QString(), QStringLiteral("rsA")}), QString());
+        QCOMPARE(doc.text({ QStringLiteral("Obecne"), QStringLiteral("1 bad key") }), QString());
+        QCOMPARE(doc.text({ QString(), QStringLiteral("rsA") }), QString());
     }
 
     void windows1250RoundTrip()
     {
-        const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0>\x9e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd</P0></Polozky>";
+        const QByteArray bytes
+            = "<?xml version=\"1.0\" "
+              "encoding=\"windows-1250\"?>\n<Polozky><P0>\x9e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd</P0></Polozky>";
         XmlDocument doc;
         QVERIFY(doc.loadText(bytes));
         QCOMPARE(doc.encoding(), QStringLiteral("windows-1250"));
-        QCOMPARE(doc.text({QStringLiteral("P0")}), QStringLiteral("žluťoučký"));
+        QCOMPARE(doc.text({ QStringLiteral("P0") }), QStringLiteral("žluťoučký"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("list.xml"));
@@ -44,21 +46,22 @@ private Q_SLOTS:
         QVERIFY(saved.contains("\x80 &#945;")); // euro is in cp1250, alpha is not
         XmlDocument back;
         QVERIFY(back.load(path));
-        QCOMPARE(back.text({QStringLiteral("P1")}), QStringLiteral("€ α"));
+        QCOMPARE(back.text({ QStringLiteral("P1") }), QStringLiteral("€ α"));
     }
 
     void utf8AndBadFiles()
     {
         XmlDocument doc;
-        QVERIFY(doc.loadText(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><K>α</K></R>").toUtf8()));
-        QCOMPARE(doc.text({QStringLiteral("K")}), QStringLiteral("α"));
+        QVERIFY(doc.loadText(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><K>α</K></R>").toUtf8()));
+        QCOMPARE(doc.text({ QStringLiteral("K") }), QStringLiteral("α"));
         QVERIFY(!doc.loadText("<R><unclosed></R>"));
         QVERIFY(!doc.isLoaded());
         QVERIFY(!doc.load(QStringLiteral("/nonexistent/file.xml")));
-        QCOMPARE(doc.text({QStringLiteral("K")}), QString());
+        QCOMPARE(doc.text({ QStringLiteral("K") }), QString());
     }
 
-    void failedSaveKeepsOldFile()
+    void saveIntoMissingFolderFails()
     {
         QTemporaryDir dir;
         XmlDocument doc;

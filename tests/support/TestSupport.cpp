@@ -39,7 +39,7 @@ void ScriptedModals::verifyAllUsed()
 {
     if (!m_boxAnswers.isEmpty() || !m_dialogAnswers.isEmpty()) {
         const QByteArray why = QByteArray::number(m_boxAnswers.size()) + " expected box(es) and "
-                               + QByteArray::number(m_dialogAnswers.size()) + " dialog(s) never came";
+            + QByteArray::number(m_dialogAnswers.size()) + " dialog(s) never came";
         reset();
         QTest::qFail(why.constData(), __FILE__, __LINE__);
     }
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     QStringList names = testsupport::registry().keys();
     if (args.size() > 1 && testsupport::registry().contains(args[1])) {
-        names = {args[1]};
+        names = { args[1] };
         args.removeAt(1);
     }
     int failures = 0;

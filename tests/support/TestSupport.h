@@ -50,5 +50,5 @@ bool registerTest(const char *name, Factory factory);
 } // namespace testsupport
 
 // Registers a Qt Test class so that `tst_<folder> <name>` runs it.
-#define PELVANT_TEST(Class) \
+#define PELVANT_TEST(Class)                                                                                  \
     static const bool Class##_registered = ::testsupport::registerTest(#Class, [] { return new Class; });
