@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDomNode>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,20 @@ public:
         ListView->endUpdate();
         ListView->setSelectedItem(polozka);
         ListView->scrollToItem(polozka);
+    }
+
+    // Adds the XML node IUzel and all its descendants, in document order, below NadUzel (at the
+    // top level when NadUzel is nullptr); each tree node shows its XML node's name ("#text" for
+    // text). A tree widget and its item class, such as QTreeWidget and QTreeWidgetItem.
+    template<typename TTreeView, typename TUzel>
+    void PridatDoTreeViewXML(TTreeView *TreeView, TUzel *NadUzel, const QDomNode &IUzel) const
+    {
+        if (IUzel.isNull())
+            return;
+        TUzel *uzel = NadUzel ? new TUzel(NadUzel) : new TUzel(TreeView);
+        uzel->setText(0, IUzel.nodeName());
+        for (QDomNode dite = IUzel.firstChild(); !dite.isNull(); dite = dite.nextSibling())
+            PridatDoTreeViewXML(TreeView, uzel, dite);
     }
 };
 

@@ -6,7 +6,9 @@
 #include "platform/widgets/ListView.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDomDocument>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <limits>
@@ -16,6 +18,30 @@ class tst_TextHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void xmlTreeKeepsDocumentOrderAndTextNodes()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<Polozky><P0>a<b/></P0><P1/></Polozky>")));
+        QTreeWidget strom;
+        Retezce.PridatDoTreeViewXML(&strom, static_cast<QTreeWidgetItem *>(nullptr), QDomNode());
+        QCOMPARE(strom.topLevelItemCount(), 0);
+        Retezce.PridatDoTreeViewXML(&strom, static_cast<QTreeWidgetItem *>(nullptr), doc.documentElement());
+        QCOMPARE(strom.topLevelItemCount(), 1);
+        const QTreeWidgetItem *koren = strom.topLevelItem(0);
+        QCOMPARE(koren->text(0), QStringLiteral("Polozky"));
+        QCOMPARE(koren->childCount(), 2);
+        const QTreeWidgetItem *p0 = koren->child(0);
+        QCOMPARE(p0->text(0), QStringLiteral("P0"));
+        QCOMPARE(p0->childCount(), 2);
+        QCOMPARE(p0->child(0)->text(0), QStringLiteral("#text"));
+        QCOMPARE(p0->child(1)->text(0), QStringLiteral("b"));
+        QCOMPARE(koren->child(1)->text(0), QStringLiteral("P1"));
+        // A parent node puts the new branch below it instead of at the top level.
+        Retezce.PridatDoTreeViewXML(&strom, koren->child(1), doc.documentElement().firstChild().firstChild());
+        QCOMPARE(koren->child(1)->child(0)->text(0), QStringLiteral("#text"));
+        QCOMPARE(strom.topLevelItemCount(), 1);
+    }
+
     void parse()
     {
         QString record = QStringLiteral("a;b");
