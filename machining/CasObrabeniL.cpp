@@ -363,6 +363,7 @@ void TListCasObrabeni::VytvoritPodlist(int Podlist)
         pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
         pole->setDisplayFormat(QStringLiteral(",0.###"));
         pole->setReadOnly(true);
+        pole->setValue(0);
         pole->setMinimumWidth(120);
         hlavni::SvazatFokus(pole);
         QLabel *jednotka = Popisek(list,

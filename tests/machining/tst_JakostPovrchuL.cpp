@@ -504,27 +504,6 @@ private Q_SLOTS:
         QCOMPARE(ReportForm->rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Značení )"));
         QVERIFY(ReportForm->rllblText(1)->caption().isEmpty());
     }
-    void zzSnimky()
-    {
-        FOkno->resize(1000, 720);
-        Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
-        FList->bbJakPovPrepRaClick();
-        for (int p = 0; p < 6; ++p) {
-            FList->pcJakostPovrchu->setActivePageIndex(p);
-            QTest::qWait(50);
-            FOkno->grab().save(QStringLiteral("/tmp/snimek_a07_%1.png").arg(p));
-        }
-        FOkno->SpustitAkci(QStringLiteral("aCasObrabeni"), FOkno.get());
-        auto *co = FOkno->findChild<platform::PageControl *>(QStringLiteral("pcCasObrabeni"));
-        for (int p = 0; p < 3; ++p) {
-            co->setActivePageIndex(p);
-            QTest::qWait(50);
-            FOkno->grab().save(QStringLiteral("/tmp/snimek_a06_%1.png").arg(p));
-        }
-        FList->imgJakostiPovrchuDblClick();
-        QTest::qWait(50);
-        FormObrazek->grab().save(QStringLiteral("/tmp/snimek_obrazek.png"));
-    }
 };
 
 PELVANT_TEST(tst_JakostPovrchuL)
