@@ -1,0 +1,77 @@
+// Time of one model calculation: the median over many calls of a few typical methods of the
+// machining models, and the worst one the program allows, the pass loop at 100 000 passes.
+#include "machining/CasObr.h"
+#include "machining/JakostPovrchu.h"
+#include "machining/RezRychlosti.h"
+#include "machining/TloTrisky.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Median of Opakovani timings of Pocet calls each, in microseconds per call.
+double Median(const std::function<void()> &Vypocet, int Pocet, int Opakovani = 15)
+{
+    std::vector<double> casy;
+    for (int o = 0; o < Opakovani; ++o) {
+        const auto zacatek = std::chrono::steady_clock::now();
+        for (int i = 0; i < Pocet; ++i)
+            Vypocet();
+        const std::chrono::duration<double, std::micro> trvani = std::chrono::steady_clock::now() - zacatek;
+        casy.push_back(trvani.count() / Pocet);
+    }
+    std::nth_element(casy.begin(), casy.begin() + casy.size() / 2, casy.end());
+    return casy[casy.size() / 2];
+}
+
+void Vypis(const char *Nazev, double Mikrosekundy)
+{
+    std::printf("%-52s %10.3f us\n", Nazev, Mikrosekundy);
+}
+
+} // namespace
+
+int main()
+{
+    RezRychlosti::TRezneRychlosti rr;
+    Vypis("cutting speed from diameter and spindle speed",
+        Median(
+            [&] {
+                rr.Prumer = 50;
+                rr.Otacky = 800;
+                rr.VypocetReznaRychlost(odSoustruzeni, 1);
+            },
+            100000));
+
+    TloTrisky::TTloustkaTrisky tt;
+    Vypis("maximum chip thickness of turning",
+        Median(
+            [&] {
+                tt.UhelNastaveni = 45;
+                tt.PosuvNaOtacku = 0.3;
+                tt.VypocetTloustkaMaximalni(odSoustruzeni, 1);
+            },
+            100000));
+
+    JakostPovrchu::TJakostPovrchu jp;
+    Vypis("Rz from five peaks and five valleys",
+        Median([&] { jp.VypocetVyskaRzV(10, 11, 12, 13, 14, 1, 2, 3, 4, 5); }, 100000));
+
+    CasObr::TCasObrabeni co;
+    auto smycka = [&](double Hloubka) {
+        co.PrumerVelky = 50;
+        co.PrumerMaly = 40;
+        co.Delka = 100;
+        co.HloubkaRezu = Hloubka;
+        co.ReznaRychlost = 157;
+        co.PosuvNaOtacku = 0.2;
+        co.VypocetCasObrabeni(odSoustruzeni, 1);
+    };
+    Vypis("pass loop of turning at constant speed, 3 passes", Median([&] { smycka(2); }, 10000));
+    Vypis("pass loop of turning at constant speed, 99 999 passes", Median([&] { smycka(5.0 / 99999); }, 3));
+    return 0;
+}
