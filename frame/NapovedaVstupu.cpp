@@ -1,6 +1,5 @@
 #include "frame/NapovedaVstupu.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
 
@@ -23,15 +22,12 @@ void TNapovedaVstupu::Skryt() const
     FCoVyplnit->hide();
 }
 
-QString TNapovedaVstupu::Text(const QList<QList<const QAbstractButton *>> &Kombinace)
+QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
 {
     QStringList kombinace;
-    for (const QList<const QAbstractButton *> &k : Kombinace) {
-        QStringList titulky;
-        for (const QAbstractButton *tlacitko : k) {
-            if (tlacitko)
-                titulky << tlacitko->text();
-        }
+    for (const QStringList &k : Kombinace) {
+        QStringList titulky = k;
+        titulky.removeAll(QString());
         kombinace << titulky.join(QLatin1Char('+'));
     }
     return kombinace.join(QStringLiteral(" / "));

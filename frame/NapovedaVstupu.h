@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
-class QAbstractButton;
 class QLabel;
 
 // The hint at the bottom of a calculation sheet that tells which fields a result needs: a bold
-// heading ("Potřebná pole pro vyplnění:") and the captions of the result buttons of each input
-// combination, joined by "+", the combinations separated by " / ".
+// heading ("Potřebná pole pro vyplnění:") and the captions of the rows of each input combination
+// (their result buttons' or caption labels' texts), joined by "+", the combinations separated by
+// " / ".
 class TNapovedaVstupu
 {
 public:
@@ -19,8 +19,8 @@ public:
     // Hides both labels and empties the text.
     void Skryt() const;
 
-    // "A+B / C+D" from the buttons' captions (nullptr entries are left out).
-    static QString Text(const QList<QList<const QAbstractButton *>> &Kombinace);
+    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out).
+    static QString Text(const QList<QStringList> &Kombinace);
 
 private:
     QLabel *FVyplnit;

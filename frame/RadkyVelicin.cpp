@@ -38,6 +38,24 @@ QWidget *TRadekVeliciny::JednotkaPrvek() const
     return JednotkaPopisek;
 }
 
+QString TRadekVeliciny::Titulek() const
+{
+    if (Tlacitko)
+        return Tlacitko->text();
+    if (Popisek)
+        return Popisek->text();
+    return {};
+}
+
+void TRadekVeliciny::Povolit(bool Povolit) const
+{
+    for (QWidget *w :
+        { static_cast<QWidget *>(Tlacitko), static_cast<QWidget *>(Popisek), Pole, JednotkaPrvek() }) {
+        if (w)
+            w->setEnabled(Povolit);
+    }
+}
+
 namespace {
 
 QWidget *VytvoritPole(QWidget *Rodic, const QString &Nazev)
@@ -65,11 +83,19 @@ QList<TRadekVeliciny> VytvoritRadky(
     int radek = PrvniRadek;
     for (const TPopisRadku &popis : Radky) {
         TRadekVeliciny r;
-        r.Tlacitko = new platform::ResultButton(QString::fromUtf8(popis.Titulek), Rodic);
-        r.Tlacitko->setObjectName(QLatin1String(popis.Tlacitko));
-        platform::setTag(r.Tlacitko, -1);
-        r.Tlacitko->setMinimumWidth(130);
-        hlavni::SvazatVysledek(r.Tlacitko);
+        QWidget *titulek = nullptr;
+        if (QLatin1String(popis.Tlacitko).startsWith(QLatin1String("lbl"))) {
+            r.Popisek = new QLabel(QString::fromUtf8(popis.Titulek), Rodic);
+            r.Popisek->setContentsMargins(6, 0, 0, 0);
+            titulek = r.Popisek;
+        } else {
+            r.Tlacitko = new platform::ResultButton(QString::fromUtf8(popis.Titulek), Rodic);
+            r.Tlacitko->setMinimumWidth(130);
+            hlavni::SvazatVysledek(r.Tlacitko);
+            titulek = r.Tlacitko;
+        }
+        titulek->setObjectName(QLatin1String(popis.Tlacitko));
+        platform::setTag(titulek, -1);
 
         r.Pole = VytvoritPole(Rodic, QLatin1String(popis.Pole));
         r.Pole->setObjectName(QLatin1String(popis.Pole));
@@ -91,11 +117,11 @@ QList<TRadekVeliciny> VytvoritRadky(
         if (QWidget *prvek = r.JednotkaPrvek())
             prvek->setObjectName(jednotka);
 
-        Mrizka->addWidget(r.Tlacitko, radek, 0);
+        Mrizka->addWidget(titulek, radek, 0);
         Mrizka->addWidget(r.Pole, radek, 1);
         if (QWidget *prvek = r.JednotkaPrvek())
             Mrizka->addWidget(prvek, radek, 2, Qt::AlignLeft | Qt::AlignVCenter);
-        for (QWidget *w : { static_cast<QWidget *>(r.Tlacitko), r.Pole, r.JednotkaPrvek() })
+        for (QWidget *w : { titulek, r.Pole, r.JednotkaPrvek() })
             napoveda::NastavitKontext(w, Kontext);
         vysledek.append(r);
         ++radek;

@@ -23,7 +23,9 @@ class SpinEdit;
 // with VytvoritRadky, which also binds them to the main window's shared handlers.
 struct TPopisRadku
 {
-    const char *Tlacitko; // result button, "bb..." (Tag -1: caption and hint from the language file)
+    // Result button "bb..." (Tag -1: caption and hint from the language file), or the caption
+    // label "lbl..." (Tag -1) of a quantity that is only an input on its sub-page.
+    const char *Tlacitko;
     const char *Titulek; // its design caption
     const char *Pole; // field: "jvce..." numeric edit, "jvse..." spin edit for counts
     const char *JednotkaNazev; // "sb..." unit button, "lbl..." unit label, nullptr: no unit
@@ -31,10 +33,11 @@ struct TPopisRadku
     std::optional<TJednotkaPole> Konverze = std::nullopt; // a unit button's conversion
 };
 
-// The controls of one built row.
+// The controls of one built row; a row has a result button or a caption label, not both.
 struct TRadekVeliciny
 {
     platform::ResultButton *Tlacitko = nullptr;
+    QLabel *Popisek = nullptr;
     QWidget *Pole = nullptr;
     QToolButton *JednotkaTlacitko = nullptr;
     QLabel *JednotkaPopisek = nullptr;
@@ -45,11 +48,15 @@ struct TRadekVeliciny
     QString Jednotka() const;
     // The unit control, whichever it is.
     QWidget *JednotkaPrvek() const;
+    // The caption of the row: its result button's or its label's text; "" for an empty row.
+    QString Titulek() const;
+    // Enables or disables the whole row: caption, field and unit.
+    void Povolit(bool Povolit) const;
 };
 
-// Builds the rows into columns 0 (button), 1 (field) and 2 (unit) of Mrizka from row
-// PrvniRadek on, as children of Rodic. Numeric fields get 15 decimal places and the mask
-// ",0.###" (the main window applies the options later); spin edits count from 0 with digit
+// Builds the rows into columns 0 (button or caption label), 1 (field) and 2 (unit) of Mrizka
+// from row PrvniRadek on, as children of Rodic. Numeric fields get 15 decimal places and the
+// mask ",0.###" (the main window applies the options later); spin edits count from 0 with digit
 // grouping. Every control gets help context Kontext; fields get the focus colouring, buttons
 // the hint hiding on leave, unit buttons their conversion.
 QList<TRadekVeliciny> VytvoritRadky(

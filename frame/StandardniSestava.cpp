@@ -6,6 +6,7 @@
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -24,18 +25,38 @@ void Zacit(const QString &Modul, const QString &Podlist)
         Podlist.isEmpty() ? Modul : Modul + QStringLiteral(" (") + Podlist + QStringLiteral(" )"));
 }
 
-void Radek(int N, const QAbstractButton *Tlacitko, const QWidget *Pole, const QString &Jednotka)
+void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodnota, const QString &Jednotka)
 {
     if (!ReportForm || !ReportForm->rllblText(N))
         return;
-    ReportForm->rllblText(N)->setCaption(Tlacitko ? Tlacitko->text() : QString());
-    // A row without a field prints its value plainly, whatever the label showed before.
-    if (Pole)
-        ReportForm->rllblHodnota(N)->setFontStyle(Pole->font());
+    ReportForm->rllblText(N)->setCaption(Text);
+    // A row without a control prints its value plainly, whatever the label showed before.
+    if (Prvek)
+        ReportForm->rllblHodnota(N)->setFontStyle(Prvek->font());
     else
         ReportForm->rllblHodnota(N)->setFontStyle(report::FontStyles());
-    ReportForm->rllblHodnota(N)->setCaption(TextPole(Pole));
+    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
     ReportForm->rllblJednotka(N)->setCaption(Jednotka);
+}
+
+void Radek(int N, const QString &Titulek, const QWidget *Pole, const QString &Jednotka)
+{
+    Radek(N, Titulek, Pole, TextPole(Pole), Jednotka);
+}
+
+void Radek(int N, const QAbstractButton *Tlacitko, const QWidget *Pole, const QString &Jednotka)
+{
+    Radek(N, Tlacitko ? Tlacitko->text() : QString(), Pole, Jednotka);
+}
+
+void Radek(int N, const QLabel *Popisek, const QWidget *Pole, const QString &Jednotka)
+{
+    Radek(N, Popisek ? Popisek->text() : QString(), Pole, Jednotka);
+}
+
+void Radek(int N, const platform::RadioGroup *Volba)
+{
+    Radek(N, Volba->caption(), Volba, Volba->item(Volba->itemIndex()), QString());
 }
 
 void Dokoncit()

@@ -3,7 +3,12 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
+
+namespace platform {
+class RadioGroup;
+}
 
 // The steps every page's Nahled shares when it fills the standard layout of the report form
 // (ReportForm->rlrptStandard): the title, rows of text, value and unit, the footer, and the
@@ -14,15 +19,22 @@ namespace sestava {
 // and " )"; the module's caption alone when there is no sub-page.
 void Zacit(const QString &Modul, const QString &Podlist = QString());
 
-// Row N (from 1): the result button's caption, the field's displayed text in the field's font
-// style (a computed value prints bold, a not-used one struck out) and the unit.
+// Row N (from 1): the text, the value in the font style of control Prvek (a computed value
+// prints bold, a not-used one struck out; plain without a control) and the unit.
+void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodnota, const QString &Jednotka);
+// Row N of a field: its caption (the result button's or the caption label's text), the field's
+// displayed text in the field's font style and the unit.
+void Radek(int N, const QString &Titulek, const QWidget *Pole, const QString &Jednotka);
 void Radek(int N, const QAbstractButton *Tlacitko, const QWidget *Pole, const QString &Jednotka);
+void Radek(int N, const QLabel *Popisek, const QWidget *Pole, const QString &Jednotka = QString());
+// Row N of a radio group: its caption and the chosen item, no unit.
+void Radek(int N, const platform::RadioGroup *Volba);
 
 // The footer text ("Obecne" / "rsINFODATA"), then the preview when convar::NahledSestavy is on,
 // the print otherwise.
 void Dokoncit();
 
-// The text a field shows when it does not have the focus.
+// The text a field shows when it does not have the focus (a list's chosen item).
 QString TextPole(const QWidget *Pole);
 
 } // namespace sestava

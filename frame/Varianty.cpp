@@ -1,5 +1,7 @@
 #include "frame/Varianty.h"
 
+#include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
@@ -15,6 +17,21 @@ double Hodnota(const QWidget *Pole)
     return 0;
 }
 
+void NastavitHodnotu(QWidget *Pole, double Hodnota)
+{
+    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
+        cislo->setValue(Hodnota);
+    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
+        spin->setValue(Hodnota);
+}
+
+bool Vyplneno(const QWidget *Pole)
+{
+    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
+        return seznam->itemIndex() > -1;
+    return Hodnota(Pole) > 0;
+}
+
 void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> &Kombinace)
 {
     if (!Tlacitko || Kombinace.isEmpty())
@@ -25,10 +42,21 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
             break;
         bool vse = true;
         for (const QWidget *pole : kombinace)
-            vse = vse && Hodnota(pole) > 0;
+            vse = vse && Vyplneno(pole);
         podtrzeno = vse;
     }
     Tlacitko->setUnderlined(podtrzeno);
+}
+
+bool Vysledek(const QWidget *Pole, bool &SpravnyVysledek, const std::function<void()> &Oznacit)
+{
+    if (Hodnota(Pole) <= 0)
+        return false;
+    if (convar::PouzivatBarvy)
+        Oznacit();
+    else
+        SpravnyVysledek = true;
+    return true;
 }
 
 } // namespace varianty

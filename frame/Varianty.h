@@ -3,6 +3,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -12,12 +14,15 @@ class ResultButton;
 // The tables every calculation page keeps as data: which formula variant computes a quantity
 // from which inputs (tried in priority order, the first whose inputs are all above zero wins),
 // and which input combinations make a result button worth pressing. V is the page's quantity
-// type; sub-pages are bits of a mask (bit i = sub-page i; a page without sub-pages uses bit 0).
+// type; sub-pages (or situations: a sub-page with the choice of its selectors) are bits of a
+// mask (bit i = situation i; a page without sub-pages uses bit 0).
 namespace varianty {
 
+// The bit of a situation; none for a situation below 0 (a selector without a choice), which so
+// matches no row of any table.
 constexpr quint32 Bit(int Podlist)
 {
-    return 1u << Podlist;
+    return Podlist >= 0 && Podlist < 32 ? 1u << Podlist : 0u;
 }
 
 // Variant Cislo of quantity Vysledek uses the model fields Vstupy on the sub-pages Podlisty.
@@ -46,6 +51,34 @@ quint16 Vybrat(const QList<TVarianta<V, M>> &Tabulka, V Vysledek, int Podlist, c
     return 0;
 }
 
+// A variant whose inputs are named by the page's quantities, for a page whose hints and
+// computable buttons read the variant table itself: variant Cislo of Vysledek in the situations
+// Situace, from the inputs Vstupy in the order the hint names them.
+template<typename V> struct TVariantaVelicin
+{
+    V Vysledek;
+    quint32 Situace;
+    quint16 Cislo;
+    QList<V> Vstupy;
+};
+
+// The first variant of Vysledek in situation Situace whose inputs are all above zero, read by
+// Hodnota (quantity -> the model's value), in table order; 0 when none is.
+template<typename V, typename F>
+quint16 Vybrat(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situace, F Hodnota)
+{
+    for (const TVariantaVelicin<V> &v : Tabulka) {
+        if (v.Vysledek != Vysledek || !(v.Situace & Bit(Situace)))
+            continue;
+        bool vse = true;
+        for (V vstup : v.Vstupy)
+            vse = vse && Hodnota(vstup) > 0;
+        if (vse)
+            return v.Cislo;
+    }
+    return 0;
+}
+
 // One input combination of quantity Vysledek on the sub-pages Podlisty: the fields (or, for the
 // hints, the result buttons) that must be filled.
 template<typename V> struct TKombinace
@@ -66,12 +99,66 @@ template<typename V> QList<QList<V>> Kombinace(const QList<TKombinace<V>> &Tabul
     return kombinace;
 }
 
+// The inputs of the variants of Vysledek in situation Situace, in table order.
+template<typename V>
+QList<QList<V>> Kombinace(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situace)
+{
+    QList<QList<V>> kombinace;
+    for (const TVariantaVelicin<V> &v : Tabulka) {
+        if (v.Vysledek == Vysledek && (v.Situace & Bit(Situace)))
+            kombinace.append(v.Vstupy);
+    }
+    return kombinace;
+}
+
 // The value a field holds: a numeric edit's or spin edit's value, 0 for anything else.
 double Hodnota(const QWidget *Pole);
+// Writes a value into a numeric or spin edit; its change handler runs.
+void NastavitHodnotu(QWidget *Pole, double Hodnota);
+// A field that counts as filled for computability: a value above zero, or a list (combo box)
+// with a choice.
+bool Vyplneno(const QWidget *Pole);
 
 // Sets the button's font style to underlined alone when one of the combinations has all its
-// fields above zero (later combinations are tried only while none has), else to the empty
-// style. With no combinations the button is left as it is.
+// fields filled (later combinations are tried only while none has), else to the empty style.
+// With no combinations the button is left as it is.
 void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> &Kombinace);
+
+// What a result button computes: the quantity's field in model M, the model's method for it
+// (D: the discipline it takes) and the marking method of page logic S; Vypocty, where a page
+// calls the computability methods through the same table.
+template<typename M, typename D, typename S> struct TVypocet
+{
+    double M::*Pole;
+    bool (M::*Vypocet)(D, quint16);
+    void (S::*Obarveni)(quint16);
+    void (S::*Vypocty)() const = nullptr;
+};
+
+// The last step of a result: a value above zero in Pole is the page's result, marked through
+// Oznacit while colouring is on, else only flagged valid (SpravnyVysledek). True when it is one.
+bool Vysledek(const QWidget *Pole, bool &SpravnyVysledek, const std::function<void()> &Oznacit);
+
+// The press of a result button once the change handler ran, the fields were copied into Model
+// and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)
+// is computed. A failed computation (the model shows its box) leaves the field at 0, unmarked:
+// no result. Otherwise Zapsat writes the model's value into the field and tells whether the
+// field now shows a result (by default: writes it as it is); writing runs the field's change
+// handler, which clears the marks before Vysledek sets them. True when the page has a result.
+template<typename M, typename D, typename S>
+bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &Vypocet, S &Stranka,
+    QWidget *Pole, const std::function<bool(double)> &Zapsat = {})
+{
+    if (Cislo == 0 || !(Model.*Vypocet.Vypocet)(Disciplina, Cislo))
+        return false;
+    const double hodnota = Model.*Vypocet.Pole;
+    if (Zapsat) {
+        if (!Zapsat(hodnota))
+            return false;
+    } else {
+        NastavitHodnotu(Pole, hodnota);
+    }
+    return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); });
+}
 
 } // namespace varianty

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "machining/Disciplina.h"
-#include "platform/widgets/TabSheet.h"
+#include "frame/KostraListu.h"
 
 #include <QList>
-
-#include <memory>
 
 class QLabel;
 class QToolButton;
@@ -19,8 +14,6 @@ class ListView;
 class NumericEdit;
 class PageControl;
 class RadioGroup;
-class ResultButton;
-class SpinEdit;
 } // namespace platform
 
 // The quantities of the machining-time sub-pages, named by their control codes.
@@ -52,17 +45,10 @@ enum TSituaceCO : quint8 {
     scoZadna, // a kind selector without a choice
 };
 
-// A formula variant of the page: quantity Vysledek is computed with variant Cislo in the
-// situations of the mask Situace (bit i = TSituaceCO i) from the inputs Vstupy, tried and
-// named in this order. Rows of one quantity and situation are in priority order.
-struct TVariantaCO
-{
-    TVelicinaCO Vysledek;
-    quint32 Situace;
-    quint16 Cislo;
-    QList<TVelicinaCO> Vstupy;
-};
-const QList<TVariantaCO> &VariantyCasObrabeni();
+// The formula variants of the page (situation i = TSituaceCO i), tried and named in table
+// order; rows of one quantity and situation are in priority order. The hints and the computable
+// buttons read them too.
+const QList<varianty::TVariantaVelicin<TVelicinaCO>> &VariantyCasObrabeni();
 
 // The machining-time sheet (A06, "tsCasObrabeni"): the sub-pages turning, milling and drilling,
 // each with its rows of quantities (result button, field, unit) and the time in hours and
@@ -70,7 +56,7 @@ const QList<TVariantaCO> &VariantyCasObrabeni();
 // user's list of cutting data and the optimisation button. The hint of the inputs a result
 // needs is at the bottom. The page object Obrabeni::StrankaCasObrabeni marks the fields and
 // fills the report.
-class TListCasObrabeni : public platform::TabSheet
+class TListCasObrabeni : public TListVelicin<TVelicinaCO>
 {
     Q_OBJECT
 
@@ -88,10 +74,6 @@ public:
     QToolButton *bbCasObrSoOptim;
     QLabel *lblCasObrVyplnit, *lblCasObrCoVyplnit;
 
-    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaCO V) const;
-    QWidget *Pole(int Podlist, TVelicinaCO V) const;
-    QString Jednotka(int Podlist, TVelicinaCO V) const;
     // The quantities of a sub-page, top to bottom.
     static QList<TVelicinaCO> Veliciny(int Podlist);
     // The read-only time in hours and in seconds of a sub-page, and their unit labels.
@@ -102,9 +84,7 @@ public:
     // The kind selector of a sub-page; nullptr for drilling.
     platform::RadioGroup *Druh(int Podlist) const;
     QLabel *Zaokrouhleni(int Podlist) const;
-    int AktivniPodlist() const;
     TSituaceCO Situace(int Podlist) const;
-    static TDisciplina Disciplina(int Podlist);
 
     // The calculation's action: reapplies the kinds and opens the sheet; a list message the
     // loader leaves stays pending.
@@ -185,12 +165,10 @@ private:
     bool ZapsatZabery(int Podlist);
 
     platform::TabSheet *FPodlisty[3] = {};
-    TRadekVeliciny FRadky[3][PocetVelicinCO];
     platform::NumericEdit *FHodiny[3] = {};
     platform::NumericEdit *FSekundy[3] = {};
     QLabel *FJednotkaHodin[3] = {};
     QLabel *FJednotkaSekund[3] = {};
     QLabel *FZaokrouhleni[3] = {};
     TSeznamNaStrance *FSeznam = nullptr;
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

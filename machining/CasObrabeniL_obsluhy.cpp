@@ -3,27 +3,15 @@
 // optimisation and the turning list.
 #include "machining/CasObrabeniL.h"
 
-#include "frame/DataModul.h"
-#include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/CasObr.h"
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/SeznamNaStrance.h"
-#include "platform/Modal.h"
-#include "platform/NumberText.h"
-#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/FontStyle.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-#include "platform/widgets/SpinEdit.h"
 
 #include <QLabel>
-#include <QStringList>
 #include <QToolButton>
 
 #include <cmath>
@@ -37,13 +25,7 @@ using CasObr::CasObrabeni;
 using Obrabeni::StrankaCasObrabeni;
 
 // What each quantity is in the model and in the page logic.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TCasObrabeni::*Obarveni)(quint16);
-    void (Obrabeni::TCasObrabeni::*Vypocty)() const;
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TCasObrabeni>;
 
 const TVypocet &Vypocet(V Velicina)
 {
@@ -66,22 +48,6 @@ const TVypocet &Vypocet(V Velicina)
     return tabulka[static_cast<int>(Velicina)];
 }
 
-// The model's formula variants in priority order: the first whose inputs are all above zero.
-const QList<varianty::TVarianta<V, M>> &Varianty()
-{
-    static const QList<varianty::TVarianta<V, M>> tabulka = [] {
-        QList<varianty::TVarianta<V, M>> t;
-        for (const TVariantaCO &v : VariantyCasObrabeni()) {
-            QList<double M::*> vstupy;
-            for (V vstup : v.Vstupy)
-                vstupy.append(Vypocet(vstup).Pole);
-            t.append({ v.Vysledek, v.Situace, v.Cislo, vstupy });
-        }
-        return t;
-    }();
-    return tabulka;
-}
-
 // The computability methods of a sub-page in the order the change handler calls them; the
 // passes and the time come last on every sub-page.
 QList<V> PoradiVypoctu(int Podlist)
@@ -97,34 +63,11 @@ QList<V> PoradiVypoctu(int Podlist)
     }
 }
 
-void NastavitHodnotu(QWidget *Pole, double Hodnota)
-{
-    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
-        cislo->setValue(Hodnota);
-    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
-        spin->setValue(Hodnota);
-}
-
-// Switches a whole row on or off: its result button or caption, its field and its unit.
-void ZapnoutRadek(const TListCasObrabeni &List, int Podlist, V Velicina, bool Zapnuto)
-{
-    for (QWidget *w :
-        { static_cast<QWidget *>(List.Tlacitko(Podlist, Velicina)), List.Pole(Podlist, Velicina) })
-        if (w)
-            w->setEnabled(Zapnuto);
-    const QString nazev = List.Pole(Podlist, Velicina)->objectName().mid(4);
-    for (const QString &jednotka : { QStringLiteral("sb") + nazev, QStringLiteral("lbl") + nazev })
-        if (QWidget *w = List.findChild<QWidget *>(jednotka))
-            w->setEnabled(Zapnuto);
-}
-
 } // namespace
 
 void TListCasObrabeni::aCasObrabeniExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aCasObrabeni"));
-    convar::PosledniPrikaz = QStringLiteral("A06");
+    ZapnoutPrikaz("aCasObrabeni", "A06");
     rgpCasObrSoDruhClick();
     rgpCasObrFrDruhClick();
     // Showing the sheet shows its active sub-page; turning loads its list then.
@@ -137,10 +80,10 @@ void TListCasObrabeni::rgpCasObrSoDruhClick()
     const int druh = rgpCasObrSoDruh->itemIndex();
     if (druh < 0 || druh > 2)
         return;
-    ZapnoutRadek(*this, Soustruzeni, V::Delka, druh == 0);
-    ZapnoutRadek(*this, Soustruzeni, V::Hloubka, druh == 0);
-    ZapnoutRadek(*this, Soustruzeni, V::Rezna, druh != 1);
-    ZapnoutRadek(*this, Soustruzeni, V::Otacky, druh != 2);
+    Radek(Soustruzeni, V::Delka).Povolit(druh == 0);
+    Radek(Soustruzeni, V::Hloubka).Povolit(druh == 0);
+    Radek(Soustruzeni, V::Rezna).Povolit(druh != 1);
+    Radek(Soustruzeni, V::Otacky).Povolit(druh != 2);
 }
 
 void TListCasObrabeni::rgpCasObrFrDruhClick()
@@ -148,20 +91,14 @@ void TListCasObrabeni::rgpCasObrFrDruhClick()
     CasObrabeniChange();
     const int druh = rgpCasObrFrDruh->itemIndex();
     if (druh == 0 || druh == 1)
-        ZapnoutRadek(*this, Frezovani, V::Hloubka, druh == 0);
+        Radek(Frezovani, V::Hloubka).Povolit(druh == 0);
 }
 
 void TListCasObrabeni::CasObrabeniChange()
 {
     StrankaCasObrabeni.SpravnyVysledek = false;
     const int p = AktivniPodlist();
-    const QList<V> veliciny = Veliciny(p);
-    for (V v : veliciny) {
-        if (platform::ResultButton *tlacitko = Tlacitko(p, v))
-            tlacitko->setUnderlined(false);
-    }
-    for (V v : veliciny)
-        znaceni::Odznacit(Pole(p, v));
+    Odznacit(p);
     for (platform::NumericEdit *pole : { Hodiny(p), Sekundy(p) }) {
         platform::setFontStyle(pole, {});
         pole->setValue(0);
@@ -180,7 +117,7 @@ void TListCasObrabeni::HodnotyDoModeluCasObr()
 
 bool TListCasObrabeni::ZapsatZabery(int Podlist)
 {
-    platform::SpinEdit *spin = FRadky[Podlist][static_cast<int>(V::Zaberu)].Spin();
+    platform::SpinEdit *spin = Radek(Podlist, V::Zaberu).Spin();
     // Whole passes; a half goes to the even neighbour. Rounded as a double, so a count beyond
     // any integer type is still defined; a count the field cannot hold is shown at its bound
     // and is no result.
@@ -200,32 +137,24 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     CasObrabeniChange();
     HodnotyDoModeluCasObr();
-    NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(Podlist), CasObrabeni);
-    if (cislo == 0)
-        return;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(CasObrabeni.*vypocet.Vypocet)(Disciplina(Podlist), cislo))
-        return;
-    // The pass loop also replaces the depth of cut and the passes; every write runs the change
-    // handler, so the result and its marks come after them.
-    if (Velicina == V::Cas && Podlist == Soustruzeni && cislo == 1) {
-        NastavitHodnotu(Pole(Podlist, V::Hloubka), CasObrabeni.HloubkaRezu);
-        NastavitHodnotu(Pole(Podlist, V::Zaberu), CasObrabeni.Zabery);
-    }
-    bool vysledek = true;
-    if (Velicina == V::Zaberu)
-        vysledek = ZapsatZabery(Podlist);
-    else
-        NastavitHodnotu(pole, CasObrabeni.*vypocet.Pole);
-    if (!vysledek || varianty::Hodnota(pole) <= 0)
-        return;
-    if (convar::PouzivatBarvy)
-        (StrankaCasObrabeni.*vypocet.Obarveni)(cislo);
-    else
-        StrankaCasObrabeni.SpravnyVysledek = true;
-    if (Velicina == V::Cas) {
+    varianty::NastavitHodnotu(pole, 0);
+    const quint16 cislo = varianty::Vybrat(
+        VariantyCasObrabeni(), Velicina, Situace(Podlist), [](V v) { return CasObrabeni.*Vypocet(v).Pole; });
+    const auto zapsat = [this, Podlist, Velicina, cislo, pole](double Hodnota) {
+        // The pass loop also replaces the depth of cut and the passes; every write runs the
+        // change handler, so the result and its marks come after them.
+        if (Velicina == V::Cas && Podlist == Soustruzeni && cislo == 1) {
+            varianty::NastavitHodnotu(Pole(Podlist, V::Hloubka), CasObrabeni.HloubkaRezu);
+            varianty::NastavitHodnotu(Pole(Podlist, V::Zaberu), CasObrabeni.Zabery);
+        }
+        if (Velicina == V::Zaberu)
+            return ZapsatZabery(Podlist);
+        varianty::NastavitHodnotu(pole, Hodnota);
+        return true;
+    };
+    if (varianty::Vypocitat(cislo, CasObrabeni, DisciplinaPodlistu(Podlist), Vypocet(Velicina),
+            StrankaCasObrabeni, pole, zapsat)
+        && Velicina == V::Cas) {
         Hodiny(Podlist)->setValue(CasObrabeni.CasObrabeni / 60);
         Sekundy(Podlist)->setValue(CasObrabeni.CasObrabeni * 60);
     }
@@ -233,53 +162,30 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
 
 void TListCasObrabeni::VysledekMouseMove(int Podlist, TVelicinaCO Velicina)
 {
-    const TSituaceCO situace = Situace(Podlist);
-    QStringList kombinace;
-    for (const TVariantaCO &v : VariantyCasObrabeni()) {
-        if (v.Vysledek != Velicina || !(v.Situace & (1u << situace)))
-            continue;
-        QStringList titulky;
-        for (V vstup : v.Vstupy) {
-            if (Podlist == Soustruzeni && vstup == V::Hloubka)
-                titulky << lblCasObrSoHloubka->text();
-            else if (const platform::ResultButton *tlacitko = Tlacitko(Podlist, vstup))
-                titulky << tlacitko->text();
-        }
-        kombinace << titulky.join(QLatin1Char('+'));
-    }
+    const QList<QList<V>> kombinace = varianty::Kombinace(VariantyCasObrabeni(), Velicina, Situace(Podlist));
     // A quantity the kind cannot compute leaves the hint as it is.
     if (!kombinace.isEmpty())
-        ZobrazitCoVyplnitCasObr(kombinace.join(QStringLiteral(" / ")));
+        ZobrazitCoVyplnitCasObr(TextNapovedy(Podlist, kombinace));
 }
 
 void TListCasObrabeni::ZobrazitCoVyplnitCasObr(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListCasObrabeni::SkrytCoVyplnitCasObr()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 void TListCasObrabeni::ZaberuMouseMove(int Podlist)
 {
-    if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
-        return;
-    const auto text
-        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
-    dm->jvbhNapoveda->activateHint(Zaokrouhleni(Podlist),
-        text("rsPRESNECISLO") + QStringLiteral(": ")
-            + platform::formatGeneral(CasObrabeni.Zabery, convar::FormatCisel),
-        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
+    PresneCislo(Zaokrouhleni(Podlist), CasObrabeni.Zabery, convar::FormatCisel);
 }
 
 void TListCasObrabeni::bbCasObrSoOptimClick()
 {
-    if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
-        return;
-    platform::NumericEdit *rezna = FRadky[Soustruzeni][static_cast<int>(V::Rezna)].Cislo();
-    rezna->setValue(rezna->value() * FormOptimalizace->fFaktor);
+    Optimalizovat(Radek(Soustruzeni, V::Rezna).Cislo());
 }
 
 void TListCasObrabeni::tsCasObrSoustruzeniShow()

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "platform/widgets/TabSheet.h"
-
-#include <memory>
+#include "frame/KostraListu.h"
 
 class QLabel;
 
@@ -13,7 +9,6 @@ class ComboBox;
 class NumericEdit;
 class PageControl;
 class RadioGroup;
-class ResultButton;
 } // namespace platform
 
 // The quantities of the chip-mass page, named by their control codes.
@@ -26,7 +21,7 @@ inline constexpr int PocetVelicinHT = 6;
 // inner diameter (facing) or the length (longitudinal). The hint of the inputs a result needs is
 // at the bottom. It carries the handlers of the calculation; the page object
 // Obrabeni::StrankaHmotnostTrisek marks the fields and fills the report.
-class TListHmotnostTrisek : public platform::TabSheet
+class TListHmotnostTrisek : public TListVelicin<TVelicinaHT>
 {
     Q_OBJECT
 
@@ -42,11 +37,11 @@ public:
     platform::ComboBox *cbxHmoTrisekSoMaterial;
     QLabel *lblHmoTrisekVyplnit, *lblHmoTrisekCoVyplnit;
 
-    // The controls of quantity V.
-    platform::ResultButton *Tlacitko(TVelicinaHT V) const;
-    platform::NumericEdit *Pole(TVelicinaHT V) const;
-    QString Jednotka(TVelicinaHT V) const;
-    QWidget *JednotkaPrvek(TVelicinaHT V) const;
+    // The controls of quantity V on the page's only sub-page.
+    platform::ResultButton *Tlacitko(TVelicinaHT V) const { return TListVelicin::Tlacitko(0, V); }
+    platform::NumericEdit *Pole(TVelicinaHT V) const { return Radek(0, V).Cislo(); }
+    QString Jednotka(TVelicinaHT V) const { return TListVelicin::Jednotka(0, V); }
+    QWidget *JednotkaPrvek(TVelicinaHT V) const { return TListVelicin::JednotkaPrvek(0, V); }
     // The chosen kind of turning: Podelne, Celni, or -1.
     int Druh() const;
 
@@ -85,9 +80,4 @@ private:
     void Propojit();
     void VysledekClick(TVelicinaHT V);
     void VysledekMouseMove(TVelicinaHT V);
-    // Enables or disables the button, field and unit of a row.
-    void PovolitRadek(TVelicinaHT V, bool Povolit);
-
-    TRadekVeliciny FRadky[PocetVelicinHT];
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

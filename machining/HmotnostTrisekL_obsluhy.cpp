@@ -3,20 +3,14 @@
 #include "machining/HmotnostTrisekL.h"
 
 #include "frame/DataModul.h"
-#include "frame/Hlaseni.h"
-#include "frame/HlavniRozhrani.h"
 #include "frame/Nastaveni.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/HmoTrisek.h"
 #include "machining/Obrabeni.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QAbstractItemView>
 
@@ -51,12 +45,7 @@ const QList<varianty::TVarianta<V, M>> &Varianty()
 }
 
 // What each quantity is in the model and in the page logic.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::THmotnostTrisek::*Obarveni)(quint16);
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::THmotnostTrisek>;
 
 const TVypocet &Vypocet(V Velicina)
 {
@@ -90,21 +79,11 @@ platform::XmlDocument &PracovniDokument()
     return dm ? dm->xdcPolozky : nahradni;
 }
 
-// The pending message, shown once in the error box.
-void ZobrazitHlaseni()
-{
-    if (!convar::HlaseniSeznamu.isEmpty())
-        Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
-    convar::HlaseniSeznamu.clear();
-}
-
 } // namespace
 
 void TListHmotnostTrisek::aHmotnostTrisekExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aHmotnostTrisek"));
-    convar::PosledniPrikaz = QStringLiteral("A03");
+    ZapnoutPrikaz("aHmotnostTrisek", "A03");
     QStringList materialy;
     if (M::NactiMaterialy(PracovniDokument(), materialy, convar::HlaseniSeznamu)) {
         cbxHmoTrisekSoMaterial->setItems(materialy);
@@ -117,16 +96,13 @@ void TListHmotnostTrisek::aHmotnostTrisekExecute(QObject *)
     // Shows a message the loading left, before the sheet is shown.
     cbxHmoTrisekSoMaterialChange();
     activate();
-    ZobrazitHlaseni();
+    ZobrazitHlaseniSeznamu();
 }
 
 void TListHmotnostTrisek::HmotnostTrisekChange()
 {
     StrankaHmotnostTrisek.SpravnyVysledek = false;
-    for (V v : Veliciny)
-        Tlacitko(v)->setUnderlined(false);
-    for (V v : Veliciny)
-        znaceni::Odznacit(Pole(v));
+    Odznacit(0);
     const Obrabeni::THmotnostTrisek &s = StrankaHmotnostTrisek;
     s.VypoctyVnejsiPrumer();
     s.VypoctyVnitrniPrumer();
@@ -152,7 +128,7 @@ void TListHmotnostTrisek::cbxHmoTrisekSoMaterialChange()
     pole->setValue(hustota);
     pole->setModified(false);
     Nastaveni.BarvaPozadi(pole, platform::colors::clWindow);
-    ZobrazitHlaseni();
+    ZobrazitHlaseniSeznamu();
 }
 
 void TListHmotnostTrisek::rgpHmoTrisekSoDruhClick()
@@ -165,10 +141,10 @@ void TListHmotnostTrisek::rgpHmoTrisekSoDruhClick()
     const bool celni = druh == Celni;
     if (!celni)
         Pole(V::Vnitrni)->setValue(0);
-    PovolitRadek(V::Vnitrni, celni);
+    Radek(0, V::Vnitrni).Povolit(celni);
     if (celni)
         Pole(V::Delka)->setValue(0);
-    PovolitRadek(V::Delka, !celni);
+    Radek(0, V::Delka).Povolit(!celni);
     Tlacitko(V::Hloubka)->setEnabled(celni);
 }
 
@@ -184,21 +160,8 @@ void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
     HmotnostTrisekChange();
     HodnotyDoModeluHmoTrisek();
     pole->setValue(0);
-    const int druh = Druh();
-    const quint16 cislo
-        = druh == Podelne || druh == Celni ? varianty::Vybrat(Varianty(), Velicina, druh, HmotnostTrisek) : 0;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (cislo != 0 && (HmotnostTrisek.*vypocet.Vypocet)(odSoustruzeni, cislo)) {
-        // Writing the result runs the change handler, which clears the marks before they are set.
-        pole->setValue(HmotnostTrisek.*vypocet.Pole);
-        if (pole->value() > 0) {
-            if (convar::PouzivatBarvy)
-                (StrankaHmotnostTrisek.*vypocet.Obarveni)(cislo);
-            else
-                StrankaHmotnostTrisek.SpravnyVysledek = true;
-        }
-    }
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek), HmotnostTrisek,
+        odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole);
     // A density of one's own belongs to no material of the list.
     if (Velicina == V::Hustota)
         cbxHmoTrisekSoMaterial->setItemIndex(0);
@@ -206,14 +169,13 @@ void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
 
 void TListHmotnostTrisek::VysledekMouseMove(TVelicinaHT Velicina)
 {
-    const int druh = Druh();
     for (const varianty::TVarianta<V, M> &v : Varianty()) {
-        if (v.Vysledek != Velicina || druh < 0 || !(v.Podlisty & Bit(druh)))
+        if (v.Vysledek != Velicina || !(v.Podlisty & Bit(Druh())))
             continue;
-        QList<const QAbstractButton *> tlacitka;
+        QList<V> vstupy;
         for (double M::*vstup : v.Vstupy)
-            tlacitka.append(Tlacitko(VelicinaPole(vstup)));
-        ZobrazitCoVyplnitHmoTrisek(TNapovedaVstupu::Text({ tlacitka }));
+            vstupy.append(VelicinaPole(vstup));
+        ZobrazitCoVyplnitHmoTrisek(TextNapovedy(0, { vstupy }));
         return;
     }
     // A quantity the kind cannot compute leaves the hint as it was.
@@ -221,12 +183,12 @@ void TListHmotnostTrisek::VysledekMouseMove(TVelicinaHT Velicina)
 
 void TListHmotnostTrisek::ZobrazitCoVyplnitHmoTrisek(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListHmotnostTrisek::SkrytCoVyplnitHmoTrisek()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 // The named handlers of the sheet: each acts on its own quantity.

@@ -1,7 +1,6 @@
 // The surface-quality sheet: its layout, its formula variants and its bindings.
 #include "machining/JakostPovrchuL.h"
 
-#include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/Nastaveni.h"
 #include "frame/Obrazky.h"
@@ -11,14 +10,10 @@
 #include "machining/GrafJakosti.h"
 #include "machining/Obrabeni.h"
 #include "platform/widgets/ListView.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-#include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/Tag.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,90 +31,53 @@ using V = TVelicinaJP;
 using J = TJednotkaPole;
 using L = TListJakostPovrchu;
 
-constexpr quint32 Bit(TSituaceJP s)
-{
-    return 1u << s;
-}
+using TRadek = TListJakostPovrchu::TRadek;
+using TPopisPodlistu = TListJakostPovrchu::TPopisPodlistu;
+using varianty::Bit;
 
-struct TRadek
+// The sub-pages; turning and milling with their rows, top to bottom, also the order of the
+// report rows.
+const QList<TPopisPodlistu> &Podlisty()
 {
-    V Velicina;
-    TPopisRadku Popis;
-};
-
-// The rows of turning and milling, top to bottom; the order of the report rows.
-const QList<TRadek> &Radky(int Podlist)
-{
-    static const QList<TRadek> soustruzeni = {
-        { V::Polomer,
-            { "bbJakPovSoPolomer", "Poloměr špičky", "jvceJakPovSoPolomer", "sbJakPovSoPolomer", "mm",
-                J::Milimetr } },
-        { V::PosuvOt,
-            { "bbJakPovSoPosuvOt", "Posuv na otáčku", "jvceJakPovSoPosuvOt", "sbJakPovSoPosuvOt", "mm/U",
-                J::Milimetr } },
-        { V::Vyska,
-            { "bbJakPovSoVyska", "Výška Rmax", "jvceJakPovSoVyska", "sbJakPovSoVyska", "µm", J::Mikrometr } },
-        { V::Uchylka,
-            { "bbJakPovSoUchylka", "Úchylka Ra", "jvceJakPovSoUchylka", "sbJakPovSoUchylka", "µm",
-                J::Mikrometr } },
+    static const QList<TPopisPodlistu> tabulka = {
+        { "tsJakPovSoustruzeni", "Soustružení",
+            {
+                { V::Polomer,
+                    { "bbJakPovSoPolomer", "Poloměr špičky", "jvceJakPovSoPolomer", "sbJakPovSoPolomer", "mm",
+                        J::Milimetr } },
+                { V::PosuvOt,
+                    { "bbJakPovSoPosuvOt", "Posuv na otáčku", "jvceJakPovSoPosuvOt", "sbJakPovSoPosuvOt",
+                        "mm/U", J::Milimetr } },
+                { V::Vyska,
+                    { "bbJakPovSoVyska", "Výška Rmax", "jvceJakPovSoVyska", "sbJakPovSoVyska", "µm",
+                        J::Mikrometr } },
+                { V::Uchylka,
+                    { "bbJakPovSoUchylka", "Úchylka Ra", "jvceJakPovSoUchylka", "sbJakPovSoUchylka", "µm",
+                        J::Mikrometr } },
+            } },
+        { "tsJakPovFrezovani", "Frézování",
+            {
+                { V::Prumer,
+                    { "bbJakPovFrPrumer", "Průměr frézy", "jvceJakPovFrPrumer", "sbJakPovFrPrumer", "mm",
+                        J::Milimetr } },
+                { V::Bocni,
+                    { "bbJakPovFrBocni", "Boční přesazení", "jvceJakPovFrBocni", "sbJakPovFrBocni", "mm",
+                        J::Milimetr } },
+                { V::PosuvZ,
+                    { "bbJakPovFrPosuvZ", "Posuv na zub", "jvceJakPovFrPosuvZ", "sbJakPovFrPosuvZ", "mm/z",
+                        J::Milimetr } },
+                { V::Zubu, { "bbJakPovFrZubu", "Počet zubů", "jvseJakPovFrZubu", nullptr, "" } },
+                { V::Vyska,
+                    { "bbJakPovFrVyska", "Výška Rmax", "jvceJakPovFrVyska", "sbJakPovFrVyska", "µm",
+                        J::Mikrometr } },
+            } },
+        { "tsJakPovPrepocty", "Přepočty", {} },
+        { "tsJakPovPorovnani", "Porovnání", {} },
+        { "tsJakPovPresnosti", "Přesnosti", {} },
+        { "tsJakPovZnaceni", "Značení", {} },
     };
-    static const QList<TRadek> frezovani = {
-        { V::Prumer,
-            { "bbJakPovFrPrumer", "Průměr frézy", "jvceJakPovFrPrumer", "sbJakPovFrPrumer", "mm",
-                J::Milimetr } },
-        { V::Bocni,
-            { "bbJakPovFrBocni", "Boční přesazení", "jvceJakPovFrBocni", "sbJakPovFrBocni", "mm",
-                J::Milimetr } },
-        { V::PosuvZ,
-            { "bbJakPovFrPosuvZ", "Posuv na zub", "jvceJakPovFrPosuvZ", "sbJakPovFrPosuvZ", "mm/z",
-                J::Milimetr } },
-        { V::Zubu, { "bbJakPovFrZubu", "Počet zubů", "jvseJakPovFrZubu", nullptr, "" } },
-        { V::Vyska,
-            { "bbJakPovFrVyska", "Výška Rmax", "jvceJakPovFrVyska", "sbJakPovFrVyska", "µm", J::Mikrometr } },
-    };
-    return Podlist == L::Frezovani ? frezovani : soustruzeni;
+    return tabulka;
 }
-
-struct TPodlistInfo
-{
-    const char *List;
-    const char *Titulek;
-};
-
-const TPodlistInfo Podlisty[6] = {
-    { "tsJakPovSoustruzeni", "Soustružení" },
-    { "tsJakPovFrezovani", "Frézování" },
-    { "tsJakPovPrepocty", "Přepočty" },
-    { "tsJakPovPorovnani", "Porovnání" },
-    { "tsJakPovPresnosti", "Přesnosti" },
-    { "tsJakPovZnaceni", "Značení" },
-};
-
-// Runs a handler on an event of a control that has no signal for it (a label, a picture).
-class TUdalost : public QObject
-{
-public:
-    TUdalost(QWidget *Prvek, QList<QEvent::Type> Typy, std::function<void()> Obsluha)
-        : QObject(Prvek)
-        , FTypy(std::move(Typy))
-        , FObsluha(std::move(Obsluha))
-    {
-        Prvek->setMouseTracking(true);
-        Prvek->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (FTypy.contains(event->type()))
-            FObsluha();
-        return false;
-    }
-
-private:
-    QList<QEvent::Type> FTypy;
-    std::function<void()> FObsluha;
-};
 
 template<typename T> T *Prvek(QWidget *rodic, const char *nazev, int tag)
 {
@@ -127,14 +85,6 @@ template<typename T> T *Prvek(QWidget *rodic, const char *nazev, int tag)
     prvek->setObjectName(QLatin1String(nazev));
     platform::setTag(prvek, tag);
     return prvek;
-}
-
-QLabel *Popisek(QWidget *rodic, const QString &nazev, const QString &text, int tag)
-{
-    auto *popisek = new QLabel(text, rodic);
-    popisek->setObjectName(nazev);
-    platform::setTag(popisek, tag);
-    return popisek;
 }
 
 platform::NumericEdit *Cislo(QWidget *rodic, const QString &nazev)
@@ -171,11 +121,11 @@ platform::ListView *Seznam(
 
 } // namespace
 
-const QList<TVariantaJP> &VariantyJakostiPovrchu()
+const QList<varianty::TVariantaVelicin<TVelicinaJP>> &VariantyJakostiPovrchu()
 {
     constexpr quint32 So = Bit(sjpSoustruzeni), F0 = Bit(sjpObecne), F1 = Bit(sjpSousledne),
                       F2 = Bit(sjpNesousledne), F3 = Bit(sjpKulova);
-    static const QList<TVariantaJP> tabulka = {
+    static const QList<varianty::TVariantaVelicin<V>> tabulka = {
         { V::Polomer, So, 1, { V::PosuvOt, V::Vyska } },
         { V::PosuvOt, So, 1, { V::Polomer, V::Vyska } },
         { V::Vyska, So, 1, { V::Polomer, V::PosuvOt } },
@@ -196,118 +146,56 @@ const QList<TVariantaJP> &VariantyJakostiPovrchu()
 }
 
 TListJakostPovrchu::TListJakostPovrchu()
+    : TListVelicin("tsJakostPovrchu", "Jakost povrchu", "pcJakostPovrchu")
 {
-    setObjectName(QStringLiteral("tsJakostPovrchu"));
-    platform::setTag(this, -1);
-    setCaption(QStringLiteral("Jakost povrchu"));
-
-    auto *rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->setContentsMargins(10, 10, 10, 6);
-    rozvrzeni->setSpacing(6);
-    pcJakostPovrchu = new platform::PageControl(this);
-    pcJakostPovrchu->setObjectName(QStringLiteral("pcJakostPovrchu"));
-    rozvrzeni->addWidget(pcJakostPovrchu, 1);
-    platform::TabSheet **listy[6] = { &tsJakPovSoustruzeni, &tsJakPovFrezovani, &tsJakPovPrepocty,
-        &tsJakPovPorovnani, &tsJakPovPresnosti, &tsJakPovZnaceni };
-    for (int p = 0; p < 6; ++p) {
-        *listy[p] = pcJakostPovrchu->addPage(
-            QLatin1String(Podlisty[p].List), QString::fromUtf8(Podlisty[p].Titulek));
-        platform::setTag(*listy[p], -1);
-    }
+    pcJakostPovrchu = Stranky();
     VytvoritSoustruzeniFrezovani();
     VytvoritPrepocty();
     VytvoritSeznamy();
-
-    // The hint area keeps its height, so showing the hint moves nothing.
-    auto *napoveda = new QWidget(this);
-    napoveda->setObjectName(QStringLiteral("pnlJakPovNapoveda"));
-    napoveda->setFixedHeight(22);
-    auto *radekNapovedy = new QHBoxLayout(napoveda);
-    radekNapovedy->setContentsMargins(2, 0, 2, 0);
-    lblJakPovVyplnit = Popisek(
-        napoveda, QStringLiteral("lblJakPovVyplnit"), QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
-    lblJakPovVyplnit->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
-    lblJakPovCoVyplnit = Popisek(napoveda, QStringLiteral("lblJakPovCoVyplnit"), QString(), 0);
-    lblJakPovCoVyplnit->setStyleSheet(QStringLiteral("color: gray;"));
-    radekNapovedy->addWidget(lblJakPovVyplnit);
-    radekNapovedy->addWidget(lblJakPovCoVyplnit, 1);
-    rozvrzeni->addWidget(napoveda);
-    FNapoveda = std::make_unique<TNapovedaVstupu>(lblJakPovVyplnit, lblJakPovCoVyplnit);
-    SkrytCoVyplnitJakPov();
-
+    VytvoritNapovedu(QStringLiteral("JakPov"), lblJakPovVyplnit, lblJakPovCoVyplnit);
     Propojit();
 }
 
 void TListJakostPovrchu::VytvoritSoustruzeniFrezovani()
 {
     for (const int p : { Soustruzeni, Frezovani }) {
-        platform::TabSheet *list = pcJakostPovrchu->page(p);
+        const TPopisPodlistu &popis = Podlisty()[p];
+        const TPodlist s = PridatPodlist(popis);
+        (p == Soustruzeni ? tsJakPovSoustruzeni : tsJakPovFrezovani) = s.List;
         // The milling kind across the sub-page, the rows (and the picture) below it.
-        auto *svisle = new QVBoxLayout(list);
-        svisle->setContentsMargins(8, 8, 8, 8);
-        svisle->setSpacing(8);
-        auto *rozvrzeni = new QHBoxLayout;
-        rozvrzeni->setSpacing(14);
-        auto *mrizka = new QGridLayout;
-        mrizka->setHorizontalSpacing(8);
-        mrizka->setVerticalSpacing(6);
-        int radek = 0;
         if (p == Frezovani) {
-            rgpJakPovFrDruh = Prvek<platform::RadioGroup>(list, "rgpJakPovFrDruh", -1);
-            rgpJakPovFrDruh->setCaption(QStringLiteral("Druh frézování"));
-            rgpJakPovFrDruh->setItems({ QStringLiteral("Obecné"), QStringLiteral("Sousledné"),
-                QStringLiteral("Nesousledné"), QStringLiteral("Kulovou frézou") });
-            rgpJakPovFrDruh->setColumns(4);
-            rgpJakPovFrDruh->setItemIndex(0);
-            napoveda::NastavitKontext(rgpJakPovFrDruh, Kontext);
-            svisle->addWidget(rgpJakPovFrDruh);
+            rgpJakPovFrDruh = NovaVolba(s.List, "rgpJakPovFrDruh", "Druh frézování",
+                { QStringLiteral("Obecné"), QStringLiteral("Sousledné"), QStringLiteral("Nesousledné"),
+                    QStringLiteral("Kulovou frézou") },
+                Kontext);
+            s.Nahore->addWidget(rgpJakPovFrDruh);
         }
-        QList<TPopisRadku> popisy;
-        for (const TRadek &r : Radky(p))
-            popisy.append(r.Popis);
-        const QList<TRadekVeliciny> radky = VytvoritRadky(list, mrizka, radek, popisy, Kontext);
-        for (int i = 0; i < radky.size(); ++i)
-            FRadky[p][static_cast<int>(Radky(p)[i].Velicina)] = radky[i];
-        radek += static_cast<int>(radky.size());
-        mrizka->setColumnMinimumWidth(2, 50);
-        mrizka->setRowStretch(radek, 1);
-        rozvrzeni->addLayout(mrizka);
-        svisle->addLayout(rozvrzeni, 1);
+        PridatRadky(p, s, 0, popis.Radky, Kontext);
 
         if (p == Soustruzeni) {
             // Ra is a result only: read-only, in the read-only colour.
-            platform::NumericEdit *ra = FRadky[p][static_cast<int>(V::Uchylka)].Cislo();
+            platform::NumericEdit *ra = Radek(p, V::Uchylka).Cislo();
             ra->setReadOnly(true);
             Nastaveni.BarvaPozadi(ra, convar::JenProCteni);
-            imgJakostiPovrchu = Prvek<PictureBox>(list, "imgJakostiPovrchu", -1);
+            imgJakostiPovrchu = Prvek<PictureBox>(s.List, "imgJakostiPovrchu", -1);
             imgJakostiPovrchu->setMinimumSize(300, 248);
             imgJakostiPovrchu->setCursor(Qt::PointingHandCursor);
             Vlastnosti::setHint(
                 imgJakostiPovrchu, QStringLiteral("Dvojklikem zobrazíte obrázek ve vlastním okně"));
-            rozvrzeni->addWidget(imgJakostiPovrchu, 1);
+            s.Vedle->addWidget(imgJakostiPovrchu, 1);
         } else {
-            platform::SpinEdit *zubu = FRadky[p][static_cast<int>(V::Zubu)].Spin();
-            zubu->setValue(4);
-            lblJakPovFrZubu = Popisek(list, QStringLiteral("lblJakPovFrZubu"), QStringLiteral("≈"), 0);
-            QFont pismo = lblJakPovFrZubu->font();
-            pismo.setBold(true);
-            pismo.setPointSizeF(pismo.pointSizeF() * 1.4);
-            lblJakPovFrZubu->setFont(pismo);
-            lblJakPovFrZubu->setContentsMargins(6, 0, 0, 0);
-            lblJakPovFrZubu->hide();
+            Radek(p, V::Zubu).Spin()->setValue(4);
+            lblJakPovFrZubu = PopisekZaokrouhleni(s.List, QStringLiteral("lblJakPovFrZubu"));
             napoveda::NastavitKontext(lblJakPovFrZubu, Kontext);
-            for (int i = 0; i < Radky(p).size(); ++i) {
-                if (Radky(p)[i].Velicina == V::Zubu)
-                    mrizka->addWidget(lblJakPovFrZubu, i, 2);
-            }
-            rozvrzeni->addStretch(1);
+            s.Mrizka->addWidget(lblJakPovFrZubu, RadekMrizky(p, V::Zubu), 2);
+            s.Vedle->addStretch(1);
         }
     }
 }
 
 void TListJakostPovrchu::VytvoritPrepocty()
 {
-    platform::TabSheet *list = tsJakPovPrepocty;
+    platform::TabSheet *list = tsJakPovPrepocty = NovyPodlist(Podlisty()[Prepocty]);
     auto *rozvrzeni = new QHBoxLayout(list);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->setSpacing(14);
@@ -319,19 +207,19 @@ void TListJakostPovrchu::VytvoritPrepocty()
     auto *mrizka = new QGridLayout(gbxJakPovNerovnosti);
     mrizka->setHorizontalSpacing(8);
     mrizka->setVerticalSpacing(5);
-    lblJakPovVystupky
-        = Popisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupky"), QStringLiteral("Výstupky"), -1);
-    lblJakPovVystupkyV
-        = Popisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupkyV"), QStringLiteral("Nejvyšší"), -1);
-    lblJakPovVystupkyN
-        = Popisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupkyN"), QStringLiteral("Nejnižší"), -1);
+    lblJakPovVystupky = NovyPopisek(
+        gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupky"), QStringLiteral("Výstupky"), -1);
+    lblJakPovVystupkyV = NovyPopisek(
+        gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupkyV"), QStringLiteral("Nejvyšší"), -1);
+    lblJakPovVystupkyN = NovyPopisek(
+        gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupkyN"), QStringLiteral("Nejnižší"), -1);
     mrizka->addWidget(lblJakPovVystupky, 0, 0);
     mrizka->addWidget(lblJakPovVystupkyV, 0, 1, Qt::AlignHCenter);
     mrizka->addWidget(lblJakPovVystupkyN, 0, 2, Qt::AlignHCenter);
     for (int i = 0; i < 5; ++i) {
         const QString cislo = QString::number(i + 1);
         lblJakPovVystupkyCislo[i]
-            = Popisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupky") + cislo, cislo, -1);
+            = NovyPopisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupky") + cislo, cislo, -1);
         jvceJakPovVysV[i] = Cislo(gbxJakPovNerovnosti, QStringLiteral("jvceJakPovVysV") + cislo);
         jvceJakPovVysN[i] = Cislo(gbxJakPovNerovnosti, QStringLiteral("jvceJakPovVysN") + cislo);
         for (platform::NumericEdit *pole : { jvceJakPovVysV[i], jvceJakPovVysN[i] })
@@ -378,6 +266,9 @@ void TListJakostPovrchu::VytvoritPrepocty()
 
 void TListJakostPovrchu::VytvoritSeznamy()
 {
+    tsJakPovPorovnani = NovyPodlist(Podlisty()[Porovnani]);
+    tsJakPovPresnosti = NovyPodlist(Podlisty()[Presnosti]);
+    tsJakPovZnaceni = NovyPodlist(Podlisty()[Znaceni]);
     const auto umistit = [](platform::TabSheet *list, platform::ListView *seznam, int kontext) {
         auto *rozvrzeni = new QVBoxLayout(list);
         rozvrzeni->setContentsMargins(8, 8, 8, 8);
@@ -404,37 +295,14 @@ void TListJakostPovrchu::VytvoritSeznamy()
     umistit(tsJakPovZnaceni, lvJakPovZnaceni, 0);
 }
 
-platform::ResultButton *TListJakostPovrchu::Tlacitko(int Podlist, TVelicinaJP V) const
-{
-    return Podlist == Soustruzeni || Podlist == Frezovani ? FRadky[Podlist][static_cast<int>(V)].Tlacitko
-                                                          : nullptr;
-}
-
-QWidget *TListJakostPovrchu::Pole(int Podlist, TVelicinaJP V) const
-{
-    return Podlist == Soustruzeni || Podlist == Frezovani ? FRadky[Podlist][static_cast<int>(V)].Pole
-                                                          : nullptr;
-}
-
-QString TListJakostPovrchu::Jednotka(int Podlist, TVelicinaJP V) const
-{
-    return Podlist == Soustruzeni || Podlist == Frezovani ? FRadky[Podlist][static_cast<int>(V)].Jednotka()
-                                                          : QString();
-}
-
 QList<TVelicinaJP> TListJakostPovrchu::Veliciny(int Podlist)
 {
     QList<TVelicinaJP> veliciny;
     if (Podlist == Soustruzeni || Podlist == Frezovani) {
-        for (const TRadek &r : Radky(Podlist))
+        for (const TRadek &r : Podlisty()[Podlist].Radky)
             veliciny.append(r.Velicina);
     }
     return veliciny;
-}
-
-int TListJakostPovrchu::AktivniPodlist() const
-{
-    return qBound(0, pcJakostPovrchu->activePageIndex(), 5);
 }
 
 TSituaceJP TListJakostPovrchu::Situace(int Podlist) const
@@ -451,15 +319,7 @@ namespace {
 
 // The named handlers of the result buttons, by sub-page and quantity. Ra shows the hint of
 // Rmax: both need the same inputs.
-struct TObsluhy
-{
-    int Podlist;
-    V Velicina;
-    void (L::*Click)();
-    void (L::*MouseMove)();
-};
-
-const TObsluhy Obsluhy[] = {
+const QList<L::TObsluhy<L>> Obsluhy = {
     { L::Soustruzeni, V::Polomer, &L::bbJakPovSoPolomerClick, &L::bbJakPovSoPolomerMouseMove },
     { L::Soustruzeni, V::PosuvOt, &L::bbJakPovSoPosuvOtClick, &L::bbJakPovSoPosuvOtMouseMove },
     { L::Soustruzeni, V::Vyska, &L::bbJakPovSoVyskaClick, &L::bbJakPovSoVyskaMouseMove },
@@ -475,21 +335,10 @@ const TObsluhy Obsluhy[] = {
 
 void TListJakostPovrchu::Propojit()
 {
-    for (const TObsluhy &o : Obsluhy) {
-        const TRadekVeliciny &r = FRadky[o.Podlist][static_cast<int>(o.Velicina)];
-        connect(r.Tlacitko, &QAbstractButton::clicked, this, o.Click);
-        connect(r.Tlacitko, &platform::ResultButton::mouseMoved, this, o.MouseMove);
-    }
+    PropojitTlacitka(Obsluhy);
     // The input fields of turning and milling and the peaks and valleys run the change
     // handler, also when code writes them; the read-only results have no change handler.
-    for (const auto &podlist : FRadky) {
-        for (const TRadekVeliciny &r : podlist) {
-            if (platform::NumericEdit *cislo = r.Cislo(); cislo && !cislo->isReadOnly())
-                connect(cislo, &platform::NumericEdit::changed, this, &L::JakostPovrchuChange);
-            else if (platform::SpinEdit *spin = r.Spin())
-                connect(spin, &platform::SpinEdit::changed, this, &L::JakostPovrchuChange);
-        }
-    }
+    PropojitPole(&L::JakostPovrchuChange);
     for (int i = 0; i < 5; ++i) {
         connect(jvceJakPovVysV[i], &platform::NumericEdit::changed, this, &L::JakostPovrchuChange);
         connect(jvceJakPovVysN[i], &platform::NumericEdit::changed, this, &L::JakostPovrchuChange);
@@ -500,13 +349,9 @@ void TListJakostPovrchu::Propojit()
     connect(bbJakPovPrepRz, &QAbstractButton::clicked, this, &L::bbJakPovPrepRzClick);
     connect(bbJakPovPrepRa, &QAbstractButton::clicked, this, &L::bbJakPovPrepRaClick);
     connect(rgpJakPovFrDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpJakPovFrDruhClick);
-    new TUdalost(
+    PriUdalosti(
         lblJakPovFrZubu, { QEvent::MouseMove, QEvent::Enter }, [this] { lblJakPovFrZubuMouseMove(); });
-    new TUdalost(imgJakostiPovrchu, { QEvent::MouseButtonDblClick }, [this] { imgJakostiPovrchuDblClick(); });
-    // A result belongs to its sub-page.
-    connect(pcJakostPovrchu, &platform::PageControl::activePageChanged, this,
-        [] { Obrabeni::StrankaJakostPovrchu.SpravnyVysledek = false; });
-    hlavni::RegistrovatOtevreni(
-        QStringLiteral("aJakostPovrchu"), this, [this](QObject *Sender) { aJakostPovrchuExecute(Sender); });
-    hlavni::RegistrovatSkryti(QStringLiteral("A07"), this, [this] { SkrytCoVyplnitJakPov(); });
+    PriUdalosti(imgJakostiPovrchu, { QEvent::MouseButtonDblClick }, [this] { imgJakostiPovrchuDblClick(); });
+    VysledekPodlistu(Obrabeni::StrankaJakostPovrchu.SpravnyVysledek);
+    RegistrovatPrikaz("aJakostPovrchu", "A07", &L::aJakostPovrchuExecute, &L::SkrytCoVyplnitJakPov);
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "platform/widgets/TabSheet.h"
+#include "frame/KostraListu.h"
 
 #include <QList>
-
-#include <memory>
 
 class PictureBox;
 class QGroupBox;
@@ -18,7 +14,6 @@ class ListView;
 class NumericEdit;
 class PageControl;
 class RadioGroup;
-class ResultButton;
 } // namespace platform
 
 // The quantities of the turning and milling sub-pages of the surface quality, named by their
@@ -30,16 +25,9 @@ inline constexpr int PocetVelicinJP = 8;
 // ball-end cutter); the variants, hints and computable buttons depend on it.
 enum TSituaceJP : quint8 { sjpSoustruzeni, sjpObecne, sjpSousledne, sjpNesousledne, sjpKulova, sjpZadna };
 
-// A formula variant: quantity Vysledek is computed with variant Cislo in the situations of the
-// mask Situace (bit i = TSituaceJP i) from the inputs Vstupy, tested and named in this order.
-struct TVariantaJP
-{
-    TVelicinaJP Vysledek;
-    quint32 Situace;
-    quint16 Cislo;
-    QList<TVelicinaJP> Vstupy;
-};
-const QList<TVariantaJP> &VariantyJakostiPovrchu();
+// The formula variants (situation i = TSituaceJP i), tested and named in table order; the
+// hints and the computable buttons read them too.
+const QList<varianty::TVariantaVelicin<TVelicinaJP>> &VariantyJakostiPovrchu();
 
 // The surface-quality sheet (A07, "tsJakostPovrchu"): roughness from the turning data (with the
 // page's picture) and from the milling data (with the milling kind), the conversions (Rz from
@@ -47,7 +35,7 @@ const QList<TVariantaJP> &VariantyJakostiPovrchu();
 // comparison of roughness parameters, roughness by size and IT grade, marking symbols. The hint
 // of the inputs a result needs is at the bottom. The page object
 // Obrabeni::StrankaJakostPovrchu marks the fields and fills the report.
-class TListJakostPovrchu : public platform::TabSheet
+class TListJakostPovrchu : public TListVelicin<TVelicinaJP>
 {
     Q_OBJECT
 
@@ -73,14 +61,8 @@ public:
     platform::ListView *lvJakPovPorovnani, *lvJakPovPresnosti, *lvJakPovZnaceni;
     QLabel *lblJakPovVyplnit, *lblJakPovCoVyplnit;
 
-    // The controls of quantity V on sub-page Podlist (turning or milling); nullptr (or "")
-    // where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaJP V) const;
-    QWidget *Pole(int Podlist, TVelicinaJP V) const;
-    QString Jednotka(int Podlist, TVelicinaJP V) const;
-    // The quantities of a sub-page, top to bottom.
+    // The quantities of a sub-page (turning or milling), top to bottom.
     static QList<TVelicinaJP> Veliciny(int Podlist);
-    int AktivniPodlist() const;
     TSituaceJP Situace(int Podlist) const;
 
     // The calculation's action: reapplies the milling kind, loads the picture and the three
@@ -132,7 +114,4 @@ private:
     void VysledekMouseMove(int Podlist, TVelicinaJP V);
     void PrepocetClick(bool NaRz);
     void NacistSeznamy();
-
-    TRadekVeliciny FRadky[2][PocetVelicinJP];
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

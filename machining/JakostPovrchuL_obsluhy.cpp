@@ -4,31 +4,19 @@
 #include "machining/JakostPovrchuL.h"
 
 #include "frame/DataModul.h"
-#include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
 #include "frame/Obrazky.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/GrafJakosti.h"
 #include "machining/JakostPovrchu.h"
 #include "machining/Obrabeni.h"
 #include "mathematics/ObrazekF.h"
-#include "platform/NumberText.h"
-#include "platform/widgets/BalloonHint.h"
-#include "platform/widgets/Colors.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListView.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-#include "platform/widgets/SpinEdit.h"
 
 #include <QLabel>
-#include <QStringList>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -46,13 +34,7 @@ M &Model()
 }
 
 // What each quantity is in the model and in the page logic.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TJakostPovrchu::*Obarveni)(quint16);
-    void (Obrabeni::TJakostPovrchu::*Vypocty)() const;
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TJakostPovrchu>;
 
 const TVypocet &Vypocet(V Velicina)
 {
@@ -70,22 +52,6 @@ const TVypocet &Vypocet(V Velicina)
     return tabulka[static_cast<int>(Velicina)];
 }
 
-// The model's formula variants: at most one per quantity and situation.
-const QList<varianty::TVarianta<V, M>> &Varianty()
-{
-    static const QList<varianty::TVarianta<V, M>> tabulka = [] {
-        QList<varianty::TVarianta<V, M>> t;
-        for (const TVariantaJP &v : VariantyJakostiPovrchu()) {
-            QList<double M::*> vstupy;
-            for (V vstup : v.Vstupy)
-                vstupy.append(Vypocet(vstup).Pole);
-            t.append({ v.Vysledek, v.Situace, v.Cislo, vstupy });
-        }
-        return t;
-    }();
-    return tabulka;
-}
-
 // The computability methods of turning and milling, in the order the change handler calls
 // them.
 QList<V> PoradiVypoctu(int Podlist)
@@ -93,14 +59,6 @@ QList<V> PoradiVypoctu(int Podlist)
     if (Podlist == L::Soustruzeni)
         return { V::Polomer, V::PosuvOt, V::Vyska, V::Uchylka };
     return { V::Prumer, V::Bocni, V::PosuvZ, V::Zubu, V::Vyska };
-}
-
-void NastavitHodnotu(QWidget *Pole, double Hodnota)
-{
-    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
-        cislo->setValue(Hodnota);
-    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
-        spin->setValue(Hodnota);
 }
 
 // The ten symbols of the marking list, once for the data module's list.
@@ -128,9 +86,7 @@ void Zobrazit(platform::ListView *Seznam, const std::optional<QList<JakostPovrch
 
 void TListJakostPovrchu::aJakostPovrchuExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aJakostPovrchu"));
-    convar::PosledniPrikaz = QStringLiteral("A07");
+    ZapnoutPrikaz("aJakostPovrchu", "A07");
     rgpJakPovFrDruhClick();
     NactiObrazek(QStringLiteral("figures"), QStringLiteral("povrch_soustruzeni"), imgJakostiPovrchu);
     NacistSeznamy();
@@ -155,16 +111,9 @@ void TListJakostPovrchu::rgpJakPovFrDruhClick()
     const int druh = rgpJakPovFrDruh->itemIndex();
     if (druh < 0 || druh > 3)
         return;
-    const auto zapnout = [this](V Velicina, bool Zapnuto) {
-        Tlacitko(Frezovani, Velicina)->setEnabled(Zapnuto);
-        Pole(Frezovani, Velicina)->setEnabled(Zapnuto);
-        const QString nazev = Pole(Frezovani, Velicina)->objectName().mid(4);
-        if (QWidget *jednotka = findChild<QWidget *>(QStringLiteral("sb") + nazev))
-            jednotka->setEnabled(Zapnuto);
-    };
-    zapnout(V::Bocni, druh == 3);
-    zapnout(V::Zubu, druh == 1 || druh == 2);
-    zapnout(V::PosuvZ, druh != 3);
+    Radek(Frezovani, V::Bocni).Povolit(druh == 3);
+    Radek(Frezovani, V::Zubu).Povolit(druh == 1 || druh == 2);
+    Radek(Frezovani, V::PosuvZ).Povolit(druh != 3);
 }
 
 void TListJakostPovrchu::JakostPovrchuChange()
@@ -172,10 +121,7 @@ void TListJakostPovrchu::JakostPovrchuChange()
     StrankaJakostPovrchu.SpravnyVysledek = false;
     const int p = AktivniPodlist();
     if (p == Soustruzeni || p == Frezovani) {
-        for (V v : Veliciny(p))
-            Tlacitko(p, v)->setUnderlined(false);
-        for (V v : Veliciny(p))
-            znaceni::Odznacit(Pole(p, v));
+        Odznacit(p);
         if (p == Soustruzeni) {
             // Ra is output only: its normal background is the read-only colour.
             Nastaveni.BarvaPozadi(Pole(p, V::Uchylka), convar::JenProCteni);
@@ -212,35 +158,23 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     JakostPovrchuChange();
     HodnotyDoModeluJakPov();
-    NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(Podlist), Model());
-    if (cislo == 0)
-        return;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    const TDisciplina disciplina = Podlist == Soustruzeni ? odSoustruzeni : odFrezovani;
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(Model().*vypocet.Vypocet)(disciplina, cislo))
-        return;
-    if (Velicina == V::Zubu) {
-        // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a
-        // negative one) is shown at its bound with "≈" and is no result.
+    varianty::NastavitHodnotu(pole, 0);
+    const quint16 cislo = varianty::Vybrat(
+        VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; });
+    // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a negative
+    // one) is shown at its bound with "≈" and is no result.
+    const auto zuby = [this, pole](double Hodnota) {
         auto *spin = qobject_cast<platform::SpinEdit *>(pole);
-        const double cele = std::nearbyint(Model().PocetZubu);
+        const double cele = std::nearbyint(Hodnota);
         const bool vejdeSe = cele >= spin->minValue() && cele <= spin->maxValue();
         spin->setValue(qBound(spin->minValue(), cele, spin->maxValue()));
-        if (cele != Model().PocetZubu || !vejdeSe)
+        if (cele != Hodnota || !vejdeSe)
             lblJakPovFrZubu->show();
-        if (!vejdeSe)
-            return;
-    } else {
-        NastavitHodnotu(pole, Model().*vypocet.Pole);
-    }
-    if (varianty::Hodnota(pole) <= 0)
-        return;
-    if (convar::PouzivatBarvy)
-        (StrankaJakostPovrchu.*vypocet.Obarveni)(cislo);
-    else
-        StrankaJakostPovrchu.SpravnyVysledek = true;
+        return vejdeSe;
+    };
+    varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
+        Vypocet(Velicina), StrankaJakostPovrchu, pole,
+        Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
 }
 
 void TListJakostPovrchu::bbJakPovVysRzClick()
@@ -311,41 +245,26 @@ void TListJakostPovrchu::jvceJakPovPrepRaChange()
 
 void TListJakostPovrchu::VysledekMouseMove(int Podlist, TVelicinaJP Velicina)
 {
-    const TSituaceJP situace = Situace(Podlist);
-    QList<QList<const QAbstractButton *>> kombinace;
-    for (const TVariantaJP &v : VariantyJakostiPovrchu()) {
-        if (v.Vysledek != Velicina || !(v.Situace & (1u << situace)))
-            continue;
-        QList<const QAbstractButton *> tlacitka;
-        for (V vstup : v.Vstupy)
-            tlacitka.append(Tlacitko(Podlist, vstup));
-        kombinace.append(tlacitka);
-    }
+    const QList<QList<V>> kombinace
+        = varianty::Kombinace(VariantyJakostiPovrchu(), Velicina, Situace(Podlist));
     // A milling kind without a variant of the quantity shows no hint.
     if (!kombinace.isEmpty())
-        ZobrazitCoVyplnitJakPov(TNapovedaVstupu::Text(kombinace));
+        ZobrazitCoVyplnitJakPov(TextNapovedy(Podlist, kombinace));
 }
 
 void TListJakostPovrchu::ZobrazitCoVyplnitJakPov(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListJakostPovrchu::SkrytCoVyplnitJakPov()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 void TListJakostPovrchu::lblJakPovFrZubuMouseMove()
 {
-    if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
-        return;
-    const auto text
-        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
-    dm->jvbhNapoveda->activateHint(lblJakPovFrZubu,
-        text("rsPRESNECISLO") + QStringLiteral(": ")
-            + platform::formatGeneral(Model().PocetZubu, convar::FormatCisel),
-        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
+    PresneCislo(lblJakPovFrZubu, Model().PocetZubu, convar::FormatCisel);
 }
 
 void TListJakostPovrchu::imgJakostiPovrchuDblClick()

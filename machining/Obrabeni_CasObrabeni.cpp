@@ -1,17 +1,9 @@
 // Page logic of the machining time (A06): its marking table, its computability and its report.
 #include "machining/Obrabeni.h"
-#include "frame/HlavniRozhrani.h"
-#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/CasObrabeniL.h"
-#include "platform/report/ReportItems.h"
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QLabel>
 
@@ -82,52 +74,26 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A06"),
     { [] { return StrankaCasObrabeni.SpravnyVysledek; }, [] { StrankaCasObrabeni.Nahled(); }, {} });
 
-// A report row from any control: the text, the value in the control's font style and the unit.
-void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodnota, const QString &Jednotka)
-{
-    if (!ReportForm || !ReportForm->rllblText(N))
-        return;
-    ReportForm->rllblText(N)->setCaption(Text);
-    ReportForm->rllblHodnota(N)->setFontStyle(Prvek->font());
-    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
-    ReportForm->rllblJednotka(N)->setCaption(Jednotka);
-}
-
 } // namespace
 
 TListCasObrabeni *TCasObrabeni::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListCasObrabeni *>(okno->List(QStringLiteral("tsCasObrabeni"))) : nullptr;
+    return NajitList<TListCasObrabeni>("tsCasObrabeni");
 }
 
 void TCasObrabeni::Oznacit(TVelicinaCO Velicina, quint16 CisloVypoctu)
 {
     SpravnyVysledek = true;
-    const TListCasObrabeni *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, p, [list, p](V v) { return list->Pole(p, v); });
+    if (const TListCasObrabeni *list = List())
+        list->Oznacit(Znaceni(), Velicina, CisloVypoctu, list->AktivniPodlist());
 }
 
 void TCasObrabeni::Podtrhnout(TVelicinaCO Velicina) const
 {
-    const TListCasObrabeni *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    const TSituaceCO situace = list->Situace(p);
-    QList<QList<QWidget *>> kombinace;
-    for (const TVariantaCO &v : VariantyCasObrabeni()) {
-        if (v.Vysledek != Velicina || !(v.Situace & (1u << situace)))
-            continue;
-        QList<QWidget *> pole;
-        for (V vstup : v.Vstupy)
-            pole.append(list->Pole(p, vstup));
-        kombinace.append(pole);
+    if (const TListCasObrabeni *list = List()) {
+        const int p = list->AktivniPodlist();
+        list->Podtrhnout(p, Velicina, varianty::Kombinace(VariantyCasObrabeni(), Velicina, list->Situace(p)));
     }
-    varianty::Podtrhnout(list->Tlacitko(p, Velicina), kombinace);
 }
 
 void TCasObrabeni::ObarveniPrumerVelky(quint16 CisloVypoctu)
@@ -233,25 +199,18 @@ void TCasObrabeni::Nahled() const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    // The title names the machining page's sheet on screen, which is this calculation's.
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcCasObrabeni->activePage()->caption());
+    list->ZacitSestavu();
     int n = 1;
     if (const platform::RadioGroup *druh = list->Druh(p))
-        Radek(n++, druh->caption(), druh, druh->item(druh->itemIndex()), QString());
+        sestava::Radek(n++, druh);
     // The milling report starts with the length: the cutter diameter is not printed.
     for (V v : L::Veliciny(p)) {
-        if (p == L::Frezovani && v == V::Prumer)
-            continue;
-        const QWidget *pole = list->Pole(p, v);
-        if (p == L::Soustruzeni && v == V::Hloubka)
-            Radek(n++, list->lblCasObrSoHloubka->text(), pole, sestava::TextPole(pole), list->Jednotka(p, v));
-        else
-            sestava::Radek(n++, list->Tlacitko(p, v), pole, list->Jednotka(p, v));
+        if (p != L::Frezovani || v != V::Prumer)
+            sestava::Radek(n++, list->Titulek(p, v), list->Pole(p, v), list->Jednotka(p, v));
     }
     for (const auto &[pole, jednotka] : { std::pair { list->Hodiny(p), list->JednotkaHodin(p) },
              std::pair { list->Sekundy(p), list->JednotkaSekund(p) } })
-        Radek(n++, QString(), pole, sestava::TextPole(pole), jednotka->text());
+        sestava::Radek(n++, QString(), pole, jednotka->text());
     sestava::Dokoncit();
 }
 

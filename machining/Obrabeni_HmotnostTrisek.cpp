@@ -1,17 +1,10 @@
 // Page logic of the chip mass (A03): its marking and report tables.
-#include "frame/HlavniRozhrani.h"
-#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/HmotnostTrisekL.h"
 #include "machining/Obrabeni.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QLabel>
 
@@ -45,18 +38,6 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
     return tabulka;
 }
 
-// A report row whose text and value are no result button and field: the kind of turning and
-// the material.
-void RadekVolby(int N, const QString &Text, const QWidget *Volba, const QString &Hodnota)
-{
-    if (!ReportForm || !ReportForm->rllblText(N))
-        return;
-    ReportForm->rllblText(N)->setCaption(Text);
-    ReportForm->rllblHodnota(N)->setFontStyle(Volba->font());
-    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
-    ReportForm->rllblJednotka(N)->setCaption(QString());
-}
-
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
     { [] { return StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
 
@@ -64,18 +45,14 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
 
 TListHmotnostTrisek *THmotnostTrisek::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListHmotnostTrisek *>(okno->List(QStringLiteral("tsHmotnostTrisek")))
-                : nullptr;
+    return NajitList<TListHmotnostTrisek>("tsHmotnostTrisek");
 }
 
 void THmotnostTrisek::Oznacit(TVelicinaHT Velicina, quint16 CisloVypoctu)
 {
     SpravnyVysledek = true;
-    const TListHmotnostTrisek *list = List();
-    if (!list)
-        return;
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, 0, [list](V v) { return list->Pole(v); });
+    if (const TListHmotnostTrisek *list = List())
+        list->Oznacit(Znaceni(), Velicina, CisloVypoctu, 0);
 }
 
 void THmotnostTrisek::Podtrhnout(TVelicinaHT Velicina) const
@@ -83,16 +60,12 @@ void THmotnostTrisek::Podtrhnout(TVelicinaHT Velicina) const
     const TListHmotnostTrisek *list = List();
     if (!list)
         return;
-    QList<QList<QWidget *>> kombinace;
+    QList<QList<V>> kombinace;
     for (const znaceni::TRadekZnaceni<V> &r : Znaceni()) {
-        if (r.Vysledek != Velicina)
-            continue;
-        QList<QWidget *> pole;
-        for (V v : r.Vstupy)
-            pole.append(list->Pole(v));
-        kombinace.append(pole);
+        if (r.Vysledek == Velicina)
+            kombinace.append(r.Vstupy);
     }
-    varianty::Podtrhnout(list->Tlacitko(Velicina), kombinace);
+    list->Podtrhnout(0, Velicina, kombinace);
 }
 
 void THmotnostTrisek::ObarveniVnejsiPrumer(quint16 CisloVypoctu)
@@ -150,17 +123,12 @@ void THmotnostTrisek::Nahled() const
     const TListHmotnostTrisek *list = List();
     if (!list)
         return;
-    // The title names the machining page's sheet on screen, which is this calculation's.
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcHmotnostTrisek->activePage()->caption());
-    const platform::RadioGroup *druh = list->rgpHmoTrisekSoDruh;
-    RadekVolby(1, druh->caption(), druh, druh->item(druh->itemIndex()));
+    list->ZacitSestavu();
+    sestava::Radek(1, list->rgpHmoTrisekSoDruh);
     int n = 2;
-    for (V v : { V::Vnejsi, V::Vnitrni, V::Delka, V::Hloubka }) {
+    for (V v : { V::Vnejsi, V::Vnitrni, V::Delka, V::Hloubka })
         sestava::Radek(n++, list->Tlacitko(v), list->Pole(v), list->Jednotka(v));
-    }
-    RadekVolby(n++, list->lblHmoTrisekSoMaterial->text(), list->cbxHmoTrisekSoMaterial,
-        list->cbxHmoTrisekSoMaterial->text());
+    sestava::Radek(n++, list->lblHmoTrisekSoMaterial, list->cbxHmoTrisekSoMaterial);
     for (V v : { V::Hustota, V::Hmotnost })
         sestava::Radek(n++, list->Tlacitko(v), list->Pole(v), list->Jednotka(v));
     sestava::Dokoncit();

@@ -1,21 +1,15 @@
 // Page logic of the surface quality (A07): its marking table, its computability and its
 // report with the page's picture or the chart of peaks and valleys.
-#include "frame/HlavniRozhrani.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/GrafJakosti.h"
 #include "machining/JakostPovrchuL.h"
 #include "machining/Obrabeni.h"
 #include "platform/report/ReportItems.h"
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,23 +63,12 @@ const QList<TRadekZnaceni> &Znaceni()
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A07"),
     { [] { return StrankaJakostPovrchu.SpravnyVysledek; }, [] { StrankaJakostPovrchu.Nahled(); }, {} });
 
-// A report row from any control: the text, the value in the control's font style and the unit.
-void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodnota, const QString &Jednotka)
-{
-    if (!ReportForm || !ReportForm->rllblText(N))
-        return;
-    ReportForm->rllblText(N)->setCaption(Text);
-    ReportForm->rllblHodnota(N)->setFontStyle(Prvek->font());
-    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
-    ReportForm->rllblJednotka(N)->setCaption(Jednotka);
-}
-
 const QString Mikrometr = QStringLiteral("µm");
 
 // The conversion group from row N on: its caption, then Rz and Ra.
 void RadkyPrepoctu(const L &List, int N)
 {
-    Radek(N, List.gbxJakPovPrepocet->title(), List.gbxJakPovPrepocet, QString(), QString());
+    sestava::Radek(N, List.gbxJakPovPrepocet->title(), List.gbxJakPovPrepocet, QString(), QString());
     sestava::Radek(N + 1, List.bbJakPovPrepRz, List.jvceJakPovPrepRz, Mikrometr);
     sestava::Radek(N + 2, List.bbJakPovPrepRa, List.jvceJakPovPrepRa, Mikrometr);
 }
@@ -94,8 +77,7 @@ void RadkyPrepoctu(const L &List, int N)
 
 TListJakostPovrchu *TJakostPovrchu::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListJakostPovrchu *>(okno->List(QStringLiteral("tsJakostPovrchu"))) : nullptr;
+    return NajitList<TListJakostPovrchu>("tsJakostPovrchu");
 }
 
 void TJakostPovrchu::Oznacit(TVelicinaJP Velicina, quint16 CisloVypoctu)
@@ -124,21 +106,11 @@ void TJakostPovrchu::Oznacit(TVelicinaJP Velicina, quint16 CisloVypoctu)
 
 void TJakostPovrchu::Podtrhnout(TVelicinaJP Velicina) const
 {
-    const TListJakostPovrchu *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    const TSituaceJP situace = list->Situace(p);
-    QList<QList<QWidget *>> kombinace;
-    for (const TVariantaJP &v : VariantyJakostiPovrchu()) {
-        if (v.Vysledek != Velicina || !(v.Situace & (1u << situace)))
-            continue;
-        QList<QWidget *> pole;
-        for (V vstup : v.Vstupy)
-            pole.append(list->Pole(p, vstup));
-        kombinace.append(pole);
+    if (const TListJakostPovrchu *list = List()) {
+        const int p = list->AktivniPodlist();
+        list->Podtrhnout(
+            p, Velicina, varianty::Kombinace(VariantyJakostiPovrchu(), Velicina, list->Situace(p)));
     }
-    varianty::Podtrhnout(list->Tlacitko(p, Velicina), kombinace);
 }
 
 void TJakostPovrchu::ObarveniPolomerSpicky(quint16 CisloVypoctu)
@@ -212,14 +184,10 @@ void TJakostPovrchu::Nahled() const
     if (!list || !ReportForm)
         return;
     const int p = list->AktivniPodlist();
-    // The title names the machining page's sheet on screen, which is this calculation's.
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcJakostPovrchu->activePage()->caption());
+    list->ZacitSestavu();
     int n = 1;
-    if (p == L::Frezovani) {
-        const platform::RadioGroup *druh = list->rgpJakPovFrDruh;
-        Radek(n++, druh->caption(), druh, druh->item(druh->itemIndex()), QString());
-    }
+    if (p == L::Frezovani)
+        sestava::Radek(n++, list->rgpJakPovFrDruh);
     for (V v : L::Veliciny(p))
         sestava::Radek(n++, list->Tlacitko(p, v), list->Pole(p, v), list->Jednotka(p, v));
     if (p == L::Soustruzeni) {
@@ -232,9 +200,10 @@ void TJakostPovrchu::Nahled() const
     if (p == L::Prepocty) {
         const bool prepocet = list->jvceJakPovPrepRz->value() > 0 && list->jvceJakPovPrepRa->value() > 0;
         if (list->jvceJakPovVysRz->value() > 0) {
-            Radek(1, list->gbxJakPovNerovnosti->title(), list->gbxJakPovNerovnosti, QString(), QString());
+            sestava::Radek(
+                1, list->gbxJakPovNerovnosti->title(), list->gbxJakPovNerovnosti, QString(), QString());
             for (int i = 0; i < 5; ++i)
-                Radek(i + 2,
+                sestava::Radek(i + 2,
                     list->lblJakPovVystupky->text() + QLatin1Char(' ')
                         + list->lblJakPovVystupkyCislo[i]->text(),
                     list->jvceJakPovVysV[i],

@@ -1,13 +1,8 @@
 // Page logic of the removed material (A02): its marking and report tables.
-#include "frame/HlavniRozhrani.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/Obrabeni.h"
 #include "machining/OdebranyMaterialL.h"
-#include "platform/widgets/PageControl.h"
-#include "platform/widgets/ResultButton.h"
 
 namespace Obrabeni {
 
@@ -52,19 +47,14 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A02"),
 
 TListOdebranyMaterial *TOdebranyMaterial::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListOdebranyMaterial *>(okno->List(QStringLiteral("tsOdebranyMaterial")))
-                : nullptr;
+    return NajitList<TListOdebranyMaterial>("tsOdebranyMaterial");
 }
 
 void TOdebranyMaterial::Oznacit(TVelicinaOM Velicina, quint16 CisloVypoctu)
 {
     SpravnyVysledek = true;
-    const TListOdebranyMaterial *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, p, [list, p](V v) { return list->Pole(p, v); });
+    if (const TListOdebranyMaterial *list = List())
+        list->Oznacit(Znaceni(), Velicina, CisloVypoctu, list->AktivniPodlist());
 }
 
 void TOdebranyMaterial::Podtrhnout(TVelicinaOM Velicina) const
@@ -73,16 +63,12 @@ void TOdebranyMaterial::Podtrhnout(TVelicinaOM Velicina) const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    QList<QList<QWidget *>> kombinace;
+    QList<QList<V>> kombinace;
     for (const znaceni::TRadekZnaceni<V> &r : Znaceni()) {
-        if (r.Vysledek != Velicina || !(r.Podlisty & Bit(p)))
-            continue;
-        QList<QWidget *> pole;
-        for (V v : r.Vstupy)
-            pole.append(list->Pole(p, v));
-        kombinace.append(pole);
+        if (r.Vysledek == Velicina && (r.Podlisty & Bit(p)))
+            kombinace.append(r.Vstupy);
     }
-    varianty::Podtrhnout(list->Tlacitko(p, Velicina), kombinace);
+    list->Podtrhnout(p, Velicina, kombinace);
 }
 
 void TOdebranyMaterial::ObarveniReznaRychlost(quint16 CisloVypoctu)
@@ -149,9 +135,7 @@ void TOdebranyMaterial::Nahled() const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    // The title names the machining page's sheet on screen, which is this calculation's.
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcOdebranyMaterial->activePage()->caption());
+    list->ZacitSestavu();
     const QList<V> radky = L::Veliciny(p);
     for (int n = 0; n < radky.size(); ++n)
         sestava::Radek(

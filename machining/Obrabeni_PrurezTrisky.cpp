@@ -1,16 +1,10 @@
 // Page logic of the chip cross-section (A04): its marking, computability and report tables.
-#include "frame/HlavniRozhrani.h"
-#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/Obrabeni.h"
 #include "machining/PrurezTriskyL.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QLabel>
 
@@ -73,24 +67,6 @@ const QList<varianty::TKombinace<V>> &Kombinace()
     return tabulka;
 }
 
-bool Vyplneno(const QWidget *Pole)
-{
-    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
-        return seznam->itemIndex() > -1;
-    return varianty::Hodnota(Pole) > 0;
-}
-
-// A report row whose caption is not a result button's: the hole type and the cutting edges.
-void RadekVolby(int N, const QString &Text, const QWidget *Volba, const QString &Hodnota)
-{
-    if (!ReportForm || !ReportForm->rllblText(N))
-        return;
-    ReportForm->rllblText(N)->setCaption(Text);
-    ReportForm->rllblHodnota(N)->setFontStyle(Volba->font());
-    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
-    ReportForm->rllblJednotka(N)->setCaption(QString());
-}
-
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A04"),
     { [] { return StrankaPrurezTrisky.SpravnyVysledek; }, [] { StrankaPrurezTrisky.Nahled(); }, {} });
 
@@ -98,8 +74,7 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A04"),
 
 TListPrurezTrisky *TPrurezTrisky::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListPrurezTrisky *>(okno->List(QStringLiteral("tsPrurezTrisky"))) : nullptr;
+    return NajitList<TListPrurezTrisky>("tsPrurezTrisky");
 }
 
 void TPrurezTrisky::Oznacit(TVelicinaPT Velicina, quint16 CisloVypoctu)
@@ -113,30 +88,14 @@ void TPrurezTrisky::Oznacit(TVelicinaPT Velicina, quint16 CisloVypoctu)
     // they are.
     if (p == L::Frezovani && (Velicina == V::Prumer || Velicina == V::Hloubka))
         return;
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, p, [list, p](V v) { return list->Pole(p, v); });
+    list->Oznacit(Znaceni(), Velicina, CisloVypoctu, p);
 }
 
 void TPrurezTrisky::Podtrhnout(TVelicinaPT Velicina) const
 {
-    const TListPrurezTrisky *list = List();
-    if (!list)
-        return;
-    const int situace = list->Situace();
-    if (situace < 0)
-        return;
-    const QList<QList<V>> kombinace = varianty::Kombinace(Kombinace(), Velicina, situace);
-    platform::ResultButton *tlacitko = list->Tlacitko(list->AktivniPodlist(), Velicina);
-    if (kombinace.isEmpty() || !tlacitko)
-        return;
-    bool podtrzeno = false;
-    for (const QList<V> &k : kombinace) {
-        if (podtrzeno)
-            break;
-        podtrzeno = true;
-        for (V v : k)
-            podtrzeno = podtrzeno && Vyplneno(list->Pole(list->AktivniPodlist(), v));
-    }
-    tlacitko->setUnderlined(podtrzeno);
+    if (const TListPrurezTrisky *list = List())
+        list->Podtrhnout(
+            list->AktivniPodlist(), Velicina, varianty::Kombinace(Kombinace(), Velicina, list->Situace()));
 }
 
 void TPrurezTrisky::ObarveniPrumerNastroje(quint16 CisloVypoctu)
@@ -202,8 +161,7 @@ void TPrurezTrisky::Nahled() const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcPrurezTrisky->activePage()->caption());
+    list->ZacitSestavu();
     const auto radek = [list, p](int N, V v) {
         sestava::Radek(N, list->Tlacitko(p, v), list->Pole(p, v), list->Jednotka(p, v));
     };
@@ -220,17 +178,14 @@ void TPrurezTrisky::Nahled() const
         radek(4, V::PosuvZ);
         radek(5, V::Prurez);
         break;
-    default: {
-        const platform::RadioGroup *otvor = list->rgpPruTriskyVrOtvor;
-        RadekVolby(1, otvor->caption(), otvor, otvor->item(otvor->itemIndex()));
+    default:
+        sestava::Radek(1, list->rgpPruTriskyVrOtvor);
         radek(2, V::Prumer);
         radek(3, V::Predvrtany);
         radek(4, V::PosuvOt);
-        RadekVolby(
-            5, list->lblPruTriskyVrZubu->text(), list->cbxPruTriskyVrZubu, list->cbxPruTriskyVrZubu->text());
+        sestava::Radek(5, list->lblPruTriskyVrZubu, list->cbxPruTriskyVrZubu);
         radek(6, V::Prurez);
         break;
-    }
     }
     sestava::Dokoncit();
 }

@@ -1,13 +1,8 @@
 // Page logic of the cutting speeds (A01): its marking, computability and report tables.
-#include "frame/HlavniRozhrani.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/Obrabeni.h"
 #include "machining/RezneRychlostiL.h"
-#include "platform/widgets/PageControl.h"
-#include "platform/widgets/ResultButton.h"
 
 namespace Obrabeni {
 
@@ -80,35 +75,22 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A01"),
 
 TListRezneRychlosti *TRezneRychlosti::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListRezneRychlosti *>(okno->List(QStringLiteral("tsRezneRychlosti")))
-                : nullptr;
+    return NajitList<TListRezneRychlosti>("tsRezneRychlosti");
 }
 
 void TRezneRychlosti::Oznacit(TVelicinaRR Velicina, quint16 CisloVypoctu)
 {
     SpravnyVysledek = true;
-    const TListRezneRychlosti *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, p, [list, p](V v) { return list->Pole(p, v); });
+    if (const TListRezneRychlosti *list = List())
+        list->Oznacit(Znaceni(), Velicina, CisloVypoctu, list->AktivniPodlist());
 }
 
 void TRezneRychlosti::Podtrhnout(TVelicinaRR Velicina) const
 {
-    const TListRezneRychlosti *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    QList<QList<QWidget *>> kombinace;
-    for (const QList<V> &k : varianty::Kombinace(Kombinace(), Velicina, p)) {
-        QList<QWidget *> pole;
-        for (V v : k)
-            pole.append(list->Pole(p, v));
-        kombinace.append(pole);
+    if (const TListRezneRychlosti *list = List()) {
+        const int p = list->AktivniPodlist();
+        list->Podtrhnout(p, Velicina, varianty::Kombinace(Kombinace(), Velicina, p));
     }
-    varianty::Podtrhnout(list->Tlacitko(p, Velicina), kombinace);
 }
 
 void TRezneRychlosti::ObarveniPrumer(quint16 CisloVypoctu)
@@ -175,9 +157,7 @@ void TRezneRychlosti::Nahled() const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    // The title names the machining page's sheet on screen, which is this calculation's.
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcRezneRychlosti->activePage()->caption());
+    list->ZacitSestavu();
     const QList<V> radky = RadkySestavy(p);
     for (int n = 0; n < radky.size(); ++n)
         sestava::Radek(

@@ -1,16 +1,10 @@
 // Page logic of the chip thickness (A05): its marking, computability and report tables.
-#include "frame/HlavniRozhrani.h"
-#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
-#include "frame/Varianty.h"
 #include "frame/VystupyStranek.h"
-#include "frame/Znaceni.h"
 #include "machining/Obrabeni.h"
 #include "machining/TloustkaTriskyL.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
 
 #include <QLabel>
 
@@ -110,17 +104,6 @@ const QList<varianty::TKombinace<V>> &Kombinace()
     return tabulka;
 }
 
-// A report row under any caption: a label's, a radio group's or a result button's.
-void Radek(int N, const QString &Text, const QWidget *Pole, const QString &Hodnota, const QString &Jednotka)
-{
-    if (!ReportForm || !ReportForm->rllblText(N))
-        return;
-    ReportForm->rllblText(N)->setCaption(Text);
-    ReportForm->rllblHodnota(N)->setFontStyle(Pole->font());
-    ReportForm->rllblHodnota(N)->setCaption(Hodnota);
-    ReportForm->rllblJednotka(N)->setCaption(Jednotka);
-}
-
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A05"),
     { [] { return StrankaTloustkaTrisky.SpravnyVysledek; }, [] { StrankaTloustkaTrisky.Nahled(); }, {} });
 
@@ -128,38 +111,21 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A05"),
 
 TListTloustkaTrisky *TTloustkaTrisky::List()
 {
-    THlavniRozhrani *okno = hlavni::Okno();
-    return okno ? qobject_cast<TListTloustkaTrisky *>(okno->List(QStringLiteral("tsTloustkaTrisky")))
-                : nullptr;
+    return NajitList<TListTloustkaTrisky>("tsTloustkaTrisky");
 }
 
 void TTloustkaTrisky::Oznacit(TVelicinaTT Velicina, quint16 CisloVypoctu)
 {
     SpravnyVysledek = true;
-    const TListTloustkaTrisky *list = List();
-    if (!list)
-        return;
-    const int p = list->AktivniPodlist();
-    znaceni::Oznacit(Znaceni(), Velicina, CisloVypoctu, p, [list, p](V v) { return list->Pole(p, v); });
+    if (const TListTloustkaTrisky *list = List())
+        list->Oznacit(Znaceni(), Velicina, CisloVypoctu, list->AktivniPodlist());
 }
 
 void TTloustkaTrisky::Podtrhnout(TVelicinaTT Velicina) const
 {
-    const TListTloustkaTrisky *list = List();
-    if (!list)
-        return;
-    const int situace = list->Situace();
-    if (situace < 0)
-        return;
-    const int p = list->AktivniPodlist();
-    QList<QList<QWidget *>> kombinace;
-    for (const QList<V> &k : varianty::Kombinace(Kombinace(), Velicina, situace)) {
-        QList<QWidget *> pole;
-        for (V v : k)
-            pole.append(list->Pole(p, v));
-        kombinace.append(pole);
-    }
-    varianty::Podtrhnout(list->Tlacitko(p, Velicina), kombinace);
+    if (const TListTloustkaTrisky *list = List())
+        list->Podtrhnout(
+            list->AktivniPodlist(), Velicina, varianty::Kombinace(Kombinace(), Velicina, list->Situace()));
 }
 
 void TTloustkaTrisky::ObarveniUhelSpicky(quint16 CisloVypoctu)
@@ -242,33 +208,24 @@ void TTloustkaTrisky::Nahled() const
     if (!list)
         return;
     const int p = list->AktivniPodlist();
-    const platform::TabSheet *modul = list->pageControl() ? list->pageControl()->activePage() : list;
-    sestava::Zacit(modul->caption(), list->pcTloustkaTrisky->activePage()->caption());
+    list->ZacitSestavu();
     int n = 0;
-    const auto volba = [&n](const QString &Text, const QWidget *Volba, const QString &Hodnota) {
-        Radek(++n, Text, Volba, Hodnota, QString());
-    };
     const auto velicina = [&n, list, p](V v) {
-        Radek(++n, list->Titulek(p, v), list->Pole(p, v), sestava::TextPole(list->Pole(p, v)),
-            list->Jednotka(p, v));
+        sestava::Radek(++n, list->Titulek(p, v), list->Pole(p, v), list->Jednotka(p, v));
     };
     switch (p) {
     case L::Soustruzeni:
-        volba(list->lblTloTriskySoTypDesticky->text(), list->cbxTloTriskySoTypDesticky,
-            list->cbxTloTriskySoTypDesticky->text());
+        sestava::Radek(++n, list->lblTloTriskySoTypDesticky, list->cbxTloTriskySoTypDesticky);
         for (V v : { V::Nastaveni, V::PosuvOt, V::Prumer, V::Hloubka, V::Maximalni })
             velicina(v);
         break;
-    case L::Frezovani: {
-        const platform::RadioGroup *freza = list->rgpTloTriskyFrFreza;
-        volba(freza->caption(), freza, freza->item(freza->itemIndex()));
-        volba(list->lblTloTriskyFrTypDesticky->text(), list->cbxTloTriskyFrTypDesticky,
-            list->cbxTloTriskyFrTypDesticky->text());
+    case L::Frezovani:
+        sestava::Radek(++n, list->rgpTloTriskyFrFreza);
+        sestava::Radek(++n, list->lblTloTriskyFrTypDesticky, list->cbxTloTriskyFrTypDesticky);
         for (V v :
             { V::Nastaveni, V::Freza, V::PosuvZ, V::Prumer, V::Hloubka, V::Sirka, V::Maximalni, V::Stredni })
             velicina(v);
         break;
-    }
     default:
         for (V v : { V::Spicka, V::PosuvOt, V::Maximalni })
             velicina(v);

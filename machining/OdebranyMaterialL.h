@@ -1,11 +1,6 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "machining/Disciplina.h"
-#include "platform/widgets/TabSheet.h"
-
-#include <memory>
+#include "frame/KostraListu.h"
 
 class QLabel;
 class QToolButton;
@@ -15,7 +10,6 @@ namespace platform {
 class ListItem;
 class ListView;
 class PageControl;
-class ResultButton;
 } // namespace platform
 
 // The quantities of the removed-material sub-pages, named by their control codes.
@@ -28,7 +22,7 @@ inline constexpr int PocetVelicinOM = 7;
 // data. The hint of the inputs a result needs is at the bottom. It carries the handlers of the
 // calculation; the page object Obrabeni::StrankaOdebranyMaterial marks the fields and fills the
 // report.
-class TListOdebranyMaterial : public platform::TabSheet
+class TListOdebranyMaterial : public TListVelicin<TVelicinaOM>
 {
     Q_OBJECT
 
@@ -43,14 +37,8 @@ public:
     QToolButton *sbOdebMatSoOptim, *sbOdebMatVrOptim;
     QLabel *lblOdebMatVyplnit, *lblOdebMatCoVyplnit;
 
-    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaOM V) const;
-    QWidget *Pole(int Podlist, TVelicinaOM V) const;
-    QString Jednotka(int Podlist, TVelicinaOM V) const;
     // The quantities of sub-page Podlist, top to bottom.
     static QList<TVelicinaOM> Veliciny(int Podlist);
-    int AktivniPodlist() const;
-    static TDisciplina Disciplina(int Podlist);
     // The list of the user's cutting data on sub-page Podlist; nullptr on milling.
     TSeznamNaStrance *Seznam(int Podlist) const { return FSeznamy[Podlist]; }
 
@@ -114,11 +102,8 @@ private:
     void Propojit();
     void VysledekClick(int Podlist, TVelicinaOM V);
     void VysledekMouseMove(int Podlist, TVelicinaOM V);
-    void OptimClick(int Podlist);
 
     platform::TabSheet *FPodlisty[3] = {};
-    TRadekVeliciny FRadky[3][PocetVelicinOM];
     TSeznamNaStrance *FSeznamy[3] = {};
     QToolButton *FOptim[3] = {};
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

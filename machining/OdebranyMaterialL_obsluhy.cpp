@@ -2,17 +2,10 @@
 // choice of formula variant, the hints, optimisation and the lists.
 #include "machining/OdebranyMaterialL.h"
 
-#include "frame/HlavniRozhrani.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
-#include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/OdebMaterial.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/SeznamNaStrance.h"
-#include "platform/Modal.h"
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/ResultButton.h"
 
 namespace {
 
@@ -51,24 +44,19 @@ const QList<varianty::TVarianta<V, M>> &Varianty()
 }
 
 // What each quantity is in the model and in the page logic.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TOdebranyMaterial::*Obarveni)(quint16);
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TOdebranyMaterial>;
 
 const TVypocet &Vypocet(V Velicina)
 {
     using P = Obrabeni::TOdebranyMaterial;
     static const TVypocet tabulka[PocetVelicinOM] = {
-        { &M::ReznaRychlost, &M::VypocetReznaRychlost, &P::ObarveniReznaRychlost },
-        { &M::SirkaRezu, &M::VypocetSirkaRezu, &P::ObarveniSirkaRezu },
-        { &M::HloubkaRezu, &M::VypocetHloubkaRezu, &P::ObarveniHloubkaRezu },
-        { &M::PrumerVrtaku, &M::VypocetPrumerVrtaku, &P::ObarveniPrumerVrtaku },
-        { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku },
-        { &M::PosuvZaMinutu, &M::VypocetPosuvZaMinutu, &P::ObarveniPosuvZaMinutu },
-        { &M::Objem, &M::VypocetObjem, &P::ObarveniObjem },
+        { &M::ReznaRychlost, &M::VypocetReznaRychlost, &P::ObarveniReznaRychlost, &P::VypoctyReznaRychlost },
+        { &M::SirkaRezu, &M::VypocetSirkaRezu, &P::ObarveniSirkaRezu, &P::VypoctySirkaRezu },
+        { &M::HloubkaRezu, &M::VypocetHloubkaRezu, &P::ObarveniHloubkaRezu, &P::VypoctyHloubkaRezu },
+        { &M::PrumerVrtaku, &M::VypocetPrumerVrtaku, &P::ObarveniPrumerVrtaku, &P::VypoctyPrumerVrtaku },
+        { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku, &P::VypoctyPosuvNaOtacku },
+        { &M::PosuvZaMinutu, &M::VypocetPosuvZaMinutu, &P::ObarveniPosuvZaMinutu, &P::VypoctyPosuvZaMinutu },
+        { &M::Objem, &M::VypocetObjem, &P::ObarveniObjem, &P::VypoctyObjem },
     };
     return tabulka[static_cast<int>(Velicina)];
 }
@@ -83,35 +71,11 @@ V VelicinaPole(double M::*Pole)
     return V::Objem;
 }
 
-// The computability method of each quantity.
-void Vypocty(V Velicina)
-{
-    const Obrabeni::TOdebranyMaterial &s = StrankaOdebranyMaterial;
-    switch (Velicina) {
-    case V::Rezna:
-        return s.VypoctyReznaRychlost();
-    case V::Sirka:
-        return s.VypoctySirkaRezu();
-    case V::Hloubka:
-        return s.VypoctyHloubkaRezu();
-    case V::Prumer:
-        return s.VypoctyPrumerVrtaku();
-    case V::PosuvOt:
-        return s.VypoctyPosuvNaOtacku();
-    case V::PosuvMin:
-        return s.VypoctyPosuvZaMinutu();
-    case V::Objem:
-        return s.VypoctyObjem();
-    }
-}
-
 } // namespace
 
 void TListOdebranyMaterial::aOdebranyMaterialExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aOdebranyMaterial"));
-    convar::PosledniPrikaz = QStringLiteral("A02");
+    ZapnoutPrikaz("aOdebranyMaterial", "A02");
     // Showing the sheet shows its active sub-page, which loads its list.
     activate();
 }
@@ -120,13 +84,9 @@ void TListOdebranyMaterial::OdebranyMaterialChange()
 {
     StrankaOdebranyMaterial.SpravnyVysledek = false;
     const int p = AktivniPodlist();
-    const QList<V> veliciny = Veliciny(p);
-    for (V v : veliciny)
-        Tlacitko(p, v)->setUnderlined(false);
-    for (V v : veliciny)
-        znaceni::Odznacit(Pole(p, v));
-    for (V v : veliciny)
-        Vypocty(v);
+    Odznacit(p);
+    for (V v : Veliciny(p))
+        (StrankaOdebranyMaterial.*Vypocet(v).Vypocty)();
 }
 
 void TListOdebranyMaterial::HodnotyDoModeluOdebMat()
@@ -141,57 +101,36 @@ void TListOdebranyMaterial::VysledekClick(int Podlist, TVelicinaOM Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
-    auto *pole = qobject_cast<platform::NumericEdit *>(Pole(Podlist, Velicina));
+    QWidget *pole = Pole(Podlist, Velicina);
     OdebranyMaterialChange();
     HodnotyDoModeluOdebMat();
-    pole->setValue(0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial);
-    if (cislo == 0)
-        return;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(OdebranyMaterial.*vypocet.Vypocet)(Disciplina(Podlist), cislo))
-        return;
-    // Writing the result runs the change handler, which clears the marks before they are set.
-    pole->setValue(OdebranyMaterial.*vypocet.Pole);
-    if (pole->value() > 0) {
-        if (convar::PouzivatBarvy)
-            (StrankaOdebranyMaterial.*vypocet.Obarveni)(cislo);
-        else
-            StrankaOdebranyMaterial.SpravnyVysledek = true;
-    }
+    varianty::NastavitHodnotu(pole, 0);
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial), OdebranyMaterial,
+        DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaOdebranyMaterial, pole);
 }
 
 void TListOdebranyMaterial::VysledekMouseMove(int Podlist, TVelicinaOM Velicina)
 {
-    QList<QList<const QAbstractButton *>> kombinace;
+    QList<QList<V>> kombinace;
     for (const varianty::TVarianta<V, M> &v : Varianty()) {
         if (v.Vysledek != Velicina || !(v.Podlisty & Bit(Podlist)))
             continue;
-        QList<const QAbstractButton *> tlacitka;
+        QList<V> vstupy;
         for (double M::*vstup : v.Vstupy)
-            tlacitka.append(Tlacitko(Podlist, VelicinaPole(vstup)));
-        kombinace.append(tlacitka);
+            vstupy.append(VelicinaPole(vstup));
+        kombinace.append(vstupy);
     }
-    ZobrazitCoVyplnitOdebMat(TNapovedaVstupu::Text(kombinace));
+    ZobrazitCoVyplnitOdebMat(TextNapovedy(Podlist, kombinace));
 }
 
 void TListOdebranyMaterial::ZobrazitCoVyplnitOdebMat(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListOdebranyMaterial::SkrytCoVyplnitOdebMat()
 {
-    FNapoveda->Skryt();
-}
-
-void TListOdebranyMaterial::OptimClick(int Podlist)
-{
-    if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
-        return;
-    platform::NumericEdit *rezna = FRadky[Podlist][static_cast<int>(V::Rezna)].Cislo();
-    rezna->setValue(rezna->value() * FormOptimalizace->fFaktor);
+    Napoveda().Skryt();
 }
 
 // The named handlers of the sheet: each acts on its own sub-page and quantity.
@@ -304,11 +243,11 @@ void TListOdebranyMaterial::bbOdebMatVrObjemMouseMove()
 
 void TListOdebranyMaterial::sbOdebMatSoOptimClick()
 {
-    OptimClick(Soustruzeni);
+    Optimalizovat(Radek(Soustruzeni, V::Rezna).Cislo());
 }
 void TListOdebranyMaterial::sbOdebMatVrOptimClick()
 {
-    OptimClick(Vrtani);
+    Optimalizovat(Radek(Vrtani, V::Rezna).Cislo());
 }
 
 void TListOdebranyMaterial::tsOdebMatSoustruzeniShow()

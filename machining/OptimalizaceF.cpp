@@ -4,23 +4,29 @@
 #include "frame/Hlaseni.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/ObrazkyMaterialu.h"
+#include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "machining/DeleneCislo.h"
 #include "platform/Exception.h"
+#include "platform/Modal.h"
 #include "platform/NumberText.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/Tag.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -236,4 +242,26 @@ void TFormOptimalizace::btnPouzitClick()
     }
     fFaktor = faktory[0] * faktory[1];
     accept();
+}
+
+QToolButton *TlacitkoOptimalizace(QWidget *Rodic, const QString &Nazev, int Kontext)
+{
+    auto *tlacitko = new QToolButton(Rodic);
+    tlacitko->setObjectName(Nazev);
+    platform::setTag(tlacitko, -1);
+    tlacitko->setIcon(QIcon(QStringLiteral(":/machining/art/optimalizace.svg")));
+    tlacitko->setIconSize(QSize(16, 16));
+    tlacitko->setAutoRaise(true);
+    tlacitko->setFocusPolicy(Qt::NoFocus);
+    Vlastnosti::setHint(tlacitko, QStringLiteral("Optimalizační tabulka"));
+    if (Kontext)
+        napoveda::NastavitKontext(tlacitko, Kontext);
+    return tlacitko;
+}
+
+void Optimalizovat(platform::NumericEdit *Rezna)
+{
+    if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
+        return;
+    Rezna->setValue(Rezna->value() * FormOptimalizace->fFaktor);
 }

@@ -5,9 +5,11 @@
 
 class QGroupBox;
 class QPushButton;
+class QToolButton;
 
 namespace platform {
 class ListView;
+class NumericEdit;
 class XmlDocument;
 } // namespace platform
 
@@ -51,3 +53,10 @@ protected:
 };
 
 extern TFormOptimalizace *FormOptimalizace;
+
+// The optimisation button of a sheet, beside its cutting speed: the dialog's icon, the hint
+// "Optimalizační tabulka" and help context Kontext (0: none).
+QToolButton *TlacitkoOptimalizace(QWidget *Rodic, const QString &Nazev, int Kontext);
+// The click of such a button: the dialog, modal; on "Použít" the cutting speed Rezna is
+// multiplied by the factor (its change handler then resets the page's marks).
+void Optimalizovat(platform::NumericEdit *Rezna);

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "machining/Disciplina.h"
-#include "platform/widgets/TabSheet.h"
-
-#include <memory>
+#include "frame/KostraListu.h"
 
 class QLabel;
 
@@ -13,7 +8,6 @@ namespace platform {
 class ComboBox;
 class PageControl;
 class RadioGroup;
-class ResultButton;
 } // namespace platform
 
 // The quantities of the chip cross-section sub-pages; Zubu is the drill's number of cutting
@@ -26,7 +20,7 @@ inline constexpr int PocetVelicinPT = 8;
 // the hole type (solid or pre-drilled) and the drill's number of cutting edges. The hint of
 // the inputs a result needs is at the bottom. It carries the handlers of the calculation; the
 // page object Obrabeni::StrankaPrurezTrisky marks the fields and fills the report.
-class TListPrurezTrisky : public platform::TabSheet
+class TListPrurezTrisky : public TListVelicin<TVelicinaPT>
 {
     Q_OBJECT
 
@@ -46,16 +40,8 @@ public:
     QLabel *lblPruTriskyVyplnit, *lblPruTriskyCoVyplnit;
     QLabel *imgPrurezTrisky;
 
-    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaPT V) const;
-    QWidget *Pole(int Podlist, TVelicinaPT V) const;
-    QString Jednotka(int Podlist, TVelicinaPT V) const;
-    // The caption that names the quantity: its result button's, or the teeth label's.
-    QString Titulek(int Podlist, TVelicinaPT V) const;
-    int AktivniPodlist() const;
     // The active situation (see VrtaniPlny); -1 on drilling without a hole type.
     int Situace() const;
-    static TDisciplina Disciplina(int Podlist);
 
     // The calculation's action: opens the sheet and applies the hole type.
     void aPrurezTriskyExecute(QObject *Sender);
@@ -101,6 +87,4 @@ private:
     void VysledekMouseMove(int Podlist, TVelicinaPT V);
 
     platform::TabSheet *FPodlisty[3] = {};
-    TRadekVeliciny FRadky[3][PocetVelicinPT];
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

@@ -2,18 +2,10 @@
 // buttons with their choice of formula variant and the hints.
 #include "machining/PrurezTriskyL.h"
 
-#include "frame/HlavniRozhrani.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
-#include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/PruTrisky.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -75,12 +67,7 @@ const QList<varianty::TKombinace<V>> &Napovedy()
 }
 
 // What each quantity is in the model and in the page logic; the cutting edges are neither.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TPrurezTrisky::*Obarveni)(quint16);
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TPrurezTrisky>;
 
 const TVypocet *Vypocet(V Velicina)
 {
@@ -129,9 +116,7 @@ void VypoctyPodlistu(int Podlist)
 
 void TListPrurezTrisky::aPrurezTriskyExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aPrurezTrisky"));
-    convar::PosledniPrikaz = QStringLiteral("A04");
+    ZapnoutPrikaz("aPrurezTrisky", "A04");
     rgpPruTriskyVrOtvorClick();
     activate();
 }
@@ -140,23 +125,15 @@ void TListPrurezTrisky::PrurezTriskyChange()
 {
     StrankaPrurezTrisky.SpravnyVysledek = false;
     const int p = AktivniPodlist();
-    for (const TRadekVeliciny &r : FRadky[p]) {
-        if (r.Tlacitko)
-            r.Tlacitko->setUnderlined(false);
-    }
-    for (const TRadekVeliciny &r : FRadky[p])
-        znaceni::Odznacit(r.Pole);
+    Odznacit(p);
     VypoctyPodlistu(p);
 }
 
 void TListPrurezTrisky::rgpPruTriskyVrOtvorClick()
 {
     const int otvor = rgpPruTriskyVrOtvor->itemIndex();
-    if (otvor == 0 || otvor == 1) {
-        const TRadekVeliciny &r = FRadky[Vrtani][static_cast<int>(V::Predvrtany)];
-        for (QWidget *w : { static_cast<QWidget *>(r.Tlacitko), r.Pole, r.JednotkaPrvek() })
-            w->setEnabled(otvor == 1);
-    }
+    if (otvor == 0 || otvor == 1)
+        Radek(Vrtani, V::Predvrtany).Povolit(otvor == 1);
     PrurezTriskyChange();
 }
 
@@ -165,7 +142,7 @@ void TListPrurezTrisky::HodnotyDoModeluPruTrisky()
     const int p = AktivniPodlist();
     for (int v = 0; v < PocetVelicinPT; ++v) {
         const TVypocet *vypocet = Vypocet(static_cast<V>(v));
-        if (const platform::NumericEdit *cislo = FRadky[p][v].Cislo(); vypocet && cislo)
+        if (const platform::NumericEdit *cislo = Radek(p, static_cast<V>(v)).Cislo(); vypocet && cislo)
             PrurezTrisky.*vypocet->Pole = cislo->value();
     }
     if (p == Vrtani)
@@ -177,58 +154,35 @@ void TListPrurezTrisky::VysledekClick(int Podlist, TVelicinaPT Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
-    auto *pole = qobject_cast<platform::NumericEdit *>(Pole(Podlist, Velicina));
+    QWidget *pole = Radek(Podlist, Velicina).Cislo();
     const TVypocet *vypocet = Vypocet(Velicina);
     if (!pole || !vypocet)
         return;
     PrurezTriskyChange();
     HodnotyDoModeluPruTrisky();
-    pole->setValue(0);
-    const int situace = Situace();
-    if (situace < 0)
-        return;
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, situace, PrurezTrisky);
-    if (cislo == 0)
-        return;
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(PrurezTrisky.*vypocet->Vypocet)(Disciplina(Podlist), cislo))
-        return;
-    pole->setValue(PrurezTrisky.*vypocet->Pole);
-    if (pole->value() > 0) {
-        if (convar::PouzivatBarvy)
-            (StrankaPrurezTrisky.*vypocet->Obarveni)(cislo);
-        else
-            StrankaPrurezTrisky.SpravnyVysledek = true;
-    }
+    varianty::NastavitHodnotu(pole, 0);
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky), PrurezTrisky,
+        DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole);
 }
 
 void TListPrurezTrisky::VysledekMouseMove(int Podlist, TVelicinaPT Velicina)
 {
-    const int situace = Situace();
-    if (Podlist != AktivniPodlist() || situace < 0)
+    if (Podlist != AktivniPodlist())
         return;
-    const QList<QList<V>> kombinace = varianty::Kombinace(Napovedy(), Velicina, situace);
+    const QList<QList<V>> kombinace = varianty::Kombinace(Napovedy(), Velicina, Situace());
     // A button without inputs in this situation leaves the hint as it is.
-    if (kombinace.isEmpty())
-        return;
-    QStringList texty;
-    for (const QList<V> &k : kombinace) {
-        QStringList titulky;
-        for (V v : k)
-            titulky << Titulek(Podlist, v);
-        texty << titulky.join(QLatin1Char('+'));
-    }
-    ZobrazitCoVyplnitPruTrisky(texty.join(QStringLiteral(" / ")));
+    if (!kombinace.isEmpty())
+        ZobrazitCoVyplnitPruTrisky(TextNapovedy(Podlist, kombinace));
 }
 
 void TListPrurezTrisky::ZobrazitCoVyplnitPruTrisky(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListPrurezTrisky::SkrytCoVyplnitPruTrisky()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 // The named handlers of the sheet: each acts on its own sub-page and quantity.

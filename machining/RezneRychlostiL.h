@@ -1,11 +1,6 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "machining/Disciplina.h"
-#include "platform/widgets/TabSheet.h"
-
-#include <memory>
+#include "frame/KostraListu.h"
 
 class QLabel;
 class QToolButton;
@@ -15,8 +10,6 @@ namespace platform {
 class ListItem;
 class ListView;
 class PageControl;
-class ResultButton;
-class SpinEdit;
 } // namespace platform
 
 // The quantities of the cutting-speed sub-pages, named by their control codes.
@@ -28,7 +21,7 @@ inline constexpr int PocetVelicinRR = 7;
 // beside the cutting speed and the user's list of cutting data; the hint of the inputs a
 // result needs at the bottom. It carries the handlers of the calculation; the page object
 // Obrabeni::StrankaRezneRychlosti marks the fields and fills the report.
-class TListRezneRychlosti : public platform::TabSheet
+class TListRezneRychlosti : public TListVelicin<TVelicinaRR>
 {
     Q_OBJECT
 
@@ -44,12 +37,6 @@ public:
     QLabel *lblRezRychFrZubu; // "≈" beside the teeth when the computed number was rounded
     QLabel *lblRezRychVyplnit, *lblRezRychCoVyplnit;
 
-    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaRR V) const;
-    QWidget *Pole(int Podlist, TVelicinaRR V) const;
-    QString Jednotka(int Podlist, TVelicinaRR V) const;
-    int AktivniPodlist() const;
-    static TDisciplina Disciplina(int Podlist);
     // The list of the user's cutting data on sub-page Podlist.
     TSeznamNaStrance *Seznam(int Podlist) const { return FSeznamy[Podlist]; }
 
@@ -131,12 +118,9 @@ private:
     void Propojit();
     void VysledekClick(int Podlist, TVelicinaRR V);
     void VysledekMouseMove(int Podlist, TVelicinaRR V);
-    void OptimClick(int Podlist);
     void PodlistShow(int Podlist);
 
     platform::TabSheet *FPodlisty[3] = {};
-    TRadekVeliciny FRadky[3][PocetVelicinRR];
     TSeznamNaStrance *FSeznamy[3] = {};
     QToolButton *FOptim[3] = {};
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

@@ -2,29 +2,13 @@
 // choice of formula variant, the hints, the teeth indicator, optimisation and the lists.
 #include "machining/RezneRychlostiL.h"
 
-#include "frame/DataModul.h"
-#include "frame/Hlaseni.h"
-#include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
-#include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RezRychlosti.h"
 #include "machining/SeznamNaStrance.h"
-#include "platform/Modal.h"
-#include "platform/NumberText.h"
-#include "platform/widgets/BalloonHint.h"
-#include "platform/widgets/ListView.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/ResultButton.h"
-#include "platform/widgets/SpinEdit.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QToolButton>
 
 #include <cmath>
 #include <limits>
@@ -82,12 +66,7 @@ const QList<varianty::TKombinace<V>> &Napovedy()
 }
 
 // What each quantity is in the model and in the page logic.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TRezneRychlosti::*Obarveni)(quint16);
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TRezneRychlosti>;
 
 const TVypocet &Vypocet(V Velicina)
 {
@@ -119,38 +98,21 @@ void VypoctyPodlistu(int Podlist)
     s.VypoctyPosuvZaMinutu();
 }
 
-void NastavitHodnotu(QWidget *Pole, double Hodnota)
-{
-    if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
-        cislo->setValue(Hodnota);
-    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
-        spin->setValue(Hodnota);
-}
-
 } // namespace
 
 void TListRezneRychlosti::aRezneRychlostiExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aRezneRychlosti"));
-    convar::PosledniPrikaz = QStringLiteral("A01");
+    ZapnoutPrikaz("aRezneRychlosti", "A01");
     activate();
     PodlistShow(AktivniPodlist());
-    if (!convar::HlaseniSeznamu.isEmpty())
-        Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
-    convar::HlaseniSeznamu.clear();
+    ZobrazitHlaseniSeznamu();
 }
 
 void TListRezneRychlosti::RezneRychlostiChange()
 {
     StrankaRezneRychlosti.SpravnyVysledek = false;
     const int p = AktivniPodlist();
-    for (const TRadekVeliciny &r : FRadky[p]) {
-        if (r.Tlacitko)
-            r.Tlacitko->setUnderlined(false);
-    }
-    for (const TRadekVeliciny &r : FRadky[p])
-        znaceni::Odznacit(r.Pole);
+    Odznacit(p);
     if (p == Frezovani)
         lblRezRychFrZubu->hide();
     VypoctyPodlistu(p);
@@ -160,7 +122,7 @@ void TListRezneRychlosti::HodnotyDoModeluRezRych()
 {
     const int p = AktivniPodlist();
     for (int v = 0; v < PocetVelicinRR; ++v) {
-        if (QWidget *pole = FRadky[p][v].Pole)
+        if (QWidget *pole = Pole(p, static_cast<V>(v)))
             RezneRychlosti.*Vypocet(static_cast<V>(v)).Pole = varianty::Hodnota(pole);
     }
 }
@@ -173,73 +135,40 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     RezneRychlostiChange();
     HodnotyDoModeluRezRych();
-    NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti);
-    if (cislo == 0)
-        return;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(RezneRychlosti.*vypocet.Vypocet)(Disciplina(Podlist), cislo))
-        return;
-    const double vysledek = RezneRychlosti.*vypocet.Pole;
-    if (Velicina == V::Zubu) {
-        // Whole teeth; a half goes to the even neighbour. Rounded as a double, so a count far
-        // beyond any integer type is still defined, then held in the spin edit's range; "≈"
-        // says that the count shown is not the computed one.
-        const double cele = qBound(0.0, std::nearbyint(vysledek), double(std::numeric_limits<qint32>::max()));
-        NastavitHodnotu(pole, cele);
-        if (vysledek != cele)
+    varianty::NastavitHodnotu(pole, 0);
+    // Whole teeth; a half goes to the even neighbour. Rounded as a double, so a count far beyond
+    // any integer type is still defined, then held in the spin edit's range; "≈" says that the
+    // count shown is not the computed one.
+    const auto zuby = [this, pole](double Hodnota) {
+        const double cele = qBound(0.0, std::nearbyint(Hodnota), double(std::numeric_limits<qint32>::max()));
+        varianty::NastavitHodnotu(pole, cele);
+        if (Hodnota != cele)
             lblRezRychFrZubu->show();
-    } else {
-        NastavitHodnotu(pole, vysledek);
-    }
-    if (varianty::Hodnota(pole) > 0) {
-        if (convar::PouzivatBarvy)
-            (StrankaRezneRychlosti.*vypocet.Obarveni)(cislo);
-        else
-            StrankaRezneRychlosti.SpravnyVysledek = true;
-    }
+        return true;
+    };
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti), RezneRychlosti,
+        DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,
+        Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
 }
 
 void TListRezneRychlosti::VysledekMouseMove(int Podlist, TVelicinaRR Velicina)
 {
-    QList<QList<const QAbstractButton *>> kombinace;
-    for (const QList<V> &k : varianty::Kombinace(Napovedy(), Velicina, Podlist)) {
-        QList<const QAbstractButton *> tlacitka;
-        for (V v : k)
-            tlacitka.append(Tlacitko(Podlist, v));
-        kombinace.append(tlacitka);
-    }
-    ZobrazitCoVyplnitRezRych(TNapovedaVstupu::Text(kombinace));
+    ZobrazitCoVyplnitRezRych(TextNapovedy(Podlist, varianty::Kombinace(Napovedy(), Velicina, Podlist)));
 }
 
 void TListRezneRychlosti::ZobrazitCoVyplnitRezRych(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListRezneRychlosti::SkrytCoVyplnitRezRych()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 void TListRezneRychlosti::lblRezRychFrZubuMouseMove()
 {
-    if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
-        return;
-    const auto text
-        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
-    dm->jvbhNapoveda->activateHint(lblRezRychFrZubu,
-        text("rsPRESNECISLO") + QStringLiteral(": ") + platform::formatGeneral(RezneRychlosti.PocetZubu),
-        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
-}
-
-void TListRezneRychlosti::OptimClick(int Podlist)
-{
-    if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
-        return;
-    platform::NumericEdit *rezna = FRadky[Podlist][static_cast<int>(V::Rezna)].Cislo();
-    rezna->setValue(rezna->value() * FormOptimalizace->fFaktor);
+    PresneCislo(lblRezRychFrZubu, RezneRychlosti.PocetZubu);
 }
 
 void TListRezneRychlosti::PodlistShow(int Podlist)
@@ -390,15 +319,15 @@ void TListRezneRychlosti::bbRezRychVrPosuvMinMouseMove()
 
 void TListRezneRychlosti::sbRezRychSoOptimClick()
 {
-    OptimClick(Soustruzeni);
+    Optimalizovat(Radek(Soustruzeni, V::Rezna).Cislo());
 }
 void TListRezneRychlosti::sbRezRychFrOptimClick()
 {
-    OptimClick(Frezovani);
+    Optimalizovat(Radek(Frezovani, V::Rezna).Cislo());
 }
 void TListRezneRychlosti::sbRezRychVrOptimClick()
 {
-    OptimClick(Vrtani);
+    Optimalizovat(Radek(Vrtani, V::Rezna).Cislo());
 }
 
 void TListRezneRychlosti::tsRezRychSoustruzeniShow()

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "machining/Disciplina.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
 
+#include <QAction>
 #include <QObject>
 #include <QString>
 
-class QAction;
 class QToolBar;
 class QWidget;
 class TSeznamRychlosti;
 
 namespace platform {
-class ListItem;
-class ListView;
 class NumericEdit;
 } // namespace platform
 
@@ -51,6 +51,18 @@ public:
     void UpravitExecute();
     void SmazatExecute();
     void SelectItem(platform::ListItem *Polozka, bool Vybrana);
+
+    // Binds the actions and the row selection to the sheet's named handlers, which call the
+    // methods above.
+    template<typename L>
+    void Propojit(L *List, void (L::*Pridat)(), void (L::*Upravit)(), void (L::*Smazat)(),
+        void (L::*SelectItem)(platform::ListItem *, bool)) const
+    {
+        connect(FPridat, &QAction::triggered, List, Pridat);
+        connect(FUpravit, &QAction::triggered, List, Upravit);
+        connect(FSmazat, &QAction::triggered, List, Smazat);
+        connect(FSeznam, &platform::ListView::selectItem, List, SelectItem);
+    }
 
 private:
     void Zobrazit();

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "frame/NapovedaVstupu.h"
-#include "frame/RadkyVelicin.h"
-#include "machining/Disciplina.h"
-#include "platform/widgets/TabSheet.h"
-
-#include <memory>
+#include "frame/KostraListu.h"
 
 class QLabel;
 
@@ -13,7 +8,6 @@ namespace platform {
 class ComboBox;
 class PageControl;
 class RadioGroup;
-class ResultButton;
 } // namespace platform
 
 // The quantities of the chip-thickness sub-pages: κ, D, fz, f, d, ap, ae, h, hm and σ.
@@ -37,7 +31,7 @@ inline constexpr int PocetVelicinTT = 10;
 // formulas use. Quantities that are never computed on a sub-page have a label in place of the
 // result button. It carries the handlers of the calculation; the page object
 // Obrabeni::StrankaTloustkaTrisky marks the fields and fills the report.
-class TListTloustkaTrisky : public platform::TabSheet
+class TListTloustkaTrisky : public TListVelicin<TVelicinaTT>
 {
     Q_OBJECT
 
@@ -65,17 +59,8 @@ public:
     QLabel *lblTloTriskyVyplnit, *lblTloTriskyCoVyplnit;
     QLabel *imgTloustkaTrisky;
 
-    // The controls of quantity V on sub-page Podlist; nullptr (or "") where it has none.
-    platform::ResultButton *Tlacitko(int Podlist, TVelicinaTT V) const;
-    QLabel *Popisek(int Podlist, TVelicinaTT V) const;
-    QWidget *Pole(int Podlist, TVelicinaTT V) const;
-    QString Jednotka(int Podlist, TVelicinaTT V) const;
-    // The caption of the quantity's row: its result button's or its label's.
-    QString Titulek(int Podlist, TVelicinaTT V) const;
-    int AktivniPodlist() const;
     // The active situation; -1 while a selector has no valid choice.
     int Situace() const;
-    static TDisciplina Disciplina(int Podlist);
 
     // The calculation's action: applies both selectors and opens the sheet.
     void aTloustkaTriskyExecute(QObject *Sender);
@@ -122,13 +107,8 @@ public:
 private:
     void VytvoritPodlist(int Podlist);
     void Propojit();
-    // Enables or disables a whole row: caption, field and unit.
-    void PovolitRadek(int Podlist, TVelicinaTT V, bool Povolit);
     void VysledekClick(int Podlist, TVelicinaTT V);
     void VysledekMouseMove(int Podlist, TVelicinaTT V);
 
     platform::TabSheet *FPodlisty[3] = {};
-    TRadekVeliciny FRadky[3][PocetVelicinTT];
-    QLabel *FPopisky[3][PocetVelicinTT] = {};
-    std::unique_ptr<TNapovedaVstupu> FNapoveda;
 };

@@ -2,18 +2,10 @@
 // result buttons with their choice of formula variant and the hints.
 #include "machining/TloustkaTriskyL.h"
 
-#include "frame/HlavniRozhrani.h"
-#include "frame/Varianty.h"
-#include "frame/Znaceni.h"
-#include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/TloTrisky.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -91,12 +83,7 @@ const QList<varianty::TKombinace<V>> &Napovedy()
 
 // What each quantity is in the model and in the page logic; the insert diameter is never a
 // result.
-struct TVypocet
-{
-    double M::*Pole;
-    bool (M::*Vypocet)(TDisciplina, quint16);
-    void (Obrabeni::TTloustkaTrisky::*Obarveni)(quint16);
-};
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TTloustkaTrisky>;
 
 const TVypocet &Vypocet(V Velicina)
 {
@@ -165,9 +152,7 @@ const V SloupceFrezovani[8]
 
 void TListTloustkaTrisky::aTloustkaTriskyExecute(QObject *)
 {
-    if (THlavniRozhrani *okno = hlavni::Okno())
-        okno->ZapnoutAkci(QStringLiteral("aTloustkaTrisky"));
-    convar::PosledniPrikaz = QStringLiteral("A05");
+    ZapnoutPrikaz("aTloustkaTrisky", "A05");
     cbxTloTriskySoTypDestickyChange();
     cbxTloTriskyFrTypDestickyChange();
     activate();
@@ -177,12 +162,7 @@ void TListTloustkaTrisky::TloustkaTriskyChange()
 {
     StrankaTloustkaTrisky.SpravnyVysledek = false;
     const int p = AktivniPodlist();
-    for (const TRadekVeliciny &r : FRadky[p]) {
-        if (r.Tlacitko)
-            r.Tlacitko->setUnderlined(false);
-    }
-    for (const TRadekVeliciny &r : FRadky[p])
-        znaceni::Odznacit(r.Pole);
+    Odznacit(p);
     VypoctyPodlistu(p);
 }
 
@@ -190,7 +170,7 @@ void TListTloustkaTrisky::HodnotyDoModeluTloTrisky()
 {
     const int p = AktivniPodlist();
     for (int v = 0; v < PocetVelicinTT; ++v) {
-        if (const platform::NumericEdit *cislo = FRadky[p][v].Cislo())
+        if (const platform::NumericEdit *cislo = Radek(p, static_cast<V>(v)).Cislo())
             TloustkaTrisky.*Vypocet(static_cast<V>(v)).Pole = cislo->value();
     }
 }
@@ -199,9 +179,9 @@ void TListTloustkaTrisky::cbxTloTriskySoTypDestickyChange()
 {
     const int desticka = cbxTloTriskySoTypDesticky->itemIndex();
     if (desticka == 0 || desticka == 1) {
-        PovolitRadek(Soustruzeni, V::Nastaveni, desticka == 0);
-        PovolitRadek(Soustruzeni, V::Hloubka, desticka == 1);
-        PovolitRadek(Soustruzeni, V::Prumer, desticka == 1);
+        Radek(Soustruzeni, V::Nastaveni).Povolit(desticka == 0);
+        Radek(Soustruzeni, V::Hloubka).Povolit(desticka == 1);
+        Radek(Soustruzeni, V::Prumer).Povolit(desticka == 1);
     }
     TloustkaTriskyChange();
 }
@@ -214,7 +194,7 @@ void TListTloustkaTrisky::cbxTloTriskyFrTypDestickyChange()
         if (r.Freza != freza || r.Desticka != desticka)
             continue;
         for (int i = 0; i < 8; ++i)
-            PovolitRadek(Frezovani, SloupceFrezovani[i], r.Zapnuto[i]);
+            Radek(Frezovani, SloupceFrezovani[i]).Povolit(r.Zapnuto[i]);
     }
     TloustkaTriskyChange();
 }
@@ -229,58 +209,35 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
-    auto *pole = qobject_cast<platform::NumericEdit *>(Pole(Podlist, Velicina));
+    QWidget *pole = Radek(Podlist, Velicina).Cislo();
     const TVypocet &vypocet = Vypocet(Velicina);
     if (!pole || !vypocet.Vypocet)
         return;
     TloustkaTriskyChange();
     HodnotyDoModeluTloTrisky();
-    pole->setValue(0);
-    const int situace = Situace();
-    if (situace < 0)
-        return;
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, situace, TloustkaTrisky);
-    if (cislo == 0)
-        return;
-    // A failed computation (its box is shown) leaves the field at 0, unmarked: no result.
-    if (!(TloustkaTrisky.*vypocet.Vypocet)(Disciplina(Podlist), cislo))
-        return;
-    pole->setValue(TloustkaTrisky.*vypocet.Pole);
-    if (pole->value() > 0) {
-        if (convar::PouzivatBarvy)
-            (StrankaTloustkaTrisky.*vypocet.Obarveni)(cislo);
-        else
-            StrankaTloustkaTrisky.SpravnyVysledek = true;
-    }
+    varianty::NastavitHodnotu(pole, 0);
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky), TloustkaTrisky,
+        DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky, pole);
 }
 
 void TListTloustkaTrisky::VysledekMouseMove(int Podlist, TVelicinaTT Velicina)
 {
-    const int situace = Situace();
-    if (Podlist != AktivniPodlist() || situace < 0)
+    if (Podlist != AktivniPodlist())
         return;
-    const QList<QList<V>> kombinace = varianty::Kombinace(Napovedy(), Velicina, situace);
+    const QList<QList<V>> kombinace = varianty::Kombinace(Napovedy(), Velicina, Situace());
     // A situation without a formula for the button shows nothing.
-    if (kombinace.isEmpty())
-        return;
-    QStringList texty;
-    for (const QList<V> &k : kombinace) {
-        QStringList titulky;
-        for (V v : k)
-            titulky << Titulek(Podlist, v);
-        texty << titulky.join(QLatin1Char('+'));
-    }
-    ZobrazitCoVyplnitTloTrisky(texty.join(QStringLiteral(" / ")));
+    if (!kombinace.isEmpty())
+        ZobrazitCoVyplnitTloTrisky(TextNapovedy(Podlist, kombinace));
 }
 
 void TListTloustkaTrisky::ZobrazitCoVyplnitTloTrisky(const QString &Text)
 {
-    FNapoveda->Zobrazit(Text);
+    Napoveda().Zobrazit(Text);
 }
 
 void TListTloustkaTrisky::SkrytCoVyplnitTloTrisky()
 {
-    FNapoveda->Skryt();
+    Napoveda().Skryt();
 }
 
 // The named handlers of the sheet: each acts on its own sub-page and quantity.

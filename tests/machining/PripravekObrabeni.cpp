@@ -3,6 +3,7 @@
 #include "frame/DataModul.h"
 #include "frame/JazykXML.h"
 #include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RezneRychlostiL.h"
@@ -14,6 +15,7 @@
 #include "shell/HlavniF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 
@@ -57,6 +59,7 @@ QString Text(const QString &Sekce, const QString &Klic)
 
 std::unique_ptr<TFormHlavni> Okno()
 {
+    Start();
     // Results keep all their digits, as the program does with that option on.
     convar::VsechnaDesetinnaMista = true;
     auto okno = std::make_unique<TFormHlavni>();
@@ -66,6 +69,7 @@ std::unique_ptr<TFormHlavni> Okno()
     // The window's first show loaded its own copy of the language file; keep the tests' one.
     JazykXML.setDokument(&Jazyk());
     okno->SpustitAkci(QStringLiteral("aRezneRychlosti"), okno.get());
+    convar::HodnotyVstupu = Vstup;
     return okno;
 }
 
@@ -74,12 +78,49 @@ TListRezneRychlosti *List(TFormHlavni &Okno)
     return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));
 }
 
+platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev)
+{
+    Okno.SpustitAkci(QLatin1String(Akce), &Okno);
+    return Okno.List(QLatin1String(Nazev));
+}
+
+void Zavrit(std::unique_ptr<TFormHlavni> &Okno)
+{
+    testsupport::modals().verifyAllUsed();
+    Okno.reset();
+}
+
 void Zadat(QWidget *Pole, double Hodnota)
 {
     if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
         cislo->setValue(Hodnota);
     else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
         spin->setValue(Hodnota);
+}
+
+double Hodnota(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->value();
+    return qobject_cast<const platform::SpinEdit *>(Pole)->value();
+}
+
+const TReportForm &Sestava(const char *Kod)
+{
+    return Sestava([Kod] { VystupyStranek::Najit(QLatin1String(Kod))->Nahled(); });
+}
+
+const TReportForm &Sestava(const std::function<void()> &Nahled)
+{
+    testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
+    Nahled();
+    return *ReportForm;
+}
+
+void ZacitModel()
+{
+    testsupport::modals().reset();
+    convar::rsCHYBA = QStringLiteral("Chyba");
 }
 
 } // namespace pripravek

@@ -1,32 +1,130 @@
 #pragma once
 
-#include <QString>
+#include "frame/convar.h"
+#include "machining/Disciplina.h"
+#include "platform/Modal.h"
+#include "tests/support/TestSupport.h"
 
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QTest>
+
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 class TFormHlavni;
 class TListRezneRychlosti;
+class TReportForm;
 
 namespace platform {
-class NumericEdit;
+class TabSheet;
 }
 
-// What the machining tests share: a start like the program's (settings, the language texts of
-// pelvant.xml, the data module, the report form and the machining dialogs) and the real main
-// window with its cutting-speed sheet.
+Q_DECLARE_METATYPE(TDisciplina)
+
+// What the machining tests share.
 namespace pripravek {
+
+// Page tests: a start like the program's (settings, the language texts of pelvant.xml, the data
+// module, the report form and the machining dialogs) and the real main window.
 
 // Initial settings, no registry file, the language document, the windows created at start-up.
 void Start();
 // The text of a key, as the program looks it up.
 QString Text(const QString &Sekce, const QString &Klic);
 
-// A main window (shown, so the sheets are on screen) with the cutting-speed page opened.
+// The input colour of the page tests: no default colour, so no bold or strike-out of its own,
+// and a test tells inputs from the other marks.
+inline constexpr convar::TColor Vstup = 0x00FFFF00;
+
+// Start() and a main window (shown, so the sheets are on screen) with the cutting-speed page
+// opened and inputs marked in Vstup; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> Okno();
 TListRezneRychlosti *List(TFormHlavni &Okno);
+// Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
+platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);
+template<typename L> L *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev)
+{
+    return qobject_cast<L *>(Otevrit(Okno, Akce, Nazev));
+}
+// The end of a page test: every announced box and dialog came, the window is closed.
+void Zavrit(std::unique_ptr<TFormHlavni> &Okno);
 
 // Writes a value into a field as typing does: the change handler runs.
 void Zadat(QWidget *Pole, double Hodnota);
+// The value of a numeric or spin field.
+double Hodnota(const QWidget *Pole);
+
+// The standard report after the preview of command code Kod (through the main window's
+// dispatch), or after Nahled, was shown and closed.
+const TReportForm &Sestava(const char *Kod);
+const TReportForm &Sestava(const std::function<void()> &Nahled);
+
+// Model tests: one calculation method per quantity, bool (M::*)(TDisciplina, quint16), writing
+// the double field of its quantity.
+
+template<typename M> using TMetoda = bool (M::*)(TDisciplina, quint16);
+template<typename M> using TPole = double M::*;
+template<typename M> using THodnoty = QList<std::pair<double M::*, double>>;
+
+// The start of every model test: no box announced, the title of the error box "Chyba" (there is
+// no language document, so the text of "rsVYJIMKA" reads empty).
+void ZacitModel();
+
+// Model M with the fields Vsechna at Vychozi (so a formula that reads a field it should not
+// gives a wrong result), then the inputs Vstupy.
+template<typename M> M Model(const QList<TPole<M>> &Vsechna, double Vychozi, const THodnoty<M> &Vstupy = {})
+{
+    M m;
+    for (TPole<M> p : Vsechna)
+        m.*p = Vychozi;
+    for (const auto &[p, hodnota] : Vstupy)
+        m.*p = hodnota;
+    return m;
+}
+
+// A table of (discipline, variant) pairs a method does not serve: its columns, and the check of
+// the current row on Model with the row's field at 7: the method returns false and writes
+// nothing (a box would fail the test).
+template<typename M> void SloupceNeobslouzenych()
+{
+    QTest::addColumn<TDisciplina>("disciplina");
+    QTest::addColumn<TMetoda<M>>("metoda");
+    QTest::addColumn<quint16>("varianta");
+    QTest::addColumn<TPole<M>>("pole");
+}
+template<typename M> void Neobslouzena(M Model)
+{
+    QFETCH(TDisciplina, disciplina);
+    QFETCH(TMetoda<M>, metoda);
+    QFETCH(quint16, varianta);
+    QFETCH(TPole<M>, pole);
+    Model.*pole = 7;
+    QVERIFY(!(Model.*metoda)(disciplina, varianta));
+    PRESNE(Model.*pole, 7.0);
+}
+
+// A computation the model refuses: Metoda returns false, shows one error box and leaves the
+// field Pole as it was. Returns that box for the test's own checks of its text.
+template<typename M>
+platform::MessageBoxRequest Chyba(
+    M &Model, TMetoda<M> Metoda, TDisciplina Disciplina, quint16 Varianta, TPole<M> Pole)
+{
+    const double pred = Model.*Pole;
+    testsupport::modals().expectBox();
+    const bool spocitano = (Model.*Metoda)(Disciplina, Varianta);
+    const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+    [&] {
+        QVERIFY(!spocitano);
+        PRESNE(Model.*Pole, pred);
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        QVERIFY(boxy[0].style & platform::mb::IconError);
+    }();
+    return boxy.value(0);
+}
 
 } // namespace pripravek

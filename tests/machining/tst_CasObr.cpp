@@ -1,6 +1,6 @@
-#include "frame/convar.h"
 #include "machining/CasObr.h"
 #include "machining/SeznamRychlosti.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -9,9 +9,9 @@ using CasObr::TCasObrabeni;
 
 namespace {
 
-using Metoda = bool (TCasObrabeni::*)(TDisciplina, quint16);
-using Pole = double TCasObrabeni::*;
 using M = TCasObrabeni;
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
 
 // A model with the inputs of one example; the quantity to compute is then overwritten.
 struct TVstupy
@@ -44,7 +44,6 @@ constexpr double CasValcove = 0.5782623792124927; // peripheral milling, Df 50, 
 
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
-Q_DECLARE_METATYPE(TDisciplina)
 Q_DECLARE_METATYPE(TVstupy)
 
 class tst_CasObr : public QObject
@@ -52,11 +51,7 @@ class tst_CasObr : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
-    }
+    void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
     // Each formula evaluated in its written order of operations, so the last digits are those
@@ -156,7 +151,7 @@ private Q_SLOTS:
         QFETCH(double, ocekavano);
         TCasObrabeni m = vstupy.Model();
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*vysledek, ocekavano);
+        PRESNE(m.*vysledek, ocekavano);
     }
 
     // Longitudinal turning at constant cutting speed: equal passes no deeper than ap, each timed
@@ -183,9 +178,9 @@ private Q_SLOTS:
         QFETCH(double, cas);
         TCasObrabeni m = TVstupy { .D = D, .d = 40, .L = 100, .ap = ap, .vc = Pi50, .f = 0.2 }.Model();
         QVERIFY(m.VypocetCasObrabeni(odSoustruzeni, 1));
-        QCOMPARE(m.Zabery, zabery);
-        QCOMPARE(m.HloubkaRezu, hloubka);
-        QCOMPARE(m.CasObrabeni, cas);
+        PRESNE(m.Zabery, zabery);
+        PRESNE(m.HloubkaRezu, hloubka);
+        PRESNE(m.CasObrabeni, cas);
     }
 
     // D not above d, a depth that would need more than 100 000 passes, an overflowing quotient:
@@ -214,9 +209,9 @@ private Q_SLOTS:
             = TVstupy { .D = D, .d = d, .L = 100, .ap = ap, .vc = 150, .f = 0.2, .i = 7, .t = 9 }.Model();
         testsupport::modals().expectBox();
         QVERIFY(!m.VypocetCasObrabeni(odSoustruzeni, 1));
-        QCOMPARE(m.CasObrabeni, 9.0);
-        QCOMPARE(m.HloubkaRezu, ap);
-        QCOMPARE(m.Zabery, 7.0);
+        PRESNE(m.CasObrabeni, 9.0);
+        PRESNE(m.HloubkaRezu, ap);
+        PRESNE(m.Zabery, 7.0);
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         // Without a language document a key reads empty: the input errors show an empty reason.
@@ -229,7 +224,7 @@ private Q_SLOTS:
     {
         TCasObrabeni m = TVstupy { .D = 200010, .d = 10, .L = 1, .ap = 1, .vc = Pi50, .f = 1 }.Model();
         QVERIFY(m.VypocetCasObrabeni(odSoustruzeni, 1));
-        QCOMPARE(m.Zabery, TCasObrabeni::MaxZaberu);
+        PRESNE(m.Zabery, TCasObrabeni::MaxZaberu);
     }
 
     // A formula without a real solution ends in the error box and keeps the field.
@@ -237,19 +232,13 @@ private Q_SLOTS:
     {
         TCasObrabeni m = TVstupy { .D = 80, .vc = 150, .f = 0.2, .i = 1, .t = 1 }.Model();
         m.PrumerMaly = 12.5;
-        testsupport::modals().expectBox();
-        QVERIFY(!m.VypocetPrumerMaly(odSoustruzeni, 2));
-        QCOMPARE(m.PrumerMaly, 12.5);
-        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        pripravek::Chyba(m, &M::VypocetPrumerMaly, odSoustruzeni, 2, &M::PrumerMaly);
     }
 
     // Pairs the model does not serve change nothing and show nothing.
     void neobslouzene_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("drilling time, variant 1")
             << odVrtani << Metoda(&M::VypocetCasObrabeni) << quint16(1) << Pole(&M::CasObrabeni);
         QTest::newRow("milling time, variant 1")
@@ -263,17 +252,7 @@ private Q_SLOTS:
         QTest::newRow("turning passes, variant 4")
             << odSoustruzeni << Metoda(&M::VypocetPocetZaberu) << quint16(4) << Pole(&M::Zabery);
     }
-    void neobslouzene()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        TCasObrabeni m = TVstupy { 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3 }.Model();
-        m.*pole = 7;
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzene() { pripravek::Neobslouzena(TVstupy { 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3 }.Model()); }
 
     // The saved flag is the turning list's.
     void ulozeno()

@@ -19,7 +19,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -28,13 +27,13 @@ using L = TListCasObrabeni;
 using Obrabeni::StrankaCasObrabeni;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
 
 using THodnoty = QList<std::pair<V, double>>;
 
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 constexpr double Pi50 = 157.07963267948966;
 
 const QList<V> Vsechny = { V::VelPrum, V::MalPrum, V::Prumer, V::Delka, V::Hloubka, V::BezpVzd, V::Rezna,
@@ -69,12 +68,7 @@ private:
             pripravek::Zadat(Pole(p, v), hodnota);
     }
 
-    double Hodnota(int p, V v) const
-    {
-        if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole(p, v)))
-            return cislo->value();
-        return qobject_cast<platform::SpinEdit *>(Pole(p, v))->value();
-    }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
     // The marks: inputs in the input colour, not-used fields struck out, the result bold, the
     // rest of the sub-page unmarked.
@@ -97,20 +91,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
-        FOkno->SpustitAkci(QStringLiteral("aCasObrabeni"), FOkno.get());
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsCasObrabeni")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aCasObrabeni", "tsCasObrabeni");
         QVERIFY(FList);
-        convar::HodnotyVstupu = Vstup;
     }
-    void cleanup()
-    {
-        testsupport::modals().verifyAllUsed();
-        FOkno.reset();
-        FList = nullptr;
-    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
 
     // The sheet stands where the main window expects it, with the names the texts use; its
     // turning list is read when the page opens.
@@ -125,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(FList->lvCasObrSoustruzeni->objectName(), QStringLiteral("lvCasObrSoustruzeni"));
         QVERIFY(FList->lvCasObrSoustruzeni->itemCount() > 0);
         QCOMPARE(FList->rgpCasObrSoDruh->itemIndex(), 0);
-        QCOMPARE(Hodnota(L::Vrtani, V::Zaberu), 1.0);
+        PRESNE(Hodnota(L::Vrtani, V::Zaberu), 1.0);
         QVERIFY(FList->Hodiny(L::Soustruzeni)->isReadOnly());
         QVERIFY(!FList->Tlacitko(L::Soustruzeni, V::Hloubka));
     }
@@ -138,11 +124,13 @@ private Q_SLOTS:
             { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, 2 },
                 { V::Rezna, Pi50 }, { V::PosuvOt, 0.2 } });
         FList->bbCasObrSoCasClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
         QCOMPARE(Hodnota(L::Soustruzeni, V::Cas), 1.2999999999999994);
         QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.021666666666666657);
-        QCOMPARE(FList->Sekundy(L::Soustruzeni)->value(), 77.99999999999996);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 77.99999999999996);
         QCOMPARE(Hodnota(L::Soustruzeni, V::Hloubka), 1.6666666666666667);
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
         OveritZnaceni(L::Soustruzeni, V::Cas,
             { V::VelPrum, V::MalPrum, V::Delka, V::Hloubka, V::Rezna, V::PosuvOt, V::Zaberu }, { V::Otacky });
         QVERIFY(FList->Zaokrouhleni(L::Soustruzeni)->isHidden());
@@ -152,8 +140,8 @@ private Q_SLOTS:
         pripravek::Zadat(Pole(L::Soustruzeni, V::Delka), 120);
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
-        QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
-        QCOMPARE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
     }
 
     // The pass loop refuses what it cannot count: the box, no result, the fields as they were.
@@ -175,11 +163,11 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         FList->bbCasObrSoCasClick();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
-        QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
     }
 
@@ -247,6 +235,8 @@ private Q_SLOTS:
         QFETCH(QList<V>, nepouzite);
         Vyplnit(podlist, druh, hodnoty);
         FList->Tlacitko(podlist, vysledek)->click();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
         QCOMPARE(Hodnota(podlist, vysledek), ocekavano);
         OveritZnaceni(podlist, vysledek, vstupy, nepouzite);
         QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
@@ -332,7 +322,7 @@ private Q_SLOTS:
         Vyplnit(L::Soustruzeni, 0,
             { { V::Delka, 100 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 }, { V::Cas, cas } });
         FList->bbCasObrSoZaberuClick();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);
         QCOMPARE(!FList->lblCasObrSoZaberu->isHidden(), priblizne);
         QCOMPARE(StrankaCasObrabeni.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Zaberu)),
@@ -354,14 +344,14 @@ private Q_SLOTS:
     {
         Vyplnit(L::Vrtani, 0, { { V::Delka, 30 }, { V::PosuvOt, 0.15 } });
         FList->bbCasObrVrCasClick();
-        QCOMPARE(Hodnota(L::Vrtani, V::Cas), 0.0);
+        PRESNE(Hodnota(L::Vrtani, V::Cas), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Cas)), FontStyle());
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
         // The large diameter has no variant in longitudinal turning.
         Vyplnit(L::Soustruzeni, 0,
             { { V::MalPrum, 20 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 }, { V::Cas, 1 } });
         FList->bbCasObrSoVelPrumClick();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::VelPrum), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::VelPrum), 0.0);
     }
 
     // Without colouring the time is shown unmarked and is still printable.
@@ -371,8 +361,8 @@ private Q_SLOTS:
         Vyplnit(
             L::Vrtani, 0, { { V::Delka, 30 }, { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 } });
         FList->bbCasObrVrCasClick();
-        QCOMPARE(Hodnota(L::Vrtani, V::Cas), 0.25);
-        QCOMPARE(FList->Sekundy(L::Vrtani)->value(), 15.0);
+        PRESNE(Hodnota(L::Vrtani, V::Cas), 0.25);
+        PRESNE(FList->Sekundy(L::Vrtani)->value(), 15.0);
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Cas)), FontStyle());
         QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
     }
@@ -387,7 +377,7 @@ private Q_SLOTS:
                 "jvceCasObrSoHloubka", "sbCasObrSoHloubka", "bbCasObrSoRezna", "jvceCasObrSoRezna" })
             QVERIFY2(!FList->findChild<QWidget *>(QLatin1String(nazev))->isEnabled(), nazev);
         QVERIFY(FList->findChild<QWidget *>(QStringLiteral("lblCasObrSoOtacky"))->isEnabled());
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Delka), 100.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Delka), 100.0);
         FList->rgpCasObrSoDruh->setItemIndex(2);
         QVERIFY(FList->Pole(L::Soustruzeni, V::Rezna)->isEnabled());
         QVERIFY(!FList->findChild<QWidget *>(QStringLiteral("lblCasObrSoOtacky"))->isEnabled());
@@ -446,8 +436,7 @@ private Q_SLOTS:
         QFETCH(QString, titulek);
         ReportForm->rllblText(12)->setCaption(QStringLiteral("zbytek"));
         Vyplnit(podlist, 0, {});
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaCasObrabeni.Nahled();
+        pripravek::Sestava([] { StrankaCasObrabeni.Nahled(); });
         QCOMPARE(ReportForm->rllblPolozka->caption(), titulek);
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(ReportForm->rllblText(n)->caption(), texty.value(n - 1));
@@ -468,8 +457,7 @@ private Q_SLOTS:
             { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, 2 },
                 { V::Rezna, Pi50 }, { V::PosuvOt, 0.2 } });
         FList->bbCasObrSoCasClick();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A06"))->Nahled();
+        pripravek::Sestava("A06");
         QCOMPARE(ReportForm->rllblHodnota(10)->fontStyle(), FontStyles(report::FontStyle::Bold));
         QCOMPARE(ReportForm->rllblHodnota(7)->fontStyle(), FontStyles(report::FontStyle::StrikeOut));
         QCOMPARE(ReportForm->rllblHodnota(9)->caption(), QStringLiteral("3"));
@@ -488,7 +476,7 @@ private Q_SLOTS:
         lv->setSelectedItem(lv->item(0));
         QVERIFY(Hodnota(L::Soustruzeni, V::Rezna) > 0);
         QVERIFY(Hodnota(L::Soustruzeni, V::PosuvOt) > 0);
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Delka), 77.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Delka), 77.0);
         // Switching sub-page drops the valid result.
         Vyplnit(
             L::Vrtani, 0, { { V::Delka, 30 }, { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 } });

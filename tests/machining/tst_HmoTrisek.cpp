@@ -2,6 +2,7 @@
 #include "frame/convar.h"
 #include "machining/HmoTrisek.h"
 #include "platform/XmlDocument.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -9,18 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// QCOMPARE compares doubles only to about 12 digits; these results are exact to the last bit.
-#define PRESNE(skutecna, ocekavana)                                                                          \
-    QCOMPARE(QString::number(skutecna, 'g', 17), QString::number(ocekavana, 'g', 17))
-
 using HmoTrisek::THmotnostTrisek;
 
 namespace {
 
 using M = THmotnostTrisek;
-using Metoda = bool (M::*)(TDisciplina, quint16);
-using Pole = double M::*;
-using THodnoty = QList<std::pair<Pole, double>>;
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
+using THodnoty = pripravek::THodnoty<M>;
 
 const QList<Pole> VsechnaPole
     = { &M::PrumerVnejsi, &M::PrumerVnitrni, &M::Delka, &M::HloubkaRezu, &M::Hustota, &M::HmotnostTrisek };
@@ -72,7 +69,6 @@ const QString Predchozi = QStringLiteral("předchozí zpráva");
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
 Q_DECLARE_METATYPE(THodnoty)
-Q_DECLARE_METATYPE(TDisciplina)
 
 class tst_HmoTrisek : public QObject
 {
@@ -105,8 +101,7 @@ private Q_SLOTS:
     void cleanupTestCase() { JazykXML.setDokument(nullptr); }
     void init()
     {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
+        pripravek::ZacitModel();
         convar::FormatCisel = QLocale(QLocale::Czech, QLocale::Czechia);
         // The lookup reads the current folder: each test gets its own.
         FSlozka = std::make_unique<QTemporaryDir>();
@@ -170,10 +165,7 @@ private Q_SLOTS:
     // Other disciplines and variants the model does not serve write nothing and show nothing.
     void neobslouzeneVarianty_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("milling mass")
             << odFrezovani << Metoda(&M::VypocetHmotnostTrisek) << quint16(1) << Pole(&M::HmotnostTrisek);
         QTest::newRow("drilling depth of cut, variant 1")
@@ -185,18 +177,7 @@ private Q_SLOTS:
         QTest::newRow("density, variant 3")
             << odSoustruzeni << Metoda(&M::VypocetHustota) << quint16(3) << Pole(&M::Hustota);
     }
-    void neobslouzeneVarianty()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        M m;
-        for (Pole p : VsechnaPole)
-            m.*p = 7;
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzeneVarianty() { pripravek::Neobslouzena(pripravek::Model(VsechnaPole, 7)); }
 
     // Geometry that the formulas cannot take shows the model's box and keeps the field.
     void chybaVypoctu_data()
@@ -227,16 +208,9 @@ private Q_SLOTS:
         QFETCH(quint16, varianta);
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
-        M m;
-        m.*pole = 12.5;
-        for (const auto &[p, hodnota] : vstupy)
-            m.*p = hodnota;
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(odSoustruzeni, varianta));
-        QCOMPARE(m.*pole, 12.5);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")));
+        M m = pripravek::Model({ pole }, 12.5, vstupy);
+        const platform::MessageBoxRequest box = pripravek::Chyba(m, metoda, odSoustruzeni, varianta, pole);
+        QVERIFY(box.text.startsWith(Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")));
     }
 
     // The list: an empty entry for no material, then the names in file order.

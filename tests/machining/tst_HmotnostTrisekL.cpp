@@ -17,7 +17,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,23 +24,18 @@
 #include <QTest>
 #include <QToolButton>
 
-// QCOMPARE compares doubles only to about 12 digits; these results are exact to the last bit.
-#define PRESNE(skutecna, ocekavana)                                                                          \
-    QCOMPARE(QString::number(skutecna, 'g', 17), QString::number(ocekavana, 'g', 17))
-
 using V = TVelicinaHT;
 using L = TListHmotnostTrisek;
 using Obrabeni::StrankaHmotnostTrisek;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
 
 // Fields by quantity; the others are 0.
 using THodnoty = QList<std::pair<V, double>>;
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 
 const QList<V> Vsechny = { V::Vnejsi, V::Vnitrni, V::Delka, V::Hloubka, V::Hustota, V::Hmotnost };
 
@@ -98,20 +92,15 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
-        convar::HodnotyVstupu = Vstup;
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsHmotnostTrisek")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aHmotnostTrisek", "tsHmotnostTrisek");
         QVERIFY(FList);
-        Otevrit();
     }
     void cleanup()
     {
-        testsupport::modals().verifyAllUsed();
+        pripravek::Zavrit(FOkno);
         QDir::setCurrent(testsupport::sourceDataDir());
-        FOkno.reset();
-        FList = nullptr;
         convar::HlaseniSeznamu.clear();
     }
 
@@ -126,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(materialy->itemIndex(), 0);
         QVERIFY(materialy->itemText(0).isEmpty());
         QVERIFY(materialy->findText(QStringLiteral("Ocel C45 (12 050)")) > 0);
-        QCOMPARE(Pole(V::Hustota)->value(), 0.0);
+        PRESNE(Pole(V::Hustota)->value(), 0.0);
         QCOMPARE(FList->Druh(), int(L::Podelne));
         QCOMPARE(FList->rgpHmoTrisekSoDruh->items(),
             QStringList({ QStringLiteral("Podélné"), QStringLiteral("Čelní") }));
@@ -145,15 +134,15 @@ private Q_SLOTS:
     {
         Vyplnit(L::Podelne, { { V::Vnejsi, 100 }, { V::Delka, 200 }, { V::Hloubka, 2 } });
         FList->rgpHmoTrisekSoDruh->setItemIndex(L::Celni);
-        QCOMPARE(Pole(V::Delka)->value(), 0.0);
+        PRESNE(Pole(V::Delka)->value(), 0.0);
         QVERIFY(!Pole(V::Delka)->isEnabled() && !Tlacitko(V::Delka)->isEnabled());
         QVERIFY(Pole(V::Vnitrni)->isEnabled() && Tlacitko(V::Vnitrni)->isEnabled());
         QVERIFY(Tlacitko(V::Hloubka)->isEnabled());
-        QCOMPARE(Pole(V::Vnejsi)->value(), 100.0);
-        QCOMPARE(Pole(V::Hloubka)->value(), 2.0);
+        PRESNE(Pole(V::Vnejsi)->value(), 100.0);
+        PRESNE(Pole(V::Hloubka)->value(), 2.0);
         pripravek::Zadat(Pole(V::Vnitrni), 40);
         FList->rgpHmoTrisekSoDruh->setItemIndex(L::Podelne);
-        QCOMPARE(Pole(V::Vnitrni)->value(), 0.0);
+        PRESNE(Pole(V::Vnitrni)->value(), 0.0);
         QVERIFY(!Pole(V::Vnitrni)->isEnabled());
         QVERIFY(!Tlacitko(V::Hloubka)->isEnabled());
     }
@@ -259,7 +248,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Celni, { { V::Vnejsi, 80 }, { V::Hloubka, 2 }, { V::Hustota, 7850 }, { V::Hmotnost, 1 } });
         Tlacitko(V::Vnejsi)->click();
-        QCOMPARE(Pole(V::Vnejsi)->value(), 0.0);
+        PRESNE(Pole(V::Vnejsi)->value(), 0.0);
         QCOMPARE(platform::fontStyle(Pole(V::Hloubka)), FontStyle());
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
     }
@@ -274,7 +263,7 @@ private Q_SLOTS:
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(Obecne("rsVYJIMKA")));
-        QCOMPARE(Pole(V::Vnitrni)->value(), 0.0);
+        PRESNE(Pole(V::Vnitrni)->value(), 0.0);
         QCOMPARE(platform::fontStyle(Pole(V::Vnitrni)), FontStyle());
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
     }
@@ -297,7 +286,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Podelne, { { V::Vnejsi, 100 }, { V::Hloubka, 2 }, { V::Delka, 200 } });
         VybratMaterial(QStringLiteral("Slitina hliníku EN AW-6082 (AlSi1MgMn)"));
-        QCOMPARE(Pole(V::Hustota)->value(), 2700.0);
+        PRESNE(Pole(V::Hustota)->value(), 2700.0);
         QVERIFY(!Pole(V::Hustota)->isModified());
         QVERIFY(FList->cbxHmoTrisekSoMaterial->itemIndex() > 0);
         Tlacitko(V::Hmotnost)->click();
@@ -306,12 +295,12 @@ private Q_SLOTS:
         // The density button computes the density, then the list shows no material.
         pripravek::Zadat(Pole(V::Hmotnost), HmotnostPodelne);
         Tlacitko(V::Hustota)->click();
-        QCOMPARE(Pole(V::Hustota)->value(), 7850.0);
+        PRESNE(Pole(V::Hustota)->value(), 7850.0);
         QCOMPARE(FList->cbxHmoTrisekSoMaterial->itemIndex(), 0);
 
         // A material chosen afterwards overwrites the computed density.
         VybratMaterial(QStringLiteral("Mosaz CuZn37"));
-        QCOMPARE(Pole(V::Hustota)->value(), 8440.0);
+        PRESNE(Pole(V::Hustota)->value(), 8440.0);
 
         // Typing a density of one's own drops the material.
         Pole(V::Hustota)->setFocus();
@@ -323,7 +312,7 @@ private Q_SLOTS:
         VybratMaterial(QStringLiteral("Titan Grade 2"));
         FList->cbxHmoTrisekSoMaterial->setItemIndex(0);
         Q_EMIT FList->cbxHmoTrisekSoMaterial->changed();
-        QCOMPARE(Pole(V::Hustota)->value(), 0.0);
+        PRESNE(Pole(V::Hustota)->value(), 0.0);
     }
 
     // Without the density file: one box when the page opens, and the lookup's own message for
@@ -347,7 +336,7 @@ private Q_SLOTS:
         boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text, Obecne("rsVYJIMKA"));
-        QCOMPARE(Pole(V::Hustota)->value(), 0.0);
+        PRESNE(Pole(V::Hustota)->value(), 0.0);
     }
 
     // Without the material file the list keeps its items and the page says so once.
@@ -407,9 +396,7 @@ private Q_SLOTS:
         Vyplnit(L::Podelne, { { V::Vnejsi, 100 }, { V::Hloubka, 2 }, { V::Delka, 200 } });
         VybratMaterial(QStringLiteral("Ocel C45 (12 050)"));
         Tlacitko(V::Hmotnost)->click();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A03"))->Nahled();
-        const TReportForm &r = *ReportForm;
+        const TReportForm &r = pripravek::Sestava("A03");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Hmotnost třísek (Soustružení )"));
         const QStringList texty = { "Druh soustružení", "Vnější průměr", "Vnitřní průměr", "Délka",
             "Hloubka řezu", "Materiál", "Hustota", "Hmotnost třísek" };

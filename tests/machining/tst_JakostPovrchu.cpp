@@ -1,6 +1,7 @@
 #include "frame/convar.h"
 #include "machining/JakostPovrchu.h"
 #include "platform/XmlDocument.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -13,9 +14,9 @@ using JakostPovrchu::TPolozkaSeznamu;
 
 namespace {
 
-using Metoda = bool (TJakostPovrchu::*)(TDisciplina, quint16);
-using Pole = double TJakostPovrchu::*;
 using M = TJakostPovrchu;
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
 using TSeznam = std::optional<QList<TPolozkaSeznamu>>;
 
 // Inputs of one example: nose radius, diameter, side step, feeds, teeth and Rmax.
@@ -52,7 +53,6 @@ void Zapsat(const QString &Cesta, const QByteArray &Obsah)
 
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
-Q_DECLARE_METATYPE(TDisciplina)
 Q_DECLARE_METATYPE(TVstupy)
 
 class tst_JakostPovrchu : public QObject
@@ -65,8 +65,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
+        pripravek::ZacitModel();
         convar::FormatCisel = QLocale(QLocale::Czech, QLocale::CzechRepublic);
         FSlozkaDat = convar::SlozkaDat;
     }
@@ -144,7 +143,7 @@ private Q_SLOTS:
         QFETCH(double, ocekavano);
         TJakostPovrchu m = vstupy.Model();
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*vysledek, ocekavano);
+        PRESNE(m.*vysledek, ocekavano);
     }
 
     // Rz = 10^0.645 × Ra^0.97 and back: each conversion undoes the other exactly, and neither
@@ -154,14 +153,14 @@ private Q_SLOTS:
         TJakostPovrchu m;
         m.UchylkaRa = 7;
         QVERIFY(m.VypocetVyskaRzA(1));
-        QCOMPARE(m.VyskaRz, 4.4157044735331255);
-        QCOMPARE(m.UchylkaRa, 7.0);
+        PRESNE(m.VyskaRz, 4.4157044735331255);
+        PRESNE(m.UchylkaRa, 7.0);
         QVERIFY(m.VypocetUchylkaRa(m.VyskaRz));
-        QCOMPARE(m.UchylkaRa, 1.0);
+        PRESNE(m.UchylkaRa, 1.0);
         QVERIFY(m.VypocetUchylkaRa(10));
-        QCOMPARE(m.UchylkaRa, 2.3226265247660476);
+        PRESNE(m.UchylkaRa, 2.3226265247660476);
         QVERIFY(m.VypocetVyskaRzA(m.UchylkaRa));
-        QCOMPARE(m.VyskaRz, 10.0);
+        PRESNE(m.VyskaRz, 10.0);
     }
 
     // Rz from five peaks and five valleys, unchecked.
@@ -182,7 +181,7 @@ private Q_SLOTS:
         TJakostPovrchu m;
         QVERIFY(m.VypocetVyskaRzV(hodnoty[0], hodnoty[1], hodnoty[2], hodnoty[3], hodnoty[4], hodnoty[5],
             hodnoty[6], hodnoty[7], hodnoty[8], hodnoty[9]));
-        QCOMPARE(m.VyskaRz, rz);
+        PRESNE(m.VyskaRz, rz);
     }
 
     // No real solution: the model's box, the field keeps its value.
@@ -205,11 +204,7 @@ private Q_SLOTS:
         QFETCH(TVstupy, vstupy);
         QFETCH(Pole, pole);
         TJakostPovrchu m = vstupy.Model();
-        const double puvodni = m.*pole;
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(odFrezovani, pole == &M::VyskaRmax ? 5 : 1));
-        QCOMPARE(m.*pole, puvodni);
-        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        pripravek::Chyba(m, metoda, odFrezovani, pole == &M::VyskaRmax ? 5 : 1, pole);
     }
 
     // The logarithm of a non-positive value is no conversion.
@@ -219,16 +214,13 @@ private Q_SLOTS:
         m.VyskaRz = 3;
         testsupport::modals().expectBox();
         QVERIFY(!m.VypocetVyskaRzA(0));
-        QCOMPARE(m.VyskaRz, 3.0);
+        PRESNE(m.VyskaRz, 3.0);
     }
 
     // Pairs the table does not list change nothing and show nothing.
     void neobslouzene_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("turning Rmax, variant 2")
             << odSoustruzeni << Metoda(&M::VypocetVyskaRmax) << quint16(2) << Pole(&M::VyskaRmax);
         QTest::newRow("milling Rmax, variant 1")
@@ -242,17 +234,7 @@ private Q_SLOTS:
         QTest::newRow("drilling Ra") << odVrtani << Metoda(&M::VypocetUchylkyRa) << quint16(1)
                                      << Pole(&M::UchylkaRa);
     }
-    void neobslouzene()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        TJakostPovrchu m = TVstupy { 0.8, 10, 0.5, 0.2, 0.1, 4, 5 }.Model();
-        m.*pole = 7;
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzene() { pripravek::Neobslouzena(TVstupy { 0.8, 10, 0.5, 0.2, 0.1, 4, 5 }.Model()); }
 
     // Split numbers of the comparison list and indexes of the accuracy list.
     void bunky()

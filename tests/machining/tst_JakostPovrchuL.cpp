@@ -24,7 +24,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -38,13 +37,12 @@ using L = TListJakostPovrchu;
 using Obrabeni::StrankaJakostPovrchu;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
 
 using THodnoty = QList<std::pair<V, double>>;
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 
 } // namespace
 
@@ -76,12 +74,7 @@ private:
             pripravek::Zadat(Pole(p, v), hodnota);
     }
 
-    double Hodnota(int p, V v) const
-    {
-        if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole(p, v)))
-            return cislo->value();
-        return qobject_cast<platform::SpinEdit *>(Pole(p, v))->value();
-    }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
     // The ten peak and valley heights, then "Rz".
     void Vystupky(const QList<double> &Vysky)
@@ -102,22 +95,17 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         if (!FormObrazek)
             FormObrazek = new TFormObrazek();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
-        FOkno->SpustitAkci(QStringLiteral("aJakostPovrchu"), FOkno.get());
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsJakostPovrchu")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aJakostPovrchu", "tsJakostPovrchu");
         QVERIFY(FList);
-        convar::HodnotyVstupu = Vstup;
     }
     void cleanup()
     {
-        testsupport::modals().verifyAllUsed();
         FormObrazek->hide();
-        FOkno.reset();
-        FList = nullptr;
+        pripravek::Zavrit(FOkno);
     }
 
     // The sheet, its picture, its chart and its three lists after the page opened.
@@ -131,7 +119,7 @@ private Q_SLOTS:
                 "lblJakPovVystupky3", "gbxJakPovPrepocet", "chJakostPovrchu", "lvJakPovPresnosti" })
             QVERIFY2(FList->findChild<QObject *>(QLatin1String(nazev)), nazev);
         QVERIFY(FList->imgJakostiPovrchu->hasPicture() || !FList->imgJakostiPovrchu->canvasText().isEmpty());
-        QCOMPARE(Hodnota(L::Frezovani, V::Zubu), 4.0);
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), 4.0);
         QCOMPARE(FList->Jednotka(L::Soustruzeni, V::Vyska), QStringLiteral("µm"));
         const TGrafJakosti *graf = FList->chJakostPovrchu;
         QCOMPARE(graf->Rada(TGrafJakosti::Vystupky)->name(), QStringLiteral("Nejvyšší"));
@@ -174,7 +162,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, 0, { { V::Polomer, 0.8 }, { V::PosuvOt, 0.2 } });
         FList->bbJakPovSoVyskaClick();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Vyska), 6.250000000000001);
+        PRESNE(Hodnota(L::Soustruzeni, V::Vyska), 6.250000000000001);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Vyska)), FontStyle(FontStyleFlag::Bold));
         for (V v : { V::Polomer, V::PosuvOt })
             QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, v)), platform::toQColor(Vstup));
@@ -188,6 +176,8 @@ private Q_SLOTS:
         FList->rgpJakPovFrDruh->setItemIndex(3);
         FList->pcJakostPovrchu->setActivePageIndex(L::Soustruzeni);
         FList->bbJakPovSoUchylkaClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
         QCOMPARE(Hodnota(L::Soustruzeni, V::Uchylka), 1.6025641025641026);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Vyska)), FontStyle(FontStyleFlag::StrikeOut));
     }
@@ -228,6 +218,8 @@ private Q_SLOTS:
         QFETCH(QList<V>, nepouzite);
         Vyplnit(L::Frezovani, druh, hodnoty);
         FList->Tlacitko(L::Frezovani, vysledek)->click();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
         QCOMPARE(Hodnota(L::Frezovani, vysledek), ocekavano);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, vysledek)), FontStyle(FontStyleFlag::Bold));
         for (V v : L::Veliciny(L::Frezovani)) {
@@ -270,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, presne);
         Vyplnit(L::Frezovani, druh, { { V::Prumer, prumer }, { V::PosuvZ, 0.1 }, { V::Vyska, vyska } });
         FList->bbJakPovFrZubuClick();
-        QCOMPARE(Hodnota(L::Frezovani, V::Zubu), zubu);
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
         QVERIFY(!FList->lblJakPovFrZubu->isHidden());
         QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)),
@@ -291,11 +283,11 @@ private Q_SLOTS:
     {
         Vyplnit(L::Frezovani, 1, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::PosuvZ, 0.3 } });
         FList->bbJakPovFrPosuvZClick();
-        QCOMPARE(Hodnota(L::Frezovani, V::PosuvZ), 0.0);
+        PRESNE(Hodnota(L::Frezovani, V::PosuvZ), 0.0);
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
         Vyplnit(L::Frezovani, 3, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::Bocni, 0.5 } });
         FList->bbJakPovFrPrumerClick();
-        QCOMPARE(Hodnota(L::Frezovani, V::Prumer), 0.0);
+        PRESNE(Hodnota(L::Frezovani, V::Prumer), 0.0);
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 
@@ -331,9 +323,9 @@ private Q_SLOTS:
     void rzZVystupku()
     {
         Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
-        QCOMPARE(FList->jvceJakPovVysRz->value(), 9.0);
+        PRESNE(FList->jvceJakPovVysRz->value(), 9.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle(FontStyleFlag::Bold));
-        QCOMPARE(FList->jvceJakPovPrepRz->value(), 9.0);
+        PRESNE(FList->jvceJakPovPrepRz->value(), 9.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
         QCOMPARE(
@@ -347,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
         // A peak that changes moves its point and drops the Rz line.
         FList->jvceJakPovVysV[0]->setValue(7);
-        QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky).constFirst(), 7.0);
+        PRESNE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky).constFirst(), 7.0);
         QVERIFY(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz).isEmpty());
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
     }
@@ -357,9 +349,9 @@ private Q_SLOTS:
     {
         FList->jvceJakPovPrepRz->setValue(3);
         Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
-        QCOMPARE(FList->jvceJakPovVysRz->value(), -9.0);
+        PRESNE(FList->jvceJakPovVysRz->value(), -9.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
-        QCOMPARE(FList->jvceJakPovPrepRz->value(), 3.0);
+        PRESNE(FList->jvceJakPovPrepRz->value(), 3.0);
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, -9.0));
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
@@ -370,6 +362,8 @@ private Q_SLOTS:
         FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
         FList->jvceJakPovPrepRa->setValue(1);
         FList->bbJakPovPrepRzClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
         QCOMPARE(FList->jvceJakPovPrepRz->value(), 4.4157044735331255);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRa), FontStyle());
@@ -389,7 +383,7 @@ private Q_SLOTS:
         FList->jvceJakPovPrepRa->setValue(0);
         FList->jvceJakPovPrepRz->setValue(5);
         FList->bbJakPovPrepRzClick();
-        QCOMPARE(FList->jvceJakPovPrepRz->value(), 5.0);
+        PRESNE(FList->jvceJakPovPrepRz->value(), 5.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
@@ -433,9 +427,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, 0, { { V::Polomer, 0.8 }, { V::PosuvOt, 0.2 } });
         FList->bbJakPovSoVyskaClick();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A07"))->Nahled();
-        const TReportForm &r = *ReportForm;
+        const TReportForm &r = pripravek::Sestava("A07");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Soustružení )"));
         QCOMPARE(r.rllblText(3)->caption(), QStringLiteral("Výška Rmax"));
         QCOMPARE(r.rllblHodnota(3)->fontStyle(), FontStyles(report::FontStyle::Bold));
@@ -445,8 +437,7 @@ private Q_SLOTS:
         QVERIFY(r.rlimgTvorba->isEmpty());
 
         Vyplnit(L::Frezovani, 2, { { V::Prumer, 10 }, { V::PosuvZ, 0.1 }, { V::Zubu, 4 } });
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaJakostPovrchu.Nahled();
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Druh frézování"));
         QCOMPARE(r.rllblHodnota(1)->caption(), QStringLiteral("Nesousledné"));
         QCOMPARE(r.rllblText(5)->caption(), QStringLiteral("Počet zubů"));
@@ -462,9 +453,7 @@ private Q_SLOTS:
     {
         Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
         FList->bbJakPovPrepRaClick();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaJakostPovrchu.Nahled();
-        const TReportForm &r = *ReportForm;
+        const TReportForm &r = pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Přepočty )"));
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Výška nerovností Rz (µm)"));
         QCOMPARE(r.rllblText(2)->caption(), QStringLiteral("Výstupky 1"));
@@ -491,16 +480,14 @@ private Q_SLOTS:
         FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
         FList->jvceJakPovPrepRa->setValue(1);
         FList->bbJakPovPrepRzClick();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaJakostPovrchu.Nahled();
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
         QCOMPARE(ReportForm->rllblText(1)->caption(), QStringLiteral("Teoretický přepočet Rz/Ra (µm)"));
         QCOMPARE(ReportForm->rllblText(2)->caption(), QStringLiteral("Rz"));
         QVERIFY(ReportForm->rllblText(4)->caption().isEmpty());
         QVERIFY(ReportForm->rlimgTvorba->isEmpty());
 
         FList->pcJakostPovrchu->setActivePageIndex(L::Znaceni);
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaJakostPovrchu.Nahled();
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
         QCOMPARE(ReportForm->rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Značení )"));
         QVERIFY(ReportForm->rllblText(1)->caption().isEmpty());
     }

@@ -1,5 +1,4 @@
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/RezneRychlostiL.h"
@@ -69,16 +68,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
         FList = pripravek::List(*FOkno);
     }
-    void cleanup()
-    {
-        testsupport::modals().verifyAllUsed();
-        FOkno.reset();
-    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
 
     // One field: the colour by Obarvovat, then bold or strike-out by the colour value alone.
     void obarveniPole_data()
@@ -152,9 +146,7 @@ private Q_SLOTS:
     void sestavaFrezovani()
     {
         Frezovani();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A01"))->Nahled();
-        const TReportForm &r = *ReportForm;
+        const TReportForm &r = pripravek::Sestava("A01");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Řezné rychlosti (Frézování )"));
         const QStringList texty = { "Průměr frézy", "Řezná rychlost", "Otáčky vřetena", "Počet zubů",
             "Posuv na zub", "Posuv na otáčku", "Posuv za minutu" };
@@ -179,8 +171,7 @@ private Q_SLOTS:
     void sestavaSoustruzeni()
     {
         Frezovani();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaRezneRychlosti.Nahled();
+        pripravek::Sestava([] { StrankaRezneRychlosti.Nahled(); });
         FList->pcRezneRychlosti->setActivePageIndex(L::Soustruzeni);
         Zadat(L::Soustruzeni, V::Prumer, 50);
         Zadat(L::Soustruzeni, V::Otacky, 800);
@@ -204,8 +195,7 @@ private Q_SLOTS:
     {
         ReportForm->rllblText(12)->setCaption(QStringLiteral("zbytek"));
         Frezovani();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaRezneRychlosti.Nahled();
+        pripravek::Sestava([] { StrankaRezneRychlosti.Nahled(); });
         QStringList vyplnene;
         for (const report::PartState &cast : ReportForm->rlrptStandard->parts(true))
             vyplnene << cast.name;

@@ -1,23 +1,19 @@
-#include "frame/convar.h"
 #include "machining/OdebMaterial.h"
 #include "machining/SeznamRychlosti.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
-
-// QCOMPARE compares doubles only to about 12 digits; these results are exact to the last bit.
-#define PRESNE(skutecna, ocekavana)                                                                          \
-    QCOMPARE(QString::number(skutecna, 'g', 17), QString::number(ocekavana, 'g', 17))
 
 using OdebMaterial::TOdebranyMaterial;
 
 namespace {
 
-using Metoda = bool (TOdebranyMaterial::*)(TDisciplina, quint16);
-using Pole = double TOdebranyMaterial::*;
-using THodnoty = QList<std::pair<Pole, double>>;
-
 using M = TOdebranyMaterial;
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
+using THodnoty = pripravek::THodnoty<M>;
+
 const QList<Pole> VsechnaPole = { &M::ReznaRychlost, &M::SirkaRezu, &M::HloubkaRezu, &M::PrumerVrtaku,
     &M::PosuvNaOtacku, &M::PosuvZaMinutu, &M::Objem };
 
@@ -30,18 +26,13 @@ constexpr double RychlostVrtani = 31.41592653589793;
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
 Q_DECLARE_METATYPE(THodnoty)
-Q_DECLARE_METATYPE(TDisciplina)
 
 class tst_OdebMaterial : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
-    }
+    void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
     // Each formula from its inputs, evaluated in the written order of operations.
@@ -122,11 +113,7 @@ private Q_SLOTS:
         QFETCH(Pole, vysledek);
         QFETCH(double, ocekavano);
         // Fields the formula must not read hold a value that would spoil the result.
-        TOdebranyMaterial m;
-        for (Pole p : VsechnaPole)
-            m.*p = 777;
-        for (const auto &[pole, hodnota] : vstupy)
-            m.*pole = hodnota;
+        TOdebranyMaterial m = pripravek::Model(VsechnaPole, 777, vstupy);
         QVERIFY((m.*metoda)(disciplina, varianta));
         PRESNE(m.*vysledek, ocekavano);
     }
@@ -134,10 +121,7 @@ private Q_SLOTS:
     // A (discipline, variant) pair the model does not serve writes nothing and shows nothing.
     void neobslouzeneVarianty_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("turning width of cut")
             << odSoustruzeni << Metoda(&M::VypocetSirkaRezu) << quint16(1) << Pole(&M::SirkaRezu);
         QTest::newRow("drilling volume, variant 1")
@@ -153,18 +137,7 @@ private Q_SLOTS:
         QTest::newRow("drilling depth of cut")
             << odVrtani << Metoda(&M::VypocetHloubkaRezu) << quint16(1) << Pole(&M::HloubkaRezu);
     }
-    void neobslouzeneVarianty()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        TOdebranyMaterial m;
-        for (Pole p : VsechnaPole)
-            m.*p = 7;
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzeneVarianty() { pripravek::Neobslouzena(pripravek::Model(VsechnaPole, 7)); }
 
     // A formula that divides by zero or overflows shows the model's box and keeps the field.
     void chybaVypoctu_data()
@@ -193,16 +166,8 @@ private Q_SLOTS:
         QFETCH(quint16, varianta);
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
-        TOdebranyMaterial m;
-        m.*pole = 12.5;
-        for (const auto &[p, hodnota] : vstupy)
-            m.*p = hodnota;
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 12.5);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        TOdebranyMaterial m = pripravek::Model({ pole }, 12.5, vstupy);
+        pripravek::Chyba(m, metoda, disciplina, varianta, pole);
     }
 
     // The page's saved flag covers its two lists, turning and drilling, and nothing else.

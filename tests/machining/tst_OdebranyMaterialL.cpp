@@ -33,23 +33,18 @@
 #include <QTest>
 #include <QToolButton>
 
-// QCOMPARE compares doubles only to about 12 digits; these results are exact to the last bit.
-#define PRESNE(skutecna, ocekavana)                                                                          \
-    QCOMPARE(QString::number(skutecna, 'g', 17), QString::number(ocekavana, 'g', 17))
-
 using V = TVelicinaOM;
 using L = TListOdebranyMaterial;
 using Obrabeni::StrankaOdebranyMaterial;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
 
 // Fields of a sub-page by quantity; the others are 0.
 using THodnoty = QList<std::pair<V, double>>;
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 
 // Q of a 10 mm drill at vf 100 mm/min, and the cutting speed of n 1000 on it.
 constexpr double ObjemVrtani = 7.853981633974483;
@@ -99,23 +94,18 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         QDir(FUzivatel.path()).removeRecursively();
         QDir().mkpath(FUzivatel.path());
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
         convar::SlozkaDat = FUzivatel.path();
-        convar::HodnotyVstupu = Vstup;
-        FOkno->SpustitAkci(QStringLiteral("aOdebranyMaterial"), FOkno.get());
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsOdebranyMaterial")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aOdebranyMaterial", "tsOdebranyMaterial");
         QVERIFY(FList);
     }
     void cleanup()
     {
-        testsupport::modals().verifyAllUsed();
+        pripravek::Zavrit(FOkno);
         QDir::setCurrent(testsupport::sourceDataDir());
-        FOkno.reset();
-        FList = nullptr;
         for (TDisciplina d : { odSoustruzeni, odFrezovani, odVrtani })
             SeznamRychlosti(d).setUlozeno(true);
         convar::HlaseniSeznamu.clear();
@@ -281,7 +271,7 @@ private Q_SLOTS:
         convar::Obarvovat = 2;
         Vyplnit(L::Frezovani, { { V::Sirka, 20 }, { V::Hloubka, 3 }, { V::PosuvMin, 500 } });
         Tlacitko(L::Frezovani, V::Objem)->click();
-        QCOMPARE(Pole(L::Frezovani, V::Objem)->value(), 30.0);
+        PRESNE(Pole(L::Frezovani, V::Objem)->value(), 30.0);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Objem)), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fieldBackground(Pole(L::Frezovani, V::Objem)),
             platform::toQColor(platform::colors::clWindow));
@@ -293,14 +283,14 @@ private Q_SLOTS:
         convar::PouzivatBarvy = false;
         Vyplnit(L::Frezovani, { { V::Sirka, 20 }, { V::Hloubka, 3 }, { V::PosuvMin, 500 } });
         Tlacitko(L::Frezovani, V::Objem)->click();
-        QCOMPARE(Pole(L::Frezovani, V::Objem)->value(), 30.0);
+        PRESNE(Pole(L::Frezovani, V::Objem)->value(), 30.0);
         OveritNeoznaceno(L::Frezovani);
         QVERIFY(StrankaOdebranyMaterial.SpravnyVysledek);
 
         convar::PouzivatBarvy = true;
         Vyplnit(L::Frezovani, { { V::Sirka, 20 }, { V::PosuvMin, 500 }, { V::Objem, 30 } });
         Tlacitko(L::Frezovani, V::Objem)->click();
-        QCOMPARE(Pole(L::Frezovani, V::Objem)->value(), 0.0);
+        PRESNE(Pole(L::Frezovani, V::Objem)->value(), 0.0);
         OveritNeoznaceno(L::Frezovani);
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }
@@ -313,7 +303,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(L::Soustruzeni, V::Rezna)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        QCOMPARE(Pole(L::Soustruzeni, V::Rezna)->value(), 0.0);
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 0.0);
         OveritNeoznaceno(L::Soustruzeni);
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }
@@ -362,9 +352,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Vrtani, { { V::Prumer, 10 }, { V::PosuvMin, 100 } });
         Tlacitko(L::Vrtani, V::Objem)->click();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A02"))->Nahled();
-        const TReportForm &r = *ReportForm;
+        const TReportForm &r = pripravek::Sestava("A02");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Odebraný materiál (Vrtání )"));
         const QStringList texty
             = { "Řezná rychlost", "Průměr vrtáku", "Posuv na otáčku", "Posuv za minutu", "Objem" };
@@ -381,8 +369,7 @@ private Q_SLOTS:
 
         Vyplnit(L::Frezovani, { { V::Sirka, 20 }, { V::Hloubka, 3 }, { V::PosuvMin, 500 } });
         Tlacitko(L::Frezovani, V::Objem)->click();
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        StrankaOdebranyMaterial.Nahled();
+        pripravek::Sestava([] { StrankaOdebranyMaterial.Nahled(); });
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Odebraný materiál (Frézování )"));
         QCOMPARE(r.rllblText(4)->caption(), QStringLiteral("Objem"));
         QVERIFY(r.rllblText(5)->caption().isEmpty());
@@ -394,9 +381,9 @@ private Q_SLOTS:
         Vyplnit(L::Soustruzeni, { { V::Hloubka, 2 }, { V::Objem, 40 } });
         const TRadekRychlosti radek = SeznamRychlosti(odSoustruzeni).Radky().first();
         FList->lvOdebMatSo->setSelectedItem(FList->lvOdebMatSo->item(0));
-        QCOMPARE(Pole(L::Soustruzeni, V::Rezna)->value(), platform::stringToFloat(radek.Rychlost));
-        QCOMPARE(Pole(L::Soustruzeni, V::PosuvOt)->value(), platform::stringToFloat(radek.Posuv));
-        QCOMPARE(Pole(L::Soustruzeni, V::Hloubka)->value(), 2.0);
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), platform::stringToFloat(radek.Rychlost));
+        PRESNE(Pole(L::Soustruzeni, V::PosuvOt)->value(), platform::stringToFloat(radek.Posuv));
+        PRESNE(Pole(L::Soustruzeni, V::Hloubka)->value(), 2.0);
         PRESNE(Pole(L::Soustruzeni, V::Objem)->value(), 40.0);
     }
 
@@ -453,10 +440,10 @@ private Q_SLOTS:
             return int(QDialog::Accepted);
         });
         FList->sbOdebMatVrOptim->click();
-        QCOMPARE(Pole(L::Vrtani, V::Rezna)->value(), 80.0);
+        PRESNE(Pole(L::Vrtani, V::Rezna)->value(), 80.0);
         testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
         FList->sbOdebMatVrOptim->click();
-        QCOMPARE(Pole(L::Vrtani, V::Rezna)->value(), 80.0);
+        PRESNE(Pole(L::Vrtani, V::Rezna)->value(), 80.0);
     }
 };
 

@@ -61,7 +61,6 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
         TListRezneRychlosti *list = pripravek::List(*FOkno);
@@ -73,10 +72,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        testsupport::modals().verifyAllUsed();
         FormOptimalizace->hide();
         QDir::setCurrent(testsupport::sourceDataDir());
-        FOkno.reset();
+        pripravek::Zavrit(FOkno);
     }
 
     // 0,8 for the tool life and 1,1 for the hardness multiply the cutting speed by their
@@ -86,7 +84,7 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Odpoved(QStringLiteral("0,8"), QStringLiteral("1,1")));
         FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
         QCOMPARE(FormOptimalizace->fFaktor, 0.8800000000000001);
-        QCOMPARE(FRezna->value(), 176.00000000000003);
+        PRESNE(FRezna->value(), 176.00000000000003);
     }
 
     void bezVyberu()
@@ -94,7 +92,7 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Odpoved({}, {}));
         FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
         QCOMPARE(FormOptimalizace->fFaktor, 1.0);
-        QCOMPARE(FRezna->value(), 200.0);
+        PRESNE(FRezna->value(), 200.0);
     }
 
     void storno()
@@ -103,7 +101,7 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Odpoved(QStringLiteral("0,8"), QStringLiteral("1,1"), false));
         FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
         QCOMPARE(FormOptimalizace->fFaktor, 0.5);
-        QCOMPARE(FRezna->value(), 200.0);
+        PRESNE(FRezna->value(), 200.0);
     }
 
     // The groups of the hardness table; both cast irons show the cast-iron picture.
@@ -191,7 +189,7 @@ private Q_SLOTS:
         FOkno->findChild<QToolButton *>(QStringLiteral("sbRezRychSoOptim"))->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
         QCOMPARE(FormOptimalizace->fFaktor, 1.0);
-        QCOMPARE(FRezna->value(), 200.0);
+        PRESNE(FRezna->value(), 200.0);
     }
 };
 

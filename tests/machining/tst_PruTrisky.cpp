@@ -1,5 +1,5 @@
-#include "frame/convar.h"
 #include "machining/PruTrisky.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -9,26 +9,17 @@ using PruTrisky::TPrurezTrisky;
 namespace {
 
 using M = TPrurezTrisky;
-using Metoda = bool (M::*)(TDisciplina, quint16);
-using Pole = double M::*;
-using THodnoty = QList<std::pair<Pole, double>>;
-
-// All 17 significant digits: QCOMPARE of doubles is fuzzy and would pass a wrong last digit.
-QString Presne(double Hodnota)
-{
-    return QString::number(Hodnota, 'g', 17);
-}
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
+using THodnoty = pripravek::THodnoty<M>;
 
 // A model with every quantity at 7 (so a formula that reads a field it should not gives a
 // wrong result), then the given inputs.
 M Model(const THodnoty &Hodnoty, quint8 Zubu)
 {
-    M m;
-    for (Pole p : { &M::PrumerNastroje, &M::PredvrtanyPrumer, &M::HloubkaRezu, &M::SirkaRezu,
-             &M::PosuvNaOtacku, &M::PosuvNaZub, &M::PrurezTrisky })
-        m.*p = 7;
-    for (const auto &[p, hodnota] : Hodnoty)
-        m.*p = hodnota;
+    M m = pripravek::Model<M>({ &M::PrumerNastroje, &M::PredvrtanyPrumer, &M::HloubkaRezu, &M::SirkaRezu,
+                                  &M::PosuvNaOtacku, &M::PosuvNaZub, &M::PrurezTrisky },
+        7, Hodnoty);
     m.PocetZubuIdx = Zubu;
     return m;
 }
@@ -38,18 +29,13 @@ M Model(const THodnoty &Hodnoty, quint8 Zubu)
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
 Q_DECLARE_METATYPE(THodnoty)
-Q_DECLARE_METATYPE(TDisciplina)
 
 class tst_PruTrisky : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
-    }
+    void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
     // Each formula in its written order of operations; a simplified one would miss the last
@@ -134,7 +120,7 @@ private Q_SLOTS:
         QFETCH(double, ocekavano);
         M m = Model(vstupy, zubu);
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(Presne(m.*vysledek), Presne(ocekavano));
+        PRESNE(m.*vysledek, ocekavano);
     }
 
     // Quantities without a formula store -1: the milling diameter and depth always, every
@@ -180,16 +166,13 @@ private Q_SLOTS:
         QFETCH(Pole, pole);
         M m = Model({}, zubu);
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, -1.0);
+        PRESNE(m.*pole, -1.0);
     }
 
     // A pair the table does not list writes nothing and shows nothing.
     void neobslouzeneVarianty_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("turning width")
             << odSoustruzeni << Metoda(&M::VypocetSirkaRezu) << quint16(1) << Pole(&M::SirkaRezu);
         QTest::newRow("drilling A, variant 1")
@@ -207,16 +190,7 @@ private Q_SLOTS:
         QTest::newRow("drilling depth")
             << odVrtani << Metoda(&M::VypocetHloubkaRezu) << quint16(1) << Pole(&M::HloubkaRezu);
     }
-    void neobslouzeneVarianty()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        M m = Model({}, 1);
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzeneVarianty() { pripravek::Neobslouzena(Model({}, 1)); }
 
     // Impossible inputs end in the model's box; the field keeps its value.
     void chybaVypoctu_data()
@@ -253,13 +227,8 @@ private Q_SLOTS:
         QFETCH(Pole, pole);
         QFETCH(QString, zprava);
         M m = Model(vstupy, 1);
-        const double pred = m.*pole;
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, pred);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.'));
+        const platform::MessageBoxRequest box = pripravek::Chyba(m, metoda, disciplina, varianta, pole);
+        QCOMPARE(box.text, QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.'));
     }
 
     // A pre-drilled diameter above the drill's computes without an error: the negative

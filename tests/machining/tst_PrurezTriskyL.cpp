@@ -17,7 +17,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -26,6 +25,7 @@ using L = TListPrurezTrisky;
 using Obrabeni::StrankaPrurezTrisky;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
@@ -36,13 +36,6 @@ const QList<V> Vsechny
 // Numeric fields of a sub-page by quantity; the others are left at 0.
 using THodnoty = QList<std::pair<V, double>>;
 
-// All 17 significant digits: QCOMPARE of doubles is fuzzy and would pass a wrong last digit.
-QString Presne(double Hodnota)
-{
-    return QString::number(Hodnota, 'g', 17);
-}
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 constexpr int Plny = 0, Predvrtany = 1;
 
 } // namespace
@@ -61,7 +54,7 @@ private:
 
     QWidget *Pole(int p, V v) const { return FList->Pole(p, v); }
     platform::ResultButton *Tlacitko(int p, V v) const { return FList->Tlacitko(p, v); }
-    double Hodnota(int p, V v) const { return qobject_cast<platform::NumericEdit *>(Pole(p, v))->value(); }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
     // Opens sub-page p (on drilling with the hole type and the entry of the cutting edges) with
     // only the given fields filled.
@@ -78,30 +71,15 @@ private:
             pripravek::Zadat(Pole(p, v), hodnota);
     }
 
-    const TReportForm &Sestava()
-    {
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A04"))->Nahled();
-        return *ReportForm;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
-        FOkno->SpustitAkci(QStringLiteral("aPrurezTrisky"), FOkno.get());
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsPrurezTrisky")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aPrurezTrisky", "tsPrurezTrisky");
         QVERIFY(FList);
-        convar::HodnotyVstupu = Vstup;
     }
-    void cleanup()
-    {
-        testsupport::modals().verifyAllUsed();
-        FOkno.reset();
-        FList = nullptr;
-    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
 
     // The action opens the sheet where the main window expects it; the milling diameter and
     // depth have no formula, and the pre-drilled row waits for its hole type.
@@ -127,7 +105,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, { { V::Hloubka, 2 }, { V::PosuvOt, 0.25 } });
         Tlacitko(L::Soustruzeni, V::Prurez)->click();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Prurez), 0.5);
+        PRESNE(Hodnota(L::Soustruzeni, V::Prurez), 0.5);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Prurez)), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Prurez)), platform::toQColor(0x0080FF80));
         for (V v : { V::Hloubka, V::PosuvOt })
@@ -209,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QList<V>, nepouzite);
         Vyplnit(podlist, hodnoty, otvor, zubu);
         Tlacitko(podlist, vysledek)->click();
-        QCOMPARE(Presne(Hodnota(podlist, vysledek)), Presne(ocekavano));
+        PRESNE(Hodnota(podlist, vysledek), ocekavano);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle(FontStyleFlag::Bold));
         for (V v : vstupy) {
             QCOMPARE(platform::fieldBackground(Pole(podlist, v)), platform::toQColor(Vstup));
@@ -284,8 +262,8 @@ private Q_SLOTS:
         FList->cbxPruTriskyVrZubu->setItemIndex(-1);
         QCOMPARE(FList->cbxPruTriskyVrZubu->itemIndex(), 1);
         Tlacitko(L::Vrtani, V::Prurez)->click();
-        QCOMPARE(PruTrisky::PrurezTrisky.PocetZubuIdx, quint8(1));
-        QCOMPARE(Hodnota(L::Vrtani, V::Prurez), 1.0);
+        PRESNE(PruTrisky::PrurezTrisky.PocetZubuIdx, quint8(1));
+        PRESNE(Hodnota(L::Vrtani, V::Prurez), 1.0);
     }
 
     // The pre-drilled row keeps its value while disabled and takes part once enabled.
@@ -296,13 +274,13 @@ private Q_SLOTS:
         FList->rgpPruTriskyVrOtvor->setItemIndex(Plny);
         QVERIFY(!Pole(L::Vrtani, V::Predvrtany)->isEnabled());
         QVERIFY(!FList->findChild<QWidget *>(QStringLiteral("sbPruTriskyVrPredvrtany"))->isEnabled());
-        QCOMPARE(Hodnota(L::Vrtani, V::Predvrtany), 4.0);
+        PRESNE(Hodnota(L::Vrtani, V::Predvrtany), 4.0);
         QVERIFY(Tlacitko(L::Vrtani, V::Prurez)->isUnderlined());
         FList->rgpPruTriskyVrOtvor->setItemIndex(Predvrtany);
         QVERIFY(Pole(L::Vrtani, V::Predvrtany)->isEnabled());
-        QCOMPARE(Hodnota(L::Vrtani, V::Predvrtany), 4.0);
+        PRESNE(Hodnota(L::Vrtani, V::Predvrtany), 4.0);
         Tlacitko(L::Vrtani, V::Prurez)->click();
-        QCOMPARE(Hodnota(L::Vrtani, V::Prurez), 0.6);
+        PRESNE(Hodnota(L::Vrtani, V::Prurez), 0.6);
     }
 
     // A depth above the cutter's diameter: the model's box, and no result is shown.
@@ -317,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
             + QStringLiteral("\rCHYBA: ")));
-        QCOMPARE(Hodnota(L::Frezovani, V::Prurez), 0.0);
+        PRESNE(Hodnota(L::Frezovani, V::Prurez), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Prurez)), FontStyle());
         QVERIFY(!StrankaPrurezTrisky.SpravnyVysledek);
     }
@@ -327,7 +305,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Vrtani, { { V::Prumer, 10 }, { V::PosuvOt, 0.2 }, { V::Prurez, 5 } }, Predvrtany);
         Tlacitko(L::Vrtani, V::Prurez)->click();
-        QCOMPARE(Hodnota(L::Vrtani, V::Prurez), 0.0);
+        PRESNE(Hodnota(L::Vrtani, V::Prurez), 0.0);
         QVERIFY(!StrankaPrurezTrisky.SpravnyVysledek);
     }
 
@@ -338,7 +316,7 @@ private Q_SLOTS:
         convar::PouzivatBarvy = false;
         Vyplnit(L::Soustruzeni, { { V::PosuvOt, 0.25 }, { V::Prurez, 0.5 } });
         Tlacitko(L::Soustruzeni, V::Hloubka)->click();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Hloubka), 2.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), 2.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Hloubka)), FontStyle());
         QVERIFY(StrankaPrurezTrisky.SpravnyVysledek);
         FList->pcPrurezTrisky->setActivePageIndex(L::Frezovani);
@@ -387,7 +365,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Vrtani, { { V::Prumer, 10 }, { V::Predvrtany, 4 }, { V::PosuvOt, 0.2 } });
         Tlacitko(L::Vrtani, V::Prurez)->click();
-        const TReportForm &r = Sestava();
+        const TReportForm &r = pripravek::Sestava("A04");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Průřez třísky (Vrtání )"));
         const QStringList texty = { "Typ vrtaného otvoru", "Průměr vrtáku", "Předvrt. průměr",
             "Posuv na otáčku", "Počet zubů", "Průřez třísky" };
@@ -409,14 +387,14 @@ private Q_SLOTS:
         Vyplnit(
             L::Frezovani, { { V::Prumer, 50 }, { V::Hloubka, 10 }, { V::Sirka, 20 }, { V::PosuvZ, 0.1 } });
         Tlacitko(L::Frezovani, V::Prurez)->click();
-        const TReportForm &r = Sestava();
+        const TReportForm &r = pripravek::Sestava("A04");
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Průměr frézy"));
         QCOMPARE(r.rllblHodnota(5)->caption(), QStringLiteral("1,6"));
         QVERIFY(r.rllblText(6)->caption().isEmpty());
 
         Vyplnit(L::Soustruzeni, { { V::Hloubka, 2 }, { V::PosuvOt, 0.25 } });
         Tlacitko(L::Soustruzeni, V::Prurez)->click();
-        Sestava();
+        pripravek::Sestava("A04");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Průřez třísky (Soustružení )"));
         QCOMPARE(r.rllblText(3)->caption(), QStringLiteral("Průřez třísky"));
         QVERIFY(r.rllblText(4)->caption().isEmpty());

@@ -1,5 +1,5 @@
-#include "frame/convar.h"
 #include "machining/RezRychlosti.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -8,25 +8,20 @@ using RezRychlosti::TRezneRychlosti;
 
 namespace {
 
-using Metoda = bool (TRezneRychlosti::*)(TDisciplina, quint16);
-using Pole = double TRezneRychlosti::*;
+using Metoda = pripravek::TMetoda<TRezneRychlosti>;
+using Pole = pripravek::TPole<TRezneRychlosti>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
-Q_DECLARE_METATYPE(TDisciplina)
 
 class tst_RezRychlosti : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
-    }
+    void init() { pripravek::ZacitModel(); }
 
     // Each formula from its inputs, evaluated in the written order of operations.
     void vzorce_data()
@@ -81,17 +76,14 @@ private Q_SLOTS:
         if (vysledek == &TRezneRychlosti::PosuvZaMinutu)
             m.PosuvNaZub = 0.1;
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*vysledek, ocekavano);
+        PRESNE(m.*vysledek, ocekavano);
     }
 
     // A variant the method does not serve for the discipline writes nothing.
     void neobslouzeneVarianty_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
         using M = TRezneRychlosti;
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("drilling spindle speed, variant 3")
             << odVrtani << Metoda(&M::VypocetOtacky) << quint16(3) << Pole(&M::Otacky);
         QTest::newRow("turning feed per revolution, variant 2")
@@ -107,15 +99,11 @@ private Q_SLOTS:
     }
     void neobslouzeneVarianty()
     {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        TRezneRychlosti m;
-        m.Prumer = m.ReznaRychlost = m.Otacky = m.PocetZubu = m.PosuvNaZub = m.PosuvNaOtacku = m.PosuvZaMinutu
-            = 7;
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
+        using M = TRezneRychlosti;
+        pripravek::Neobslouzena(
+            pripravek::Model<M>({ &M::Prumer, &M::ReznaRychlost, &M::Otacky, &M::PocetZubu, &M::PosuvNaZub,
+                                    &M::PosuvNaOtacku, &M::PosuvZaMinutu },
+                7));
     }
 
     // Division by zero, overflow and 0/0 show the model's box and keep the field.
@@ -139,15 +127,10 @@ private Q_SLOTS:
         m.Prumer = 12.5;
         m.Otacky = otacky;
         m.ReznaRychlost = rychlost;
-        testsupport::modals().expectBox();
-        QVERIFY(!m.VypocetPrumer(odSoustruzeni, 1));
-        QCOMPARE(m.Prumer, 12.5);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
+        const platform::MessageBoxRequest box = pripravek::Chyba(
+            m, &TRezneRychlosti::VypocetPrumer, odSoustruzeni, 1, &TRezneRychlosti::Prumer);
         // No language document: "rsVYJIMKA" reads empty; the rest is built by the model.
-        QCOMPARE(boxy[0].text, QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.'));
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
-        QVERIFY(boxy[0].style & platform::mb::IconError);
+        QCOMPARE(box.text, QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.'));
     }
 };
 

@@ -24,6 +24,7 @@ using L = TListRezneRychlosti;
 using Obrabeni::StrankaRezneRychlosti;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 
 namespace {
 
@@ -31,8 +32,6 @@ const QList<V> Vsechny = { V::Prumer, V::Rezna, V::Otacky, V::Zubu, V::PosuvZ, V
 
 // Fields of a sub-page by quantity; quantities the sub-page lacks are left out.
 using THodnoty = QList<std::pair<V, double>>;
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 
 } // namespace
 
@@ -61,29 +60,17 @@ private:
             pripravek::Zadat(Pole(p, v), hodnota);
     }
 
-    double Hodnota(int p, V v) const
-    {
-        if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole(p, v)))
-            return cislo->value();
-        return qobject_cast<platform::SpinEdit *>(Pole(p, v))->value();
-    }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
         FList = pripravek::List(*FOkno);
         QVERIFY(FList);
-        convar::HodnotyVstupu = Vstup;
     }
-    void cleanup()
-    {
-        testsupport::modals().verifyAllUsed();
-        FOkno.reset();
-        FList = nullptr;
-    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
 
     // The page's sheet stands where the main window expects it, with the names the texts use.
     void list()
@@ -97,7 +84,7 @@ private Q_SLOTS:
             QVERIFY2(FList->findChild<QObject *>(QLatin1String(nazev)), nazev);
         QCOMPARE(FList->Jednotka(L::Frezovani, V::PosuvZ), QStringLiteral("mm/z"));
         QCOMPARE(FList->Jednotka(L::Vrtani, V::Otacky), QStringLiteral("1/min"));
-        QCOMPARE(Hodnota(L::Frezovani, V::Zubu), 4.0);
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), 4.0);
     }
 
     // D 50 and n 800 give the cutting speed; the inputs and the unused feeds are marked, the
@@ -106,7 +93,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, { { V::Prumer, 50 }, { V::Otacky, 800 } });
         Tlacitko(L::Soustruzeni, V::Rezna)->click();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Rezna), 125.66370614359172);
+        PRESNE(Hodnota(L::Soustruzeni, V::Rezna), 125.66370614359172);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Rezna)), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Rezna)), platform::toQColor(0x0080FF80));
         for (V v : { V::Prumer, V::Otacky }) {
@@ -278,7 +265,7 @@ private Q_SLOTS:
         QFETCH(bool, priblizne);
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, fz }, { V::PosuvMin, posuvMin } });
         FList->bbRezRychFrZubuClick();
-        QCOMPARE(Hodnota(L::Frezovani, V::Zubu), zubu);
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
         QCOMPARE(!FList->lblRezRychFrZubu->isHidden(), priblizne);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)), FontStyle(FontStyleFlag::Bold));
     }
@@ -306,7 +293,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, 1 }, { V::PosuvMin, 400 } });
         FList->bbRezRychFrZubuClick();
-        QCOMPARE(Hodnota(L::Frezovani, V::Zubu), 0.0);
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), 0.0);
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)), FontStyle());
     }
@@ -317,7 +304,7 @@ private Q_SLOTS:
         convar::PouzivatBarvy = false;
         Vyplnit(L::Vrtani, { { V::Prumer, 10 }, { V::Otacky, 1000 } });
         Tlacitko(L::Vrtani, V::Rezna)->click();
-        QCOMPARE(Hodnota(L::Vrtani, V::Rezna), 31.41592653589793);
+        PRESNE(Hodnota(L::Vrtani, V::Rezna), 31.41592653589793);
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Rezna)), FontStyle());
         QVERIFY(StrankaRezneRychlosti.SpravnyVysledek);
     }
@@ -330,7 +317,7 @@ private Q_SLOTS:
         Tlacitko(L::Frezovani, V::PosuvOt)->click();
         Vyplnit(L::Soustruzeni, { { V::Otacky, 1000 }, { V::PosuvOt, 0.3 } });
         Tlacitko(L::Soustruzeni, V::PosuvOt)->click();
-        QCOMPARE(Hodnota(L::Soustruzeni, V::PosuvOt), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::PosuvOt), 0.0);
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }
 
@@ -344,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
             + QStringLiteral("\rCHYBA: ")));
-        QCOMPARE(Hodnota(L::Soustruzeni, V::Prumer), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Prumer)), FontStyle());
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }

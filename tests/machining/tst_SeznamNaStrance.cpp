@@ -55,7 +55,6 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         QDir(FUzivatel.path()).removeRecursively();
         QDir().mkpath(FUzivatel.path());
         for (TDisciplina d : { odSoustruzeni, odFrezovani, odVrtani })
@@ -71,9 +70,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        testsupport::modals().verifyAllUsed();
+        pripravek::Zavrit(FOkno);
         QDir::setCurrent(testsupport::sourceDataDir());
-        FOkno.reset();
         for (TDisciplina d : { odSoustruzeni, odFrezovani, odVrtani })
             SeznamRychlosti(d).setUlozeno(true);
     }
@@ -265,8 +263,8 @@ private Q_SLOTS:
         double rychlost = 0, posuv = 0;
         QVERIFY(platform::tryStringToFloat(lv->item(2)->subItem(0), rychlost));
         QVERIFY(platform::tryStringToFloat(lv->item(2)->subItem(1), posuv));
-        QCOMPARE(Pole(L::Soustruzeni, V::Rezna)->value(), rychlost);
-        QCOMPARE(Pole(L::Soustruzeni, V::PosuvOt)->value(), posuv);
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), rychlost);
+        PRESNE(Pole(L::Soustruzeni, V::PosuvOt)->value(), posuv);
         QVERIFY(!Pole(L::Soustruzeni, V::Rezna)->font().bold());
     }
 

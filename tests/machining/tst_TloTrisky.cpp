@@ -1,5 +1,5 @@
-#include "frame/convar.h"
 #include "machining/TloTrisky.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -11,15 +11,9 @@ using TloTrisky::TTloustkaTrisky;
 namespace {
 
 using M = TTloustkaTrisky;
-using Metoda = bool (M::*)(TDisciplina, quint16);
-using Pole = double M::*;
-using THodnoty = QList<std::pair<Pole, double>>;
-
-// All 17 significant digits: QCOMPARE of doubles is fuzzy and would pass a wrong last digit.
-QString Presne(double Hodnota)
-{
-    return QString::number(Hodnota, 'g', 17);
-}
+using Metoda = pripravek::TMetoda<M>;
+using Pole = pripravek::TPole<M>;
+using THodnoty = pripravek::THodnoty<M>;
 
 const QList<Pole> Vsechna
     = { &M::PrumerFrezy, &M::UhelSpicky, &M::UhelNastaveni, &M::PosuvNaOtacku, &M::PosuvNaZub,
@@ -29,12 +23,7 @@ const QList<Pole> Vsechna
 // the given inputs.
 M Model(const THodnoty &Hodnoty)
 {
-    M m;
-    for (Pole p : Vsechna)
-        m.*p = 7;
-    for (const auto &[p, hodnota] : Hodnoty)
-        m.*p = hodnota;
-    return m;
+    return pripravek::Model(Vsechna, 7, Hodnoty);
 }
 
 const double Sin59 = std::sin(59 * 0.017453292519943295);
@@ -45,18 +34,13 @@ const double R12 = std::sqrt(11.0) / 6; // the round-insert factor of d 12, ap 1
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
 Q_DECLARE_METATYPE(THodnoty)
-Q_DECLARE_METATYPE(TDisciplina)
 
 class tst_TloTrisky : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testsupport::modals().reset();
-        convar::rsCHYBA = QStringLiteral("Chyba");
-    }
+    void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
     // Each formula in its written order of operations; the pairs that invert each other give
@@ -172,7 +156,7 @@ private Q_SLOTS:
         QFETCH(double, ocekavano);
         M m = Model(vstupy);
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(Presne(m.*vysledek), Presne(ocekavano));
+        PRESNE(m.*vysledek, ocekavano);
     }
 
     // No closed solution: -1, whatever the fields hold.
@@ -201,16 +185,13 @@ private Q_SLOTS:
         QFETCH(Pole, pole);
         M m = Model({});
         QVERIFY((m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, -1.0);
+        PRESNE(m.*pole, -1.0);
     }
 
     // A variant the table does not list for the discipline writes nothing and shows nothing.
     void neobslouzeneVarianty_data()
     {
-        QTest::addColumn<TDisciplina>("disciplina");
-        QTest::addColumn<Metoda>("metoda");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<Pole>("pole");
+        pripravek::SloupceNeobslouzenych<M>();
         QTest::newRow("turning kappa, variant 2")
             << odSoustruzeni << Metoda(&M::VypocetUhelNastaveni) << quint16(2) << Pole(&M::UhelNastaveni);
         QTest::newRow("milling h, variant 1") << odFrezovani << Metoda(&M::VypocetTloustkaMaximalni)
@@ -228,16 +209,7 @@ private Q_SLOTS:
         QTest::newRow("milling fz, variant 5")
             << odFrezovani << Metoda(&M::VypocetPosuvNaZub) << quint16(5) << Pole(&M::PosuvNaZub);
     }
-    void neobslouzeneVarianty()
-    {
-        QFETCH(TDisciplina, disciplina);
-        QFETCH(Metoda, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(Pole, pole);
-        M m = Model({});
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, 7.0);
-    }
+    void neobslouzeneVarianty() { pripravek::Neobslouzena(Model({})); }
 
     // Inputs without a solution end in the model's box; the field keeps its value.
     void chybaVypoctu_data()
@@ -284,14 +256,8 @@ private Q_SLOTS:
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
         M m = Model(vstupy);
-        const double pred = m.*pole;
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(disciplina, varianta));
-        QCOMPARE(m.*pole, pred);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(QStringLiteral("\rCHYBA: ")));
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        QVERIFY(pripravek::Chyba(m, metoda, disciplina, varianta, pole)
+                    .text.startsWith(QStringLiteral("\rCHYBA: ")));
     }
 
     // An angle above 180 degrees gives a negative sine: the negative thickness is returned.

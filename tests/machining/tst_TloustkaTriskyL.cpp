@@ -17,7 +17,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -26,6 +25,7 @@ using L = TListTloustkaTrisky;
 using Obrabeni::StrankaTloustkaTrisky;
 using platform::FontStyle;
 using platform::FontStyleFlag;
+using pripravek::Vstup;
 using report::FontStyles;
 
 namespace {
@@ -34,14 +34,6 @@ const QList<V> Vsechny = { V::Nastaveni, V::Freza, V::PosuvZ, V::PosuvOt, V::Pru
     V::Maximalni, V::Stredni, V::Spicka };
 
 using THodnoty = QList<std::pair<V, double>>;
-
-// All 17 significant digits: QCOMPARE of doubles is fuzzy and would pass a wrong last digit.
-QString Presne(double Hodnota)
-{
-    return QString::number(Hodnota, 'g', 17);
-}
-
-constexpr convar::TColor Vstup = 0x00FFFF00; // a distinct input colour, no bold or strike-out
 
 // The selectors: insert type (0 straight edge, 1 round) and, on milling, cutter type (0
 // cylindrical, 1 face).
@@ -68,7 +60,7 @@ private:
 
     QWidget *Pole(int p, V v) const { return FList->Pole(p, v); }
     platform::ResultButton *Tlacitko(int p, V v) const { return FList->Tlacitko(p, v); }
-    double Hodnota(int p, V v) const { return qobject_cast<platform::NumericEdit *>(Pole(p, v))->value(); }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
     // Chooses the insert and cutter type as the user does (the selectors' handlers run), then
     // opens sub-page p with only the given fields filled.
@@ -88,30 +80,15 @@ private:
             pripravek::Zadat(Pole(p, v), hodnota);
     }
 
-    const TReportForm &Sestava()
-    {
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Rejected); });
-        VystupyStranek::Najit(QStringLiteral("A05"))->Nahled();
-        return *ReportForm;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        pripravek::Start();
         FOkno = pripravek::Okno();
         QVERIFY(FOkno);
-        FOkno->SpustitAkci(QStringLiteral("aTloustkaTrisky"), FOkno.get());
-        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsTloustkaTrisky")));
+        FList = pripravek::Otevrit<L>(*FOkno, "aTloustkaTrisky", "tsTloustkaTrisky");
         QVERIFY(FList);
-        convar::HodnotyVstupu = Vstup;
     }
-    void cleanup()
-    {
-        testsupport::modals().verifyAllUsed();
-        FOkno.reset();
-        FList = nullptr;
-    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
 
     // Opening the page applies both selectors: straight-edged inserts and a cylindrical
     // cutter use neither the insert diameter nor the depth.
@@ -146,8 +123,8 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, { { V::Nastaveni, 45 }, { V::PosuvOt, 0.3 } });
         Tlacitko(L::Soustruzeni, V::Maximalni)->click();
-        QCOMPARE(Presne(TloTrisky::TloustkaTrisky.TloustkaMaximalni), Presne(0.21213203435596423));
-        QCOMPARE(Presne(Hodnota(L::Soustruzeni, V::Maximalni)), Presne(0.212132034355964));
+        PRESNE(TloTrisky::TloustkaTrisky.TloustkaMaximalni, 0.21213203435596423);
+        PRESNE(Hodnota(L::Soustruzeni, V::Maximalni), 0.212132034355964);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Maximalni)), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Nastaveni)), platform::toQColor(Vstup));
         QVERIFY(VystupyStranek::Najit(QStringLiteral("A05"))->SpravnyVysledek());
@@ -219,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QList<V>, vstupy);
         Vyplnit(podlist, hodnoty, volba);
         Tlacitko(podlist, vysledek)->click();
-        QCOMPARE(Presne(Hodnota(podlist, vysledek)), Presne(ocekavano));
+        PRESNE(Hodnota(podlist, vysledek), ocekavano);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle(FontStyleFlag::Bold));
         for (V v : Vsechny) {
             QWidget *pole = Pole(podlist, v);
@@ -302,12 +279,12 @@ private Q_SLOTS:
             { V::Maximalni, 0.1 }, { V::Stredni, 0.05 } };
         Vyplnit(L::Frezovani, vse);
         Tlacitko(L::Frezovani, V::Nastaveni)->click();
-        QCOMPARE(Presne(Hodnota(L::Frezovani, V::Nastaveni)), Presne(30.000000000000004));
+        PRESNE(Hodnota(L::Frezovani, V::Nastaveni), 30.000000000000004);
         for (V v : { V::Freza, V::Sirka, V::Stredni })
             QCOMPARE(platform::fontStyle(Pole(L::Frezovani, v)), FontStyle(FontStyleFlag::StrikeOut));
         Vyplnit(L::Frezovani, vse);
         Tlacitko(L::Frezovani, V::PosuvZ)->click();
-        QCOMPARE(Hodnota(L::Frezovani, V::PosuvZ), 0.2);
+        PRESNE(Hodnota(L::Frezovani, V::PosuvZ), 0.2);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Freza)), FontStyle(FontStyleFlag::StrikeOut));
     }
 
@@ -320,10 +297,10 @@ private Q_SLOTS:
                 { V::Maximalni, 0.1 } },
             TVolba { 0, 1 });
         QVERIFY(!Pole(L::Frezovani, V::Maximalni)->isEnabled());
-        QCOMPARE(Hodnota(L::Frezovani, V::Maximalni), 0.1);
+        PRESNE(Hodnota(L::Frezovani, V::Maximalni), 0.1);
         QVERIFY(Tlacitko(L::Frezovani, V::Freza)->isEnabled());
         Tlacitko(L::Frezovani, V::Freza)->click();
-        QCOMPARE(Hodnota(L::Frezovani, V::Freza), 0.0);
+        PRESNE(Hodnota(L::Frezovani, V::Freza), 0.0);
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
 
         Vyplnit(L::Frezovani, {}, TVolba { 1, 1 });
@@ -376,7 +353,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(podlist, vysledek)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        QCOMPARE(Hodnota(podlist, vysledek), 0.0);
+        PRESNE(Hodnota(podlist, vysledek), 0.0);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
     }
@@ -441,7 +418,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Frezovani, { { V::Nastaveni, 90 }, { V::PosuvZ, 0.2 } });
         Tlacitko(L::Frezovani, V::Maximalni)->click();
-        const TReportForm &r = Sestava();
+        const TReportForm &r = pripravek::Sestava("A05");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Tloušťka třísky (Frézování )"));
         const QStringList texty
             = { "Typ frézy", "Typ destičky", "Úhel nastavení", "Průměr frézy", "Posuv na zub",
@@ -464,7 +441,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, { { V::Nastaveni, 90 }, { V::PosuvOt, 0.2 } });
         Tlacitko(L::Soustruzeni, V::Maximalni)->click();
-        const TReportForm &r = Sestava();
+        const TReportForm &r = pripravek::Sestava("A05");
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Typ destičky"));
         QCOMPARE(r.rllblText(4)->caption(), QStringLiteral("Průměr destičky"));
         QCOMPARE(r.rllblText(6)->caption(), QStringLiteral("Maxim. tloušťka"));
@@ -472,7 +449,7 @@ private Q_SLOTS:
 
         Vyplnit(L::Vrtani, { { V::Spicka, 90 }, { V::PosuvOt, 0.2 } });
         Tlacitko(L::Vrtani, V::Maximalni)->click();
-        Sestava();
+        pripravek::Sestava("A05");
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Tloušťka třísky (Vrtání )"));
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Úhel špičky"));
         QCOMPARE(r.rllblJednotka(1)->caption(), QStringLiteral("°"));

@@ -49,6 +49,11 @@ bool registerTest(const char *name, Factory factory);
 
 } // namespace testsupport
 
+// QCOMPARE of doubles is fuzzy (about 12 significant digits) and would pass a wrong last digit;
+// PRESNE compares all 17, so two values pass only when they are the same double.
+#define PRESNE(skutecna, ocekavana)                                                                          \
+    QCOMPARE(QString::number(double(skutecna), 'g', 17), QString::number(double(ocekavana), 'g', 17))
+
 // Registers a Qt Test class so that `tst_<folder> <name>` runs it.
 #define PELVANT_TEST(Class)                                                                                  \
     static const bool Class##_registered = ::testsupport::registerTest(#Class, [] { return new Class; });

@@ -1,0 +1,211 @@
+#include "frame/KostraListu.h"
+
+#include "frame/DataModul.h"
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/KontextNapovedy.h"
+#include "frame/StandardniSestava.h"
+#include "frame/convar.h"
+#include "platform/NumberText.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/Tag.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Runs a handler on events of a control that has no signal for them.
+class TUdalost : public QObject
+{
+public:
+    TUdalost(QWidget *Prvek, QList<QEvent::Type> Typy, std::function<void()> Obsluha)
+        : QObject(Prvek)
+        , FTypy(std::move(Typy))
+        , FObsluha(std::move(Obsluha))
+    {
+        Prvek->setMouseTracking(true);
+        Prvek->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (FTypy.contains(event->type()))
+            FObsluha();
+        return false;
+    }
+
+private:
+    QList<QEvent::Type> FTypy;
+    std::function<void()> FObsluha;
+};
+
+// The hint row keeps its height, so showing the hint moves nothing; an icon makes it as high as
+// the icon.
+constexpr int VyskaNapovedy = 22;
+constexpr int VelikostIkony = 32;
+
+} // namespace
+
+TKostraListu::TKostraListu(const char *Nazev, const char *Titulek, const char *Stranky)
+{
+    setObjectName(QLatin1String(Nazev));
+    platform::setTag(this, -1);
+    setCaption(QString::fromUtf8(Titulek));
+
+    FRozvrzeni = new QVBoxLayout(this);
+    FRozvrzeni->setContentsMargins(10, 10, 10, 6);
+    FRozvrzeni->setSpacing(6);
+    FStranky = new platform::PageControl(this);
+    FStranky->setObjectName(QLatin1String(Stranky));
+    FRozvrzeni->addWidget(FStranky, 1);
+}
+
+TKostraListu::~TKostraListu() = default;
+
+int TKostraListu::AktivniPodlist() const
+{
+    return qBound(0, FStranky->activePageIndex(), qMax(0, FStranky->pageCount() - 1));
+}
+
+void TKostraListu::ZacitSestavu() const
+{
+    const platform::TabSheet *modul = pageControl() ? pageControl()->activePage() : this;
+    const platform::TabSheet *podlist = FStranky->activePage();
+    sestava::Zacit(modul->caption(), podlist ? podlist->caption() : QString());
+}
+
+QLabel *TKostraListu::NovyPopisek(QWidget *Rodic, const QString &Nazev, const QString &Text, int Tag)
+{
+    auto *popisek = new QLabel(Text, Rodic);
+    popisek->setObjectName(Nazev);
+    platform::setTag(popisek, Tag);
+    return popisek;
+}
+
+platform::RadioGroup *TKostraListu::NovaVolba(
+    QWidget *Rodic, const char *Nazev, const char *Titulek, const QStringList &Polozky, int Kontext)
+{
+    auto *volba = new platform::RadioGroup(Rodic);
+    volba->setObjectName(QLatin1String(Nazev));
+    platform::setTag(volba, -1);
+    volba->setCaption(QString::fromUtf8(Titulek));
+    volba->setItems(Polozky);
+    volba->setColumns(static_cast<int>(Polozky.size()));
+    volba->setItemIndex(0);
+    napoveda::NastavitKontext(volba, Kontext);
+    return volba;
+}
+
+QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev)
+{
+    QLabel *znak = NovyPopisek(Rodic, Nazev, QStringLiteral("≈"), 0);
+    QFont pismo = znak->font();
+    pismo.setBold(true);
+    pismo.setPointSizeF(pismo.pointSizeF() * 1.4);
+    znak->setFont(pismo);
+    znak->setContentsMargins(6, 0, 0, 0);
+    znak->hide();
+    return znak;
+}
+
+void TKostraListu::PriUdalosti(
+    QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha)
+{
+    new TUdalost(Prvek, Udalosti, std::move(Obsluha));
+}
+
+void TKostraListu::PresneCislo(QWidget *Znak, double Hodnota, const QLocale &Format)
+{
+    if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
+        return;
+    const auto text
+        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
+    dm->jvbhNapoveda->activateHint(Znak,
+        text("rsPRESNECISLO") + QStringLiteral(": ") + platform::formatGeneral(Hodnota, Format),
+        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
+}
+
+void TKostraListu::ZobrazitHlaseniSeznamu()
+{
+    if (!convar::HlaseniSeznamu.isEmpty())
+        Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
+    convar::HlaseniSeznamu.clear();
+}
+
+platform::TabSheet *TKostraListu::NovyPodlist(const char *Nazev, const char *Titulek)
+{
+    platform::TabSheet *list = FStranky->addPage(QLatin1String(Nazev), QString::fromUtf8(Titulek));
+    platform::setTag(list, -1);
+    return list;
+}
+
+TPodlist TKostraListu::PridatPodlist(const char *Nazev, const char *Titulek)
+{
+    TPodlist p;
+    p.List = NovyPodlist(Nazev, Titulek);
+    auto *svisle = new QVBoxLayout(p.List);
+    svisle->setContentsMargins(8, 12, 8, 8);
+    svisle->setSpacing(8);
+    p.Nahore = new QVBoxLayout;
+    p.Nahore->setSpacing(8);
+    svisle->addLayout(p.Nahore);
+    p.Vedle = new QHBoxLayout;
+    p.Vedle->setSpacing(14);
+    svisle->addLayout(p.Vedle, 1);
+    p.Mrizka = new QGridLayout;
+    p.Mrizka->setHorizontalSpacing(8);
+    p.Mrizka->setVerticalSpacing(6);
+    p.Mrizka->setColumnMinimumWidth(2, 50);
+    p.Vedle->addLayout(p.Mrizka);
+    p.Vedle->setAlignment(p.Mrizka, Qt::AlignTop);
+    return p;
+}
+
+void TKostraListu::VytvoritNapovedu(const QString &Kod, QLabel *&Vyplnit, QLabel *&CoVyplnit)
+{
+    FPanelNapovedy = new QWidget(this);
+    FPanelNapovedy->setObjectName(QStringLiteral("pnl%1Napoveda").arg(Kod));
+    FPanelNapovedy->setFixedHeight(VyskaNapovedy);
+    FSpodek = new QHBoxLayout(FPanelNapovedy);
+    FSpodek->setContentsMargins(2, 0, 2, 0);
+    Vyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1Vyplnit").arg(Kod),
+        QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
+    Vyplnit->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
+    CoVyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1CoVyplnit").arg(Kod), QString(), 0);
+    CoVyplnit->setStyleSheet(QStringLiteral("color: gray;"));
+    FSpodek->addWidget(Vyplnit);
+    FSpodek->addWidget(CoVyplnit, 1);
+    FRozvrzeni->addWidget(FPanelNapovedy);
+    FNapoveda = std::make_unique<TNapovedaVstupu>(Vyplnit, CoVyplnit);
+    FNapoveda->Skryt();
+}
+
+QLabel *TKostraListu::PridatIkonu(const QString &Nazev, const QString &Obrazek)
+{
+    QLabel *ikona = NovyPopisek(FPanelNapovedy, Nazev, QString(), 0);
+    ikona->setPixmap(QIcon(Obrazek).pixmap(VelikostIkony, VelikostIkony));
+    ikona->setFixedSize(VelikostIkony, VelikostIkony);
+    FSpodek->addWidget(ikona, 0, Qt::AlignRight);
+    FPanelNapovedy->setFixedHeight(VelikostIkony);
+    return ikona;
+}
+
+void TKostraListu::ZapnoutPrikaz(const char *Akce, const char *Kod)
+{
+    if (THlavniRozhrani *okno = hlavni::Okno())
+        okno->ZapnoutAkci(QLatin1String(Akce));
+    convar::PosledniPrikaz = QLatin1String(Kod);
+}
+
+void TKostraListu::VysledekPodlistu(bool &SpravnyVysledek)
+{
+    connect(FStranky, &platform::PageControl::activePageChanged, this,
+        [&SpravnyVysledek] { SpravnyVysledek = false; });
+}

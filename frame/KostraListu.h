@@ -1,0 +1,302 @@
+#pragma once
+
+#include "frame/HlavniRozhrani.h"
+#include "frame/NapovedaVstupu.h"
+#include "frame/RadkyVelicin.h"
+#include "frame/Varianty.h"
+#include "frame/Znaceni.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/TabSheet.h"
+
+#include <QEvent>
+#include <QList>
+#include <QLocale>
+
+#include <functional>
+#include <memory>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace platform {
+class PageControl;
+class RadioGroup;
+} // namespace platform
+
+// A sub-page laid out as the calculation sheets do: the selectors across the top (Nahore),
+// below them the grid of the rows (Mrizka: caption, field and unit in columns 0 to 2, column 3
+// for what stands beside a row) and beside the grid what the sub-page shows there (Vedle: a
+// list, a picture, or a stretch that keeps the rows at their width).
+struct TPodlist
+{
+    platform::TabSheet *List = nullptr;
+    QVBoxLayout *Nahore = nullptr;
+    QGridLayout *Mrizka = nullptr;
+    QHBoxLayout *Vedle = nullptr;
+};
+
+// The skeleton every calculation sheet repeats: the sheet (Tag -1) with its caption, its page
+// control of sub-pages (each Tag -1) and, below, the hint of the inputs a result needs: the
+// heading "lbl<Kod>Vyplnit" (language tag 1004, bold grey) and the text "lbl<Kod>CoVyplnit"
+// (grey), both hidden, with the page's icon at the right where it has one.
+class TKostraListu : public platform::TabSheet
+{
+    Q_OBJECT
+
+public:
+    // Sheet Nazev with caption Titulek and its page control Stranky.
+    TKostraListu(const char *Nazev, const char *Titulek, const char *Stranky);
+    ~TKostraListu() override;
+
+    platform::PageControl *Stranky() const { return FStranky; }
+    // The index of the active sub-page, within the sub-pages the sheet has.
+    int AktivniPodlist() const;
+
+    // Empties the standard report and titles it: the machining page's sheet on screen (which is
+    // this calculation's) and the active sub-page.
+    void ZacitSestavu() const;
+
+    // A label named Nazev with Tag.
+    static QLabel *NovyPopisek(QWidget *Rodic, const QString &Nazev, const QString &Text, int Tag);
+    // A selector: the radio group Nazev (Tag -1) with caption Titulek and the items Polozky in
+    // one line, the first chosen.
+    static platform::RadioGroup *NovaVolba(
+        QWidget *Rodic, const char *Nazev, const char *Titulek, const QStringList &Polozky, int Kontext);
+    // The sign "≈" (bold, larger, hidden) beside a count a spin field shows rounded.
+    static QLabel *PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev);
+    // Runs Obsluha on the events Udalosti of a control that has no signal for them (a label's
+    // mouse move, a picture's double click).
+    static void PriUdalosti(
+        QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha);
+    // The balloon at the sign "≈" with the unrounded number Hodnota ("Obecne" / "rsPRESNECISLO",
+    // ": ", the general number format of Format), headed "rsINFORMACE", for five seconds;
+    // nothing while a balloon is showing.
+    static void PresneCislo(QWidget *Znak, double Hodnota, const QLocale &Format = QLocale());
+    // Shows the pending list message once in the error box and empties it.
+    static void ZobrazitHlaseniSeznamu();
+
+protected:
+    // A sub-page Nazev (Tag -1) with caption Titulek, bare or laid out for rows.
+    platform::TabSheet *NovyPodlist(const char *Nazev, const char *Titulek);
+    TPodlist PridatPodlist(const char *Nazev, const char *Titulek);
+    // The hint below the page control; Kod names its labels ("RezRych": "lblRezRychVyplnit").
+    void VytvoritNapovedu(const QString &Kod, QLabel *&Vyplnit, QLabel *&CoVyplnit);
+    // The page's 32 × 32 icon Nazev, at the right of the hint.
+    QLabel *PridatIkonu(const QString &Nazev, const QString &Obrazek);
+    const TNapovedaVstupu &Napoveda() const { return *FNapoveda; }
+
+    // The first steps of the calculation's action: checks action Akce and stores command code Kod.
+    static void ZapnoutPrikaz(const char *Akce, const char *Kod);
+    // A result belongs to its sub-page: switching sub-pages clears SpravnyVysledek.
+    void VysledekPodlistu(bool &SpravnyVysledek);
+    // The calculation's action Akce opens the sheet through Otevreni; while Kod is the current
+    // command code, leaving a result button hides the hint through Skryti.
+    template<typename L>
+    void RegistrovatPrikaz(
+        const char *Akce, const char *Kod, void (L::*Otevreni)(QObject *), void (L::*Skryti)())
+    {
+        L *list = static_cast<L *>(this);
+        hlavni::RegistrovatOtevreni(
+            QLatin1String(Akce), list, [list, Otevreni](QObject *Sender) { (list->*Otevreni)(Sender); });
+        hlavni::RegistrovatSkryti(QLatin1String(Kod), list, [list, Skryti] { (list->*Skryti)(); });
+    }
+
+private:
+    platform::PageControl *FStranky;
+    QVBoxLayout *FRozvrzeni;
+    QHBoxLayout *FSpodek = nullptr;
+    QWidget *FPanelNapovedy = nullptr;
+    std::unique_ptr<TNapovedaVstupu> FNapoveda;
+};
+
+// A calculation sheet with rows of its quantities V on its sub-pages: each sub-page lists its
+// rows as a table (one TRadek per row, as the sub-page reads), and the rows are found again by
+// sub-page and quantity. A quantity a sub-page lacks has no controls there: nullptr and "".
+template<typename V> class TListVelicin : public TKostraListu
+{
+public:
+    using TKostraListu::TKostraListu;
+
+    struct TRadek
+    {
+        V Velicina;
+        TPopisRadku Popis;
+    };
+    // A sub-page as the sheet's layout table gives it: its name, its caption and its rows, top to
+    // bottom.
+    struct TPopisPodlistu
+    {
+        const char *List;
+        const char *Titulek;
+        QList<TRadek> Radky;
+    };
+    // The named handlers of a result button of sheet class L: its click and its mouse move (the
+    // hint).
+    template<typename L> struct TObsluhy
+    {
+        int Podlist;
+        V Velicina;
+        void (L::*Click)();
+        void (L::*MouseMove)();
+    };
+
+    platform::ResultButton *Tlacitko(int Podlist, V Velicina) const
+    {
+        return Radek(Podlist, Velicina).Tlacitko;
+    }
+    // The caption label of a row that has no result button.
+    QLabel *Popisek(int Podlist, V Velicina) const { return Radek(Podlist, Velicina).Popisek; }
+    QWidget *Pole(int Podlist, V Velicina) const { return Radek(Podlist, Velicina).Pole; }
+    QString Jednotka(int Podlist, V Velicina) const { return Radek(Podlist, Velicina).Jednotka(); }
+    QWidget *JednotkaPrvek(int Podlist, V Velicina) const { return Radek(Podlist, Velicina).JednotkaPrvek(); }
+    // The caption of the row: its result button's or its label's.
+    QString Titulek(int Podlist, V Velicina) const { return Radek(Podlist, Velicina).Titulek(); }
+
+    // Marks the fields of sub-page Podlist after Velicina was computed with variant Cislo, by
+    // the page's marking table (see znaceni::Oznacit).
+    void Oznacit(
+        const QList<znaceni::TRadekZnaceni<V>> &Tabulka, V Velicina, quint16 Cislo, int Podlist) const
+    {
+        znaceni::Oznacit(
+            Tabulka, Velicina, Cislo, Podlist, [this, Podlist](V v) { return Pole(Podlist, v); });
+    }
+    // Underlines the result button of Velicina on sub-page Podlist while the fields of one of
+    // the combinations are filled (see varianty::Podtrhnout).
+    void Podtrhnout(int Podlist, V Velicina, const QList<QList<V>> &Kombinace) const
+    {
+        QList<QList<QWidget *>> pole;
+        for (const QList<V> &k : Kombinace) {
+            QList<QWidget *> kombinace;
+            for (V v : k)
+                kombinace.append(Pole(Podlist, v));
+            pole.append(kombinace);
+        }
+        varianty::Podtrhnout(Tlacitko(Podlist, Velicina), pole);
+    }
+
+protected:
+    using TKostraListu::NovyPodlist;
+    using TKostraListu::PridatPodlist;
+    platform::TabSheet *NovyPodlist(const TPopisPodlistu &Popis)
+    {
+        return NovyPodlist(Popis.List, Popis.Titulek);
+    }
+    TPodlist PridatPodlist(const TPopisPodlistu &Popis) { return PridatPodlist(Popis.List, Popis.Titulek); }
+
+    // Builds the rows of sub-page Podlist into its grid from grid row Prvni on; returns the grid
+    // row after the last.
+    int PridatRadky(int Podlist, const TPodlist &Stranka, int Prvni, const QList<TRadek> &Radky, int Kontext)
+    {
+        QList<TPopisRadku> popisy;
+        for (const TRadek &r : Radky)
+            popisy.append(r.Popis);
+        const QList<TRadekVeliciny> radky
+            = VytvoritRadky(Stranka.List, Stranka.Mrizka, Prvni, popisy, Kontext);
+        for (int i = 0; i < radky.size(); ++i)
+            PridatRadek(Podlist, Radky[i].Velicina, radky[i], Prvni + i);
+        return Prvni + static_cast<int>(radky.size());
+    }
+    // Records a row the sheet built itself (a list with its caption label) at grid row Mrizka.
+    void PridatRadek(int Podlist, V Velicina, const TRadekVeliciny &Prvky, int Mrizka)
+    {
+        FRadky.append({ Podlist, Velicina, Mrizka, Prvky });
+    }
+
+    const TRadekVeliciny &Radek(int Podlist, V Velicina) const
+    {
+        static const TRadekVeliciny zadny;
+        for (const TZaznam &z : FRadky) {
+            if (z.Podlist == Podlist && z.Velicina == Velicina)
+                return z.Prvky;
+        }
+        return zadny;
+    }
+    // The grid row of a quantity's row on sub-page Podlist; -1 without one.
+    int RadekMrizky(int Podlist, V Velicina) const
+    {
+        for (const TZaznam &z : FRadky) {
+            if (z.Podlist == Podlist && z.Velicina == Velicina)
+                return z.Mrizka;
+        }
+        return -1;
+    }
+    // The rows of sub-page Podlist, top to bottom.
+    QList<TRadekVeliciny> RadkyPodlistu(int Podlist) const
+    {
+        QList<TRadekVeliciny> radky;
+        for (const TZaznam &z : FRadky) {
+            if (z.Podlist == Podlist)
+                radky.append(z.Prvky);
+        }
+        return radky;
+    }
+
+    // The first step of every change handler on sub-page Podlist: no result button underlined,
+    // no field marked.
+    void Odznacit(int Podlist) const
+    {
+        const QList<TRadekVeliciny> radky = RadkyPodlistu(Podlist);
+        for (const TRadekVeliciny &r : radky) {
+            if (r.Tlacitko)
+                r.Tlacitko->setUnderlined(false);
+        }
+        for (const TRadekVeliciny &r : radky)
+            znaceni::Odznacit(r.Pole);
+    }
+
+    // The hint of the input combinations on sub-page Podlist: the captions of their rows.
+    QString TextNapovedy(int Podlist, const QList<QList<V>> &Kombinace) const
+    {
+        QList<QStringList> titulky;
+        for (const QList<V> &k : Kombinace) {
+            QStringList kombinace;
+            for (V v : k)
+                kombinace << Titulek(Podlist, v);
+            titulky.append(kombinace);
+        }
+        return TNapovedaVstupu::Text(titulky);
+    }
+
+    // Binds the result buttons to their named handlers.
+    template<typename L> void PropojitTlacitka(const QList<TObsluhy<L>> &Obsluhy)
+    {
+        for (const TObsluhy<L> &o : Obsluhy) {
+            platform::ResultButton *tlacitko = Tlacitko(o.Podlist, o.Velicina);
+            connect(tlacitko, &QAbstractButton::clicked, static_cast<L *>(this), o.Click);
+            connect(tlacitko, &platform::ResultButton::mouseMoved, static_cast<L *>(this), o.MouseMove);
+        }
+    }
+    // Every field of the rows that takes input (numeric and spin edits, not the read-only
+    // results) runs Zmena when it changes, also when code writes it.
+    template<typename L> void PropojitPole(void (L::*Zmena)())
+    {
+        for (const TZaznam &z : FRadky) {
+            if (platform::NumericEdit *cislo = z.Prvky.Cislo(); cislo && !cislo->isReadOnly())
+                connect(cislo, &platform::NumericEdit::changed, static_cast<L *>(this), Zmena);
+            else if (platform::SpinEdit *spin = z.Prvky.Spin())
+                connect(spin, &platform::SpinEdit::changed, static_cast<L *>(this), Zmena);
+        }
+    }
+
+private:
+    struct TZaznam
+    {
+        int Podlist;
+        V Velicina;
+        int Mrizka;
+        TRadekVeliciny Prvky;
+    };
+    QList<TZaznam> FRadky;
+};
+
+// The sheet Nazev of the main window as class T; nullptr while there is no main window or no
+// such sheet.
+template<typename T> T *NajitList(const char *Nazev)
+{
+    THlavniRozhrani *okno = hlavni::Okno();
+    return okno ? qobject_cast<T *>(okno->List(QLatin1String(Nazev))) : nullptr;
+}
