@@ -175,6 +175,8 @@ TListCasObrabeni::TListCasObrabeni()
     lblCasObrFrZaberu = FZaokrouhleni[Frezovani];
     lblCasObrVrZaberu = FZaokrouhleni[Vrtani];
     VytvoritNapovedu(QStringLiteral("CasObr"), lblCasObrVyplnit, lblCasObrCoVyplnit);
+    imgCasObrabeni
+        = PridatIkonu(QStringLiteral("imgCasObrabeni"), QStringLiteral(":/machining/art/cas_obrabeni.svg"));
     Propojit();
 }
 

@@ -73,6 +73,7 @@ public:
     platform::ListView *lvCasObrSoustruzeni;
     QToolButton *bbCasObrSoOptim;
     QLabel *lblCasObrVyplnit, *lblCasObrCoVyplnit;
+    QLabel *imgCasObrabeni; // the page icon
 
     // The quantities of a sub-page, top to bottom.
     static QList<TVelicinaCO> Veliciny(int Podlist);

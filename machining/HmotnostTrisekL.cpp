@@ -54,6 +54,8 @@ TListHmotnostTrisek::TListHmotnostTrisek()
     pcHmotnostTrisek = Stranky();
     VytvoritPodlist();
     VytvoritNapovedu(QStringLiteral("HmoTrisek"), lblHmoTrisekVyplnit, lblHmoTrisekCoVyplnit);
+    imgHmotnostTrisek = PridatIkonu(
+        QStringLiteral("imgHmotnostTrisek"), QStringLiteral(":/machining/art/hmotnost_trisek.svg"));
     Propojit();
 }
 

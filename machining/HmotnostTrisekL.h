@@ -36,6 +36,7 @@ public:
     QLabel *lblHmoTrisekSoMaterial;
     platform::ComboBox *cbxHmoTrisekSoMaterial;
     QLabel *lblHmoTrisekVyplnit, *lblHmoTrisekCoVyplnit;
+    QLabel *imgHmotnostTrisek; // the page icon
 
     // The controls of quantity V on the page's only sub-page.
     platform::ResultButton *Tlacitko(TVelicinaHT V) const { return TListVelicin::Tlacitko(0, V); }

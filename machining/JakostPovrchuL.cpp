@@ -153,6 +153,8 @@ TListJakostPovrchu::TListJakostPovrchu()
     VytvoritPrepocty();
     VytvoritSeznamy();
     VytvoritNapovedu(QStringLiteral("JakPov"), lblJakPovVyplnit, lblJakPovCoVyplnit);
+    imgJakostPovrchu = PridatIkonu(
+        QStringLiteral("imgJakostPovrchu"), QStringLiteral(":/machining/art/jakost_povrchu.svg"));
     Propojit();
 }
 

@@ -60,6 +60,7 @@ public:
     TGrafJakosti *chJakostPovrchu;
     platform::ListView *lvJakPovPorovnani, *lvJakPovPresnosti, *lvJakPovZnaceni;
     QLabel *lblJakPovVyplnit, *lblJakPovCoVyplnit;
+    QLabel *imgJakostPovrchu; // the page icon
 
     // The quantities of a sub-page (turning or milling), top to bottom.
     static QList<TVelicinaJP> Veliciny(int Podlist);

@@ -98,6 +98,8 @@ TListOdebranyMaterial::TListOdebranyMaterial()
     sbOdebMatSoOptim = FOptim[Soustruzeni];
     sbOdebMatVrOptim = FOptim[Vrtani];
     VytvoritNapovedu(QStringLiteral("OdebMat"), lblOdebMatVyplnit, lblOdebMatCoVyplnit);
+    imgOdebranyMaterial = PridatIkonu(
+        QStringLiteral("imgOdebranyMaterial"), QStringLiteral(":/machining/art/odebrany_material.svg"));
     Propojit();
 }
 

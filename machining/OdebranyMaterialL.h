@@ -36,6 +36,7 @@ public:
     platform::ListView *lvOdebMatSo, *lvOdebMatVr;
     QToolButton *sbOdebMatSoOptim, *sbOdebMatVrOptim;
     QLabel *lblOdebMatVyplnit, *lblOdebMatCoVyplnit;
+    QLabel *imgOdebranyMaterial; // the page icon
 
     // The quantities of sub-page Podlist, top to bottom.
     static QList<TVelicinaOM> Veliciny(int Podlist);
