@@ -98,6 +98,17 @@ void Zadat(QWidget *Pole, double Hodnota)
         spin->setValue(Hodnota);
 }
 
+void Vyplnit(const QList<QWidget *> &Vsechna, const QList<std::pair<QWidget *, double>> &Hodnoty)
+{
+    for (QWidget *pole : Vsechna) {
+        const auto *cislo = qobject_cast<platform::NumericEdit *>(pole);
+        if (!cislo || !cislo->isReadOnly())
+            Zadat(pole, 0);
+    }
+    for (const auto &[pole, hodnota] : Hodnoty)
+        Zadat(pole, hodnota);
+}
+
 double Hodnota(const QWidget *Pole)
 {
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))

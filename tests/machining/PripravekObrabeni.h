@@ -57,6 +57,20 @@ void Zavrit(std::unique_ptr<TFormHlavni> &Okno);
 void Zadat(QWidget *Pole, double Hodnota);
 // The value of a numeric or spin field.
 double Hodnota(const QWidget *Pole);
+// Fills a sub-page as a user would: every field the user can type into (of Pole(v) for v in
+// Vsechny; nullptr where the sub-page lacks it) to 0, then the given values in order.
+void Vyplnit(const QList<QWidget *> &Vsechna, const QList<std::pair<QWidget *, double>> &Hodnoty);
+template<typename V, typename FPole>
+void Vyplnit(FPole Pole, const QList<V> &Vsechny, const QList<std::pair<V, double>> &Hodnoty)
+{
+    QList<QWidget *> vsechna;
+    for (V v : Vsechny)
+        vsechna.append(Pole(v));
+    QList<std::pair<QWidget *, double>> hodnoty;
+    for (const auto &[v, hodnota] : Hodnoty)
+        hodnoty.append({ Pole(v), hodnota });
+    Vyplnit(vsechna, hodnoty);
+}
 
 // The standard report after the preview of command code Kod (through the main window's
 // dispatch), or after Nahled, was shown and closed.

@@ -62,10 +62,7 @@ private:
         FList->pcCasObrabeni->setActivePageIndex(p);
         if (platform::RadioGroup *druh = FList->Druh(p))
             druh->setItemIndex(Druh);
-        for (V v : L::Veliciny(p))
-            pripravek::Zadat(Pole(p, v), 0);
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, L::Veliciny(p), hodnoty);
     }
 
     double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }

@@ -72,10 +72,7 @@ private:
     void Vyplnit(int druh, const THodnoty &hodnoty)
     {
         FList->rgpHmoTrisekSoDruh->setItemIndex(druh);
-        for (V v : Vsechny)
-            pripravek::Zadat(Pole(v), 0);
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(v), hodnota);
+        pripravek::Vyplnit([this](V v) { return Pole(v); }, Vsechny, hodnoty);
     }
 
     // Chooses a material of the list as the user does.

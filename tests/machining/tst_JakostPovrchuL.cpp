@@ -65,13 +65,7 @@ private:
     {
         FList->pcJakostPovrchu->setActivePageIndex(p);
         FList->rgpJakPovFrDruh->setItemIndex(Druh);
-        for (V v : L::Veliciny(p)) {
-            if (!qobject_cast<platform::NumericEdit *>(Pole(p, v))
-                || !qobject_cast<platform::NumericEdit *>(Pole(p, v))->isReadOnly())
-                pripravek::Zadat(Pole(p, v), 0);
-        }
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, L::Veliciny(p), hodnoty);
     }
 
     double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }

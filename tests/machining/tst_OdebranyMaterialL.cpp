@@ -77,10 +77,7 @@ private:
     void Vyplnit(int p, const THodnoty &hodnoty)
     {
         FList->pcOdebranyMaterial->setActivePageIndex(p);
-        for (V v : L::Veliciny(p))
-            pripravek::Zadat(Pole(p, v), 0);
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, L::Veliciny(p), hodnoty);
     }
 
     void OveritNeoznaceno(int p) const

@@ -63,12 +63,7 @@ private:
         FList->pcPrurezTrisky->setActivePageIndex(p);
         FList->rgpPruTriskyVrOtvor->setItemIndex(otvor);
         FList->cbxPruTriskyVrZubu->setItemIndex(zubu);
-        for (V v : Vsechny) {
-            if (qobject_cast<platform::NumericEdit *>(Pole(p, v)))
-                pripravek::Zadat(Pole(p, v), 0);
-        }
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
     }
 
 private Q_SLOTS:

@@ -54,10 +54,7 @@ private:
     void Vyplnit(int p, const THodnoty &hodnoty)
     {
         FList->pcRezneRychlosti->setActivePageIndex(p);
-        for (V v : Vsechny)
-            pripravek::Zadat(Pole(p, v), 0);
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
     }
 
     double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }

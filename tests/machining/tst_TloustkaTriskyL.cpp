@@ -72,12 +72,7 @@ private:
         FList->cbxTloTriskyFrTypDesticky->setItemIndex(volba.Desticka);
         FList->rgpTloTriskyFrFreza->setItemIndex(volba.Freza);
         FList->cbxTloTriskyFrTypDestickyChange();
-        for (V v : Vsechny) {
-            if (Pole(p, v))
-                pripravek::Zadat(Pole(p, v), 0);
-        }
-        for (const auto &[v, hodnota] : hodnoty)
-            pripravek::Zadat(Pole(p, v), hodnota);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
     }
 
 private Q_SLOTS:
