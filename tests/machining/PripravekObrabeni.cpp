@@ -6,7 +6,7 @@
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/OptimalizaceF.h"
-#include "machining/RezneRychlostiL.h"
+#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "machining/RychlostiDataF.h"
 #include "platform/RegistryStore.h"
 #include "platform/XmlDocument.h"

@@ -1,7 +1,7 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
-#include "machining/RezneRychlostiL.h"
+#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"

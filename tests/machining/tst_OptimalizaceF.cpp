@@ -1,7 +1,7 @@
 #include "frame/DataModul.h"
 #include "frame/convar.h"
 #include "machining/OptimalizaceF.h"
-#include "machining/RezneRychlostiL.h"
+#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"

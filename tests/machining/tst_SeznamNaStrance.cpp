@@ -1,6 +1,6 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
-#include "machining/RezneRychlostiL.h"
+#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "machining/RychlostiDataF.h"
 #include "machining/SeznamNaStrance.h"
 #include "machining/SeznamRychlosti.h"

@@ -1,0 +1,252 @@
+#include "machining/surface_quality/JakostPovrchu.h"
+
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "machining/ChranenyVypocet.h"
+#include "machining/SeznamRychlosti.h"
+#include "platform/NumberText.h"
+#include "platform/XmlDocument.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace JakostPovrchu {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+QString TextObecne(const char *klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
+}
+
+using platform::XmlDocument;
+
+// The common steps of the three loaders: the file, its messages and the rows "P0", "P1", ...
+// handed to Radek one by one.
+template<typename FRadek>
+std::optional<QList<TPolozkaSeznamu>> Nacist(
+    XmlDocument &XMLDoc, const QString &Soubor, QString &Hlaseni, FRadek Radek)
+{
+    if (!QFileInfo(Soubor).isFile()) {
+        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
+        return std::nullopt;
+    }
+    QList<TPolozkaSeznamu> radky;
+    if (!XMLDoc.load(Soubor)) {
+        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
+        return radky;
+    }
+    const QDomElement koren = XMLDoc.root();
+    int pocet = 0;
+    for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++pocet;
+    for (int i = 0; i < pocet; ++i)
+        radky.append(Radek(i, XmlDocument::child(koren, QLatin1Char('P') + QString::number(i))));
+    return radky;
+}
+
+// A user's copy in the user data folder comes before the program's own file.
+QString SouborDat(const QString &Nazev)
+{
+    const QString uzivatelsky = SlozkaUzivatelskychDat() + QLatin1Char('/') + Nazev;
+    return QFileInfo(uzivatelsky).isFile() ? uzivatelsky : Nazev;
+}
+
+} // namespace
+
+TJakostPovrchu JakostPovrchu;
+
+bool TJakostPovrchu::VypocetPolomer(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
+        return false;
+    return modely::Vypocitat(Polomer, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) * 125) / VyskaRmax; });
+}
+
+bool TJakostPovrchu::VypocetPrumer(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odFrezovani)
+        return false;
+    switch (CisloVypoctu) {
+    case 1:
+        return modely::Vypocitat(
+            Prumer, [this] { return (((PosuvNaZub * PosuvNaZub) * 1000) / VyskaRmax) / 4; });
+    case 2:
+        return modely::Vypocitat(Prumer, [this] {
+            return ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 + (PosuvNaZub * PocetZubu) / Pi) * 2;
+        });
+    case 3:
+        return modely::Vypocitat(Prumer, [this] {
+            return ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 - (PosuvNaZub * PocetZubu) / Pi) * 2;
+        });
+    default:
+        return false;
+    }
+}
+
+bool TJakostPovrchu::VypocetBocniPresazeni(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odFrezovani || CisloVypoctu != 1)
+        return false;
+    return modely::Vypocitat(Presazeni, [this] {
+        const double R = VyskaRmax / 1000; // the height in mm
+        return std::sqrt(R * (Prumer - R)) * 2;
+    });
+}
+
+bool TJakostPovrchu::VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
+        return false;
+    return modely::Vypocitat(PosuvNaOtacku, [this] { return std::sqrt((VyskaRmax * Polomer) / 125); });
+}
+
+bool TJakostPovrchu::VypocetPosuvNaZub(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odFrezovani || CisloVypoctu != 1)
+        return false;
+    return modely::Vypocitat(PosuvNaZub, [this] { return std::sqrt(((VyskaRmax * Prumer) * 4) / 1000); });
+}
+
+bool TJakostPovrchu::VypocetPocetZubu(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odFrezovani)
+        return false;
+    if (CisloVypoctu == 1)
+        return modely::Vypocitat(PocetZubu, [this] {
+            return (((Prumer / 2) - (((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8) * Pi) / PosuvNaZub;
+        });
+    if (CisloVypoctu == 2)
+        return modely::Vypocitat(PocetZubu, [this] {
+            return (((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 - (Prumer / 2)) * Pi) / PosuvNaZub;
+        });
+    return false;
+}
+
+bool TJakostPovrchu::VypocetVyskaRmax(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina == odSoustruzeni && CisloVypoctu == 1)
+        return modely::Vypocitat(
+            VyskaRmax, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) * 125) / Polomer; });
+    if (Disciplina != odFrezovani)
+        return false;
+    switch (CisloVypoctu) {
+    case 2:
+        return modely::Vypocitat(
+            VyskaRmax, [this] { return ((PosuvNaZub * PosuvNaZub) * 1000) / (Prumer * 4); });
+    case 3:
+        return modely::Vypocitat(VyskaRmax, [this] {
+            return ((PosuvNaZub * PosuvNaZub) / (((Prumer / 2) - ((PosuvNaZub * PocetZubu) / Pi)) * 8))
+                * 1000;
+        });
+    case 4:
+        return modely::Vypocitat(VyskaRmax, [this] {
+            return ((PosuvNaZub * PosuvNaZub) / (((Prumer / 2) + ((PosuvNaZub * PocetZubu) / Pi)) * 8))
+                * 1000;
+        });
+    case 5:
+        return modely::Vypocitat(VyskaRmax, [this] {
+            return ((Prumer / 2) - std::sqrt(((Prumer * Prumer) - (Presazeni * Presazeni)) / 4)) * 1000;
+        });
+    default:
+        return false;
+    }
+}
+
+bool TJakostPovrchu::VypocetUchylkyRa(TDisciplina Disciplina, quint16 CisloVypoctu)
+{
+    if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
+        return false;
+    return modely::Vypocitat(
+        UchylkaRa, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) / (Polomer * 31.2)) * 1000; });
+}
+
+bool TJakostPovrchu::VypocetVyskaRzV(double H1, double H2, double H3, double H4, double H5, double L1,
+    double L2, double L3, double L4, double L5)
+{
+    return modely::Vypocitat(
+        VyskaRz, [=] { return ((((H1 + H2) + H3) + H4) + H5 - ((((L1 + L2) + L3) + L4) + L5)) / 5; });
+}
+
+bool TJakostPovrchu::VypocetVyskaRzA(double UchylkaRa)
+{
+    return modely::Vypocitat(
+        VyskaRz, [UchylkaRa] { return std::pow(10.0, std::log10(UchylkaRa) * 0.97 + 0.645); });
+}
+
+bool TJakostPovrchu::VypocetUchylkaRa(double VyskaRz)
+{
+    return modely::Vypocitat(
+        UchylkaRa, [VyskaRz] { return std::pow(10.0, (std::log10(VyskaRz) - 0.645) / 0.97); });
+}
+
+std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamPorovnani(
+    XmlDocument &XMLDoc, QString &Hlaseni) const
+{
+    return Nacist(
+        XMLDoc, SouborDat(QStringLiteral("povrch_porovnani.xml")), Hlaseni, [](int, const QDomElement &p) {
+            TPolozkaSeznamu r;
+            r.Titulek = XmlDocument::childText(p, QStringLiteral("DIN3141"));
+            // Ry and R are not defined for every row.
+            for (const char *velicina : { "Ra", "Rz", "Ry", "Rt", "RMS", "N", "CLA", "R" }) {
+                const QString v = QLatin1String(velicina);
+                r.Bunky << CisloPorovnani(XmlDocument::childText(p, v + QLatin1Char('c')),
+                    XmlDocument::childText(p, v + QLatin1Char('d')),
+                    v == QLatin1String("Ry") || v == QLatin1String("R"));
+            }
+            return r;
+        });
+}
+
+std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamPresnosti(
+    XmlDocument &XMLDoc, QString &Hlaseni) const
+{
+    return Nacist(
+        XMLDoc, SouborDat(QStringLiteral("povrch_presnosti.xml")), Hlaseni, [](int, const QDomElement &p) {
+            TPolozkaSeznamu r;
+            r.Titulek = XmlDocument::childText(p, QStringLiteral("Rozmer"));
+            for (int it = 5; it <= 12; ++it)
+                r.Bunky << HodnotaRady(XmlDocument::childText(p, QStringLiteral("IT") + QString::number(it)));
+            return r;
+        });
+}
+
+std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamZnaceni(
+    XmlDocument &XMLDoc, QString &Hlaseni) const
+{
+    return Nacist(XMLDoc, QStringLiteral("lng/jakost_znaceni.xml"), Hlaseni, [](int i, const QDomElement &p) {
+        TPolozkaSeznamu r;
+        r.Titulek = XmlDocument::childText(p, QStringLiteral("Znacka"));
+        const QString typ = XmlDocument::childText(p, QStringLiteral("Typ"));
+        if (typ == QLatin1String("G"))
+            r.Skupina = 0;
+        else if (typ == QLatin1String("N"))
+            r.Skupina = 1;
+        // Row i shows picture i of the symbols.
+        r.Obrazek = i;
+        return r;
+    });
+}
+
+QString CisloPorovnani(const QString &Cela, const QString &Desetinna, bool Pomlcka)
+{
+    if (Pomlcka && Cela == QLatin1String("-"))
+        return Cela;
+    if (Desetinna == QLatin1String("0"))
+        return Cela;
+    return Cela + convar::FormatCisel.decimalPoint() + Desetinna;
+}
+
+QString HodnotaRady(const QString &Index)
+{
+    bool cislo = false;
+    const int i = Index.trimmed().toInt(&cislo);
+    if (!cislo || i < 0 || i >= static_cast<int>(RadaDrsnosti.size()))
+        return QStringLiteral("?");
+    return platform::formatGeneral(RadaDrsnosti[static_cast<size_t>(i)], convar::FormatCisel);
+}
+
+} // namespace JakostPovrchu

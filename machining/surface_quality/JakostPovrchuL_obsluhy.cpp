@@ -1,0 +1,349 @@
+// The handlers of the surface-quality sheet: opening with its picture and lists, changes, the
+// milling kind, the result buttons with their choice of formula variant, Rz from peaks and
+// valleys, the Rz/Ra conversion, the hints, the rounded teeth and the picture window.
+#include "machining/surface_quality/JakostPovrchuL.h"
+
+#include "frame/DataModul.h"
+#include "frame/Nastaveni.h"
+#include "frame/Obrazky.h"
+#include "frame/convar.h"
+#include "machining/surface_quality/GrafJakosti.h"
+#include "machining/surface_quality/JakostPovrchu.h"
+#include "machining/Obrabeni.h"
+#include "mathematics/ObrazekF.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/RadioGroup.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+using V = TVelicinaJP;
+using L = TListJakostPovrchu;
+using M = JakostPovrchu::TJakostPovrchu;
+using Obrabeni::StrankaJakostPovrchu;
+
+// The model object (its namespace has its name).
+M &Model()
+{
+    return JakostPovrchu::JakostPovrchu;
+}
+
+// What each quantity is in the model and in the page logic.
+using TVypocet = varianty::TVypocet<M, TDisciplina, Obrabeni::TJakostPovrchu>;
+
+const TVypocet &Vypocet(V Velicina)
+{
+    using P = Obrabeni::TJakostPovrchu;
+    static const TVypocet tabulka[PocetVelicinJP] = {
+        { &M::Polomer, &M::VypocetPolomer, &P::ObarveniPolomerSpicky, &P::VypoctyPolomerSpicky },
+        { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku, &P::VypoctyPosuvNaOtacku },
+        { &M::VyskaRmax, &M::VypocetVyskaRmax, &P::ObarveniVyskaRmax, &P::VypoctyVyskaRmax },
+        { &M::UchylkaRa, &M::VypocetUchylkyRa, &P::ObarveniUchylkaRa, &P::VypoctyUchylkaRa },
+        { &M::Prumer, &M::VypocetPrumer, &P::ObarveniPrumerFrezy, &P::VypoctyPrumerFrezy },
+        { &M::Presazeni, &M::VypocetBocniPresazeni, &P::ObarveniBocniPresazeni, &P::VypoctyBocniPresazeni },
+        { &M::PosuvNaZub, &M::VypocetPosuvNaZub, &P::ObarveniPosuvNaZub, &P::VypoctyPosuvNaZub },
+        { &M::PocetZubu, &M::VypocetPocetZubu, &P::ObarveniPocetZubu, &P::VypoctyPocetZubu },
+    };
+    return tabulka[static_cast<int>(Velicina)];
+}
+
+// The computability methods of turning and milling, in the order the change handler calls
+// them.
+QList<V> PoradiVypoctu(int Podlist)
+{
+    if (Podlist == L::Soustruzeni)
+        return { V::Polomer, V::PosuvOt, V::Vyska, V::Uchylka };
+    return { V::Prumer, V::Bocni, V::PosuvZ, V::Zubu, V::Vyska };
+}
+
+// The ten symbols of the marking list, once for the data module's list.
+void NaplnitZnacky()
+{
+    if (!dm || !dm->ilJakostPovrchuZnaceni || dm->ilJakostPovrchuZnaceni->count() > 0)
+        return;
+    for (int i = 0; i < 10; ++i)
+        dm->ilJakostPovrchuZnaceni->addFile(QStringLiteral(":/machining/surface_quality/art/znaceni_%1.svg").arg(i));
+}
+
+// Shows the rows a loader read; a list whose file is missing keeps what it shows.
+void Zobrazit(platform::ListView *Seznam, const std::optional<QList<JakostPovrchu::TPolozkaSeznamu>> &Radky)
+{
+    if (!Radky)
+        return;
+    Seznam->beginUpdate();
+    Seznam->clearItems();
+    for (const JakostPovrchu::TPolozkaSeznamu &r : *Radky)
+        Seznam->addItem(r.Titulek, r.Bunky, r.Obrazek, r.Skupina);
+    Seznam->endUpdate();
+}
+
+} // namespace
+
+void TListJakostPovrchu::aJakostPovrchuExecute(QObject *)
+{
+    ZapnoutPrikaz("aJakostPovrchu", "A07");
+    rgpJakPovFrDruhClick();
+    NactiObrazek(QStringLiteral("figures"), QStringLiteral("povrch_soustruzeni"), imgJakostiPovrchu);
+    NacistSeznamy();
+    activate();
+}
+
+void TListJakostPovrchu::NacistSeznamy()
+{
+    if (!dm)
+        return;
+    NaplnitZnacky();
+    lvJakPovZnaceni->setSmallImages(dm->ilJakostPovrchuZnaceni);
+    // Each loader overwrites the pending message when its file is missing.
+    Zobrazit(lvJakPovPorovnani, Model().NactiSeznamPorovnani(dm->xdcPolozky, convar::HlaseniSeznamu));
+    Zobrazit(lvJakPovPresnosti, Model().NactiSeznamPresnosti(dm->xdcPolozky, convar::HlaseniSeznamu));
+    Zobrazit(lvJakPovZnaceni, Model().NactiSeznamZnaceni(dm->xdcPolozky, convar::HlaseniSeznamu));
+}
+
+void TListJakostPovrchu::rgpJakPovFrDruhClick()
+{
+    JakostPovrchuChange();
+    const int druh = rgpJakPovFrDruh->itemIndex();
+    if (druh < 0 || druh > 3)
+        return;
+    Radek(Frezovani, V::Bocni).Povolit(druh == 3);
+    Radek(Frezovani, V::Zubu).Povolit(druh == 1 || druh == 2);
+    Radek(Frezovani, V::PosuvZ).Povolit(druh != 3);
+}
+
+void TListJakostPovrchu::JakostPovrchuChange()
+{
+    StrankaJakostPovrchu.SpravnyVysledek = false;
+    const int p = AktivniPodlist();
+    if (p == Soustruzeni || p == Frezovani) {
+        Odznacit(p);
+        if (p == Soustruzeni) {
+            // Ra is output only: its normal background is the read-only colour.
+            Nastaveni.BarvaPozadi(Pole(p, V::Uchylka), convar::JenProCteni);
+        } else {
+            lblJakPovFrZubu->hide();
+        }
+        for (V v : PoradiVypoctu(p))
+            (StrankaJakostPovrchu.*Vypocet(v).Vypocty)();
+    } else if (p == Prepocty) {
+        znaceni::Odznacit(jvceJakPovVysRz);
+        // The conversion fields keep their colours: their own change handlers clear them.
+        for (QWidget *pole : { jvceJakPovPrepRz, jvceJakPovPrepRa })
+            platform::setFontStyle(pole, {});
+        chJakostPovrchu->VyprazdnitRz();
+        for (int i = 0; i < 5; ++i) {
+            chJakostPovrchu->NastavitVysku(TGrafJakosti::Vystupky, i, jvceJakPovVysV[i]->value());
+            chJakostPovrchu->NastavitVysku(TGrafJakosti::Prohlubne, i, jvceJakPovVysN[i]->value());
+        }
+    }
+}
+
+void TListJakostPovrchu::HodnotyDoModeluJakPov()
+{
+    const int p = AktivniPodlist();
+    for (V v : Veliciny(p))
+        Model().*Vypocet(v).Pole = varianty::Hodnota(Pole(p, v));
+}
+
+void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
+{
+    // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
+    if (Podlist != AktivniPodlist())
+        return;
+    QWidget *pole = Pole(Podlist, Velicina);
+    JakostPovrchuChange();
+    HodnotyDoModeluJakPov();
+    varianty::NastavitHodnotu(pole, 0);
+    const quint16 cislo = varianty::Vybrat(
+        VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; });
+    // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a negative
+    // one) is shown at its bound with "≈" and is no result.
+    const auto zuby = [this, pole](double Hodnota) {
+        auto *spin = qobject_cast<platform::SpinEdit *>(pole);
+        const double cele = std::nearbyint(Hodnota);
+        const bool vejdeSe = cele >= spin->minValue() && cele <= spin->maxValue();
+        spin->setValue(qBound(spin->minValue(), cele, spin->maxValue()));
+        if (cele != Hodnota || !vejdeSe)
+            lblJakPovFrZubu->show();
+        return vejdeSe;
+    };
+    varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
+        Vypocet(Velicina), StrankaJakostPovrchu, pole,
+        Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
+}
+
+void TListJakostPovrchu::bbJakPovVysRzClick()
+{
+    double H[5], N[5];
+    for (int i = 0; i < 5; ++i) {
+        H[i] = jvceJakPovVysV[i]->value();
+        N[i] = jvceJakPovVysN[i]->value();
+    }
+    if (!Model().VypocetVyskaRzV(H[0], H[1], H[2], H[3], H[4], N[0], N[1], N[2], N[3], N[4]))
+        return;
+    const double rz = Model().VyskaRz;
+    jvceJakPovVysRz->setValue(rz);
+    znaceni::Odznacit(jvceJakPovVysRz);
+    // Valleys above the peaks give no roughness: the height is shown, unmarked, and is
+    // neither converted nor printable.
+    const bool vysledek = jvceJakPovVysRz->value() > 0;
+    if (vysledek) {
+        jvceJakPovPrepRz->setValue(rz);
+        if (convar::PouzivatBarvy)
+            znaceni::OznacitSpocitane(jvceJakPovVysRz);
+    }
+    chJakostPovrchu->NastavitRz(rz);
+    StrankaJakostPovrchu.SpravnyVysledek = vysledek;
+}
+
+void TListJakostPovrchu::PrepocetClick(bool NaRz)
+{
+    platform::NumericEdit *vstup = NaRz ? jvceJakPovPrepRa : jvceJakPovPrepRz;
+    platform::NumericEdit *vystup = NaRz ? jvceJakPovPrepRz : jvceJakPovPrepRa;
+    NaRz ? jvceJakPovPrepRaChange() : jvceJakPovPrepRzChange();
+    // Only a conversion that was computed is a result, not a value typed there before.
+    if (vstup->value() <= 0)
+        return;
+    const bool hotovo
+        = NaRz ? Model().VypocetVyskaRzA(vstup->value()) : Model().VypocetUchylkaRa(vstup->value());
+    if (!hotovo)
+        return;
+    vystup->setValue(NaRz ? Model().VyskaRz : Model().UchylkaRa);
+    if (vystup->value() <= 0)
+        return;
+    StrankaJakostPovrchu.SpravnyVysledek = true;
+    if (convar::PouzivatBarvy)
+        znaceni::OznacitSpocitane(vystup);
+}
+
+void TListJakostPovrchu::bbJakPovPrepRzClick()
+{
+    PrepocetClick(true);
+}
+
+void TListJakostPovrchu::bbJakPovPrepRaClick()
+{
+    PrepocetClick(false);
+}
+
+void TListJakostPovrchu::jvceJakPovPrepRzChange()
+{
+    for (QWidget *pole : { jvceJakPovPrepRz, jvceJakPovPrepRa })
+        znaceni::Odznacit(pole);
+    StrankaJakostPovrchu.SpravnyVysledek = false;
+}
+
+void TListJakostPovrchu::jvceJakPovPrepRaChange()
+{
+    jvceJakPovPrepRzChange();
+}
+
+void TListJakostPovrchu::VysledekMouseMove(int Podlist, TVelicinaJP Velicina)
+{
+    const QList<QList<V>> kombinace
+        = varianty::Kombinace(VariantyJakostiPovrchu(), Velicina, Situace(Podlist));
+    // A milling kind without a variant of the quantity shows no hint.
+    if (!kombinace.isEmpty())
+        ZobrazitCoVyplnitJakPov(TextNapovedy(Podlist, kombinace));
+}
+
+void TListJakostPovrchu::ZobrazitCoVyplnitJakPov(const QString &Text)
+{
+    Napoveda().Zobrazit(Text);
+}
+
+void TListJakostPovrchu::SkrytCoVyplnitJakPov()
+{
+    Napoveda().Skryt();
+}
+
+void TListJakostPovrchu::lblJakPovFrZubuMouseMove()
+{
+    PresneCislo(lblJakPovFrZubu, Model().PocetZubu, convar::FormatCisel);
+}
+
+void TListJakostPovrchu::imgJakostiPovrchuDblClick()
+{
+    if (!FormObrazek)
+        return;
+    FormObrazek->Prevzit(*imgJakostiPovrchu);
+    FormObrazek->show();
+    FormObrazek->raise();
+}
+
+// The named handlers of the sheet: each acts on its own sub-page and quantity.
+
+void TListJakostPovrchu::bbJakPovSoPolomerClick()
+{
+    VysledekClick(Soustruzeni, V::Polomer);
+}
+void TListJakostPovrchu::bbJakPovSoPosuvOtClick()
+{
+    VysledekClick(Soustruzeni, V::PosuvOt);
+}
+void TListJakostPovrchu::bbJakPovSoVyskaClick()
+{
+    VysledekClick(Soustruzeni, V::Vyska);
+}
+void TListJakostPovrchu::bbJakPovSoUchylkaClick()
+{
+    VysledekClick(Soustruzeni, V::Uchylka);
+}
+void TListJakostPovrchu::bbJakPovFrPrumerClick()
+{
+    VysledekClick(Frezovani, V::Prumer);
+}
+void TListJakostPovrchu::bbJakPovFrBocniClick()
+{
+    VysledekClick(Frezovani, V::Bocni);
+}
+void TListJakostPovrchu::bbJakPovFrPosuvZClick()
+{
+    VysledekClick(Frezovani, V::PosuvZ);
+}
+void TListJakostPovrchu::bbJakPovFrZubuClick()
+{
+    VysledekClick(Frezovani, V::Zubu);
+}
+void TListJakostPovrchu::bbJakPovFrVyskaClick()
+{
+    VysledekClick(Frezovani, V::Vyska);
+}
+
+void TListJakostPovrchu::bbJakPovSoPolomerMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::Polomer);
+}
+void TListJakostPovrchu::bbJakPovSoPosuvOtMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::PosuvOt);
+}
+void TListJakostPovrchu::bbJakPovSoVyskaMouseMove()
+{
+    VysledekMouseMove(Soustruzeni, V::Vyska);
+}
+void TListJakostPovrchu::bbJakPovFrPrumerMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Prumer);
+}
+void TListJakostPovrchu::bbJakPovFrBocniMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Bocni);
+}
+void TListJakostPovrchu::bbJakPovFrPosuvZMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::PosuvZ);
+}
+void TListJakostPovrchu::bbJakPovFrZubuMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Zubu);
+}
+void TListJakostPovrchu::bbJakPovFrVyskaMouseMove()
+{
+    VysledekMouseMove(Frezovani, V::Vyska);
+}

@@ -1,0 +1,456 @@
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "machining/Obrabeni.h"
+#include "machining/chip_thickness/TloTrisky.h"
+#include "machining/chip_thickness/TloustkaTriskyL.h"
+#include "platform/report/Report.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QTest>
+
+using V = TVelicinaTT;
+using L = TListTloustkaTrisky;
+using Obrabeni::StrankaTloustkaTrisky;
+using platform::FontStyle;
+using platform::FontStyleFlag;
+using pripravek::Vstup;
+using report::FontStyles;
+
+namespace {
+
+const QList<V> Vsechny = { V::Nastaveni, V::Freza, V::PosuvZ, V::PosuvOt, V::Prumer, V::Hloubka, V::Sirka,
+    V::Maximalni, V::Stredni, V::Spicka };
+
+using THodnoty = QList<std::pair<V, double>>;
+
+// The selectors: insert type (0 straight edge, 1 round) and, on milling, cutter type (0
+// cylindrical, 1 face).
+struct TVolba
+{
+    int Desticka = 0;
+    int Freza = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(QList<V>)
+Q_DECLARE_METATYPE(V)
+Q_DECLARE_METATYPE(TVolba)
+
+class tst_TloustkaTriskyL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    QWidget *Pole(int p, V v) const { return FList->Pole(p, v); }
+    platform::ResultButton *Tlacitko(int p, V v) const { return FList->Tlacitko(p, v); }
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
+
+    // Chooses the insert and cutter type as the user does (the selectors' handlers run), then
+    // opens sub-page p with only the given fields filled.
+    void Vyplnit(int p, const THodnoty &hodnoty, TVolba volba = {})
+    {
+        FList->pcTloustkaTrisky->setActivePageIndex(p);
+        FList->cbxTloTriskySoTypDesticky->setItemIndex(volba.Desticka);
+        FList->cbxTloTriskySoTypDestickyChange();
+        FList->cbxTloTriskyFrTypDesticky->setItemIndex(volba.Desticka);
+        FList->rgpTloTriskyFrFreza->setItemIndex(volba.Freza);
+        FList->cbxTloTriskyFrTypDestickyChange();
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aTloustkaTrisky", "tsTloustkaTrisky");
+        QVERIFY(FList);
+    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
+
+    // Opening the page applies both selectors: straight-edged inserts and a cylindrical
+    // cutter use neither the insert diameter nor the depth.
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("A05"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
+        for (const char *nazev : { "lblTloTriskySoPrumer", "jvceTloTriskyFrStredni", "sbTloTriskyVrSpicka",
+                 "rgpTloTriskyFrFreza", "cbxTloTriskyFrTypDesticky", "imgTloustkaTrisky" })
+            QVERIFY2(FList->findChild<QObject *>(QLatin1String(nazev)), nazev);
+        QVERIFY(Pole(L::Soustruzeni, V::Nastaveni)->isEnabled());
+        QVERIFY(!Pole(L::Soustruzeni, V::Prumer)->isEnabled());
+        QVERIFY(!FList->Popisek(L::Soustruzeni, V::Hloubka)->isEnabled());
+        QVERIFY(!Pole(L::Frezovani, V::Hloubka)->isEnabled());
+        QVERIFY(Tlacitko(L::Frezovani, V::Stredni)->isEnabled());
+        QCOMPARE(FList->Jednotka(L::Frezovani, V::Nastaveni), QStringLiteral("°"));
+
+        // Selectors changed from code run no handler; the action applies them again.
+        FList->cbxTloTriskySoTypDesticky->setItemIndex(1);
+        FList->rgpTloTriskyFrFreza->blockSignals(true);
+        FList->rgpTloTriskyFrFreza->setItemIndex(1);
+        FList->rgpTloTriskyFrFreza->blockSignals(false);
+        FOkno->SpustitAkci(QStringLiteral("aTloustkaTrisky"), FOkno.get());
+        QVERIFY(!Pole(L::Soustruzeni, V::Nastaveni)->isEnabled());
+        QVERIFY(Pole(L::Soustruzeni, V::Prumer)->isEnabled());
+        QVERIFY(!Tlacitko(L::Frezovani, V::Maximalni)->isEnabled());
+    }
+
+    // kappa 45 and f 0.3: the model's h, shown with the field's 15 decimals; inputs marked,
+    // the result bold, printable until the next change.
+    void soustruzeniTloustka()
+    {
+        Vyplnit(L::Soustruzeni, { { V::Nastaveni, 45 }, { V::PosuvOt, 0.3 } });
+        Tlacitko(L::Soustruzeni, V::Maximalni)->click();
+        PRESNE(TloTrisky::TloustkaTrisky.TloustkaMaximalni, 0.21213203435596423);
+        PRESNE(Hodnota(L::Soustruzeni, V::Maximalni), 0.212132034355964);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Maximalni)), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Nastaveni)), platform::toQColor(Vstup));
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("A05"))->SpravnyVysledek());
+        pripravek::Zadat(Pole(L::Soustruzeni, V::PosuvOt), 0.4);
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Maximalni)), FontStyle());
+    }
+
+    // The variant each situation computes and the fields it marks: inputs in the input
+    // colour, the rest of the sub-page struck out as not used.
+    void znaceni_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<QList<V>>("vstupy");
+        const TVolba prima, kulata { 1, 0 }, celni { 0, 1 };
+        const THodnoty valcova = { { V::Freza, 100 }, { V::Sirka, 25 }, { V::PosuvZ, 0.2 },
+            { V::Nastaveni, 90 }, { V::Stredni, 0.1 } };
+        const THodnoty kulataFr = { { V::Prumer, 12 }, { V::Hloubka, 1 }, { V::PosuvZ, 0.2 } };
+        QTest::newRow("turning kappa from f and h")
+            << L::Soustruzeni << prima << V::Nastaveni
+            << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.1 } } << 30.000000000000004
+            << QList<V> { V::PosuvOt, V::Maximalni };
+        QTest::newRow("turning round insert: h from f, d, ap")
+            << L::Soustruzeni << kulata << V::Maximalni
+            << THodnoty { { V::PosuvOt, 0.2 }, { V::Prumer, 12 }, { V::Hloubka, 1 } } << 0.110554159678513
+            << QList<V> { V::PosuvOt, V::Prumer, V::Hloubka };
+        QTest::newRow("turning round insert: f from d, ap, h")
+            << L::Soustruzeni << kulata << V::PosuvOt
+            << THodnoty { { V::Prumer, 10 }, { V::Hloubka, 5 }, { V::Maximalni, 0.25 } } << 0.25
+            << QList<V> { V::Prumer, V::Hloubka, V::Maximalni };
+        QTest::newRow("cylindrical: hm, variant 1")
+            << L::Frezovani << prima << V::Stredni << valcova << 0.1
+            << QList<V> { V::Nastaveni, V::Freza, V::PosuvZ, V::Sirka };
+        QTest::newRow("cylindrical: D") << L::Frezovani << prima << V::Freza << valcova << 100.0
+                                        << QList<V> { V::Nastaveni, V::PosuvZ, V::Sirka, V::Stredni };
+        QTest::newRow("cylindrical: ae") << L::Frezovani << prima << V::Sirka << valcova << 25.0
+                                         << QList<V> { V::Nastaveni, V::Freza, V::PosuvZ, V::Stredni };
+        QTest::newRow("cylindrical: kappa from hm, variant 3")
+            << L::Frezovani << prima << V::Nastaveni << valcova << 90.0
+            << QList<V> { V::Freza, V::PosuvZ, V::Sirka, V::Stredni };
+        QTest::newRow("cylindrical: h, variant 3") << L::Frezovani << prima << V::Maximalni << valcova << 0.2
+                                                   << QList<V> { V::Nastaveni, V::PosuvZ };
+        QTest::newRow("cylindrical round insert: h, variant 4")
+            << L::Frezovani << kulata << V::Maximalni << kulataFr << 0.110554159678513
+            << QList<V> { V::PosuvZ, V::Prumer, V::Hloubka };
+        QTest::newRow("cylindrical round insert: depth")
+            << L::Frezovani << kulata << V::Hloubka
+            << THodnoty { { V::Prumer, 12 }, { V::PosuvZ, 0.2 }, { V::Maximalni, 0.1 } } << 0.803847577293368
+            << QList<V> { V::PosuvZ, V::Prumer, V::Maximalni };
+        QTest::newRow("face cutter: hm, variant 2")
+            << L::Frezovani << celni << V::Stredni
+            << THodnoty { { V::Freza, 100 }, { V::Sirka, 100 }, { V::PosuvZ, 0.2 }, { V::Nastaveni, 90 } }
+            << 0.127323954473516 << QList<V> { V::Nastaveni, V::Freza, V::PosuvZ, V::Sirka };
+        QTest::newRow("drilling: point angle")
+            << L::Vrtani << prima << V::Spicka << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.1 } }
+            << 60.00000000000001 << QList<V> { V::PosuvOt, V::Maximalni };
+    }
+    void znaceni()
+    {
+        QFETCH(int, podlist);
+        QFETCH(TVolba, volba);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(double, ocekavano);
+        QFETCH(QList<V>, vstupy);
+        Vyplnit(podlist, hodnoty, volba);
+        Tlacitko(podlist, vysledek)->click();
+        PRESNE(Hodnota(podlist, vysledek), ocekavano);
+        QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle(FontStyleFlag::Bold));
+        for (V v : Vsechny) {
+            QWidget *pole = Pole(podlist, v);
+            if (!pole || v == vysledek)
+                continue;
+            if (vstupy.contains(v)) {
+                QCOMPARE(platform::fieldBackground(pole), platform::toQColor(Vstup));
+                QCOMPARE(platform::fontStyle(pole), FontStyle());
+            } else {
+                QVERIFY2(platform::fontStyle(pole) == FontStyle(FontStyleFlag::StrikeOut),
+                    qPrintable(pole->objectName()));
+            }
+        }
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // Which buttons the filled fields underline in each situation. The cutter diameter, depth,
+    // width and mean thickness do not look at the insert type.
+    void vypocitatelnost_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QList<V>>("podtrzene");
+        const THodnoty frVse
+            = { { V::Nastaveni, 45 }, { V::Freza, 80 }, { V::PosuvZ, 0.15 }, { V::Prumer, 12 },
+                  { V::Hloubka, 1 }, { V::Sirka, 50 }, { V::Maximalni, 0.1 }, { V::Stredni, 0.09 } };
+        QTest::newRow("cylindrical straight: fz and h")
+            << L::Frezovani << TVolba {} << THodnoty { { V::PosuvZ, 0.2 }, { V::Maximalni, 0.1 } }
+            << QList<V> { V::Nastaveni };
+        QTest::newRow("cylindrical straight: D, fz, ae and hm: the second set")
+            << L::Frezovani << TVolba {}
+            << THodnoty { { V::Freza, 80 }, { V::PosuvZ, 0.2 }, { V::Sirka, 50 }, { V::Stredni, 0.1 } }
+            << QList<V> { V::Nastaveni };
+        QTest::newRow("cylindrical straight: everything")
+            << L::Frezovani << TVolba {} << frVse
+            << QList<V> { V::Nastaveni, V::Freza, V::PosuvZ, V::Hloubka, V::Sirka, V::Maximalni, V::Stredni };
+        QTest::newRow("cylindrical round: everything, the insert ignored by D, ae, hm")
+            << L::Frezovani << TVolba { 1, 0 } << frVse
+            << QList<V> { V::Freza, V::PosuvZ, V::Hloubka, V::Sirka, V::Maximalni, V::Stredni };
+        QTest::newRow("face straight: everything")
+            << L::Frezovani << TVolba { 0, 1 } << frVse << QList<V> { V::Nastaveni, V::PosuvZ, V::Stredni };
+        QTest::newRow("face round: everything, only the mean thickness")
+            << L::Frezovani << TVolba { 1, 1 } << frVse << QList<V> { V::Stredni };
+        QTest::newRow("face straight: D, kappa, fz, ae")
+            << L::Frezovani << TVolba { 0, 1 }
+            << THodnoty { { V::Freza, 80 }, { V::Nastaveni, 45 }, { V::PosuvZ, 0.15 }, { V::Sirka, 50 } }
+            << QList<V> { V::Stredni };
+        QTest::newRow("turning straight: everything")
+            << L::Soustruzeni << TVolba {}
+            << THodnoty { { V::Nastaveni, 45 }, { V::PosuvOt, 0.3 }, { V::Prumer, 12 }, { V::Hloubka, 1 },
+                   { V::Maximalni, 0.2 } }
+            << QList<V> { V::Nastaveni, V::PosuvOt, V::Maximalni };
+        QTest::newRow("turning round: d, ap, f")
+            << L::Soustruzeni << TVolba { 1, 0 }
+            << THodnoty { { V::Nastaveni, 45 }, { V::PosuvOt, 0.3 }, { V::Prumer, 12 }, { V::Hloubka, 1 } }
+            << QList<V> { V::Maximalni };
+        QTest::newRow("drilling sigma and f")
+            << L::Vrtani << TVolba {} << THodnoty { { V::Spicka, 118 }, { V::PosuvOt, 0.2 } }
+            << QList<V> { V::Maximalni };
+    }
+    void vypocitatelnost()
+    {
+        QFETCH(int, podlist);
+        QFETCH(TVolba, volba);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QList<V>, podtrzene);
+        Vyplnit(podlist, hodnoty, volba);
+        for (V v : Vsechny) {
+            if (platform::ResultButton *b = Tlacitko(podlist, v))
+                QVERIFY2(b->isUnderlined() == podtrzene.contains(v), qPrintable(b->objectName()));
+        }
+    }
+
+    // With every field filled the first variant wins: the setting angle from h and fz leaves
+    // D, ae and hm unused; the feed per tooth from kappa and h likewise.
+    void prednostVariant()
+    {
+        const THodnoty vse = { { V::Nastaveni, 30 }, { V::Freza, 100 }, { V::PosuvZ, 0.2 }, { V::Sirka, 25 },
+            { V::Maximalni, 0.1 }, { V::Stredni, 0.05 } };
+        Vyplnit(L::Frezovani, vse);
+        Tlacitko(L::Frezovani, V::Nastaveni)->click();
+        PRESNE(Hodnota(L::Frezovani, V::Nastaveni), 30.000000000000004);
+        for (V v : { V::Freza, V::Sirka, V::Stredni })
+            QCOMPARE(platform::fontStyle(Pole(L::Frezovani, v)), FontStyle(FontStyleFlag::StrikeOut));
+        Vyplnit(L::Frezovani, vse);
+        Tlacitko(L::Frezovani, V::PosuvZ)->click();
+        PRESNE(Hodnota(L::Frezovani, V::PosuvZ), 0.2);
+        QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Freza)), FontStyle(FontStyleFlag::StrikeOut));
+    }
+
+    // The selectors enable the rows their formulas use; disabled fields keep their values,
+    // and a button without a formula in the situation only clears its field.
+    void radkyPodleVolby()
+    {
+        Vyplnit(L::Frezovani,
+            { { V::Nastaveni, 45 }, { V::PosuvZ, 0.15 }, { V::Sirka, 50 }, { V::Stredni, 0.09 },
+                { V::Maximalni, 0.1 } },
+            TVolba { 0, 1 });
+        QVERIFY(!Pole(L::Frezovani, V::Maximalni)->isEnabled());
+        PRESNE(Hodnota(L::Frezovani, V::Maximalni), 0.1);
+        QVERIFY(Tlacitko(L::Frezovani, V::Freza)->isEnabled());
+        Tlacitko(L::Frezovani, V::Freza)->click();
+        PRESNE(Hodnota(L::Frezovani, V::Freza), 0.0);
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+
+        Vyplnit(L::Frezovani, {}, TVolba { 1, 1 });
+        for (V v :
+            { V::Nastaveni, V::Freza, V::PosuvZ, V::Prumer, V::Hloubka, V::Sirka, V::Maximalni, V::Stredni })
+            QVERIFY(!Pole(L::Frezovani, v)->isEnabled());
+        QVERIFY(!FList->Popisek(L::Frezovani, V::Prumer)->isEnabled());
+
+        Vyplnit(L::Soustruzeni, {}, TVolba { 1, 0 });
+        QVERIFY(!Tlacitko(L::Soustruzeni, V::Nastaveni)->isEnabled());
+        QVERIFY(Pole(L::Soustruzeni, V::Prumer)->isEnabled());
+        QVERIFY(FList->findChild<QWidget *>(QStringLiteral("sbTloTriskySoHloubka"))->isEnabled());
+    }
+
+    // Drilling: f from sigma 118 and the h that f 0.2 gives; sigma and h are the inputs.
+    void vrtaniPosuv()
+    {
+        Vyplnit(L::Vrtani, { { V::Spicka, 118 }, { V::PosuvOt, 0.2 } });
+        Tlacitko(L::Vrtani, V::Maximalni)->click();
+        pripravek::Zadat(Pole(L::Vrtani, V::PosuvOt), 0);
+        Tlacitko(L::Vrtani, V::PosuvOt)->click();
+        QVERIFY(qFuzzyCompare(Hodnota(L::Vrtani, V::PosuvOt), 0.2));
+        for (V v : { V::Spicka, V::Maximalni })
+            QCOMPARE(platform::fieldBackground(Pole(L::Vrtani, v)), platform::toQColor(Vstup));
+        QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::PosuvOt)), FontStyle(FontStyleFlag::Bold));
+    }
+
+    // An impossible input shows the model's box and leaves no result: h above f for the
+    // setting angle, h above fz for the round insert's depth.
+    void chybaModelu_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::newRow("turning kappa, h above f") << L::Soustruzeni << TVolba {} << V::Nastaveni
+                                                  << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.3 } };
+        QTest::newRow("round-insert depth, h above fz")
+            << L::Frezovani << TVolba { 1, 0 } << V::Hloubka
+            << THodnoty { { V::Prumer, 12 }, { V::PosuvZ, 0.2 }, { V::Maximalni, 0.3 } };
+    }
+    void chybaModelu()
+    {
+        QFETCH(int, podlist);
+        QFETCH(TVolba, volba);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        Vyplnit(podlist, hodnoty, volba);
+        pripravek::Zadat(Pole(podlist, vysledek), 33);
+        testsupport::modals().expectBox();
+        Tlacitko(podlist, vysledek)->click();
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        PRESNE(Hodnota(podlist, vysledek), 0.0);
+        QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // Without colouring the result is written unmarked and can still be printed; a switch of
+    // sub-page ends it.
+    void bezBarevAZmenaPodlistu()
+    {
+        convar::PouzivatBarvy = false;
+        Vyplnit(L::Vrtani, { { V::Spicka, 90 }, { V::PosuvOt, 0.2 } });
+        Tlacitko(L::Vrtani, V::Maximalni)->click();
+        QVERIFY(Hodnota(L::Vrtani, V::Maximalni) > 0);
+        QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Maximalni)), FontStyle());
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
+        FList->pcTloustkaTrisky->setActivePageIndex(L::Soustruzeni);
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // The hint names the captions of the input sets of the situation, labels included.
+    void napoveda_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cylindrical straight feed per tooth")
+            << L::Frezovani << TVolba {} << V::PosuvZ
+            << QStringLiteral(
+                   "Úhel nastavení+Maxim. tloušťka / Úhel nastavení+Průměr frézy+Šířka řezu+Střední "
+                   "tloušťka");
+        QTest::newRow("turning round feed") << L::Soustruzeni << TVolba { 1, 0 } << V::PosuvOt
+                                            << QStringLiteral("Průměr destičky+Hloubka řezu+Maxim. tloušťka");
+        QTest::newRow("face cutter setting angle")
+            << L::Frezovani << TVolba { 0, 1 } << V::Nastaveni
+            << QStringLiteral("Průměr frézy+Posuv na zub+Šířka řezu+Střední "
+                              "tloušťka");
+        QTest::newRow("face cutter mean thickness") << L::Frezovani << TVolba { 0, 1 } << V::Stredni
+                                                    << QStringLiteral("Úhel nastavení+Průměr frézy+Posuv na "
+                                                                      "zub+Šířka řezu");
+        QTest::newRow("face round setting angle: nothing")
+            << L::Frezovani << TVolba { 1, 1 } << V::Nastaveni << QString();
+        QTest::newRow("drilling h") << L::Vrtani << TVolba {} << V::Maximalni
+                                    << QStringLiteral("Úhel špičky+Posuv na otáčku");
+    }
+    void napoveda()
+    {
+        QFETCH(int, podlist);
+        QFETCH(TVolba, volba);
+        QFETCH(V, velicina);
+        QFETCH(QString, text);
+        Vyplnit(podlist, {}, volba);
+        Q_EMIT Tlacitko(podlist, velicina)->mouseMoved(QPoint(3, 3));
+        QCOMPARE(FList->lblTloTriskyVyplnit->isVisible(), !text.isEmpty());
+        QCOMPARE(FList->lblTloTriskyCoVyplnit->text(), text);
+        Q_EMIT Tlacitko(podlist, velicina)->mouseLeft();
+        QVERIFY(FList->lblTloTriskyVyplnit->isHidden());
+    }
+
+    // The milling report: ten rows, the cutter and insert types first with empty units,
+    // disabled rows too.
+    void sestavaFrezovani()
+    {
+        Vyplnit(L::Frezovani, { { V::Nastaveni, 90 }, { V::PosuvZ, 0.2 } });
+        Tlacitko(L::Frezovani, V::Maximalni)->click();
+        const TReportForm &r = pripravek::Sestava("A05");
+        QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Tloušťka třísky (Frézování )"));
+        const QStringList texty
+            = { "Typ frézy", "Typ destičky", "Úhel nastavení", "Průměr frézy", "Posuv na zub",
+                  "Průměr destičky", "Hloubka řezu", "Šířka řezu", "Maxim. tloušťka", "Střední tloušťka" };
+        const QStringList hodnoty
+            = { "Válcová", "C, D, S, T, V, W, ...", "90", "0", "0,2", "0", "0", "0", "0,2", "0" };
+        const QStringList jednotky = { "", "", "°", "mm", "mm/z", "mm", "mm", "mm", "mm", "mm" };
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(r.rllblText(n)->caption(), texty[n - 1]);
+            QCOMPARE(r.rllblHodnota(n)->caption(), hodnoty[n - 1]);
+            QCOMPARE(r.rllblJednotka(n)->caption(), jednotky[n - 1]);
+        }
+        QVERIFY(r.rllblText(11)->caption().isEmpty());
+        QCOMPARE(r.rllblHodnota(9)->fontStyle(), FontStyles(report::FontStyle::Bold));
+        QCOMPARE(r.rllblHodnota(4)->fontStyle(), FontStyles(report::FontStyle::StrikeOut));
+    }
+
+    // Turning reports six rows (the insert type first), drilling three.
+    void sestavaPodlistu()
+    {
+        Vyplnit(L::Soustruzeni, { { V::Nastaveni, 90 }, { V::PosuvOt, 0.2 } });
+        Tlacitko(L::Soustruzeni, V::Maximalni)->click();
+        const TReportForm &r = pripravek::Sestava("A05");
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Typ destičky"));
+        QCOMPARE(r.rllblText(4)->caption(), QStringLiteral("Průměr destičky"));
+        QCOMPARE(r.rllblText(6)->caption(), QStringLiteral("Maxim. tloušťka"));
+        QVERIFY(r.rllblText(7)->caption().isEmpty());
+
+        Vyplnit(L::Vrtani, { { V::Spicka, 90 }, { V::PosuvOt, 0.2 } });
+        Tlacitko(L::Vrtani, V::Maximalni)->click();
+        pripravek::Sestava("A05");
+        QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Tloušťka třísky (Vrtání )"));
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Úhel špičky"));
+        QCOMPARE(r.rllblJednotka(1)->caption(), QStringLiteral("°"));
+        QVERIFY(r.rllblText(4)->caption().isEmpty());
+    }
+};
+
+PELVANT_TEST(tst_TloustkaTriskyL)
+#include "tst_TloustkaTriskyL.moc"

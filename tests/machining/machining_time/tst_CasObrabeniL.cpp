@@ -1,0 +1,488 @@
+#include "frame/DataModul.h"
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "machining/machining_time/CasObrabeniL.h"
+#include "machining/Obrabeni.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QTest>
+
+using V = TVelicinaCO;
+using L = TListCasObrabeni;
+using Obrabeni::StrankaCasObrabeni;
+using platform::FontStyle;
+using platform::FontStyleFlag;
+using pripravek::Vstup;
+using report::FontStyles;
+
+namespace {
+
+using THodnoty = QList<std::pair<V, double>>;
+
+constexpr double Pi50 = 157.07963267948966;
+
+const QList<V> Vsechny = { V::VelPrum, V::MalPrum, V::Prumer, V::Delka, V::Hloubka, V::BezpVzd, V::Rezna,
+    V::Otacky, V::PosuvOt, V::PosuvMin, V::Zaberu, V::Cas };
+
+} // namespace
+
+Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(QList<V>)
+Q_DECLARE_METATYPE(V)
+
+class tst_CasObrabeniL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    QWidget *Pole(int p, V v) const { return FList->Pole(p, v); }
+
+    // Opens sub-page p with kind Druh and only the given fields filled (passes at 1, their
+    // least value).
+    void Vyplnit(int p, int Druh, const THodnoty &hodnoty)
+    {
+        FList->pcCasObrabeni->setActivePageIndex(p);
+        if (platform::RadioGroup *druh = FList->Druh(p))
+            druh->setItemIndex(Druh);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, L::Veliciny(p), hodnoty);
+    }
+
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
+
+    // The marks: inputs in the input colour, not-used fields struck out, the result bold, the
+    // rest of the sub-page unmarked.
+    void OveritZnaceni(int p, V vysledek, const QList<V> &vstupy, const QList<V> &nepouzite) const
+    {
+        QCOMPARE(platform::fontStyle(Pole(p, vysledek)), FontStyle(FontStyleFlag::Bold));
+        for (V v : vstupy) {
+            QVERIFY2(platform::fieldBackground(Pole(p, v)) == platform::toQColor(Vstup),
+                qPrintable(Pole(p, v)->objectName()));
+            QCOMPARE(platform::fontStyle(Pole(p, v)), FontStyle());
+        }
+        for (V v : L::Veliciny(p)) {
+            if (v == vysledek || vstupy.contains(v))
+                continue;
+            const FontStyle styl = nepouzite.contains(v) ? FontStyle(FontStyleFlag::StrikeOut) : FontStyle();
+            QVERIFY2(platform::fontStyle(Pole(p, v)) == styl, qPrintable(Pole(p, v)->objectName()));
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aCasObrabeni", "tsCasObrabeni");
+        QVERIFY(FList);
+    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
+
+    // The sheet stands where the main window expects it, with the names the texts use; its
+    // turning list is read when the page opens.
+    void list()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("A06"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
+        for (const char *nazev : { "jvceCasObrSoVelPrum", "lblCasObrSoHloubka", "jvseCasObrFrZaberu",
+                 "sbCasObrVrCas", "lblCasObrSoOtacky", "jvceCasObrVrCasS", "lblCasObrFrCasH",
+                 "bbCasObrSoOptim", "aCasObrSoSmazat", "rgpCasObrFrDruh", "lblCasObrVrZaberu" })
+            QVERIFY2(FList->findChild<QObject *>(QLatin1String(nazev)), nazev);
+        QCOMPARE(FList->lvCasObrSoustruzeni->objectName(), QStringLiteral("lvCasObrSoustruzeni"));
+        QVERIFY(FList->lvCasObrSoustruzeni->itemCount() > 0);
+        QCOMPARE(FList->rgpCasObrSoDruh->itemIndex(), 0);
+        PRESNE(Hodnota(L::Vrtani, V::Zaberu), 1.0);
+        QVERIFY(FList->Hodiny(L::Soustruzeni)->isReadOnly());
+        QVERIFY(!FList->Tlacitko(L::Soustruzeni, V::Hloubka));
+    }
+
+    // Longitudinal turning at constant cutting speed: the pass loop gives three passes of
+    // 1.667 mm and 1.3 min; all inputs and the passes are marked, the spindle speed not used.
+    void smyckaZaberu()
+    {
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, 2 },
+                { V::Rezna, Pi50 }, { V::PosuvOt, 0.2 } });
+        FList->bbCasObrSoCasClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
+        QCOMPARE(Hodnota(L::Soustruzeni, V::Cas), 1.2999999999999994);
+        QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.021666666666666657);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 77.99999999999996);
+        QCOMPARE(Hodnota(L::Soustruzeni, V::Hloubka), 1.6666666666666667);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
+        OveritZnaceni(L::Soustruzeni, V::Cas,
+            { V::VelPrum, V::MalPrum, V::Delka, V::Hloubka, V::Rezna, V::PosuvOt, V::Zaberu }, { V::Otacky });
+        QVERIFY(FList->Zaokrouhleni(L::Soustruzeni)->isHidden());
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("A06"))->SpravnyVysledek());
+
+        // Typing removes the marks, the valid result and the hours and seconds.
+        pripravek::Zadat(Pole(L::Soustruzeni, V::Delka), 120);
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
+        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
+    }
+
+    // The pass loop refuses what it cannot count: the box, no result, the fields as they were.
+    void smyckaChyba_data()
+    {
+        QTest::addColumn<double>("D");
+        QTest::addColumn<double>("ap");
+        QTest::newRow("D equal to d") << 40.0 << 2.0;
+        QTest::newRow("D below d") << 30.0 << 2.0;
+        QTest::newRow("5·10^8 passes") << 1e6 << 1e-3;
+    }
+    void smyckaChyba()
+    {
+        QFETCH(double, D);
+        QFETCH(double, ap);
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::VelPrum, D }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, ap }, { V::Rezna, 150 },
+                { V::PosuvOt, 0.2 }, { V::Zaberu, 7 }, { V::Cas, 9 } });
+        testsupport::modals().expectBox();
+        FList->bbCasObrSoCasClick();
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
+        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+    }
+
+    // The marks of each variant, found by the variant and the active sub-page.
+    void znaceni_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<QList<V>>("vstupy");
+        QTest::addColumn<QList<V>>("nepouzite");
+        QTest::newRow("longitudinal, constant n: time, variant 2")
+            << L::Soustruzeni << 0 << V::Cas
+            << THodnoty { { V::Delka, 100 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 2 } }
+            << 1.0 << QList<V> { V::Delka, V::Otacky, V::PosuvOt, V::Zaberu }
+            << QList<V> { V::VelPrum, V::MalPrum, V::Hloubka, V::Rezna };
+        QTest::newRow("facing, constant n: time, variant 3")
+            << L::Soustruzeni << 1 << V::Cas
+            << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 20 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 },
+                   { V::Zaberu, 1 } }
+            << 0.3 << QList<V> { V::VelPrum, V::MalPrum, V::Otacky, V::PosuvOt, V::Zaberu } << QList<V> {};
+        QTest::newRow("facing, constant n: large diameter")
+            << L::Soustruzeni << 1 << V::VelPrum
+            << THodnoty { { V::MalPrum, 20 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 1 },
+                   { V::Cas, 0.3 } }
+            << 80.0 << QList<V> { V::MalPrum, V::Otacky, V::PosuvOt, V::Zaberu, V::Cas }
+            << QList<V> { V::Delka, V::Hloubka, V::Rezna };
+        QTest::newRow("facing, constant vc: cutting speed")
+            << L::Soustruzeni << 2 << V::Rezna
+            << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 20 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 1 },
+                   { V::Cas, 0.15707963267948966 } }
+            << 150.0 << QList<V> { V::VelPrum, V::MalPrum, V::PosuvOt, V::Zaberu, V::Cas } << QList<V> {};
+        QTest::newRow("face milling: length")
+            << L::Frezovani << 1 << V::Delka
+            << THodnoty { { V::Prumer, 50 }, { V::BezpVzd, 2 }, { V::PosuvMin, 400 }, { V::Zaberu, 1 },
+                   { V::Cas, 0.635 } }
+            << 200.0 << QList<V> { V::Prumer, V::BezpVzd, V::PosuvMin, V::Zaberu, V::Cas }
+            << QList<V> { V::Hloubka };
+        QTest::newRow("peripheral milling: time")
+            << L::Frezovani << 0 << V::Cas
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::Hloubka, 3 }, { V::BezpVzd, 2 },
+                   { V::PosuvMin, 400 }, { V::Zaberu, 1 } }
+            << 0.5782623792124927
+            << QList<V> { V::Prumer, V::Delka, V::Hloubka, V::BezpVzd, V::PosuvMin, V::Zaberu }
+            << QList<V> {};
+        QTest::newRow("drilling: spindle speed")
+            << L::Vrtani << 0 << V::Otacky
+            << THodnoty { { V::Delka, 30 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 }, { V::Cas, 0.25 } }
+            << 800.0 << QList<V> { V::Delka, V::PosuvOt, V::Zaberu, V::Cas } << QList<V> {};
+        QTest::newRow("drilling: hole depth")
+            << L::Vrtani << 0 << V::Delka
+            << THodnoty { { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 }, { V::Cas, 0.25 } }
+            << 30.0 << QList<V> { V::Otacky, V::PosuvOt, V::Zaberu, V::Cas } << QList<V> {};
+    }
+    void znaceni()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, druh);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(double, ocekavano);
+        QFETCH(QList<V>, vstupy);
+        QFETCH(QList<V>, nepouzite);
+        Vyplnit(podlist, druh, hodnoty);
+        FList->Tlacitko(podlist, vysledek)->click();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
+        QCOMPARE(Hodnota(podlist, vysledek), ocekavano);
+        OveritZnaceni(podlist, vysledek, vstupy, nepouzite);
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+    }
+
+    // Which result buttons the filled fields and the kind make computable.
+    void vypocitatelnost_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QList<V>>("podtrzene");
+        const THodnoty smycka = { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 },
+            { V::Hloubka, 2 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 } };
+        QTest::newRow("longitudinal, the loop's inputs: the time by its first row")
+            << L::Soustruzeni << 0 << smycka << QList<V> { V::Cas };
+        QTest::newRow("longitudinal, L, n, f: time by the second row with the passes at 1")
+            << L::Soustruzeni << 0 << THodnoty { { V::Delka, 100 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 } }
+            << QList<V> { V::Cas };
+        QTest::newRow("facing at constant n with the loop's inputs: nothing")
+            << L::Soustruzeni << 1 << smycka << QList<V> {};
+        QTest::newRow("facing at constant vc with the loop's inputs: the time")
+            << L::Soustruzeni << 2 << smycka << QList<V> { V::Cas };
+        QTest::newRow("facing at constant vc, D, d, f, i, t: the cutting speed")
+            << L::Soustruzeni << 2
+            << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 20 }, { V::PosuvOt, 0.2 }, { V::Cas, 0.2 } }
+            << QList<V> { V::Rezna };
+        QTest::newRow("longitudinal, every field: never the diameters or the cutting speed")
+            << L::Soustruzeni << 0
+            << THodnoty { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, 2 },
+                   { V::Rezna, 150 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 2 },
+                   { V::Cas, 1 } }
+            << QList<V> { V::Delka, V::Otacky, V::PosuvOt, V::Zaberu, V::Cas };
+        QTest::newRow("face milling, every field: never the depth of cut")
+            << L::Frezovani << 1
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::Hloubka, 3 }, { V::BezpVzd, 2 },
+                   { V::PosuvMin, 400 }, { V::Zaberu, 1 }, { V::Cas, 1 } }
+            << QList<V> { V::Prumer, V::Delka, V::BezpVzd, V::PosuvMin, V::Zaberu, V::Cas };
+        QTest::newRow("peripheral milling, every field")
+            << L::Frezovani << 0
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::Hloubka, 3 }, { V::BezpVzd, 2 },
+                   { V::PosuvMin, 400 }, { V::Zaberu, 1 }, { V::Cas, 1 } }
+            << QList<V> { V::Prumer, V::Delka, V::Hloubka, V::BezpVzd, V::PosuvMin, V::Zaberu, V::Cas };
+        QTest::newRow("drilling, n, f, i, t: the hole depth")
+            << L::Vrtani << 0 << THodnoty { { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Cas, 0.25 } }
+            << QList<V> { V::Delka };
+    }
+    void vypocitatelnost()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QList<V>, podtrzene);
+        Vyplnit(podlist, druh, hodnoty);
+        for (V v : L::Veliciny(podlist)) {
+            if (platform::ResultButton *b = FList->Tlacitko(podlist, v))
+                QVERIFY2(b->isUnderlined() == podtrzene.contains(v), qPrintable(b->objectName()));
+        }
+    }
+
+    // The passes are whole: a half goes to the even neighbour, "≈" marks a rounded count and
+    // its balloon shows the computed one. A count below the field's least value is no result.
+    void zabery_data()
+    {
+        QTest::addColumn<double>("cas");
+        QTest::addColumn<double>("zabery");
+        QTest::addColumn<bool>("priblizne");
+        QTest::addColumn<bool>("vysledek");
+        QTest::addColumn<QString>("presne");
+        QTest::newRow("2.6 gives 3") << 1.3 << 3.0 << true << true << QStringLiteral("2,6");
+        QTest::newRow("2.5 gives 2") << 1.25 << 2.0 << true << true << QStringLiteral("2,5");
+        QTest::newRow("exactly 2") << 1.0 << 2.0 << false << true << QString();
+        QTest::newRow("0.3 rounds to 0: shown at 1, no result")
+            << 0.15 << 1.0 << true << false << QStringLiteral("0,3");
+    }
+    void zabery()
+    {
+        QFETCH(double, cas);
+        QFETCH(double, zabery);
+        QFETCH(bool, priblizne);
+        QFETCH(bool, vysledek);
+        QFETCH(QString, presne);
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::Delka, 100 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 }, { V::Cas, cas } });
+        FList->bbCasObrSoZaberuClick();
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);
+        QCOMPARE(!FList->lblCasObrSoZaberu->isHidden(), priblizne);
+        QCOMPARE(StrankaCasObrabeni.SpravnyVysledek, vysledek);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Zaberu)),
+            vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
+        if (!priblizne)
+            return;
+        dm->jvbhNapoveda->cancelHint();
+        FList->lblCasObrSoZaberuMouseMove();
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QCOMPARE(dm->jvbhNapoveda->text(),
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsPRESNECISLO")) + QStringLiteral(": ")
+                + presne);
+        QCOMPARE(dm->jvbhNapoveda->control(), FList->lblCasObrSoZaberu);
+        dm->jvbhNapoveda->cancelHint();
+    }
+
+    // Incomplete inputs: the result field shows 0, nothing is marked and nothing is printable.
+    void neuplne()
+    {
+        Vyplnit(L::Vrtani, 0, { { V::Delka, 30 }, { V::PosuvOt, 0.15 } });
+        FList->bbCasObrVrCasClick();
+        PRESNE(Hodnota(L::Vrtani, V::Cas), 0.0);
+        QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Cas)), FontStyle());
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+        // The large diameter has no variant in longitudinal turning.
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::MalPrum, 20 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 }, { V::Cas, 1 } });
+        FList->bbCasObrSoVelPrumClick();
+        PRESNE(Hodnota(L::Soustruzeni, V::VelPrum), 0.0);
+    }
+
+    // Without colouring the time is shown unmarked and is still printable.
+    void bezBarev()
+    {
+        convar::PouzivatBarvy = false;
+        Vyplnit(
+            L::Vrtani, 0, { { V::Delka, 30 }, { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 } });
+        FList->bbCasObrVrCasClick();
+        PRESNE(Hodnota(L::Vrtani, V::Cas), 0.25);
+        PRESNE(FList->Sekundy(L::Vrtani)->value(), 15.0);
+        QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::Cas)), FontStyle());
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+    }
+
+    // The kinds switch whole rows; a switched-off field keeps its value.
+    void druhy()
+    {
+        Vyplnit(L::Soustruzeni, 0, { { V::Delka, 100 }, { V::Hloubka, 2 }, { V::Rezna, 150 } });
+        FList->rgpCasObrSoDruh->setItemIndex(1);
+        for (const char *nazev :
+            { "bbCasObrSoDelka", "jvceCasObrSoDelka", "sbCasObrSoDelka", "lblCasObrSoHloubka",
+                "jvceCasObrSoHloubka", "sbCasObrSoHloubka", "bbCasObrSoRezna", "jvceCasObrSoRezna" })
+            QVERIFY2(!FList->findChild<QWidget *>(QLatin1String(nazev))->isEnabled(), nazev);
+        QVERIFY(FList->findChild<QWidget *>(QStringLiteral("lblCasObrSoOtacky"))->isEnabled());
+        PRESNE(Hodnota(L::Soustruzeni, V::Delka), 100.0);
+        FList->rgpCasObrSoDruh->setItemIndex(2);
+        QVERIFY(FList->Pole(L::Soustruzeni, V::Rezna)->isEnabled());
+        QVERIFY(!FList->findChild<QWidget *>(QStringLiteral("lblCasObrSoOtacky"))->isEnabled());
+        FList->rgpCasObrFrDruh->setItemIndex(1);
+        QVERIFY(!FList->findChild<QWidget *>(QStringLiteral("sbCasObrFrHloubka"))->isEnabled());
+        FList->rgpCasObrFrDruh->setItemIndex(0);
+        QVERIFY(FList->Tlacitko(L::Frezovani, V::Hloubka)->isEnabled());
+    }
+
+    // The hints name the inputs of each variant of the kind; a kind without one keeps the hint.
+    void napovedy()
+    {
+        FList->pcCasObrabeni->setActivePageIndex(L::Soustruzeni);
+        FList->rgpCasObrSoDruh->setItemIndex(0);
+        FList->bbCasObrSoCasMouseMove();
+        QCOMPARE(FList->lblCasObrCoVyplnit->text(),
+            QStringLiteral("Velký průměr+Malý průměr+Délka+Hloubka řezu+Řezná rychlost+Posuv na otáčku / "
+                           "Délka+Otáčky vřetena+Posuv na otáčku+Počet záběrů"));
+        QVERIFY(FList->lblCasObrVyplnit->isVisibleTo(FList));
+        FList->bbCasObrSoVelPrumMouseMove();
+        QCOMPARE(FList->lblCasObrCoVyplnit->text().left(12), QStringLiteral("Velký průměr"));
+        FList->SkrytCoVyplnitCasObr();
+        FList->pcCasObrabeni->setActivePageIndex(L::Vrtani);
+        FList->bbCasObrVrPosuvOtMouseMove();
+        QCOMPARE(FList->lblCasObrCoVyplnit->text(),
+            QStringLiteral("Hloubka otvoru+Otáčky vřetena+Počet záběrů+Čas obrábění"));
+    }
+
+    // The reports: kind, quantities and the time in hours and seconds, by sub-page.
+    void sestava_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<QStringList>("texty");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("turning, twelve rows")
+            << L::Soustruzeni
+            << QStringList { "Druh soustružení", "Velký průměr", "Malý průměr", "Délka", "Hloubka řezu",
+                   "Řezná rychlost", "Otáčky vřetena", "Posuv na otáčku", "Počet záběrů", "Čas obrábění", "",
+                   "" }
+            << QStringLiteral("Čas obrábění (Soustružení )");
+        QTest::newRow("milling, nine rows, no cutter diameter")
+            << L::Frezovani
+            << QStringList { "Druh frézování", "Délka", "Hloubka řezu", "Bezp. vzdálenost", "Posuv na minutu",
+                   "Počet záběrů", "Čas obrábění", "", "" }
+            << QStringLiteral("Čas obrábění (Frézování )");
+        QTest::newRow("drilling, seven rows")
+            << L::Vrtani
+            << QStringList { "Hloubka otvoru", "Otáčky vřetena", "Posuv na otáčku", "Počet záběrů",
+                   "Čas obrábění", "", "" }
+            << QStringLiteral("Čas obrábění (Vrtání )");
+    }
+    void sestava()
+    {
+        QFETCH(int, podlist);
+        QFETCH(QStringList, texty);
+        QFETCH(QString, titulek);
+        ReportForm->rllblText(12)->setCaption(QStringLiteral("zbytek"));
+        Vyplnit(podlist, 0, {});
+        pripravek::Sestava([] { StrankaCasObrabeni.Nahled(); });
+        QCOMPARE(ReportForm->rllblPolozka->caption(), titulek);
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(ReportForm->rllblText(n)->caption(), texty.value(n - 1));
+        const int hodiny = static_cast<int>(texty.size()) - 1;
+        QCOMPARE(ReportForm->rllblJednotka(hodiny)->caption(), QStringLiteral("h"));
+        QCOMPARE(ReportForm->rllblJednotka(hodiny + 1)->caption(), QStringLiteral("s"));
+        QCOMPARE(ReportForm->rllblHodnota(hodiny)->caption(), QStringLiteral("0"));
+        if (podlist != L::Vrtani) {
+            QCOMPARE(ReportForm->rllblHodnota(1)->caption(), FList->Druh(podlist)->item(0));
+            QVERIFY(ReportForm->rllblJednotka(1)->caption().isEmpty());
+        }
+    }
+
+    // The computed time prints bold; the depth of cut of turning takes its caption.
+    void sestavaVysledku()
+    {
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::VelPrum, 50 }, { V::MalPrum, 40 }, { V::Delka, 100 }, { V::Hloubka, 2 },
+                { V::Rezna, Pi50 }, { V::PosuvOt, 0.2 } });
+        FList->bbCasObrSoCasClick();
+        pripravek::Sestava("A06");
+        QCOMPARE(ReportForm->rllblHodnota(10)->fontStyle(), FontStyles(report::FontStyle::Bold));
+        QCOMPARE(ReportForm->rllblHodnota(7)->fontStyle(), FontStyles(report::FontStyle::StrikeOut));
+        QCOMPARE(ReportForm->rllblHodnota(9)->caption(), QStringLiteral("3"));
+        QCOMPARE(ReportForm->rllblJednotka(5)->caption(), QStringLiteral("mm"));
+        QCOMPARE(ReportForm->rllblJednotka(7)->caption(), QStringLiteral("1/min"));
+        QVERIFY(ReportForm->rllblJednotka(9)->caption().isEmpty());
+    }
+
+    // A list row fills the cutting speed and the feed; leaving turning keeps the page whole.
+    void seznam()
+    {
+        FList->pcCasObrabeni->setActivePageIndex(L::Soustruzeni);
+        platform::ListView *lv = FList->lvCasObrSoustruzeni;
+        QVERIFY(lv->itemCount() > 0);
+        pripravek::Zadat(Pole(L::Soustruzeni, V::Delka), 77);
+        lv->setSelectedItem(lv->item(0));
+        QVERIFY(Hodnota(L::Soustruzeni, V::Rezna) > 0);
+        QVERIFY(Hodnota(L::Soustruzeni, V::PosuvOt) > 0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Delka), 77.0);
+        // Switching sub-page drops the valid result.
+        Vyplnit(
+            L::Vrtani, 0, { { V::Delka, 30 }, { V::Otacky, 800 }, { V::PosuvOt, 0.15 }, { V::Zaberu, 1 } });
+        FList->bbCasObrVrCasClick();
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+        FList->pcCasObrabeni->setActivePageIndex(L::Frezovani);
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+    }
+};
+
+PELVANT_TEST(tst_CasObrabeniL)
+#include "tst_CasObrabeniL.moc"

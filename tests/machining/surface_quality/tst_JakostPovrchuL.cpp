@@ -1,0 +1,491 @@
+#include "frame/DataModul.h"
+#include "frame/Obrazky.h"
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "machining/surface_quality/GrafJakosti.h"
+#include "machining/surface_quality/JakostPovrchuL.h"
+#include "machining/Obrabeni.h"
+#include "mathematics/ObrazekF.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+using V = TVelicinaJP;
+using L = TListJakostPovrchu;
+using Obrabeni::StrankaJakostPovrchu;
+using platform::FontStyle;
+using platform::FontStyleFlag;
+using pripravek::Vstup;
+using report::FontStyles;
+
+namespace {
+
+using THodnoty = QList<std::pair<V, double>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(QList<V>)
+Q_DECLARE_METATYPE(V)
+
+class tst_JakostPovrchuL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    QWidget *Pole(int p, V v) const { return FList->Pole(p, v); }
+
+    // Opens sub-page p (milling with kind Druh) with only the given fields filled.
+    void Vyplnit(int p, int Druh, const THodnoty &hodnoty)
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(p);
+        FList->rgpJakPovFrDruh->setItemIndex(Druh);
+        pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, L::Veliciny(p), hodnoty);
+    }
+
+    double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
+
+    // The ten peak and valley heights, then "Rz".
+    void Vystupky(const QList<double> &Vysky)
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        for (int i = 0; i < 5; ++i) {
+            FList->jvceJakPovVysV[i]->setValue(Vysky[i]);
+            FList->jvceJakPovVysN[i]->setValue(Vysky[i + 5]);
+        }
+        FList->bbJakPovVysRzClick();
+    }
+
+    QString Text(const char *Klic) const
+    {
+        return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        if (!FormObrazek)
+            FormObrazek = new TFormObrazek();
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aJakostPovrchu", "tsJakostPovrchu");
+        QVERIFY(FList);
+    }
+    void cleanup()
+    {
+        FormObrazek->hide();
+        pripravek::Zavrit(FOkno);
+    }
+
+    // The sheet, its picture, its chart and its three lists after the page opened.
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("A07"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
+        QCOMPARE(FList->pcJakostPovrchu->pageCount(), 6);
+        for (const char *nazev :
+            { "jvceJakPovSoUchylka", "sbJakPovFrVyska", "jvseJakPovFrZubu", "jvceJakPovVysN5",
+                "lblJakPovVystupky3", "gbxJakPovPrepocet", "chJakostPovrchu", "lvJakPovPresnosti" })
+            QVERIFY2(FList->findChild<QObject *>(QLatin1String(nazev)), nazev);
+        QVERIFY(FList->imgJakostiPovrchu->hasPicture() || !FList->imgJakostiPovrchu->canvasText().isEmpty());
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), 4.0);
+        QCOMPARE(FList->Jednotka(L::Soustruzeni, V::Vyska), QStringLiteral("µm"));
+        const TGrafJakosti *graf = FList->chJakostPovrchu;
+        QCOMPARE(graf->Rada(TGrafJakosti::Vystupky)->name(), QStringLiteral("Nejvyšší"));
+        QCOMPARE(graf->Rada(TGrafJakosti::Prohlubne)->name(), QStringLiteral("Nejnižší"));
+        QCOMPARE(graf->Vysky(TGrafJakosti::Vystupky), QList<double>(5, 0.0));
+        QVERIFY(graf->Vysky(TGrafJakosti::Rz).isEmpty());
+
+        QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 12);
+        QCOMPARE(FList->lvJakPovPorovnani->item(0)->subItem(0), QStringLiteral("0,025"));
+        QCOMPARE(FList->lvJakPovPresnosti->itemCount(), 13);
+        QCOMPARE(FList->lvJakPovPresnosti->item(4)->subItem(2), QStringLiteral("1"));
+        const platform::ListView *znaceni = FList->lvJakPovZnaceni;
+        QCOMPARE(znaceni->itemCount(), 10);
+        QCOMPARE(znaceni->smallImages()->count(), 10);
+        QCOMPARE(znaceni->item(9)->imageIndex(), 9);
+        QCOMPARE(znaceni->item(0)->groupId(), 0);
+        QCOMPARE(znaceni->item(3)->groupId(), 1);
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+    }
+
+    // Files missing in both places: no box, the lists keep their rows, the message of the last
+    // missing file stays pending.
+    void chybejiciSeznamy()
+    {
+        QTemporaryDir prazdna;
+        const QString puvodni = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(prazdna.path()));
+        convar::HlaseniSeznamu.clear();
+        FOkno->SpustitAkci(QStringLiteral("aJakostPovrchu"), FOkno.get());
+        QVERIFY(QDir::setCurrent(puvodni));
+        QCOMPARE(convar::HlaseniSeznamu, Text("rsNENISOUBOR") + QStringLiteral(" lng/jakost_znaceni.xml"));
+        QCOMPARE(FList->lvJakPovZnaceni->itemCount(), 10);
+        QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 12);
+        convar::HlaseniSeznamu.clear();
+    }
+
+    // Turning, rε 0.8 and f 0.2: Rmax; the inputs marked, Ra back in its read-only colour, and
+    // every turning button computable afterwards.
+    void soustruzeniRmax()
+    {
+        Vyplnit(L::Soustruzeni, 0, { { V::Polomer, 0.8 }, { V::PosuvOt, 0.2 } });
+        FList->bbJakPovSoVyskaClick();
+        PRESNE(Hodnota(L::Soustruzeni, V::Vyska), 6.250000000000001);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Vyska)), FontStyle(FontStyleFlag::Bold));
+        for (V v : { V::Polomer, V::PosuvOt })
+            QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, v)), platform::toQColor(Vstup));
+        QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Uchylka)),
+            platform::toQColor(convar::JenProCteni));
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Uchylka)), FontStyle(FontStyleFlag::StrikeOut));
+        for (V v : L::Veliciny(L::Soustruzeni))
+            QVERIFY(FList->Tlacitko(L::Soustruzeni, v)->isUnderlined());
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("A07"))->SpravnyVysledek());
+        // Ra from the same inputs, whatever milling kind is chosen.
+        FList->rgpJakPovFrDruh->setItemIndex(3);
+        FList->pcJakostPovrchu->setActivePageIndex(L::Soustruzeni);
+        FList->bbJakPovSoUchylkaClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
+        QCOMPARE(Hodnota(L::Soustruzeni, V::Uchylka), 1.6025641025641026);
+        QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Vyska)), FontStyle(FontStyleFlag::StrikeOut));
+    }
+
+    // Marks of the milling variants, chosen by the milling kind.
+    void frezovani_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<QList<V>>("vstupy");
+        QTest::addColumn<QList<V>>("nepouzite");
+        QTest::newRow("general: Rmax")
+            << 0 << V::Vyska << THodnoty { { V::Prumer, 10 }, { V::PosuvZ, 0.1 } } << 0.25000000000000006
+            << QList<V> { V::Prumer, V::PosuvZ } << QList<V> {};
+        QTest::newRow("general: feed per tooth, side step and teeth not used")
+            << 0 << V::PosuvZ << THodnoty { { V::Prumer, 10 }, { V::Vyska, 0.25000000000000006 } } << 0.1
+            << QList<V> { V::Prumer, V::Vyska } << QList<V> { V::Bocni, V::Zubu };
+        QTest::newRow("climb: Rmax with the teeth")
+            << 1 << V::Vyska << THodnoty { { V::Prumer, 10 }, { V::PosuvZ, 0.1 }, { V::Zubu, 4 } }
+            << 0.25653254768447054 << QList<V> { V::Prumer, V::PosuvZ, V::Zubu } << QList<V> {};
+        QTest::newRow("conventional: cutter diameter")
+            << 2 << V::Prumer
+            << THodnoty { { V::PosuvZ, 0.1 }, { V::Zubu, 4 }, { V::Vyska, 0.2437918904869261 } }
+            << 10.000000000000002 << QList<V> { V::PosuvZ, V::Zubu, V::Vyska } << QList<V> {};
+        QTest::newRow("ball-end cutter: side step")
+            << 3 << V::Bocni << THodnoty { { V::Prumer, 10 }, { V::Vyska, 6.2539111404555925 } }
+            << 0.5000000000000129 << QList<V> { V::Prumer, V::Vyska } << QList<V> {};
+    }
+    void frezovani()
+    {
+        QFETCH(int, druh);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(double, ocekavano);
+        QFETCH(QList<V>, vstupy);
+        QFETCH(QList<V>, nepouzite);
+        Vyplnit(L::Frezovani, druh, hodnoty);
+        FList->Tlacitko(L::Frezovani, vysledek)->click();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
+        QCOMPARE(Hodnota(L::Frezovani, vysledek), ocekavano);
+        QCOMPARE(platform::fontStyle(Pole(L::Frezovani, vysledek)), FontStyle(FontStyleFlag::Bold));
+        for (V v : L::Veliciny(L::Frezovani)) {
+            if (v == vysledek)
+                continue;
+            const FontStyle styl = nepouzite.contains(v) ? FontStyle(FontStyleFlag::StrikeOut) : FontStyle();
+            QVERIFY2(platform::fontStyle(Pole(L::Frezovani, v)) == styl,
+                qPrintable(Pole(L::Frezovani, v)->objectName()));
+            QCOMPARE(platform::fieldBackground(Pole(L::Frezovani, v)) == platform::toQColor(Vstup),
+                vstupy.contains(v));
+        }
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // The teeth are whole: "≈" marks a rounded count and its balloon the computed one; a
+    // negative count is shown at 0, unmarked, and is no result.
+    void zuby_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<double>("prumer");
+        QTest::addColumn<double>("vyska");
+        QTest::addColumn<double>("zubu");
+        QTest::addColumn<bool>("vysledek");
+        QTest::addColumn<QString>("presne");
+        // The heights of the model's examples, as a field with 15 decimals holds them.
+        QTest::newRow("climb: not exactly 4")
+            << 1 << 10.0 << 0.25653254768447054 << 4.0 << true << QStringLiteral("4,00000000000024");
+        QTest::newRow("conventional: not exactly 4")
+            << 2 << 10.0 << 0.2437918904869261 << 4.0 << true << QStringLiteral("4,00000000000004");
+        QTest::newRow("conventional, large cutter: negative")
+            << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,07963267949");
+    }
+    void zuby()
+    {
+        QFETCH(int, druh);
+        QFETCH(double, prumer);
+        QFETCH(double, vyska);
+        QFETCH(double, zubu);
+        QFETCH(bool, vysledek);
+        QFETCH(QString, presne);
+        Vyplnit(L::Frezovani, druh, { { V::Prumer, prumer }, { V::PosuvZ, 0.1 }, { V::Vyska, vyska } });
+        FList->bbJakPovFrZubuClick();
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
+        QVERIFY(!FList->lblJakPovFrZubu->isHidden());
+        QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
+        QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)),
+            vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
+        dm->jvbhNapoveda->cancelHint();
+        FList->lblJakPovFrZubuMouseMove();
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QCOMPARE(dm->jvbhNapoveda->text(), Text("rsPRESNECISLO") + QStringLiteral(": ") + presne);
+        QCOMPARE(dm->jvbhNapoveda->header(), Text("rsINFORMACE"));
+        dm->jvbhNapoveda->cancelHint();
+        // Typing hides the sign again.
+        pripravek::Zadat(Pole(L::Frezovani, V::PosuvZ), 0.2);
+        QVERIFY(FList->lblJakPovFrZubu->isHidden());
+    }
+
+    // Buttons a milling kind cannot compute clear their field and compute nothing.
+    void bezVarianty()
+    {
+        Vyplnit(L::Frezovani, 1, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::PosuvZ, 0.3 } });
+        FList->bbJakPovFrPosuvZClick();
+        PRESNE(Hodnota(L::Frezovani, V::PosuvZ), 0.0);
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+        Vyplnit(L::Frezovani, 3, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::Bocni, 0.5 } });
+        FList->bbJakPovFrPrumerClick();
+        PRESNE(Hodnota(L::Frezovani, V::Prumer), 0.0);
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // The milling kind decides which buttons are computable and which rows are enabled.
+    void druhFrezovani_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QList<V>>("podtrzene");
+        QTest::addColumn<QList<V>>("zapnute");
+        QTest::newRow("general") << 0 << QList<V> { V::PosuvZ }
+                                 << QList<V> { V::Prumer, V::PosuvZ, V::Vyska };
+        QTest::newRow("climb") << 1 << QList<V> {} << QList<V> { V::Prumer, V::PosuvZ, V::Zubu, V::Vyska };
+        QTest::newRow("conventional")
+            << 2 << QList<V> {} << QList<V> { V::Prumer, V::PosuvZ, V::Zubu, V::Vyska };
+        QTest::newRow("ball-end cutter")
+            << 3 << QList<V> { V::Bocni } << QList<V> { V::Prumer, V::Bocni, V::Vyska };
+    }
+    void druhFrezovani()
+    {
+        QFETCH(int, druh);
+        QFETCH(QList<V>, podtrzene);
+        QFETCH(QList<V>, zapnute);
+        Vyplnit(L::Frezovani, druh, { { V::Prumer, 10 }, { V::Vyska, 0.25 } });
+        for (V v : L::Veliciny(L::Frezovani)) {
+            QVERIFY(FList->Tlacitko(L::Frezovani, v)->isUnderlined() == podtrzene.contains(v));
+            QVERIFY(Pole(L::Frezovani, v)->isEnabled() == zapnute.contains(v));
+        }
+        QCOMPARE(FList->findChild<QWidget *>(QStringLiteral("sbJakPovFrBocni"))->isEnabled(), druh == 3);
+    }
+
+    // Peaks 10 to 14 and valleys 1 to 5: Rz 9, copied to the conversion, drawn in the chart,
+    // printable. Typing into the conversion clears only the conversion.
+    void rzZVystupku()
+    {
+        Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
+        PRESNE(FList->jvceJakPovVysRz->value(), 9.0);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle(FontStyleFlag::Bold));
+        PRESNE(FList->jvceJakPovPrepRz->value(), 9.0);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
+        QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
+        QCOMPARE(
+            FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky), QList<double>({ 10, 11, 12, 13, 14 }));
+        QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Prohlubne), QList<double>({ 1, 2, 3, 4, 5 }));
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+
+        FList->jvceJakPovPrepRz->setValue(8);
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
+        // A peak that changes moves its point and drops the Rz line.
+        FList->jvceJakPovVysV[0]->setValue(7);
+        PRESNE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky).constFirst(), 7.0);
+        QVERIFY(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz).isEmpty());
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
+    }
+
+    // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result.
+    void rzZaporne()
+    {
+        FList->jvceJakPovPrepRz->setValue(3);
+        Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
+        PRESNE(FList->jvceJakPovVysRz->value(), -9.0);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
+        PRESNE(FList->jvceJakPovPrepRz->value(), 3.0);
+        QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, -9.0));
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // Rz and Ra into each other; the input is not marked, the result is.
+    void prepocet()
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        FList->jvceJakPovPrepRa->setValue(1);
+        FList->bbJakPovPrepRzClick();
+        // Fuzzy: the fields hold values at their 15 decimal places, so the last digits differ from the
+        // model's.
+        QCOMPARE(FList->jvceJakPovPrepRz->value(), 4.4157044735331255);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRa), FontStyle());
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+        FList->jvceJakPovPrepRz->setValue(10);
+        FList->bbJakPovPrepRaClick();
+        QCOMPARE(FList->jvceJakPovPrepRa->value(), 2.3226265247660476);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRa), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
+    }
+
+    // A conversion from an empty field computes nothing: a value typed into the other field is
+    // not turned into a result.
+    void prepocetBezVstupu()
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        FList->jvceJakPovPrepRa->setValue(0);
+        FList->jvceJakPovPrepRz->setValue(5);
+        FList->bbJakPovPrepRzClick();
+        PRESNE(FList->jvceJakPovPrepRz->value(), 5.0);
+        QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // The hints name the inputs of the kind's variant; a kind without one keeps the hint.
+    void napovedy()
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(L::Soustruzeni);
+        FList->bbJakPovSoVyskaMouseMove();
+        QCOMPARE(FList->lblJakPovCoVyplnit->text(), QStringLiteral("Poloměr špičky+Posuv na otáčku"));
+        QVERIFY(FList->lblJakPovVyplnit->isVisibleTo(FList));
+        FList->findChild<platform::ResultButton *>(QStringLiteral("bbJakPovSoUchylka"))->mouseMoved(QPoint());
+        QCOMPARE(FList->lblJakPovCoVyplnit->text(), QStringLiteral("Poloměr špičky+Posuv na otáčku"));
+        Vyplnit(L::Frezovani, 3, {});
+        FList->bbJakPovFrVyskaMouseMove();
+        QCOMPARE(FList->lblJakPovCoVyplnit->text(), QStringLiteral("Průměr frézy+Boční přesazení"));
+        FList->bbJakPovFrPosuvZMouseMove();
+        QCOMPARE(FList->lblJakPovCoVyplnit->text(), QStringLiteral("Průměr frézy+Boční přesazení"));
+        FList->rgpJakPovFrDruh->setItemIndex(1);
+        FList->bbJakPovFrPrumerMouseMove();
+        QCOMPARE(FList->lblJakPovCoVyplnit->text(), QStringLiteral("Posuv na zub+Počet zubů+Výška Rmax"));
+        FList->SkrytCoVyplnitJakPov();
+        QVERIFY(FList->lblJakPovCoVyplnit->text().isEmpty());
+        QVERIFY(!FList->lblJakPovVyplnit->isVisibleTo(FList));
+    }
+
+    // The picture window shows a copy of the page's picture, without blocking.
+    void obrazek()
+    {
+        FList->imgJakostiPovrchuDblClick();
+        QVERIFY(FormObrazek->isVisible());
+        QVERIFY(!FormObrazek->isModal());
+        QCOMPARE(FormObrazek->imgObrazek->svg(), FList->imgJakostiPovrchu->svg());
+        QCOMPARE(FormObrazek->imgObrazek->canvasText(), FList->imgJakostiPovrchu->canvasText());
+        FormObrazek->btnZavritClick();
+        QVERIFY(!FormObrazek->isVisible());
+    }
+
+    // Turning prints its four rows and the picture; milling its kind and five rows.
+    void sestavaSoustruzeniFrezovani()
+    {
+        Vyplnit(L::Soustruzeni, 0, { { V::Polomer, 0.8 }, { V::PosuvOt, 0.2 } });
+        FList->bbJakPovSoVyskaClick();
+        const TReportForm &r = pripravek::Sestava("A07");
+        QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Soustružení )"));
+        QCOMPARE(r.rllblText(3)->caption(), QStringLiteral("Výška Rmax"));
+        QCOMPARE(r.rllblHodnota(3)->fontStyle(), FontStyles(report::FontStyle::Bold));
+        QCOMPARE(r.rllblJednotka(4)->caption(), QStringLiteral("µm"));
+        QVERIFY(r.rllblText(5)->caption().isEmpty());
+        QVERIFY(!r.rlimgZaklad->isEmpty());
+        QVERIFY(r.rlimgTvorba->isEmpty());
+
+        Vyplnit(L::Frezovani, 2, { { V::Prumer, 10 }, { V::PosuvZ, 0.1 }, { V::Zubu, 4 } });
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Druh frézování"));
+        QCOMPARE(r.rllblHodnota(1)->caption(), QStringLiteral("Nesousledné"));
+        QCOMPARE(r.rllblText(5)->caption(), QStringLiteral("Počet zubů"));
+        QCOMPARE(r.rllblHodnota(5)->caption(), QStringLiteral("4"));
+        QVERIFY(r.rllblJednotka(5)->caption().isEmpty());
+        QCOMPARE(r.rllblText(6)->caption(), QStringLiteral("Výška Rmax"));
+        QVERIFY(r.rlimgZaklad->isEmpty());
+    }
+
+    // The conversions: the peaks and valleys, Rz, the chart drawn for the report and the
+    // conversion below a gap; the page saves as one clean PDF page.
+    void sestavaPrepoctu()
+    {
+        Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
+        FList->bbJakPovPrepRaClick();
+        const TReportForm &r = pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
+        QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Přepočty )"));
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Výška nerovností Rz (µm)"));
+        QCOMPARE(r.rllblText(2)->caption(), QStringLiteral("Výstupky 1"));
+        QCOMPARE(r.rllblHodnota(6)->caption(), QStringLiteral("14 / 5"));
+        QCOMPARE(r.rllblJednotka(6)->caption(), QStringLiteral("µm"));
+        QCOMPARE(r.rllblText(7)->caption(), QStringLiteral("Rz"));
+        QCOMPARE(r.rllblHodnota(7)->caption(), QStringLiteral("9"));
+        QVERIFY(r.rllblText(8)->caption().isEmpty());
+        QCOMPARE(r.rllblText(9)->caption(), QStringLiteral("Teoretický přepočet Rz/Ra (µm)"));
+        QCOMPARE(r.rllblText(11)->caption(), QStringLiteral("Ra"));
+        QCOMPARE(r.rllblHodnota(11)->fontStyle(), FontStyles(report::FontStyle::Bold));
+        QVERIFY(!r.rlimgTvorba->isEmpty());
+        QVERIFY(r.rlimgZaklad->isEmpty());
+
+        const QString pdf = QDir::temp().filePath(QStringLiteral("jakost_povrchu_prepocty.pdf"));
+        QString chyba;
+        QVERIFY2(r.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // Without Rz only the conversion is printed; a list sub-page gives the title alone.
+    void sestavaBezRz()
+    {
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        FList->jvceJakPovPrepRa->setValue(1);
+        FList->bbJakPovPrepRzClick();
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
+        QCOMPARE(ReportForm->rllblText(1)->caption(), QStringLiteral("Teoretický přepočet Rz/Ra (µm)"));
+        QCOMPARE(ReportForm->rllblText(2)->caption(), QStringLiteral("Rz"));
+        QVERIFY(ReportForm->rllblText(4)->caption().isEmpty());
+        QVERIFY(ReportForm->rlimgTvorba->isEmpty());
+
+        FList->pcJakostPovrchu->setActivePageIndex(L::Znaceni);
+        pripravek::Sestava([] { StrankaJakostPovrchu.Nahled(); });
+        QCOMPARE(ReportForm->rllblPolozka->caption(), QStringLiteral("Jakost povrchu (Značení )"));
+        QVERIFY(ReportForm->rllblText(1)->caption().isEmpty());
+    }
+};
+
+PELVANT_TEST(tst_JakostPovrchuL)
+#include "tst_JakostPovrchuL.moc"
