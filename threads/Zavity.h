@@ -162,11 +162,11 @@ public:
 class TZavitW
 {
 public:
-    double Stoupani = 0;
+    double Stoupani = 0; // 25.4 / ZavituNaPalec mm
     double TrojuhelnikH = 0;
     double HloubkaH1 = 0;
     double PolomerZaobleniR = 0;
-    quint16 ZavituNaPalec = 0;
+    double ZavituNaPalec = 0; // threads per inch; 4.5, 3.5, 3.25 ... 2.5 occur
     double PrumerVelky = 0;
     double PrumerStredni = 0;
     double PrumerMaly = 0;
