@@ -162,11 +162,11 @@ public:
 class TZavitW
 {
 public:
-    double Stoupani = 0;
+    double Stoupani = 0; // 25.4 / ZavituNaPalec mm
     double TrojuhelnikH = 0;
     double HloubkaH1 = 0;
     double PolomerZaobleniR = 0;
-    quint16 ZavituNaPalec = 0;
+    double ZavituNaPalec = 0; // threads per inch; 4.5, 3.5, 3.25 ... 2.5 occur
     double PrumerVelky = 0;
     double PrumerStredni = 0;
     double PrumerMaly = 0;
@@ -281,8 +281,9 @@ public:
         TTypZavitu TypZavitu, platform::XmlDocument &XMLDoc, TSeznamRadku &Seznam, QString &Hlaseni) const;
 };
 
-// Unified inch thread (60°, ASME B1.1 formulas), in inches; every stored value is rounded to eight
-// decimal places through its text.
+// Unified inch thread (60°, ASME B1.1 formulas), in inches, rounded as the standard's tables are:
+// basic values to six decimal places, allowance, tolerances and limits to four, the internal minor
+// diameter of sizes from 0.138 inch on to three (its maximum of class 3B to four).
 class TZavitUNx
 {
 public:

@@ -73,10 +73,11 @@ struct TStoupaniTr
 };
 extern const std::array<TStoupaniTr, 32> StoupaniPodleRozmeruTr;
 
-// Whitworth size row: P and d in mm, the rest in micrometres.
+// Whitworth size row: n threads per inch (the pitch is 25.4 / n mm), d in mm, the rest in
+// micrometres.
 struct TRozmerW
 {
-    double P;
+    double n;
     double d;
     qint16 Td; // bolt's major diameter
     qint16 T2; // pitch diameter, nut and bolt

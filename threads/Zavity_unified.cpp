@@ -11,12 +11,42 @@ using namespace Tabulky;
 
 namespace {
 
-// [x]: the value written with eight decimals ("%1.8f") and read back. A value whose 17-digit
-// decimal form ends in a half at the ninth place rounds away from zero.
-double R8(double x)
+// Rounding as the tables of ASME B1.1 are computed (the practice of ASME B1.30): intermediate
+// values are kept to six decimal places (inch); allowances, tolerances and limits are rounded to
+// four; the internal minor diameter of the sizes from 0.138 inch on to three. A value is taken as
+// its decimal to twelve places, so that a product such as 0.3 x 0.0045 counts as the exact half
+// 0.00135 it stands for, and a half goes to the even digit (0.00135 -> 0.0014, 0.00165 -> 0.0016).
+double Zaokrouhli(double x, int mist)
 {
-    return platform::stringToFloat(platform::formatFixed(x, 8));
+    constexpr int Presnost = 12;
+    if (!std::isfinite(x))
+        return x;
+    const auto cele = static_cast<qint64>(std::llround(x * std::pow(10.0, Presnost)));
+    qint64 delitel = 1;
+    for (int i = mist; i < Presnost; ++i)
+        delitel *= 10;
+    qint64 podil = cele / delitel;
+    const qint64 zbytek = cele % delitel; // carries the sign of cele
+    const qint64 dvojnasobek = 2 * (zbytek < 0 ? -zbytek : zbytek);
+    if (dvojnasobek > delitel || (dvojnasobek == delitel && podil % 2 != 0))
+        podil += cele < 0 ? -1 : 1;
+    return static_cast<double>(podil) / std::pow(10.0, mist);
 }
+
+// An intermediate value: six places.
+double R6(double x)
+{
+    return Zaokrouhli(x, 6);
+}
+
+// An allowance, tolerance or limit: four places.
+double R4(double x)
+{
+    return Zaokrouhli(x, 4);
+}
+
+// Sizes from this major diameter on have internal minor diameters to three places (inch).
+constexpr double MalyNaTriMista = 0.138;
 
 // Basic major diameter of the numbered sizes "#0" to "#12", inch.
 double CisloRozmeru(const QString &zavit, bool &nalezeno)
@@ -63,48 +93,55 @@ bool Hruba(TRadaUNx rada)
     return rada == prUNC || rada == prUNF;
 }
 
-// Tolerance of the pitch diameter for a nut or bolt of a class and engagement group.
-double ToleranceStredniho(
-    TTypZavitu typ, TTridaPresnostiUNx trida, quint8 skupina, TRadaUNx rada, double D, double P)
+// Tolerance of the pitch diameter of class 2A in engagement group 0, to six places.
+double ToleranceStredni2A(TRadaUNx rada, double D, double P)
 {
     const bool delkaPrumer
         = rada == prUNC || rada == prUNF || rada == prUN4 || rada == prUN6 || rada == prUN8;
     const double LE = delkaPrumer ? D : 9 * P;
-    const double t1 = R8(0.0015 * std::pow(D, 1.0 / 3.0));
-    const double t2 = R8(0.0015 * std::sqrt(LE));
-    const double t3 = R8(0.015 * std::pow(P * P, 1.0 / 3.0));
-    double t = t1 + t2 + t3; // class 2A
-    if (typ == tztVnitrni) {
-        if (trida == tp1AB && Hruba(rada))
-            t = t * 1.95;
-        else if (trida == tp2AB)
-            t = t * 1.3;
-        else if (trida == tp3AB)
-            t = t * 0.975;
-    } else {
-        if (trida == tp1AB && Hruba(rada))
-            t = t * 1.5;
-        else if (trida == tp3AB)
-            t = t * 0.75;
-    }
-    if (skupina == 1)
-        t = t * 1.25;
-    else if (skupina == 2)
-        t = t * 1.5;
-    return R8(t);
+    const double t1 = R6(0.0015 * std::pow(D, 1.0 / 3.0));
+    const double t2 = R6(0.0015 * std::sqrt(LE));
+    const double t3 = R6(0.015 * std::pow(P * P, 1.0 / 3.0));
+    return R6(t1 + t2 + t3);
 }
 
-// Tolerance TD1 of the nut's minor diameter.
+// Tolerance of the pitch diameter for a nut or bolt of a class and engagement group, to four
+// places.
+double ToleranceStredniho(
+    TTypZavitu typ, TTridaPresnostiUNx trida, quint8 skupina, TRadaUNx rada, double D, double P)
+{
+    double faktor = 1;
+    if (typ == tztVnitrni) {
+        if (trida == tp1AB && Hruba(rada))
+            faktor = 1.95;
+        else if (trida == tp2AB)
+            faktor = 1.3;
+        else if (trida == tp3AB)
+            faktor = 0.975;
+    } else {
+        if (trida == tp1AB && Hruba(rada))
+            faktor = 1.5;
+        else if (trida == tp3AB)
+            faktor = 0.75;
+    }
+    if (skupina == 1)
+        faktor *= 1.25;
+    else if (skupina == 2)
+        faktor *= 1.5;
+    return R4(ToleranceStredni2A(rada, D, P) * faktor);
+}
+
+// Tolerance TD1 of the nut's minor diameter, to four places.
 double ToleranceMala(TTridaPresnostiUNx trida, quint8 skupina, double D, double P, double n)
 {
-    const double a = R8(0.05 * std::pow(P * P, 1.0 / 3.0));
-    const double b = R8(0.03 * P / D);
-    const double c = R8(0.25 * P);
-    const double q = R8(P * P);
-    const double k = R8(0.4 * q);
-    const double m = R8(0.394 * P);
-    const double u = R8(0.23 * P - 1.5 * q);
-    const double g = R8(0.12 * P);
+    const double a = R6(0.05 * std::pow(P * P, 1.0 / 3.0));
+    const double b = R6(0.03 * P / D);
+    const double c = R6(0.25 * P);
+    const double q = R6(P * P);
+    const double k = R6(0.4 * q);
+    const double m = R6(0.394 * P);
+    const double u = R6(0.23 * P - 1.5 * q);
+    const double g = R6(0.12 * P);
     double t = 0;
     if (trida == tp3AB) {
         t = a + b - 0.002;
@@ -129,7 +166,7 @@ double ToleranceMala(TTridaPresnostiUNx trida, quint8 skupina, double D, double 
         t = t * 1.25;
     if (t > 0.394 * P)
         t = 0.394 * P;
-    return R8(t);
+    return R4(t);
 }
 
 } // namespace
@@ -179,54 +216,62 @@ void TZavitUNx::VypocetRozmeru(TTypZavitu TypZavitu, const QString &Zavit, TRada
         return;
     }
 
-    const double D = R8(ZakladniPrumer(Zavit));
+    const double D = R6(ZakladniPrumer(Zavit));
     PrumerVelky = D;
     ZavituNaPalec = n;
-    const double P = R8(1 / n);
+    const double P = R6(1 / n);
     Stoupani = P;
-    const double H = R8(std::sqrt(3.0) / 2 * P);
+    const double H = R6(std::sqrt(3.0) / 2 * P);
     TrojuhelnikH = H;
     const double P23 = std::pow(P * P, 1.0 / 3.0);
 
+    // The allowance is 0.3 times the class-2A tolerance of engagement group 0 as rounded to four
+    // places, whatever the class and group asked for.
     double es = -1;
     if (sroub)
-        es = Trida == tp3AB ? 0.0 : R8(0.3 * ToleranceStredniho(tztVnejsi, tp2AB, 0, Rada, D, P));
+        es = Trida == tp3AB ? 0.0 : R4(0.3 * R4(ToleranceStredni2A(Rada, D, P)));
     NejmensiVule = es;
 
     double Td = -1;
     if (sroub && Trida == tp1AB)
-        Td = D >= 0.25 && Hruba(Rada) ? R8(0.09 * P23) : -1;
+        Td = D >= 0.25 && Hruba(Rada) ? R4(0.09 * P23) : -1;
     else if (sroub)
-        Td = R8(0.06 * P23);
+        Td = R4(0.06 * P23);
     ToleranceVelky = Td;
 
     if (sroub) {
-        RozmerHorniVelky = Trida == tp3AB ? D : R8(D - es);
+        RozmerHorniVelky = Trida == tp3AB ? D : R4(D - es);
         // Without a major-diameter tolerance (class 1A outside UNC and UNF, or below 1/4 inch)
         // there is no minimum either.
-        RozmerDolniVelky = Td == -1 ? -1 : R8(RozmerHorniVelky - Td);
+        RozmerDolniVelky = Td == -1 ? -1 : R4(RozmerHorniVelky - Td);
     } else {
         RozmerHorniVelky = -1;
         RozmerDolniVelky = -1;
     }
 
-    PrumerStredni = R8(D - 0.75 * H);
+    PrumerStredni = R6(D - 0.75 * H);
     ToleranceStredni = ToleranceStredniho(TypZavitu, Trida, Didx, Rada, D, P);
     if (matice) {
-        RozmerDolniStredni = R8(D - 0.64951905 * P);
-        RozmerHorniStredni = R8(RozmerDolniStredni + ToleranceStredni);
+        const double zakladni = R6(D - 0.64951905 * P);
+        RozmerDolniStredni = R4(zakladni);
+        RozmerHorniStredni = R4(zakladni + ToleranceStredni);
     } else {
-        RozmerHorniStredni = R8(RozmerHorniVelky - 0.64951905 * P);
-        RozmerDolniStredni = R8(RozmerHorniStredni - ToleranceStredni);
+        const double horni = R6(RozmerHorniVelky - 0.64951905 * P);
+        RozmerHorniStredni = R4(horni);
+        RozmerDolniStredni = R4(horni - ToleranceStredni);
     }
 
-    PrumerMaly = R8(D - 1.25 * H);
+    PrumerMaly = R6(D - 1.25 * H);
     if (matice) {
         ToleranceMaly = ToleranceMala(Trida, Didx, D, P, n);
         // Class 1B below 1/4 inch has no minimum; the maximum then lies below zero, which the
         // callers show as not defined.
-        RozmerDolniMaly = Trida == tp1AB && D < 0.25 ? -1 : R8(D - 1.08253175 * P);
-        RozmerHorniMaly = R8(RozmerDolniMaly + ToleranceMaly);
+        const double dolni = Trida == tp1AB && D < 0.25 ? -1 : R6(D - 1.08253175 * P);
+        // Both limits are formed from the minimum before its rounding. From 0.138 inch on the
+        // minimum has three places, and so has the maximum of classes 1B and 2B.
+        const bool triMista = D >= MalyNaTriMista;
+        RozmerDolniMaly = dolni == -1 ? -1 : Zaokrouhli(dolni, triMista ? 3 : 4);
+        RozmerHorniMaly = Zaokrouhli(dolni + ToleranceMaly, triMista && Trida != tp3AB ? 3 : 4);
     } else {
         ToleranceMaly = -1;
         RozmerDolniMaly = -1;

@@ -13,6 +13,8 @@ using namespace Tabulky;
 
 namespace {
 
+constexpr double PalecMm = 25.4; // one inch
+
 // Profile of the 55° thread as multiples of P: triangle height, thread depth, radius.
 constexpr double VyskaTrojuhelniku = 0.960491;
 constexpr double HloubkaProfilu = 0.640327;
@@ -47,7 +49,7 @@ void TZavitW::VypocetRozmeru(TTypZavitu TypZavitu, quint8 Ridx)
     }
     const TRozmerW &r = RozmeryW[Ridx];
     const bool matice = TypZavitu == tztVnitrni;
-    const double P = r.P;
+    const double P = PalecMm / r.n;
     const double d = r.d;
     Stoupani = P;
     PrumerVelky = d;
@@ -97,7 +99,7 @@ void TZavitW::VypocetRozmeru(TTypZavitu TypZavitu, quint8 Ridx)
     TrojuhelnikH = VyskaTrojuhelniku * P;
     HloubkaH1 = HloubkaProfilu * P;
     PolomerZaobleniR = PolomerZaobleni * P;
-    ZavituNaPalec = detail::ZavituNaPalec(P);
+    ZavituNaPalec = r.n;
 }
 
 void TZavitG::VypocetRozmeru(TTypZavitu TypZavitu, quint8 Ridx, quint8 Tidx)

@@ -19,7 +19,7 @@ constexpr BinaryPrefix Prefixes[] = {
     { "2^40", "tebi", "Ti", "1 099 511 627 776", "terabinary", "10^12 (tera)" },
     { "2^50", "pebi", "Pi", "1 125 899 906 842 624", "petabinary", "10^15 (peta)" },
     { "2^60", "exbi", "Ei", "1 152 921 504 606 846 976", "exabinary", "10^18 (exa)" },
-    { "2^70", "zibi", "Zi", "1 180 591 620 717 411 303 424", "zettabinary", "10^21 (zetta)" },
+    { "2^70", "zebi", "Zi", "1 180 591 620 717 411 303 424", "zettabinary", "10^21 (zetta)" },
     { "2^80", "yobi", "Yi", "1 208 925 819 614 629 174 706 176", "yottabinary", "10^24 (yotta)" },
 };
 

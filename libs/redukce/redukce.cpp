@@ -51,7 +51,8 @@ constexpr std::array<WeldedChain, 14> WeldedChains { {
     { 36, 122, 12500, 101, 29, 126, 26.5 },
 } };
 
-// One roller chain; lengths in mm, mass in kg/m.
+// One roller chain; lengths in mm, mass in kg/m. The first two digits of a designation give the
+// pitch in sixteenths of an inch (ISO 606); only "05 B" has a metric pitch of 8 mm.
 struct RollerChain
 {
     const char *designation;
@@ -85,7 +86,7 @@ constexpr std::array<RollerChain, 24> RollerChains { {
     { "32 B", 50.8, 30.99, 29.21, 44, 9.83 },
     { "40 A", 63.5, 38.1, 39.68, 60.3, 16.8 },
     { "40 B", 63.5, 38.1, 39.37, 60, 16.9 },
-    { "48 A", 72.6, 47.63, 47.63, 72.4, 23.3 },
+    { "48 A", 76.2, 47.63, 47.63, 72.4, 23.3 },
     { "48 B", 76.2, 45.72, 48.26, 70, 26 },
 } };
 

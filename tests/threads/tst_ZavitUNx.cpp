@@ -69,6 +69,77 @@ class tst_ZavitUNx : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Limits as ASME B1.1 tabulates them, in inches: allowance, major max and min, pitch max and
+    // min, minor max and min; -1 where the thread type has none.
+    void publishedLimits_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("zavit");
+        QTest::addColumn<int>("rada");
+        QTest::addColumn<int>("trida");
+        QTest::addColumn<int>("ridx");
+        QTest::addColumn<QList<double>>("meze");
+        const int sroub = tztVnejsi;
+        const int matice = tztVnitrni;
+        const auto radek = [](const char *nazev, int typ, const char *zavit, TRadaUNx rada,
+                               TTridaPresnostiUNx trida, int ridx, const QList<double> &meze) {
+            QTest::newRow(nazev) << typ << QString::fromLatin1(zavit) << int(rada) << int(trida) << ridx
+                                 << meze;
+        };
+        radek("1/4-20 UNC-1A", sroub, "1/4", prUNC, tp1AB, 9,
+            { 0.0011, 0.2489, 0.2367, 0.2164, 0.2108, -1, -1 });
+        radek("1/4-20 UNC-2A", sroub, "1/4", prUNC, tp2AB, 9,
+            { 0.0011, 0.2489, 0.2408, 0.2164, 0.2127, -1, -1 });
+        radek("1/4-20 UNC-3A", sroub, "1/4", prUNC, tp3AB, 9, { 0, 0.25, 0.2419, 0.2175, 0.2147, -1, -1 });
+        radek("1/4-20 UNC-2B", matice, "1/4", prUNC, tp2AB, 9, { -1, -1, -1, 0.2224, 0.2175, 0.207, 0.196 });
+        radek("1/4-20 UNC-3B", matice, "1/4", prUNC, tp3AB, 9, { -1, -1, -1, 0.2211, 0.2175, 0.2067, 0.196 });
+        radek("3/8-16 UNC-2A", sroub, "3/8", prUNC, tp2AB, 11,
+            { 0.0013, 0.3737, 0.3643, 0.3331, 0.3287, -1, -1 });
+        radek("3/8-16 UNC-3A", sroub, "3/8", prUNC, tp3AB, 11, { 0, 0.375, 0.3656, 0.3344, 0.3311, -1, -1 });
+        radek("3/8-16 UNC-2B", matice, "3/8", prUNC, tp2AB, 11, { -1, -1, -1, 0.3401, 0.3344, 0.321, 0.307 });
+        radek(
+            "3/8-16 UNC-3B", matice, "3/8", prUNC, tp3AB, 11, { -1, -1, -1, 0.3387, 0.3344, 0.3182, 0.307 });
+        radek("1/2-13 UNC-2A", sroub, "1/2", prUNC, tp2AB, 13,
+            { 0.0015, 0.4985, 0.4876, 0.4485, 0.4435, -1, -1 });
+        radek("1/2-13 UNC-3A", sroub, "1/2", prUNC, tp3AB, 13, { 0, 0.5, 0.4891, 0.45, 0.4463, -1, -1 });
+        radek("1/2-13 UNC-2B", matice, "1/2", prUNC, tp2AB, 13, { -1, -1, -1, 0.4565, 0.45, 0.434, 0.417 });
+        radek("1/2-13 UNC-3B", matice, "1/2", prUNC, tp3AB, 13, { -1, -1, -1, 0.4548, 0.45, 0.4284, 0.417 });
+        radek("1/2-20 UNF-2A", sroub, "1/2", prUNF, tp2AB, 14,
+            { 0.0013, 0.4987, 0.4906, 0.4662, 0.4619, -1, -1 });
+        radek("1/2-20 UNF-3A", sroub, "1/2", prUNF, tp3AB, 14, { 0, 0.5, 0.4919, 0.4675, 0.4643, -1, -1 });
+        radek("1/2-20 UNF-2B", matice, "1/2", prUNF, tp2AB, 14, { -1, -1, -1, 0.4731, 0.4675, 0.457, 0.446 });
+        radek(
+            "1/2-20 UNF-3B", matice, "1/2", prUNF, tp3AB, 14, { -1, -1, -1, 0.4717, 0.4675, 0.4537, 0.446 });
+        // Below 0.138 inch the minor diameter keeps four places.
+        radek(
+            "#1-64 UNC-2A", sroub, "#1", prUNC, tp2AB, 0, { 0.0006, 0.0724, 0.0686, 0.0623, 0.0603, -1, -1 });
+        radek("#1-64 UNC-2B", matice, "#1", prUNC, tp2AB, 0, { -1, -1, -1, 0.0655, 0.0629, 0.0623, 0.0561 });
+        // Allowances that are a half: 0.3 x 0.0055 = 0.00165 and 0.3 x 0.0045 = 0.00135.
+        radek("5/8-11 UNC-2A", sroub, "5/8", prUNC, tp2AB, 15,
+            { 0.0016, 0.6234, 0.6113, 0.5644, 0.5589, -1, -1 });
+        radek("15/16-20 UNEF-2A", sroub, "15/16", prUNEF, tp2AB, 12,
+            { 0.0014, 0.9361, 0.928, 0.9036, 0.8991, -1, -1 });
+    }
+
+    void publishedLimits()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, zavit);
+        QFETCH(int, rada);
+        QFETCH(int, trida);
+        QFETCH(int, ridx);
+        QFETCH(QList<double>, meze);
+        TZavitUNx z;
+        z.VypocetRozmeru(TTypZavitu(typ), zavit, TRadaUNx(rada), TTridaPresnostiUNx(trida), quint8(ridx), 0);
+        PRESNE(z.NejmensiVule, meze[0]);
+        PRESNE(z.RozmerHorniVelky, meze[1]);
+        PRESNE(z.RozmerDolniVelky, meze[2]);
+        PRESNE(z.RozmerHorniStredni, meze[3]);
+        PRESNE(z.RozmerDolniStredni, meze[4]);
+        PRESNE(z.RozmerHorniMaly, meze[5]);
+        PRESNE(z.RozmerDolniMaly, meze[6]);
+    }
+
     void vypocet_data()
     {
         QTest::addColumn<int>("typ");
@@ -79,60 +150,54 @@ private Q_SLOTS:
         QTest::addColumn<int>("didx");
         QTest::addColumn<QStringList>("ocekavane");
 
-        QTest::newRow("1/2-20 UNF bolt 2A")
+        QTest::newRow("1/2-20 UNF bolt 2A, basic sizes and tolerances")
             << int(tztVnejsi) << "1/2" << int(prUNF) << int(tp2AB) << 14 << 0
-            << QStringList { "Stoupani=0.05000000", "TrojuhelnikH=0.04330127", "NejmensiVule=0.00128611",
-                   "ToleranceVelky=0.00814325", "RozmerHorniVelky=0.49871389", "RozmerDolniVelky=0.49057064",
-                   "PrumerStredni=0.46752405", "ToleranceStredni=0.00428702", "RozmerHorniStredni=0.46623794",
-                   "RozmerDolniStredni=0.46195092", "PrumerMaly=0.44587341", "ToleranceMaly=-1",
-                   "RozmerHorniMaly=-1", "RozmerDolniMaly=-1", "ZavituNaPalec=20", "PrumerVelky=0.50000000" };
+            << QStringList { "Stoupani=0.05000000", "TrojuhelnikH=0.04330100", "PrumerStredni=0.46752400",
+                   "PrumerMaly=0.44587400", "ToleranceVelky=0.00810000", "ToleranceStredni=0.00430000",
+                   "ToleranceMaly=-1", "ZavituNaPalec=20", "PrumerVelky=0.50000000" };
         QTest::newRow("1/2-20 UNF bolt 2A, group 2")
             << int(tztVnejsi) << "1/2" << int(prUNF) << int(tp2AB) << 14 << 2
-            << QStringList { "ToleranceStredni=0.00643053", "RozmerHorniStredni=0.46623794",
-                   "RozmerDolniStredni=0.45980741", "NejmensiVule=0.00128611" };
+            << QStringList { "ToleranceStredni=0.00640000", "RozmerHorniStredni=0.46620000",
+                   "RozmerDolniStredni=0.45980000", "NejmensiVule=0.00130000" };
         QTest::newRow("1/2-20 UNF bolt 1A")
             << int(tztVnejsi) << "1/2" << int(prUNF) << int(tp1AB) << 14 << 0
-            << QStringList { "ToleranceVelky=0.01221488", "ToleranceStredni=0.00643053",
-                   "RozmerHorniVelky=0.49871389", "RozmerDolniVelky=0.48649901" };
+            << QStringList { "ToleranceVelky=0.01220000", "ToleranceStredni=0.00640000",
+                   "RozmerHorniVelky=0.49870000", "RozmerDolniVelky=0.48650000" };
         // Class 1A outside UNC and UNF has no major tolerance, so no minimum major diameter.
         QTest::newRow("1/2 UN20 bolt 1A") << int(tztVnejsi) << "1/2" << int(prUN20) << int(tp1AB) << 4 << 0
-                                          << QStringList { "ToleranceVelky=-1", "ToleranceStredni=0.00423259",
-                                                 "NejmensiVule=0.00126978", "RozmerDolniVelky=-1" };
+                                          << QStringList { "ToleranceVelky=-1", "ToleranceStredni=0.00420000",
+                                                 "NejmensiVule=0.00130000", "RozmerDolniVelky=-1" };
         QTest::newRow("#10-32 UNF bolt 1A below 1/4 inch")
             << int(tztVnejsi) << "#10" << int(prUNF) << int(tp1AB) << 8 << 0
             << QStringList { "ToleranceVelky=-1", "RozmerDolniVelky=-1", "PrumerVelky=0.19000000" };
         QTest::newRow("1/2-20 UNF nut 2B")
             << int(tztVnitrni) << "1/2" << int(prUNF) << int(tp2AB) << 14 << 0
             << QStringList { "NejmensiVule=-1", "ToleranceVelky=-1", "RozmerHorniVelky=-1",
-                   "RozmerDolniVelky=-1", "ToleranceStredni=0.00557313", "RozmerHorniStredni=0.47309718",
-                   "RozmerDolniStredni=0.46752405", "ToleranceMaly=0.01150000", "RozmerHorniMaly=0.45737341",
-                   "RozmerDolniMaly=0.44587341" };
+                   "RozmerDolniVelky=-1", "ToleranceStredni=0.00560000", "ToleranceMaly=0.01150000" };
         QTest::newRow("1/2-20 UNF nut 2B, group 2")
             << int(tztVnitrni) << "1/2" << int(prUNF) << int(tp2AB) << 14 << 2
-            << QStringList { "ToleranceStredni=0.00835969", "ToleranceMaly=0.01437500" };
+            << QStringList { "ToleranceStredni=0.00840000", "ToleranceMaly=0.01440000",
+                   "RozmerHorniMaly=0.46000000" };
         QTest::newRow("#4-40 UNC bolt 3A")
             << int(tztVnejsi) << "#4" << int(prUNC) << int(tp3AB) << 3 << 0
             << QStringList { "NejmensiVule=0.00000000", "RozmerHorniVelky=0.11200000",
-                   "RozmerDolniVelky=0.10687007", "ToleranceStredni=0.00188064",
-                   "RozmerHorniStredni=0.09576202", "RozmerDolniStredni=0.09388138" };
+                   "RozmerDolniVelky=0.10690000", "ToleranceStredni=0.00190000",
+                   "RozmerHorniStredni=0.09580000", "RozmerDolniStredni=0.09390000" };
+        // From 0.138 inch on the minimum minor diameter has three places, the 3B maximum four.
         QTest::newRow("#10-32 UNF nut 3B")
             << int(tztVnitrni) << "#10" << int(prUNF) << int(tp3AB) << 8 << 0
-            << QStringList { "ToleranceStredni=0.00292924", "ToleranceMaly=0.00789484",
-                   "RozmerHorniMaly=0.16406572", "RozmerDolniMaly=0.15617088", "PrumerMaly=0.15617089" };
+            << QStringList { "ToleranceStredni=0.00290000", "ToleranceMaly=0.00790000",
+                   "RozmerHorniMaly=0.16410000", "RozmerDolniMaly=0.15600000", "PrumerMaly=0.15617100" };
         QTest::newRow("#4-40 UNC nut 1B") << int(tztVnitrni) << "#4" << int(prUNC) << int(tp1AB) << 3 << 0
-                                          << QStringList { "ToleranceMaly=0.00897137", "RozmerDolniMaly=-1",
-                                                 "RozmerHorniMaly=-0.99102863" };
+                                          << QStringList { "ToleranceMaly=0.00900000", "RozmerDolniMaly=-1",
+                                                 "RozmerHorniMaly=-0.99100000" };
         QTest::newRow("2-4.5 UNC") << int(tztVnejsi) << "2" << int(prUNC) << int(tp2AB) << 24 << 0
-                                   << QStringList { "ZavituNaPalec=4.5", "Stoupani=0.22222222",
+                                   << QStringList { "ZavituNaPalec=4.5", "Stoupani=0.22222200",
                                           "PrumerVelky=2.00000000" };
         QTest::newRow("1 3/8-6 UNC") << int(tztVnejsi) << "1 3/8" << int(prUNC) << int(tp2AB) << 21 << 0
-                                     << QStringList { "PrumerVelky=1.37500000", "Stoupani=0.16666667" };
+                                     << QStringList { "PrumerVelky=1.37500000", "Stoupani=0.16666700" };
         QTest::newRow("5/16-18 UNC") << int(tztVnitrni) << "5/16" << int(prUNC) << int(tp2AB) << 10 << 1
-                                     << QStringList { "PrumerVelky=0.31250000", "Stoupani=0.05555556" };
-        // The allowance 0.3 x 0.00373075 is 0.001119225 in decimals: the half rounds up.
-        QTest::newRow("1/4-20 UNC bolt 2A, a half in eight places")
-            << int(tztVnejsi) << "1/4" << int(prUNC) << int(tp2AB) << 9 << 0
-            << QStringList { "NejmensiVule=0.00111923" };
+                                     << QStringList { "PrumerVelky=0.31250000", "Stoupani=0.05555600" };
         QTest::newRow("size row outside the series")
             << int(tztVnejsi) << "1/2" << int(prUNF) << int(tp2AB) << 24 << 0
             << QStringList { "ZavituNaPalec=-1", "Stoupani=-1", "PrumerVelky=-1", "ToleranceStredni=-1",
@@ -163,9 +228,9 @@ private Q_SLOTS:
         z.VypocetRozmeru(tztVnejsi, QStringLiteral("1/2"), prUNF, tp2AB, 14, 0);
         const double es = z.NejmensiVule;
         z.VypocetRozmeru(tztVnejsi, QStringLiteral("1/2"), prUNF, tp2AB, 14, 2);
-        QCOMPARE(z.NejmensiVule, es);
-        QCOMPARE(z.NejmensiVule, 0.00128611);
-        QCOMPARE(z.RozmerHorniVelky, 0.49871389);
+        PRESNE(z.NejmensiVule, es);
+        PRESNE(z.NejmensiVule, 0.0013);
+        PRESNE(z.RozmerHorniVelky, 0.4987);
     }
 
     void sameResultsWithDecimalPoint()

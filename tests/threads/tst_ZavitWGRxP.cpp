@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <iterator>
+
 using namespace Zavity;
 using namespace zavitytest;
 
@@ -22,7 +24,7 @@ QMap<QString, QString> Pole(const TZavitW &z)
         { "TrojuhelnikH", mm(z.TrojuhelnikH) },
         { "HloubkaH1", mm(z.HloubkaH1) },
         { "PolomerZaobleniR", mm(z.PolomerZaobleniR) },
-        { "ZavituNaPalec", n(z.ZavituNaPalec) },
+        { "ZavituNaPalec", platform::formatGeneral(z.ZavituNaPalec, anglicky()) },
         { "PrumerVelky", mm(z.PrumerVelky) },
         { "PrumerStredni", mm(z.PrumerStredni) },
         { "PrumerMaly", mm(z.PrumerMaly) },
@@ -151,14 +153,13 @@ private Q_SLOTS:
                                         "UchylkaHorniStredni=180", "UchylkaDolniStredni=0",
                                         "RozmerHorniMaly=22.200", "RozmerDolniMaly=21.374",
                                         "ToleranceMaly=826", "UchylkaHorniMaly=866", "UchylkaDolniMaly=40" };
-        QTest::newRow("W 1 7/8: 5 threads per inch")
-            << int(tztVnejsi) << 17 << QStringList { "ZavituNaPalec=5" };
-        QTest::newRow("W 2: 5") << int(tztVnejsi) << 18 << QStringList { "ZavituNaPalec=5" };
-        QTest::newRow("W 2 3/4: 4") << int(tztVnejsi) << 21 << QStringList { "ZavituNaPalec=4" };
-        QTest::newRow("W 3: 4") << int(tztVnejsi) << 22 << QStringList { "ZavituNaPalec=4" };
-        QTest::newRow("W 3 1/4: 3") << int(tztVnejsi) << 23 << QStringList { "ZavituNaPalec=3" };
-        QTest::newRow("W 5 1/2: 3") << int(tztVnejsi) << 29 << QStringList { "ZavituNaPalec=3" };
-        QTest::newRow("W 6: 2.5 goes to even") << int(tztVnejsi) << 30 << QStringList { "ZavituNaPalec=2" };
+        // Threads per inch as the standard gives them, halves and quarters included.
+        QTest::newRow("W 1 7/8: 4.5 threads per inch")
+            << int(tztVnejsi) << 17 << QStringList { "ZavituNaPalec=4.5", "Stoupani=5.644" };
+        QTest::newRow("W 3: 3.5") << int(tztVnejsi) << 22 << QStringList { "ZavituNaPalec=3.5" };
+        QTest::newRow("W 3 1/4: 3.25") << int(tztVnejsi) << 23 << QStringList { "ZavituNaPalec=3.25" };
+        QTest::newRow("W 4 1/2: 2.875") << int(tztVnejsi) << 27 << QStringList { "ZavituNaPalec=2.875" };
+        QTest::newRow("W 6: 2.5") << int(tztVnejsi) << 30 << QStringList { "ZavituNaPalec=2.5" };
         QTest::newRow("no size") << int(tztVnejsi) << 255
                                  << QStringList { "Stoupani=-1", "PrumerVelky=-1", "ToleranceStredni=-1",
                                         "RozmerDolniVelky=-1", "RozmerHorniMaly=-1", "ZavituNaPalec=0" };
@@ -174,16 +175,85 @@ private Q_SLOTS:
         porovnej(Pole(z), ocekavane);
     }
 
+    // Limit sizes of BS 84's geometry to 0.1 µm: d the size in inches x 25.4, P = 25.4 / n and
+    // the profile's 0.640327 P, with the table's deviations.
+    void whitworthLimits_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("ridx");
+        QTest::addColumn<QStringList>("meze"); // major max, min; pitch max, min; minor max, min
+        const int sroub = tztVnejsi;
+        const int matice = tztVnitrni;
+        QTest::newRow("W 3/16 bolt") << sroub << 0
+                                     << QStringList { "4.7475", "4.5205", "4.0848", "3.9948", "3.4071",
+                                            "3.4071" };
+        QTest::newRow("W 3/16 nut") << matice << 0
+                                    << QStringList { "4.7625", "4.7625", "4.1748", "4.0848", "3.7411",
+                                           "3.4221" };
+        QTest::newRow("W 5/16 bolt") << sroub << 2
+                                     << QStringList { "7.9175", "7.6495", "7.0339", "6.9219", "6.1304",
+                                            "6.1304" };
+        QTest::newRow("W 5/16 nut") << matice << 2
+                                    << QStringList { "7.9375", "7.9375", "7.1459", "7.0339", "6.6504",
+                                           "6.1504" };
+        QTest::newRow("W 9/16 bolt") << sroub << 6
+                                     << QStringList { "14.2625", "13.8495", "12.9321", "12.7921", "11.5768",
+                                            "11.5768" };
+        QTest::newRow("W 9/16 nut") << matice << 6
+                                    << QStringList { "14.2875", "14.2875", "13.0721", "12.9321", "12.2508",
+                                           "11.6018" };
+        QTest::newRow("W 1 1/8 bolt")
+            << sroub << 11
+            << QStringList { "28.5250", "28.0000", "26.2515", "26.0715", "23.9281", "23.9281" };
+        QTest::newRow("W 1 1/8 nut") << matice << 11
+                                     << QStringList { "28.5750", "28.5750", "26.4315", "26.2515", "24.8011",
+                                            "23.9781" };
+        QTest::newRow("W 2 bolt") << sroub << 18
+                                  << QStringList { "50.7300", "49.9500", "47.1857", "46.9617", "43.5714",
+                                         "43.5714" };
+        QTest::newRow("W 2 nut") << matice << 18
+                                 << QStringList { "50.8000", "50.8000", "47.4097", "47.1857", "44.8194",
+                                        "43.6414" };
+        QTest::newRow("W 3 1/4 bolt")
+            << sroub << 23
+            << QStringList { "82.4500", "81.5000", "77.5456", "77.2656", "72.5412", "72.5412" };
+        QTest::newRow("W 3 1/4 nut") << matice << 23
+                                     << QStringList { "82.5500", "82.5500", "77.8256", "77.5456", "74.1992",
+                                            "72.6412" };
+        QTest::newRow("W 5 bolt") << sroub << 28
+                                  << QStringList { "126.8900", "125.7000", "121.0857", "120.7707", "115.1714",
+                                         "115.1714" };
+        QTest::newRow("W 5 nut") << matice << 28
+                                 << QStringList { "127.0000", "127.0000", "121.4007", "121.0857", "117.0994",
+                                        "115.2814" };
+    }
+
+    void whitworthLimits()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, ridx);
+        QFETCH(QStringList, meze);
+        TZavitW z;
+        z.VypocetRozmeru(TTypZavitu(typ), quint8(ridx));
+        const QStringList vypoctene { mm(z.RozmerHorniVelky, 4), mm(z.RozmerDolniVelky, 4),
+            mm(z.RozmerHorniStredni, 4), mm(z.RozmerDolniStredni, 4), mm(z.RozmerHorniMaly, 4),
+            mm(z.RozmerDolniMaly, 4) };
+        QCOMPARE(vypoctene, meze);
+    }
+
     void whitworthTable()
     {
-        QCOMPARE(int(Tabulky::RozmeryW.size()), 31);
-        for (const auto &r : Tabulky::RozmeryW) {
+        // Sizes in sixteenths of an inch, W 3/16 to W 6.
+        const int sestnactiny[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 36,
+            40, 44, 48, 52, 56, 60, 64, 72, 80, 88, 96 };
+        QCOMPARE(int(Tabulky::RozmeryW.size()), int(std::size(sestnactiny)));
+        for (int i = 0; i < 31; ++i) {
+            const auto &r = Tabulky::RozmeryW[i];
+            QVERIFY2(qAbs(r.d - sestnactiny[i] * 25.4 / 16) < 1e-12, qPrintable(QString::number(i)));
             QCOMPARE(r.EI, qint16(-r.es));
             QVERIFY(r.Td > 0 && r.T2 > 0 && r.TD1 > 0);
-        }
-        for (int i = 1; i < 31; ++i) {
-            QVERIFY(Tabulky::RozmeryW[i].d > Tabulky::RozmeryW[i - 1].d);
-            QVERIFY(Tabulky::RozmeryW[i].P >= Tabulky::RozmeryW[i - 1].P);
+            if (i > 0)
+                QVERIFY(r.n <= Tabulky::RozmeryW[i - 1].n);
         }
     }
 

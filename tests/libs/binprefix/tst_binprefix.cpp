@@ -48,6 +48,7 @@ private Q_SLOTS:
     void records_data();
     void records();
     void valueIsExactPowerOfTwo();
+    void namesAreFormedFromTheSiPrefix();
     void replacesFormerRows();
     void sameTextInEveryLocale_data();
     void sameTextInEveryLocale();
@@ -64,7 +65,7 @@ void tst_binprefix::records_data()
     QTest::newRow("tebi") << 3 << "2^40;tebi;Ti;1 099 511 627 776;terabinary;10^12 (tera)";
     QTest::newRow("pebi") << 4 << "2^50;pebi;Pi;1 125 899 906 842 624;petabinary;10^15 (peta)";
     QTest::newRow("exbi") << 5 << "2^60;exbi;Ei;1 152 921 504 606 846 976;exabinary;10^18 (exa)";
-    QTest::newRow("zibi") << 6 << "2^70;zibi;Zi;1 180 591 620 717 411 303 424;zettabinary;10^21 (zetta)";
+    QTest::newRow("zebi") << 6 << "2^70;zebi;Zi;1 180 591 620 717 411 303 424;zettabinary;10^21 (zetta)";
     QTest::newRow("yobi") << 7 << "2^80;yobi;Yi;1 208 925 819 614 629 174 706 176;yottabinary;10^24 (yotta)";
 }
 
@@ -90,6 +91,22 @@ void tst_binprefix::valueIsExactPowerOfTwo()
         QVERIFY(fields.at(5).startsWith(QStringLiteral("10^%1 (").arg(3 * k)));
     }
     QCOMPARE(list.last().section(u';', 3, 3).size(), 33);
+}
+
+// The name is the first two letters of the SI prefix and "bi", the symbol the SI prefix's capital
+// initial and "i", and the origin the SI prefix and "binary".
+void tst_binprefix::namesAreFormedFromTheSiPrefix()
+{
+    const QStringList list = prefixes();
+    QCOMPARE(list.size(), 8);
+    for (const QString &record : list) {
+        const QStringList fields = record.split(u';');
+        QCOMPARE(fields.size(), 6);
+        const QString si = fields.at(5).section(u'(', 1).chopped(1);
+        QCOMPARE(fields.at(1), si.left(2) + QStringLiteral("bi"));
+        QCOMPARE(fields.at(2), si.left(1).toUpper() + QStringLiteral("i"));
+        QCOMPARE(fields.at(4), si + QStringLiteral("binary"));
+    }
 }
 
 void tst_binprefix::replacesFormerRows()

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void unservedChainKindLeavesListAsPassed();
     void unservedWheelKindEmptiesList_data();
     void unservedWheelKindEmptiesList();
+    void rollerChainPitchIsSixteenthsOfAnInch();
     void wheelItemKeysAreDistinct();
     void modulesAlternateSeriesInIncreasingOrder();
 };
@@ -129,8 +130,8 @@ void tst_redukce::records_data()
         << Czech << "DataValeckovychRetezu" << 2 << 13 << "20 B;31,75;19,56;19,05;27;3,64";
     QTest::newRow("designation without space")
         << English << "DataValeckovychRetezu" << 2 << 9 << "12B;19.05;11.68;12.07;16.4;1.25";
-    QTest::newRow("48 A has its own pitch")
-        << English << "DataValeckovychRetezu" << 2 << 22 << "48 A;72.6;47.63;47.63;72.4;23.3";
+    QTest::newRow("48 A pitch is 48/16 inch")
+        << English << "DataValeckovychRetezu" << 2 << 22 << "48 A;76.2;47.63;47.63;72.4;23.3";
     QTest::newRow("pitch with three decimals")
         << Czech << "DataValeckovychRetezu" << 2 << 1 << "06 B;9,525;5,72;6,35;8,4;0,41";
     QTest::newRow("symbol with two trailing spaces") << Czech << "PolozkyKol" << 3 << 4 << "Csmt;mt  ; ";
@@ -195,6 +196,21 @@ void tst_redukce::unservedWheelKindEmptiesList()
     QStringList list = Former;
     PolozkyKol(static_cast<unsigned char>(selector), list);
     QVERIFY(list.isEmpty());
+}
+
+// The first two digits of a roller-chain designation are its pitch in sixteenths of an inch;
+// "05 B" is the one chain with a metric pitch (8 mm).
+void tst_redukce::rollerChainPitchIsSixteenthsOfAnInch()
+{
+    testsupport::setLocale(English);
+    const QStringList list = call(QStringLiteral("DataValeckovychRetezu"), 2);
+    QCOMPARE(list.size(), 24);
+    for (const QString &record : list) {
+        const QString designation = record.section(u';', 0, 0);
+        const double pitch = record.section(u';', 1, 1).toDouble();
+        const double expected = designation == u"05 B" ? 8.0 : designation.left(2).toInt() * 25.4 / 16;
+        QVERIFY2(qAbs(pitch - expected) < 1e-9, qPrintable(record));
+    }
 }
 
 void tst_redukce::wheelItemKeysAreDistinct()
