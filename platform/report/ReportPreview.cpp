@@ -1,6 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/Modal.h"
+#include "platform/SaveFolder.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
 
@@ -64,6 +65,7 @@ void PreviewDialog::saveAs()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(names);
     dialog.setDefaultSuffix(filters.first()->suffix());
+    platform::openInSaveFolder(dialog);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
         const int index = names.indexOf(name);
         if (index >= 0)
@@ -77,6 +79,7 @@ void PreviewDialog::saveAs()
     const SaveFilter *filter = filters.value(names.indexOf(dialog.selectedNameFilter()), filters.first());
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + filter->suffix();
+    platform::rememberSaveFolder(path);
     QString error;
     if (!m_report.save(filter->format(), path, &error))
         host->saveFailed(path, error);

@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "platform/SaveFolder.h"
 #include "platform/report/ReportPreview.h"
 #include "tests/support/TestSupport.h"
 
@@ -66,6 +67,7 @@ struct PreviewSeen
     QString title;
     QString saveText;
     QStringList nameFilters;
+    QString folder;
     bool isPreview = false;
 };
 
@@ -176,6 +178,7 @@ private Q_SLOTS:
             modals().expectDialog([&](QDialog &saveDialog) {
                 auto &files = static_cast<QFileDialog &>(saveDialog);
                 seen.nameFilters = files.nameFilters();
+                seen.folder = files.directory().absolutePath();
                 // as the user's choice in the filter box does
                 files.selectNameFilter(seen.nameFilters.value(filter));
                 Q_EMIT files.filterSelected(seen.nameFilters.value(filter));
@@ -196,6 +199,9 @@ private Q_SLOTS:
                     QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
         QVERIFY(read(chosen + QLatin1Char('.') + suffix).startsWith(start));
         QVERIFY(host.failures.isEmpty());
+        // it opened in the save folder, which now follows the folder saved to
+        QVERIFY(seen.folder != dir.path() && seen.folder != QDir::currentPath());
+        QCOMPARE(platform::saveFolder(), dir.path());
     }
 
     void previewReportsAFailedSaveToTheHost()
