@@ -2,6 +2,7 @@
 
 #include "platform/Modal.h"
 #include "platform/SaveFolder.h"
+#include "platform/ScreenFit.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
 
@@ -26,7 +27,7 @@ PreviewDialog::PreviewDialog(const Report &report, QPrinter *printer, QWidget *p
     , m_report(report)
 {
     setObjectName(QStringLiteral("PreviewDialog"));
-    resize(900, 1000);
+    platform::fitToScreen(*this, QSize(900, 1000));
     connect(this, &QPrintPreviewDialog::paintRequested, this,
         [this](QPrinter *target) { paintPages(layoutPages(m_report), *target); });
     const Host *host = report.host();

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,8 @@ struct PreviewSeen
     QString saveText;
     QStringList nameFilters;
     QString folder;
+    QRect frame;
+    QRect screen;
     bool isPreview = false;
 };
 
@@ -175,6 +178,8 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             seen.title = preview->windowTitle();
             seen.saveText = preview->saveAction()->text();
+            seen.frame = preview->frameGeometry();
+            seen.screen = preview->screen()->availableGeometry();
             modals().expectDialog([&](QDialog &saveDialog) {
                 auto &files = static_cast<QFileDialog &>(saveDialog);
                 seen.nameFilters = files.nameFilters();
@@ -193,6 +198,8 @@ private Q_SLOTS:
         QVERIFY(seen.isPreview);
         QCOMPARE(seen.title, QStringLiteral("Náhled sestavy"));
         QCOMPARE(seen.saveText, QStringLiteral("Uložit jako"));
+        // the preview's 900 x 1000 pixels are cut to the small test screen
+        QVERIFY(seen.frame.width() <= seen.screen.width() && seen.frame.height() <= seen.screen.height());
         QCOMPARE(seen.nameFilters,
             QStringList(
                 { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html)"),
