@@ -98,8 +98,9 @@ QString numberFormat(const platform::DisplayedNumber &number)
     return format;
 }
 
-// Row borders (pixels): every text row's top, the lowest bottom of a text or a picture, and
-// borders added where a space would make a row too tall. Pictures lie over the rows.
+// Row borders (pixels): every text row's top (the highest picture's top when there is no
+// text), the lowest bottom of a text or a picture, and borders added where a space would make a
+// row too tall. Pictures lie over the rows.
 QList<int> rowBorders(const QList<TextRow> &rows, const QList<QRectF> &pictures)
 {
     QList<int> tops;
@@ -108,10 +109,13 @@ QList<int> rowBorders(const QList<TextRow> &rows, const QList<QRectF> &pictures)
         tops.append(int(std::lround(row.top)));
         end = std::max(end, int(std::lround(row.top + row.height)));
     }
+    for (const QRectF &picture : pictures) {
+        if (rows.isEmpty() && (tops.isEmpty() || picture.top() < tops.first()))
+            tops = { int(std::lround(picture.top())) };
+        end = std::max(end, int(std::lround(picture.bottom())));
+    }
     if (tops.isEmpty())
         return {};
-    for (const QRectF &picture : pictures)
-        end = std::max(end, int(std::lround(picture.bottom())));
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     if (end > tops.last())
         tops.append(end);

@@ -260,6 +260,17 @@ private Q_SLOTS:
         QCOMPARE(wide.columnWidths.value(QStringLiteral("C")), plain.columnWidths.value(QStringLiteral("C")));
     }
 
+    void pictureWithoutTextsIsPlaced()
+    {
+        QTemporaryDir dir;
+        Sample s = reporttest::sample();
+        s.product->setCaption(QString());
+        s.picture->setImage(reporttest::testImage(QSize(60, 40), Qt::red));
+        const QString path = dir.filePath(QStringLiteral("obrazek.xlsx"));
+        QVERIFY(s.report->save(Format::Xlsx, path));
+        QCOMPARE(reporttest::unzip(path).keys().filter(QStringLiteral("xl/media/")).size(), 1);
+    }
+
     void sheetNames_data()
     {
         QTest::addColumn<QString>("title");
