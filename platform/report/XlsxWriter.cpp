@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QIODevice>
 #include <QMap>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -204,10 +203,6 @@ public:
             return int(std::max<qsizetype>(0, after - borders.begin() - 1));
         };
 
-        QSet<std::pair<int, int>> taken;
-        for (const Cell &cell : cells)
-            for (int c = cell.first; c <= cell.last; ++c)
-                taken.insert({ cell.row, c });
         for (const Cell &cell : cells) {
             const auto row = lxw_row_t(rowAt(rows[cell.row].top));
             lxw_format *look = format(cell);
