@@ -4,6 +4,7 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
+#include "platform/ScreenFit.h"
 #include "platform/export/Writer.h"
 #include "platform/widgets/Tag.h"
 
@@ -46,7 +47,7 @@ TFormNahled::TFormNahled(QWidget *parent)
     platform::setTag(this, -1);
     setWindowTitle(QStringLiteral("Náhled tisku"));
     setWindowFlag(Qt::Tool);
-    setFixedSize(634, 506);
+    platform::fitToScreen(*this, QSize(634, 506), true);
 
     aZavrit = Akce(
         this, "aZavrit", QStringLiteral("Zavřít"), QStringLiteral("Zavře okno s náhledem"), "nahled-zavrit");

@@ -3,6 +3,7 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/NapovedaRozhrani.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +98,7 @@ TFormNapoveda::TFormNapoveda(QWidget *parent)
     setWindowTitle(QStringLiteral("Pelvantor 8 - Nápověda"));
     // An open help window neither keeps the program running nor outlives the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(800, 600);
+    platform::fitToScreen(*this, QSize(800, 600));
 
     tbNastroje = new QToolBar(this);
     tbNastroje->setObjectName(QStringLiteral("tbNastroje"));
@@ -231,6 +232,7 @@ void TFormNapoveda::showEvent(QShowEvent *event)
 {
     NactiTexty();
     QWidget::showEvent(event);
+    platform::fitToScreen(*this, size()); // inside the screen it opens on
 }
 
 namespace {

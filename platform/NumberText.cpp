@@ -384,6 +384,51 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
     return true;
 }
 
+std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const auto isBlank
+        = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
+    const bool blankGroups = group.size() == 1 && isBlank(group[0]);
+    const auto isGroup = [&](qsizetype i) {
+        return blankGroups ? isBlank(trimmed[i]) : !group.isEmpty() && trimmed.mid(i, group.size()) == group;
+    };
+
+    // The integer digits of the mantissa, after its sign; groups of three between separators.
+    qsizetype i = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
+    QString plain = trimmed.left(i);
+    int digits = 0;
+    bool grouped = false;
+    for (; i < trimmed.size() && trimmed.mid(i, point.size()) != point; ++i) {
+        if (trimmed[i].isDigit() && trimmed[i].unicode() < 128) {
+            plain += trimmed[i];
+            ++digits;
+        } else if (isGroup(i)) {
+            if (digits == 0 || (grouped && digits != 3) || (!grouped && digits > 3))
+                return std::nullopt;
+            grouped = true;
+            digits = 0;
+            i += blankGroups ? 0 : group.size() - 1;
+        } else {
+            break; // an exponent or something no number has; the reading below decides
+        }
+    }
+    if (grouped && digits != 3)
+        return std::nullopt;
+    const QString rest = trimmed.mid(i);
+    DisplayedNumber number;
+    if (!tryStringToFloat(plain + rest, number.value, locale))
+        return std::nullopt;
+    number.grouped = grouped;
+    const qsizetype exponent = rest.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    number.scientific = exponent >= 0;
+    if (rest.startsWith(point))
+        number.decimals = int((exponent >= 0 ? exponent : rest.size()) - point.size());
+    return number;
+}
+
 double stringToFloat(const QString &text, const QLocale &locale)
 {
     double value = 0;

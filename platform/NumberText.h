@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // Number text as the program shows and reads it: display masks (",0.###"), the general format,
 // fixed decimals, padding and the banker's Round. Every function takes the locale whose decimal
 // and group separators it uses; the default is the user's locale (QLocale()).
@@ -35,5 +37,20 @@ qint64 roundHalfEven(double value);
 // "NAN" and "INF" are not numbers either. Throws ConversionError with the platform's message.
 double stringToFloat(const QString &text, const QLocale &locale = QLocale());
 bool tryStringToFloat(const QString &text, double &value, const QLocale &locale = QLocale());
+
+// A number as a field or a report shows it, and how it is written.
+struct DisplayedNumber
+{
+    double value = 0;
+    int decimals = 0; // digits after the decimal separator (of the mantissa when scientific)
+    bool grouped = false; // the integer digits grouped in thousands
+    bool scientific = false; // with an exponent
+};
+
+// Reads a shown number: what stringToFloat reads, and also the integer digits grouped in
+// thousands by the locale's group separator ("1 234,5" in Czech, "1,234.5" in English; where
+// that separator is a kind of blank, any blank, no-break or narrow no-break space will do).
+// Empty when the text is no number ("NAN", "-", "?", units, misplaced groups).
+std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace platform

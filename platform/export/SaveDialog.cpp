@@ -1,6 +1,7 @@
 #include "platform/export/SaveDialog.h"
 
 #include "platform/Modal.h"
+#include "platform/SaveFolder.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,8 +63,7 @@ void SaveDialog::prepare(QFileDialog &dialog) const
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters[index - 1]);
     dialog.setDefaultSuffix(extensionOf(index).mid(1));
-    if (!m_fileName.isEmpty())
-        dialog.selectFile(m_fileName);
+    openInSaveFolder(dialog, m_fileName);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [this, &dialog](const QString &chosen) {
         dialog.setDefaultSuffix(extensionOf(static_cast<int>(nameFilters().indexOf(chosen)) + 1).mid(1));
     });
@@ -85,6 +85,7 @@ bool SaveDialog::execute(QWidget *parent)
     if (files.isEmpty() || files.first().isEmpty() || QFileInfo(files.first()).isDir())
         return false;
     m_fileName = files.first();
+    rememberSaveFolder(m_fileName);
     return true;
 }
 

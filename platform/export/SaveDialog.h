@@ -8,11 +8,13 @@ class QWidget;
 
 namespace platform::exports {
 
-// A save dialog that remembers its file name, folder, file type and default extension from one
-// showing to the next. The filter is written as pairs "Name|*.ext|Name|*.ext"; the file type is
-// its 1-based index. The default extension follows the file type chosen in the dialog, so a
-// name typed without an extension gets the chosen type's. The dialog runs through the modal
-// seam (platform::execDialog): a test answers it by filling the QFileDialog it receives.
+// A save dialog that remembers its file name, file type and default extension from one showing
+// to the next. It opens in the program's save folder (platform/SaveFolder.h): the folder saved
+// to last in this session, else the user's documents. The filter is written as pairs
+// "Name|*.ext|Name|*.ext"; the file type is its 1-based index. The default extension follows the
+// file type chosen in the dialog, so a name typed without an extension gets the chosen type's.
+// The dialog runs through the modal seam (platform::execDialog): a test answers it by filling
+// the QFileDialog it receives.
 class SaveDialog
 {
 public:

@@ -15,6 +15,10 @@ namespace {
 // above their first row.
 constexpr qreal ContinuationGap = 6;
 
+// The bottom of an endless page: far below anything a report holds, small enough that a count
+// of memo lines down to it stays an int.
+constexpr qreal EndlessBottom = 1e8;
+
 // A content part with its top after memos above it have grown.
 struct Laid
 {
@@ -47,10 +51,24 @@ QList<Laid> growBand(const Band &band)
     return laid;
 }
 
+// Whether a placed part shows anything.
+bool isFilled(const PlacedItem &placed)
+{
+    if (const auto *label = qobject_cast<const Label *>(placed.item))
+        return !label->caption().isEmpty();
+    if (const auto *picture = qobject_cast<const Picture *>(placed.item))
+        return !picture->isEmpty();
+    if (placed.item->kind() == Item::Kind::Memo)
+        return placed.lineCount > 0;
+    return true;
+}
+
 class Paginator
 {
 public:
-    explicit Paginator(const Report &report)
+    // An endless paginator never breaks a page and leaves the footer to finishEndless().
+    explicit Paginator(const Report &report, bool endless = false)
+        : m_endless(endless)
     {
         for (const Band *band : report.bands()) {
             if (band->type() == BandType::Header && !m_header)
@@ -59,7 +77,8 @@ public:
                 m_footer = band;
         }
         m_top = Report::Margin + (m_header ? m_header->height() : 0);
-        m_bottom = Report::PageHeight - Report::Margin - (m_footer ? m_footer->height() : 0);
+        m_bottom = endless ? EndlessBottom
+                           : Report::PageHeight - Report::Margin - (m_footer ? m_footer->height() : 0);
         newPage();
     }
 
@@ -96,6 +115,19 @@ public:
     }
 
     QList<Page> pages() const { return m_pages; }
+
+    // The one page of an endless layout, with the footer under its lowest filled part.
+    Page finishEndless()
+    {
+        Page &page = m_pages.last();
+        qreal bottom = m_top;
+        for (const PlacedItem &placed : std::as_const(page.items))
+            if (isFilled(placed))
+                bottom = qMax(bottom, placed.rect.bottom());
+        if (m_footer)
+            placeBand(page, *m_footer, bottom + ContinuationGap);
+        return page;
+    }
 
 private:
     // Places a memo's lines, breaking to new pages between lines; returns the new delta.
@@ -158,12 +190,13 @@ private:
         Page page;
         if (m_header)
             placeBand(page, *m_header, Report::Margin);
-        if (m_footer)
+        if (m_footer && !m_endless)
             placeBand(page, *m_footer, m_bottom);
         m_pages.append(page);
         m_cursor = m_top;
     }
 
+    bool m_endless = false;
     const Band *m_header = nullptr;
     const Band *m_footer = nullptr;
     qreal m_top = 0;
@@ -181,6 +214,15 @@ QList<Page> layoutPages(const Report &report)
         if (band->type() == BandType::Summary)
             paginator.flow(*band);
     return paginator.pages();
+}
+
+Page layoutSheet(const Report &report)
+{
+    Paginator paginator(report, true);
+    for (const Band *band : report.bands())
+        if (band->type() == BandType::Summary)
+            paginator.flow(*band);
+    return paginator.finishEndless();
 }
 
 void paintPage(QPainter &painter, const Page &page)

@@ -41,6 +41,11 @@ struct Page
 // least one page.
 QList<Page> layoutPages(const Report &report);
 
+// Lays the report out on one endless page, as a spreadsheet holds it: the header at the top,
+// the content bands one under the other without page breaks, the footer a little below the
+// lowest filled part.
+Page layoutSheet(const Report &report);
+
 // Paints one page; the painter's coordinates are design pixels with the page's top-left at 0,0.
 void paintPage(QPainter &painter, const Page &page);
 

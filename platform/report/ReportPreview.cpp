@@ -1,6 +1,8 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/Modal.h"
+#include "platform/SaveFolder.h"
+#include "platform/ScreenFit.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
 
@@ -25,7 +27,7 @@ PreviewDialog::PreviewDialog(const Report &report, QPrinter *printer, QWidget *p
     , m_report(report)
 {
     setObjectName(QStringLiteral("PreviewDialog"));
-    resize(900, 1000);
+    platform::fitToScreen(*this, QSize(900, 1000));
     connect(this, &QPrintPreviewDialog::paintRequested, this,
         [this](QPrinter *target) { paintPages(layoutPages(m_report), *target); });
     const Host *host = report.host();
@@ -64,6 +66,7 @@ void PreviewDialog::saveAs()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(names);
     dialog.setDefaultSuffix(filters.first()->suffix());
+    platform::openInSaveFolder(dialog);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
         const int index = names.indexOf(name);
         if (index >= 0)
@@ -77,6 +80,7 @@ void PreviewDialog::saveAs()
     const SaveFilter *filter = filters.value(names.indexOf(dialog.selectedNameFilter()), filters.first());
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + filter->suffix();
+    platform::rememberSaveFolder(path);
     QString error;
     if (!m_report.save(filter->format(), path, &error))
         host->saveFailed(path, error);

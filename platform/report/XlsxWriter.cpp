@@ -1,9 +1,11 @@
 #include "platform/report/XlsxWriter.h"
 
+#include "platform/NumberText.h"
 #include "platform/report/PageText.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIODevice>
 #include <QMap>
@@ -14,23 +16,34 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
-#include <tuple>
+#include <optional>
 
 namespace report {
 
 namespace {
 
-// Column edges of a page: nearby edges (2 pixels) merge into one.
+// Column edges closer than this (design pixels) are one edge, so that a value and the unit
+// beside it share a border instead of leaving a sliver of a column between them.
+constexpr int MergeDistance = 8;
+// A worksheet row is at most 409 points high: a taller space is split into rows of at most
+// this many pixels.
+constexpr int MaxRowHeight = 400;
+// Room a spreadsheet leaves around the text of a cell (pixels).
+constexpr qreal CellPadding = 8;
+// Name of a worksheet whose title leaves nothing usable.
+const char *const FallbackSheetName = "Sestava";
+
+// Column edges of the sheet: nearby edges merge into the leftmost.
 class Edges
 {
 public:
-    void add(qreal x) { m_raw.append(std::lround(x)); }
+    void add(qreal x) { m_raw.append(int(std::lround(x))); }
 
     void finish()
     {
         std::sort(m_raw.begin(), m_raw.end());
         for (const int x : std::as_const(m_raw))
-            if (m_edges.isEmpty() || x - m_edges.last() > 2)
+            if (m_edges.isEmpty() || x - m_edges.last() >= MergeDistance)
                 m_edges.append(x);
     }
 
@@ -54,18 +67,74 @@ public:
     }
 
     int at(int i) const { return m_edges[i]; }
-    int count() const { return m_edges.size(); }
+    int count() const { return int(m_edges.size()); }
 
 private:
     QList<int> m_raw;
     QList<int> m_edges;
 };
 
+// The texts that land in one cell of a row, and how the cell is written.
+struct Cell
+{
+    int row = 0; // index of the text row
+    int first = 0; // columns the cell spans (a centred text may run over several)
+    int last = 0;
+    int pieces = 0;
+    QString text;
+    TextPiece look; // font and alignment of its first text
+    std::optional<platform::DisplayedNumber> number; // a single text that reads as a number
+};
+
+// "0.00", "#,##0.0", "0.0E+00": the number format that shows a number as it was displayed.
+QString numberFormat(const platform::DisplayedNumber &number)
+{
+    QString format = number.grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (number.decimals > 0)
+        format += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
+    if (number.scientific)
+        format += QStringLiteral("E+00");
+    return format;
+}
+
+// Row borders (pixels): every text row's top (the highest picture's top when there is no
+// text), the lowest bottom of a text or a picture, and borders added where a space would make a
+// row too tall. Pictures lie over the rows.
+QList<int> rowBorders(const QList<TextRow> &rows, const QList<QRectF> &pictures)
+{
+    QList<int> tops;
+    int end = 0;
+    for (const TextRow &row : rows) {
+        tops.append(int(std::lround(row.top)));
+        end = std::max(end, int(std::lround(row.top + row.height)));
+    }
+    for (const QRectF &picture : pictures) {
+        if (rows.isEmpty() && (tops.isEmpty() || picture.top() < tops.first()))
+            tops = { int(std::lround(picture.top())) };
+        end = std::max(end, int(std::lround(picture.bottom())));
+    }
+    if (tops.isEmpty())
+        return {};
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    if (end > tops.last())
+        tops.append(end);
+    QList<int> borders;
+    for (int i = 0; i + 1 < tops.size(); ++i) {
+        const int gap = tops[i + 1] - tops[i];
+        const int parts = (gap + MaxRowHeight - 1) / MaxRowHeight;
+        for (int k = 0; k < parts; ++k)
+            borders.append(tops[i] + gap * k / parts);
+    }
+    borders.append(tops.last());
+    return borders;
+}
+
 class Book
 {
 public:
-    explicit Book(const QString &path)
+    Book(const QString &path, const QLocale &locale)
         : m_book(workbook_new(QFile::encodeName(path).constData()))
+        , m_locale(locale)
     { }
 
     ~Book()
@@ -83,9 +152,11 @@ public:
         return result;
     }
 
-    void addPage(const Page &page, int number)
+    bool addSheet(const Page &page, const QString &name)
     {
-        lxw_worksheet *sheet = workbook_add_worksheet(m_book, QByteArray::number(number).constData());
+        lxw_worksheet *sheet = workbook_add_worksheet(m_book, name.toUtf8().constData());
+        if (!sheet)
+            return false;
         worksheet_set_paper(sheet, 9); // A4
         worksheet_set_portrait(sheet);
         const double margin = Report::Margin / 96.0;
@@ -93,70 +164,60 @@ public:
         worksheet_fit_to_pages(sheet, 1, 0);
         worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
 
-        const QList<TextRow> rows = textRows(page.items);
+        // The content's texts decide the columns; the header and the footer take the nearest.
         Edges edges;
-        edges.add(0);
-        edges.add(Report::PageWidth);
-        for (const TextRow &row : rows) {
+        edges.add(Report::Margin);
+        edges.add(Report::PageWidth - Report::Margin);
+        for (const TextRow &row : textRows(itemsOfBand(page, BandType::Summary))) {
             for (const TextPiece &piece : row.pieces) {
+                edges.add(piece.rect.left());
                 if (piece.alignment & (Qt::AlignRight | Qt::AlignHCenter))
                     edges.add(piece.rect.right());
-                if (!(piece.alignment & Qt::AlignRight))
-                    edges.add(piece.rect.left());
             }
         }
         edges.finish();
-        for (int i = 0; i + 1 < edges.count(); ++i)
+        const int columns = edges.count() - 1;
+
+        const QList<TextRow> rows = textRows(page.items);
+        const QMap<std::pair<int, int>, Cell> cells = fillCells(rows, edges);
+        const QList<qreal> widths = columnWidths(cells, edges);
+        for (int c = 0; c < columns; ++c)
             worksheet_set_column_pixels(
-                sheet, lxw_col_t(i), lxw_col_t(i), edges.at(i + 1) - edges.at(i), nullptr);
+                sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::lround(widths[c])), nullptr);
 
-        // Row 0 is the space above the first text; row r + 1 holds text row r.
-        QList<qreal> rowTops { 0 };
-        for (const TextRow &row : rows)
-            rowTops.append(row.top);
-        for (int r = 0; r < rowTops.size(); ++r) {
-            const qreal next = r + 1 < rowTops.size() ? rowTops[r + 1] : rowTops[r] + rows.last().height;
-            worksheet_set_row_pixels(
-                sheet, lxw_row_t(r), std::max(1L, std::lround(next - rowTops[r])), nullptr);
-        }
-
-        QMap<std::pair<int, int>, QString> cells;
-        QMap<std::pair<int, int>, lxw_format *> formats;
-        QList<std::tuple<int, int, int>> spans; // row, first, last column of centred texts
-        for (int r = 0; r < rows.size(); ++r) {
-            for (const TextPiece &piece : rows[r].pieces) {
-                int first, last;
-                if (piece.alignment & Qt::AlignRight) {
-                    first = last = qMax(0, edges.index(piece.rect.right()) - 1);
-                } else {
-                    first = last = edges.index(piece.rect.left());
-                    if (piece.alignment & Qt::AlignHCenter)
-                        last = qMax(first, edges.index(piece.rect.right()) - 1);
-                }
-                const auto key = std::make_pair(r + 1, first);
-                QString &text = cells[key];
-                if (!text.isEmpty())
-                    text += QLatin1Char(' ');
-                text += piece.text;
-                if (!formats.contains(key))
-                    formats.insert(key, format(piece));
-                if (last > first)
-                    spans.append({ r + 1, first, last });
-            }
-        }
-        for (const auto &[row, first, last] : std::as_const(spans))
-            for (int c = first + 1; c <= last; ++c)
-                if (!cells.contains({ row, c }))
-                    worksheet_write_blank(sheet, lxw_row_t(row), lxw_col_t(c), formats.value({ row, first }));
-        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-            worksheet_write_string(sheet, lxw_row_t(it.key().first), lxw_col_t(it.key().second),
-                it.value().toUtf8().constData(), formats.value(it.key()));
-
+        QList<std::pair<const Picture *, QRectF>> pictures;
+        QList<QRectF> pictureRects;
         for (const PlacedItem &placed : page.items) {
             const auto *picture = qobject_cast<const Picture *>(placed.item);
-            if (!picture || picture->isEmpty())
-                continue;
-            const QRectF target = picture->targetRect(placed.rect);
+            if (picture && !picture->isEmpty()) {
+                pictures.append({ picture, picture->targetRect(placed.rect) });
+                pictureRects.append(pictures.last().second);
+            }
+        }
+        const QList<int> borders = rowBorders(rows, pictureRects);
+        for (int r = 0; r + 1 < borders.size(); ++r)
+            worksheet_set_row_pixels(
+                sheet, lxw_row_t(r), uint32_t(std::max(1, borders[r + 1] - borders[r])), nullptr);
+        const auto rowAt = [&borders](qreal y) {
+            const auto after = std::upper_bound(borders.begin(), borders.end(), int(std::lround(y)));
+            return int(std::max<qsizetype>(0, after - borders.begin() - 1));
+        };
+
+        for (const Cell &cell : cells) {
+            const auto row = lxw_row_t(rowAt(rows[cell.row].top));
+            lxw_format *look = format(cell);
+            if (cell.number)
+                worksheet_write_number(sheet, row, lxw_col_t(cell.first), cell.number->value, look);
+            else
+                worksheet_write_string(
+                    sheet, row, lxw_col_t(cell.first), cell.text.toUtf8().constData(), look);
+            // a centred text is centred across the blank cells it spans
+            for (int c = cell.first + 1; c <= cell.last; ++c)
+                if (!cells.contains({ cell.row, c }))
+                    worksheet_write_blank(sheet, row, lxw_col_t(c), look);
+        }
+
+        for (const auto &[picture, target] : std::as_const(pictures)) {
             QImage image = picture->toImage((target.size() * 2).toSize().expandedTo(QSize(1, 1)));
             image.setDotsPerMeterX(3780); // 96 dpi, the unit the offsets are given in
             image.setDotsPerMeterY(3780);
@@ -164,35 +225,108 @@ public:
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             image.save(&buffer, "PNG");
-            int r = 0;
-            while (r + 1 < rowTops.size() && rowTops[r + 1] <= target.top())
-                ++r;
-            const int c = edges.floorIndex(target.left());
+            const int r = rowAt(target.top());
+            const int c = std::min(edges.floorIndex(target.left()), columns - 1);
             lxw_image_options options {};
-            options.x_offset = int32_t(std::lround(target.left() - edges.at(c)));
-            options.y_offset = int32_t(std::lround(target.top() - rowTops[r]));
+            options.x_offset = int32_t(std::max(0L, std::lround(target.left() - edges.at(c))));
+            options.y_offset = int32_t(std::max(0L, std::lround(target.top() - borders[r])));
             options.x_scale = 0.5;
             options.y_scale = 0.5;
             worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(c),
                 reinterpret_cast<const unsigned char *>(png.constData()), size_t(png.size()), &options);
         }
+        return true;
     }
 
 private:
-    lxw_format *format(const TextPiece &piece)
+    // The cells of the text rows, by (text row, first column). A right-aligned text ends at its
+    // column's right edge, any other starts at its column's left edge; texts that meet in one
+    // cell are joined with a blank.
+    QMap<std::pair<int, int>, Cell> fillCells(const QList<TextRow> &rows, const Edges &edges) const
     {
-        const FontSpec &font = piece.font;
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
-                                .arg(font.isSymbol() ? QStringLiteral("Arial") : font.family)
+        const int lastColumn = edges.count() - 2;
+        QMap<std::pair<int, int>, Cell> cells;
+        for (int r = 0; r < rows.size(); ++r) {
+            for (const TextPiece &piece : rows[r].pieces) {
+                int first, last;
+                if (piece.alignment & Qt::AlignRight) {
+                    first = last = std::clamp(edges.index(piece.rect.right()) - 1, 0, lastColumn);
+                } else {
+                    first = last = std::clamp(edges.index(piece.rect.left()), 0, lastColumn);
+                    if (piece.alignment & Qt::AlignHCenter)
+                        last = std::clamp(edges.index(piece.rect.right()) - 1, first, lastColumn);
+                }
+                Cell &cell = cells[{ r, first }];
+                if (cell.pieces++ == 0) {
+                    cell.row = r;
+                    cell.first = first;
+                    cell.last = last;
+                    cell.text = piece.text;
+                    cell.look = piece;
+                } else {
+                    cell.text += QLatin1Char(' ') + piece.text;
+                    cell.last = std::max(cell.last, last);
+                }
+            }
+        }
+        for (Cell &cell : cells)
+            if (cell.pieces == 1)
+                cell.number = platform::readDisplayedNumber(cell.text, m_locale);
+        return cells;
+    }
+
+    // Widths of the columns (pixels): the design's, widened where a text would be cut. A text
+    // may run over blank cells towards its alignment's side but not into a filled one; a
+    // number must fit its own cell. The cell's own column takes the extra width.
+    static QList<qreal> columnWidths(const QMap<std::pair<int, int>, Cell> &cells, const Edges &edges)
+    {
+        QList<qreal> widths;
+        for (int c = 0; c + 1 < edges.count(); ++c)
+            widths.append(edges.at(c + 1) - edges.at(c));
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            const Cell &cell = it.value();
+            const Qt::Alignment alignment = cell.look.alignment;
+            if ((alignment & Qt::AlignHCenter) && !cell.number)
+                continue;
+            int from = cell.first, to = cell.last;
+            if (!cell.number && (alignment & Qt::AlignRight)) {
+                from = 0;
+                if (it != cells.cbegin() && std::prev(it).key().first == it.key().first)
+                    from = std::prev(it)->last + 1;
+            } else if (!cell.number) {
+                const auto next = std::next(it);
+                if (next == cells.cend() || next.key().first != it.key().first)
+                    continue; // nothing to its right: the sheet goes on
+                to = next->first - 1;
+            }
+            qreal room = 0;
+            for (int c = from; c <= to; ++c)
+                room += widths[c];
+            const qreal needed
+                = QFontMetricsF(cell.look.font.toQFont()).horizontalAdvance(cell.text) + CellPadding;
+            if (needed > room)
+                widths[alignment & Qt::AlignRight ? cell.last : cell.first] += needed - room;
+        }
+        return widths;
+    }
+
+    lxw_format *format(const Cell &cell)
+    {
+        const FontSpec &font = cell.look.font;
+        const Qt::Alignment alignment = cell.look.alignment;
+        const QString numbers = cell.number ? numberFormat(*cell.number) : QString();
+        const QString family = font.isSymbol() ? QStringLiteral("Arial") : font.family;
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                .arg(family)
                                 .arg(font.pixelSize)
                                 .arg(int(font.style))
                                 .arg(font.color.rgb())
-                                .arg(int(piece.alignment));
+                                .arg(int(alignment))
+                                .arg(numbers);
         if (lxw_format *existing = m_formats.value(key))
             return existing;
         lxw_format *f = workbook_add_format(m_book);
-        const QByteArray family = (font.isSymbol() ? QStringLiteral("Arial") : font.family).toUtf8();
-        format_set_font_name(f, family.constData());
+        format_set_font_name(f, family.toUtf8().constData());
         format_set_font_size(f, font.pixelSize * 0.75);
         if (font.style & FontStyle::Bold)
             format_set_bold(f);
@@ -203,23 +337,48 @@ private:
         if (font.style & FontStyle::StrikeOut)
             format_set_font_strikeout(f);
         format_set_font_color(f, font.color.rgb() & 0xFFFFFF);
-        if (piece.alignment & Qt::AlignRight)
+        if (alignment & Qt::AlignRight)
             format_set_align(f, LXW_ALIGN_RIGHT);
-        else if (piece.alignment & Qt::AlignHCenter)
+        else if (alignment & Qt::AlignHCenter)
             format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
         else
             format_set_align(f, LXW_ALIGN_LEFT);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        if (!numbers.isEmpty())
+            format_set_num_format(f, numbers.toUtf8().constData());
         m_formats.insert(key, f);
         return f;
     }
 
     lxw_workbook *m_book;
+    QLocale m_locale;
     QHash<QString, lxw_format *> m_formats;
     std::list<QByteArray> m_images; // kept until the workbook is closed
 };
 
 } // namespace
+
+QString XlsxWriter::sheetName(const QString &title)
+{
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    QString name;
+    for (const QChar c : title)
+        if (!forbidden.contains(c) && c.category() != QChar::Other_Control)
+            name += c;
+    const auto trim = [&name] {
+        name = name.trimmed();
+        while (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\''))) {
+            name.remove(name.startsWith(QLatin1Char('\'')) ? 0 : name.size() - 1, 1);
+            name = name.trimmed();
+        }
+    };
+    trim();
+    if (name.size() > 31) {
+        name.truncate(name[30].isHighSurrogate() ? 30 : 31);
+        trim();
+    }
+    return name.isEmpty() ? QString::fromLatin1(FallbackSheetName) : name;
+}
 
 bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error) const
 {
@@ -234,12 +393,12 @@ bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error) con
         return fail(folder.errorString());
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     {
-        Book book(path);
+        Book book(path, m_locale);
         if (!book.isValid())
             return fail(QStringLiteral("cannot create %1").arg(path));
-        const QList<Page> pages = layoutPages(report);
-        for (int i = 0; i < pages.size(); ++i)
-            book.addPage(pages[i], i + 1);
+        const QString name = sheetName(report.title());
+        if (!book.addSheet(layoutSheet(report), name))
+            return fail(QStringLiteral("cannot add the worksheet %1").arg(name));
         if (const lxw_error result = book.close(); result != LXW_NO_ERROR)
             return fail(QString::fromUtf8(lxw_strerror(result)));
     }

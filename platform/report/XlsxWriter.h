@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QIODevice;
@@ -8,13 +9,27 @@ namespace report {
 
 class Report;
 
-// The report as an Excel workbook: one worksheet per page, texts in a grid of cells whose
-// columns and rows follow the design positions (fonts, styles and alignment kept), pictures
-// placed over the cells, A4 print setup without gridlines.
+// The report as an Excel workbook of one worksheet named after the report's title. The texts
+// sit in a grid of cells whose columns and rows follow the design positions (fonts, styles and
+// alignment kept), so a row's caption, symbol, value and unit fill cells of their own. A value
+// that reads as a number in the locale is written as a number, with as many decimals as it
+// shows. Columns are widened so that a text is not cut by its neighbour; pictures lie over the
+// cells; the print setup is A4 without gridlines, one page wide.
 class XlsxWriter
 {
 public:
+    explicit XlsxWriter(const QLocale &locale = QLocale())
+        : m_locale(locale)
+    { }
+
     bool write(const Report &report, QIODevice &out, QString *error = nullptr) const;
+
+    // A title as a worksheet name: at most 31 characters, none of []:*?/\ or control
+    // characters, no apostrophe at either end; "Sestava" when nothing is left.
+    static QString sheetName(const QString &title);
+
+private:
+    QLocale m_locale;
 };
 
 } // namespace report

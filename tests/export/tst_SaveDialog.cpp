@@ -1,8 +1,11 @@
+#include "platform/SaveFolder.h"
 #include "platform/export/SaveDialog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +57,40 @@ class tst_SaveDialog : public QObject
 private Q_SLOTS:
     void init() { testsupport::modals().reset(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
+
+    // The program's data folder is the current folder: a save dialog never opens there, but in
+    // the user's documents (home without them) or where the user saved last.
+    void opensInTheUsersFolders()
+    {
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", realHome); });
+        QCOMPARE(platform::saveFolder(), home.path());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+
+        SaveDialog dialog(QStringLiteral("sdExport"), exportFilter);
+        dialog.setFileName(QStringLiteral("vystup.txt")); // a bare name once landed in the current folder
+        QTemporaryDir chosen;
+        QString opened, offered;
+        testsupport::modals().expectDialog([&](QDialog &shown) {
+            auto &files = static_cast<QFileDialog &>(shown);
+            opened = files.directory().absolutePath();
+            offered = files.selectedFiles().value(0);
+            files.selectFile(chosen.filePath(QStringLiteral("vystup.txt")));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        QVERIFY(dialog.execute());
+        QCOMPARE(opened, documents);
+        QCOMPARE(offered, documents + QStringLiteral("/vystup.txt"));
+        QVERIFY(QDir::currentPath() != documents);
+
+        // every save dialog now opens where the user saved, while that folder exists
+        QCOMPARE(platform::saveFolder(), chosen.path());
+        QVERIFY(chosen.remove());
+        QCOMPARE(platform::saveFolder(), documents);
+    }
 
     void fileTypes()
     {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -241,11 +242,15 @@ private Q_SLOTS:
         QVERIFY(okno->isVisible());
         QVERIFY(!okno->isModal());
         QCOMPARE(okno->Stranka().fragment(), QStringLiteral("znacky-velicin"));
+        const QRect plocha = okno->screen()->availableGeometry();
+        QVERIFY(plocha.contains(okno->frameGeometry()));
         okno->close();
+        okno->move(plocha.right() - 100, plocha.bottom() - 100); // left on a screen no longer there
         NapovedaObsah();
         QCOMPARE(FormNapoveda, okno);
         QVERIFY(okno->isVisible());
         QCOMPARE(okno->Stranka().fileName(), QStringLiteral("obsah.html"));
+        QVERIFY(plocha.contains(okno->frameGeometry()));
     }
 
     // F1 opens the topic of the focused control, found on the control or its nearest parent

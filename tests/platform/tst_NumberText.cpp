@@ -188,6 +188,54 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(ConversionError, stringToFloat(text, locale));
         }
     }
+
+    void displayedNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("czechLocale");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("scientific");
+        QTest::newRow("whole") << "200" << true << true << 200.0 << 0 << false << false;
+        QTest::newRow("czech decimals") << "125,50" << true << true << 125.5 << 2 << false << false;
+        QTest::newRow("english decimals") << "125.50" << false << true << 125.5 << 2 << false << false;
+        QTest::newRow("czech groups")
+            << "1" + nbsp + "234" + nbsp + "567,8" << true << true << 1234567.8 << 1 << true << false;
+        QTest::newRow("czech groups typed with blanks")
+            << "-1 234,5" << true << true << -1234.5 << 1 << true << false;
+        QTest::newRow("english groups") << "1,234.5" << false << true << 1234.5 << 1 << true << false;
+        QTest::newRow("english groups without decimals")
+            << "12,345" << false << true << 12345.0 << 0 << true << false;
+        QTest::newRow("scientific") << "1,5E-7" << true << true << 1.5e-7 << 1 << false << true;
+        QTest::newRow("czech text under english") << "12,5" << false << false << 0.0 << 0 << false << false;
+        QTest::newRow("english text under czech") << "1.5" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("short inner group") << "1 23,5" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("long first group") << "1234 567" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("two blanks") << "1  234" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("number and unit") << "123 mm" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("not a number") << "NAN" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("dash") << "-" << true << false << 0.0 << 0 << false << false;
+        QTest::newRow("question mark") << "?" << false << false << 0.0 << 0 << false << false;
+        QTest::newRow("empty") << "" << false << false << 0.0 << 0 << false << false;
+    }
+
+    void displayedNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, czechLocale);
+        QFETCH(bool, ok);
+        const std::optional<DisplayedNumber> number
+            = readDisplayedNumber(text, czechLocale ? czech : english);
+        QCOMPARE(number.has_value(), ok);
+        if (!ok)
+            return;
+        QTEST(number->value, "value");
+        QTEST(number->decimals, "decimals");
+        QTEST(number->grouped, "grouped");
+        QTEST(number->scientific, "scientific");
+    }
 };
 
 PELVANT_TEST(tst_NumberText)

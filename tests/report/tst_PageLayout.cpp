@@ -130,6 +130,34 @@ private Q_SLOTS:
         QCOMPARE(placementsOf(pages[1], lastValue).value(0).rect.top(), BodyTop + 6);
     }
 
+    void sheetIsOneEndlessPage_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qreal>("footerTop");
+        // The lowest filled part: the picture (6 + 215), or the label under 150 memo lines.
+        QTest::newRow("footer under the picture, not at the band's end") << 0 << BodyTop + 221 + 6;
+        QTest::newRow("long memo in one piece") << 150 << BodyTop + 80 + 149 * 16 + 16 + 6;
+    }
+
+    void sheetIsOneEndlessPage()
+    {
+        QFETCH(int, lines);
+        QFETCH(qreal, footerTop);
+        Sample s = reporttest::filledSample();
+        s.memo->setLines(numberedLines(lines));
+        if (lines > 0)
+            s.below->setCaption(QStringLiteral("Konec"));
+        const Page sheet = layoutSheet(*s.report);
+        QCOMPARE(placementsOf(sheet, s.title).size(), 1);
+        const QList<PlacedItem> memo = placementsOf(sheet, s.memo);
+        QCOMPARE(memo.size(), lines > 0 ? 1 : 0);
+        if (lines > 0)
+            QCOMPARE(memo.first().rect, QRectF(Report::Margin + 4, BodyTop + 60, 398, lines * 16));
+        const QList<PlacedItem> info = placementsOf(sheet, s.info);
+        QCOMPARE(info.size(), 1);
+        QCOMPARE(info.first().rect.top(), footerTop + 6);
+    }
+
     void paintsPartsWhereTheyAreLaidOut()
     {
         Sample s = reporttest::filledSample();

@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "platform/SaveFolder.h"
 #include "platform/report/ReportPreview.h"
 #include "tests/support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +68,9 @@ struct PreviewSeen
     QString title;
     QString saveText;
     QStringList nameFilters;
+    QString folder;
+    QRect frame;
+    QRect screen;
     bool isPreview = false;
 };
 
@@ -173,9 +178,12 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             seen.title = preview->windowTitle();
             seen.saveText = preview->saveAction()->text();
+            seen.frame = preview->frameGeometry();
+            seen.screen = preview->screen()->availableGeometry();
             modals().expectDialog([&](QDialog &saveDialog) {
                 auto &files = static_cast<QFileDialog &>(saveDialog);
                 seen.nameFilters = files.nameFilters();
+                seen.folder = files.directory().absolutePath();
                 // as the user's choice in the filter box does
                 files.selectNameFilter(seen.nameFilters.value(filter));
                 Q_EMIT files.filterSelected(seen.nameFilters.value(filter));
@@ -190,12 +198,17 @@ private Q_SLOTS:
         QVERIFY(seen.isPreview);
         QCOMPARE(seen.title, QStringLiteral("Náhled sestavy"));
         QCOMPARE(seen.saveText, QStringLiteral("Uložit jako"));
+        // the preview's 900 x 1000 pixels are cut to the small test screen
+        QVERIFY(seen.frame.width() <= seen.screen.width() && seen.frame.height() <= seen.screen.height());
         QCOMPARE(seen.nameFilters,
             QStringList(
                 { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html)"),
                     QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
         QVERIFY(read(chosen + QLatin1Char('.') + suffix).startsWith(start));
         QVERIFY(host.failures.isEmpty());
+        // it opened in the save folder, which now follows the folder saved to
+        QVERIFY(seen.folder != dir.path() && seen.folder != QDir::currentPath());
+        QCOMPARE(platform::saveFolder(), dir.path());
     }
 
     void previewReportsAFailedSaveToTheHost()

@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
+#include "platform/report/XlsxWriter.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDomDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,50 +12,117 @@ using reporttest::Sample;
 
 namespace {
 
-struct Cell
+const QLocale czech(QLocale::Czech, QLocale::Czechia);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QString nbsp = QString(QChar(0x00A0));
+
+struct XlsxCell
 {
-    int row = 0;
-    QString column;
+    QString ref; // "B3"
+    QString type; // "s" shared string, "" or "n" number
     int style = 0;
+    QString value;
+
+    QString column() const { return ref.left(ref.indexOf(QRegularExpression(QStringLiteral("\\d")))); }
+    int row() const { return ref.mid(column().size()).toInt(); }
+    bool isNumber() const { return type.isEmpty() || type == QLatin1String("n"); }
 };
 
-// Cells of a worksheet that hold shared strings, by their text.
-QHash<QString, Cell> stringCells(const QByteArray &sheet, const QByteArray &sharedStrings)
+QList<QDomElement> elements(const QDomNode &parent, const QString &tag)
 {
+    QList<QDomElement> result;
+    const QDomNodeList nodes = parent.toElement().elementsByTagName(tag);
+    for (int i = 0; i < nodes.size(); ++i)
+        result << nodes.at(i).toElement();
+    return result;
+}
+
+// The saved workbook read back from its XML parts.
+struct Workbook
+{
+    QStringList sheetNames;
+    QList<XlsxCell> cells; // of the first worksheet
     QStringList strings;
-    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>"));
-    for (const QRegularExpressionMatch &m : si.globalMatch(QString::fromUtf8(sharedStrings)))
-        strings << m.captured(1);
-    QHash<QString, Cell> cells;
-    static const QRegularExpression c(
-        QStringLiteral("<c r=\"([A-Z]+)(\\d+)\"(?: s=\"(\\d+)\")? t=\"s\"><v>(\\d+)</v></c>"));
-    for (const QRegularExpressionMatch &m : c.globalMatch(QString::fromUtf8(sheet)))
-        cells.insert(strings.value(m.captured(4).toInt()),
-            { m.captured(2).toInt(), m.captured(1), m.captured(3).toInt() });
-    return cells;
-}
+    QList<QDomElement> cellFormats;
+    QList<QDomElement> fonts;
+    QHash<int, QString> numberFormats;
+    QHash<QString, double> columnWidths; // by column letter
+    int mediaFiles = 0;
 
-// The <xf> elements of cellXfs, in order.
-QStringList cellFormats(const QByteArray &styles)
-{
-    const QString text = QString::fromUtf8(styles);
-    const QString xfs = text.mid(text.indexOf(QStringLiteral("<cellXfs")));
-    QStringList result;
-    static const QRegularExpression xf(QStringLiteral("<xf [^>]*?(?:/>|>.*?</xf>)"));
-    for (const QRegularExpressionMatch &m :
-        xf.globalMatch(xfs.left(xfs.indexOf(QStringLiteral("</cellXfs>")))))
-        result << m.captured(0);
-    return result;
-}
+    explicit Workbook(const QString &path)
+    {
+        const QMap<QString, QByteArray> zip = reporttest::unzip(path);
+        const auto document = [&zip](const char *name) {
+            QDomDocument dom;
+            dom.setContent(zip.value(QString::fromLatin1(name)));
+            return dom.documentElement();
+        };
+        for (const QDomElement &sheet : elements(document("xl/workbook.xml"), QStringLiteral("sheet")))
+            sheetNames << sheet.attribute(QStringLiteral("name"));
+        for (const QDomElement &si : elements(document("xl/sharedStrings.xml"), QStringLiteral("si")))
+            strings << si.text();
+        const QDomElement sheet = document("xl/worksheets/sheet1.xml");
+        for (const QDomElement &c : elements(sheet, QStringLiteral("c")))
+            cells.append({ c.attribute(QStringLiteral("r")), c.attribute(QStringLiteral("t")),
+                c.attribute(QStringLiteral("s")).toInt(), c.firstChildElement(QStringLiteral("v")).text() });
+        for (const QDomElement &col : elements(sheet, QStringLiteral("col")))
+            for (int i = col.attribute(QStringLiteral("min")).toInt();
+                 i <= col.attribute(QStringLiteral("max")).toInt(); ++i)
+                columnWidths.insert(
+                    QString(QLatin1Char('A' + i - 1)), col.attribute(QStringLiteral("width")).toDouble());
+        const QDomElement styles = document("xl/styles.xml");
+        cellFormats = elements(styles.firstChildElement(QStringLiteral("cellXfs")), QStringLiteral("xf"));
+        fonts = elements(styles.firstChildElement(QStringLiteral("fonts")), QStringLiteral("font"));
+        // the built-in formats the library refers to by number
+        numberFormats = { { 0, "General" }, { 1, "0" }, { 2, "0.00" }, { 3, "#,##0" }, { 4, "#,##0.00" },
+            { 11, "0.00E+00" } };
+        for (const QDomElement &f : elements(styles, QStringLiteral("numFmt")))
+            numberFormats.insert(
+                f.attribute(QStringLiteral("numFmtId")).toInt(), f.attribute(QStringLiteral("formatCode")));
+        mediaFiles = int(zip.keys().filter(QStringLiteral("xl/media/")).size());
+        QVERIFY2(!sheetNames.isEmpty() && !cells.isEmpty(), qPrintable(path));
+    }
 
-// The <font> elements, in order.
-QStringList fonts(const QByteArray &styles)
+    QString textOf(const XlsxCell &cell) const
+    {
+        return cell.type == QLatin1String("s") ? strings.value(cell.value.toInt()) : cell.value;
+    }
+
+    // The cell showing `text` as a string; an empty cell when there is none.
+    XlsxCell find(const QString &text) const
+    {
+        for (const XlsxCell &cell : cells)
+            if (cell.type == QLatin1String("s") && textOf(cell) == text)
+                return cell;
+        return {};
+    }
+
+    XlsxCell at(const QString &ref) const
+    {
+        for (const XlsxCell &cell : cells)
+            if (cell.ref == ref)
+                return cell;
+        return {};
+    }
+
+    QString numberFormatOf(const XlsxCell &cell) const
+    {
+        return numberFormats.value(
+            cellFormats.value(cell.style).attribute(QStringLiteral("numFmtId")).toInt());
+    }
+
+    QDomElement fontOf(const XlsxCell &cell) const
+    {
+        return fonts.value(cellFormats.value(cell.style).attribute(QStringLiteral("fontId")).toInt());
+    }
+};
+
+QString save(const Sample &s, const QTemporaryDir &dir, const QString &name = QStringLiteral("sestava.xlsx"))
 {
-    QStringList result;
-    static const QRegularExpression font(QStringLiteral("<font>.*?</font>"));
-    for (const QRegularExpressionMatch &m : font.globalMatch(QString::fromUtf8(styles)))
-        result << m.captured(0);
-    return result;
+    const QString path = dir.filePath(name);
+    QString error;
+    [&] { QVERIFY2(s.report->save(Format::Xlsx, path, &error), qPrintable(error)); }();
+    return path;
 }
 
 } // namespace
@@ -63,49 +132,97 @@ class tst_ReportXlsx : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void workbookHoldsThePageAsAGrid()
+    void cleanup() { testsupport::setLocale(czech); }
+
+    void rowsAreCaptionValueAndUnit_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("czech whole") << czech << "200" << true << 200.0 << "0";
+        QTest::newRow("czech decimals") << czech << "125,50" << true << 125.5 << "0.00";
+        QTest::newRow("english decimals") << english << "0.125" << true << 0.125 << "0.000";
+        QTest::newRow("czech groups") << czech << "1" + nbsp + "234,5" << true << 1234.5 << "#,##0.0";
+        QTest::newRow("english groups") << english << "-1,234,567.25" << true << -1234567.25 << "#,##0.00";
+        QTest::newRow("scientific") << czech << "1,5E-7" << true << 1.5e-7 << "0.0E+00";
+        QTest::newRow("english number under czech") << czech << "125.5" << false << 0.0 << "";
+        QTest::newRow("czech number under english") << english << "125,5" << false << 0.0 << "";
+        QTest::newRow("not a number") << czech << "NAN" << false << 0.0 << "";
+        QTest::newRow("dash") << english << "-" << false << 0.0 << "";
+        QTest::newRow("question mark") << czech << "?" << false << 0.0 << "";
+    }
+
+    void rowsAreCaptionValueAndUnit()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        QFETCH(bool, numeric);
+        testsupport::setLocale(locale);
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        s.symbol->setCaption(QString()); // most pages show no symbols
+        s.value1->setCaption(shown);
+        const Workbook book(save(s, dir));
+
+        QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Řezné rychlosti (Soustružení )") });
+        const XlsxCell caption = book.find(QStringLiteral("Průměr obrobku"));
+        QCOMPARE(caption.column(), QStringLiteral("A"));
+        const XlsxCell value = book.at(QStringLiteral("B%1").arg(caption.row()));
+        const XlsxCell unit = book.at(QStringLiteral("C%1").arg(caption.row()));
+        QCOMPARE(book.textOf(unit), QStringLiteral("mm"));
+        QCOMPARE(value.isNumber(), numeric);
+        if (numeric) {
+            QFETCH(double, number);
+            PRESNE(value.value.toDouble(), number);
+            QTEST(book.numberFormatOf(value), "format");
+        } else {
+            QCOMPARE(book.textOf(value), shown);
+        }
+        // the next row keeps its own cells
+        QCOMPARE(book.find(QStringLiteral("Úhel")).ref, QStringLiteral("A%1").arg(caption.row() + 1));
+        QCOMPARE(book.at(QStringLiteral("B%1").arg(caption.row() + 1)).value, QStringLiteral("30"));
+    }
+
+    void cellsKeepTheDesignsLook()
     {
         QTemporaryDir dir;
         Sample s = reporttest::filledSample();
-        const QString path = dir.filePath(QStringLiteral("sestava.xlsx"));
-        QString error;
-        QVERIFY2(s.report->save(Format::Xlsx, path, &error), qPrintable(error));
-        const QMap<QString, QByteArray> zip = reporttest::unzip(path);
-        QVERIFY(zip.contains(QStringLiteral("xl/worksheets/sheet1.xml")));
-        QVERIFY(!zip.contains(QStringLiteral("xl/worksheets/sheet2.xml")));
-        QCOMPARE(zip.keys().filter(QStringLiteral("xl/media/")).size(), 1);
+        const Workbook book(save(s, dir));
+        const XlsxCell text = book.find(QStringLiteral("Průměr obrobku"));
+        const XlsxCell symbol = book.find(QStringLiteral("(α)"));
+        const XlsxCell unit = book.find(QStringLiteral("mm"));
+        QCOMPARE(symbol.row(), text.row());
+        QCOMPARE(unit.row(), text.row());
+        XlsxCell value;
+        for (const XlsxCell &cell : book.cells)
+            if (cell.row() == text.row() && cell.isNumber())
+                value = cell;
+        QCOMPARE(value.value, QStringLiteral("125.5"));
+        // columns in the order of the design
+        QVERIFY(text.column() < symbol.column() && symbol.column() < value.column()
+            && value.column() < unit.column());
+        QVERIFY(book.find(QStringLiteral("Pelvantor 8")).row() < text.row());
+        QVERIFY(book.find(QStringLiteral("Vytvořeno programem Pelvantor 8")).row() > text.row());
 
-        const QHash<QString, Cell> cells = stringCells(zip.value(QStringLiteral("xl/worksheets/sheet1.xml")),
-            zip.value(QStringLiteral("xl/sharedStrings.xml")));
-        const Cell text = cells.value(QStringLiteral("Průměr obrobku"));
-        const Cell symbol = cells.value(QStringLiteral("(α)"));
-        const Cell value = cells.value(QStringLiteral("125,5"));
-        const Cell unit = cells.value(QStringLiteral("mm"));
-        QVERIFY(text.row > 0);
-        // one row, columns in the order of the design
-        QCOMPARE(symbol.row, text.row);
-        QCOMPARE(value.row, text.row);
-        QCOMPARE(unit.row, text.row);
-        QVERIFY(text.column < symbol.column && symbol.column < value.column && value.column < unit.column);
-        QCOMPARE(cells.value(QStringLiteral("Úhel")).row, text.row + 1);
-        QVERIFY(cells.value(QStringLiteral("Pelvantor 8")).row < text.row);
-        QVERIFY(cells.value(QStringLiteral("Vytvořeno programem Pelvantor 8")).row > text.row);
-
-        const QByteArray styles = zip.value(QStringLiteral("xl/styles.xml"));
-        const QStringList xfs = cellFormats(styles);
-        const QStringList fontList = fonts(styles);
-        const QString valueFormat = xfs.value(value.style);
-        QVERIFY2(valueFormat.contains(QStringLiteral("horizontal=\"right\"")), qPrintable(valueFormat));
-        static const QRegularExpression fontId(QStringLiteral("fontId=\"(\\d+)\""));
-        const QString valueFont = fontList.value(fontId.match(valueFormat).captured(1).toInt());
-        QVERIFY2(valueFont.contains(QStringLiteral("<b/>")) && valueFont.contains(QStringLiteral("Tahoma")),
-            qPrintable(valueFont));
-        const QString strikeFont = fontList.value(
-            fontId.match(xfs.value(cells.value(QStringLiteral("30")).style)).captured(1).toInt());
-        QVERIFY2(strikeFont.contains(QStringLiteral("<strike/>")), qPrintable(strikeFont));
+        const QDomElement valueFormat = book.cellFormats.value(value.style);
+        QCOMPARE(valueFormat.firstChildElement(QStringLiteral("alignment"))
+                     .attribute(QStringLiteral("horizontal")),
+            QStringLiteral("right"));
+        const QDomElement bold = book.fontOf(value);
+        QVERIFY(!bold.firstChildElement(QStringLiteral("b")).isNull());
+        QCOMPARE(bold.firstChildElement(QStringLiteral("name")).attribute(QStringLiteral("val")),
+            QStringLiteral("Tahoma"));
+        XlsxCell struck;
+        for (const XlsxCell &cell : book.cells)
+            if (cell.row() == text.row() + 1 && cell.isNumber())
+                struck = cell;
+        QVERIFY(!book.fontOf(struck).firstChildElement(QStringLiteral("strike")).isNull());
+        QCOMPARE(book.mediaFiles, 1);
     }
 
-    void everyPageIsASheet()
+    void longReportIsOneSheet()
     {
         QTemporaryDir dir;
         Sample s = reporttest::filledSample();
@@ -113,15 +230,81 @@ private Q_SLOTS:
         for (int i = 0; i < 70; ++i)
             lines << QStringLiteral("položka %1").arg(i);
         s.memo->setLines(lines);
-        const QString path = dir.filePath(QStringLiteral("dlouha.xlsx"));
+        const Workbook book(save(s, dir));
+        QCOMPARE(book.sheetNames.size(), 1);
+        const XlsxCell first = book.find(QStringLiteral("položka 0"));
+        const XlsxCell last = book.find(QStringLiteral("položka 69"));
+        QCOMPARE(last.column(), QStringLiteral("A"));
+        QCOMPARE(last.row(), first.row() + 69);
+        int headers = 0;
+        for (const XlsxCell &cell : book.cells)
+            headers += book.textOf(cell) == QLatin1String("Pelvantor 8");
+        QCOMPARE(headers, 1);
+        QVERIFY(book.find(QStringLiteral("Vytvořeno programem Pelvantor 8")).row() > last.row());
+    }
+
+    void textsAreNotCutByTheirNeighbour()
+    {
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        s.symbol->setCaption(QString());
+        const Workbook plain(save(s, dir, QStringLiteral("kratke.xlsx")));
+        s.text1->setCaption(QStringLiteral("Průměr obrobku před posledním průchodem nástroje"));
+        s.value1->setCaption(
+            QStringLiteral("123") + nbsp + QStringLiteral("456") + nbsp + QStringLiteral("789,125"));
+        const Workbook wide(save(s, dir, QStringLiteral("dlouhe.xlsx")));
+        QVERIFY2(wide.columnWidths.value(QStringLiteral("A")) > plain.columnWidths.value(QStringLiteral("A")),
+            qPrintable(QString::number(wide.columnWidths.value(QStringLiteral("A")))));
+        QVERIFY2(wide.columnWidths.value(QStringLiteral("B")) > plain.columnWidths.value(QStringLiteral("B")),
+            qPrintable(QString::number(wide.columnWidths.value(QStringLiteral("B")))));
+        QCOMPARE(wide.columnWidths.value(QStringLiteral("C")), plain.columnWidths.value(QStringLiteral("C")));
+    }
+
+    void pictureWithoutTextsIsPlaced()
+    {
+        QTemporaryDir dir;
+        Sample s = reporttest::sample();
+        s.product->setCaption(QString());
+        s.picture->setImage(reporttest::testImage(QSize(60, 40), Qt::red));
+        const QString path = dir.filePath(QStringLiteral("obrazek.xlsx"));
         QVERIFY(s.report->save(Format::Xlsx, path));
-        const QMap<QString, QByteArray> zip = reporttest::unzip(path);
-        QVERIFY(zip.contains(QStringLiteral("xl/worksheets/sheet2.xml")));
-        QVERIFY(!zip.contains(QStringLiteral("xl/worksheets/sheet3.xml")));
-        const QHash<QString, Cell> second = stringCells(zip.value(QStringLiteral("xl/worksheets/sheet2.xml")),
-            zip.value(QStringLiteral("xl/sharedStrings.xml")));
-        QVERIFY(second.contains(QStringLiteral("položka 69")));
-        QVERIFY(second.contains(QStringLiteral("Pelvantor 8")));
+        QCOMPARE(reporttest::unzip(path).keys().filter(QStringLiteral("xl/media/")).size(), 1);
+    }
+
+    void sheetNames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title as it is") << "Řezné rychlosti (Soustružení )"
+                                        << "Řezné rychlosti (Soustružení )";
+        QTest::newRow("characters a sheet name cannot hold") << "Závit [M10]: 6g/6H*?\\"
+                                                             << "Závit M10 6g6H";
+        QTest::newRow("cut to 31 characters") << "Hmotnost třísek při soustružení (Podélné )"
+                                              << "Hmotnost třísek při soustružení";
+        QTest::newRow("no blank left at the cut") << "Objem odebraného materiálu při vrtání"
+                                                  << "Objem odebraného materiálu při";
+        QTest::newRow("apostrophes at the ends") << "'Závity'"
+                                                 << "Závity";
+        QTest::newRow("empty title") << ""
+                                     << "Sestava";
+        QTest::newRow("nothing left") << " [*?] "
+                                      << "Sestava";
+    }
+
+    void sheetNames()
+    {
+        QFETCH(QString, title);
+        QTEST(XlsxWriter::sheetName(title), "name");
+    }
+
+    void strippedTitleNamesTheSavedSheet()
+    {
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        s.title->setCaption(QStringLiteral("'Závit [M10]: 6g/6H'"));
+        QCOMPARE(Workbook(save(s, dir)).sheetNames, QStringList { QStringLiteral("Závit M10 6g6H") });
+        s.title->setCaption(QString());
+        QCOMPARE(Workbook(save(s, dir)).sheetNames, QStringList { QStringLiteral("Sestava") });
     }
 };
 
