@@ -204,8 +204,7 @@ void TKostraListu::ZapnoutPrikaz(const char *Akce, const char *Kod)
     convar::PosledniPrikaz = QLatin1String(Kod);
 }
 
-void TKostraListu::VysledekPodlistu(bool &SpravnyVysledek)
+void TKostraListu::VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek)
 {
-    connect(FStranky, &platform::PageControl::activePageChanged, this,
-        [&SpravnyVysledek] { SpravnyVysledek = false; });
+    SpravnyVysledek.Svazat(this, FStranky->pageCount() > 0 ? FStranky : nullptr);
 }

@@ -91,8 +91,9 @@ protected:
 
     // The first steps of the calculation's action: checks action Akce and stores command code Kod.
     static void ZapnoutPrikaz(const char *Akce, const char *Kod);
-    // A result belongs to its sub-page: switching sub-pages clears SpravnyVysledek.
-    void VysledekPodlistu(bool &SpravnyVysledek);
+    // A result belongs to its sub-page: the page object's flag follows the sub-page shown (see
+    // TPlatnyVysledek).
+    void VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek);
     // The calculation's action Akce opens the sheet through Otevreni; while Kod is the current
     // command code, leaving a result button hides the hint through Skryti.
     template<typename L>

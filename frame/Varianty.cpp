@@ -48,7 +48,7 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
-bool Vysledek(const QWidget *Pole, bool &SpravnyVysledek, const std::function<void()> &Oznacit)
+bool Vysledek(const QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
 {
     if (Hodnota(Pole) <= 0)
         return false;

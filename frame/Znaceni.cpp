@@ -6,12 +6,19 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 
+#include <QVariant>
+
+#include <algorithm>
+
 namespace znaceni {
 
 namespace {
 
 constexpr convar::TColor Spocitana = 0x0080FF80;
 constexpr convar::TColor Nepocitana = 0x008080FF;
+
+// The dynamic property that tells a field marked as computed.
+constexpr char Spocitano[] = "PelvantSpocitano";
 
 QWidget *Pole(QObject *Objekt)
 {
@@ -49,6 +56,7 @@ void OznacitSpocitane(QWidget *Pole)
         return;
     Obarvit(Pole, convar::Obarvovat, convar::HodnotySpocitane);
     platform::setFontStyle(Pole, platform::FontStyleFlag::Bold);
+    Pole->setProperty(Spocitano, true);
 }
 
 void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite)
@@ -66,6 +74,16 @@ void Odznacit(QWidget *Pole)
     Nastaveni.BarvaTextu(Pole, platform::colors::clWindowText);
     Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
     platform::setFontStyle(Pole, {});
+    Pole->setProperty(Spocitano, QVariant());
+}
+
+bool ObsahujeSpocitane(const QWidget *Cast)
+{
+    if (Cast->property(Spocitano).toBool())
+        return true;
+    const QList<QWidget *> pole = Cast->findChildren<QWidget *>();
+    return std::any_of(
+        pole.begin(), pole.end(), [](const QWidget *w) { return w->property(Spocitano).toBool(); });
 }
 
 } // namespace znaceni

@@ -30,6 +30,10 @@ void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepou
 // The unmarked state: window-text font colour, window background, empty font style.
 void Odznacit(QWidget *Pole);
 
+// Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
+// Odznacit has cleared since.
+bool ObsahujeSpocitane(const QWidget *Cast);
+
 // A row of a page's marking table: after quantity Vysledek was computed with variant Cislo on
 // one of the sub-pages Podlisty, the fields Vstupy were its inputs and Nepouzite the inputs it
 // did not use.

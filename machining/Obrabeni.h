@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PlatnyVysledek.h"
 #include "frame/convar.h"
 
 #include <QtGlobal>
@@ -37,7 +38,7 @@ public:
     TObrabeni &operator=(const TObrabeni &) = delete;
 
     // True while the page shows a result that was computed, so preview and print may run.
-    bool SpravnyVysledek = false;
+    TPlatnyVysledek SpravnyVysledek;
 
     // Marks Objekt (a numeric edit, spin edit or combo box) with colour Barva: see
     // znaceni::ObarveniPole.

@@ -1,6 +1,8 @@
 // The chip-mass sheet: its layout, built from the row tables below, and its bindings.
 #include "machining/chip_mass/HmotnostTrisekL.h"
 
+#include "machining/Obrabeni.h"
+
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/ComboBox.h"
@@ -115,4 +117,5 @@ void TListHmotnostTrisek::Propojit()
     connect(cbxHmoTrisekSoMaterial, &platform::ComboBox::changed, this, &L::cbxHmoTrisekSoMaterialChange);
     connect(rgpHmoTrisekSoDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpHmoTrisekSoDruhClick);
     RegistrovatPrikaz("aHmotnostTrisek", "A03", &L::aHmotnostTrisekExecute, &L::SkrytCoVyplnitHmoTrisek);
+    VysledekPodlistu(Obrabeni::StrankaHmotnostTrisek.SpravnyVysledek);
 }

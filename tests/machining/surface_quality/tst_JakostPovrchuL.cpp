@@ -313,7 +313,8 @@ private Q_SLOTS:
     }
 
     // Peaks 10 to 14 and valleys 1 to 5: Rz 9, copied to the conversion, drawn in the chart,
-    // printable. Typing into the conversion clears only the conversion.
+    // printable. Typing into the conversion clears only the conversion: the height stays a
+    // marked, printable result.
     void rzZVystupku()
     {
         Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
@@ -328,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
 
         FList->jvceJakPovPrepRz->setValue(8);
-        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
         // A peak that changes moves its point and drops the Rz line.
@@ -336,6 +337,7 @@ private Q_SLOTS:
         PRESNE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky).constFirst(), 7.0);
         QVERIFY(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz).isEmpty());
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 
     // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result.
