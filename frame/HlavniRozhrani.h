@@ -52,7 +52,8 @@ public:
     // for an unknown name.
     virtual QAction *Akce(const QString &Nazev) const = 0;
     // A calculation sheet or area sheet by name ("tsRezneRychlosti"); nullptr for an unknown one.
-    virtual platform::TabSheet *List(const QString &Nazev) const = 0;
+    // A calculation sheet is built when it is first shown or first asked for here.
+    virtual platform::TabSheet *List(const QString &Nazev) = 0;
     // Parent of the actions of the pages' list tool bars (add, edit, delete, ...).
     virtual QObject *amPolozky() const = 0;
 

@@ -2,6 +2,8 @@
 
 #include "platform/XmlDocument.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -15,8 +17,9 @@ class TJazykXML
 {
 public:
     platform::XmlDocument *Dokument() const { return FDokument; }
-    // The document is not owned: the data module owns it.
-    void setDokument(platform::XmlDocument *dokument) { FDokument = dokument; }
+    // The document is not owned: the data module owns it. Its texts are indexed when it is set,
+    // so the document must be loaded before and not change while it is set.
+    void setDokument(platform::XmlDocument *dokument);
 
     // Text of key Objekt in section Formular; "" when either is missing, the key is not a valid
     // element name or no document is loaded. Never throws.
@@ -25,6 +28,9 @@ public:
     // Translates the window and every object it holds, in creation order (children depth-first,
     // actions included), by the objects' names and tags. The window's section is its objectName.
     void RetezceFormulare(QWidget *TridaFormulare) const;
+    // Translates Cast, a part of window Formular built after the window was translated (a sheet
+    // built on demand), and everything it holds, as RetezceFormulare translates them.
+    void RetezceCasti(QWidget *Cast, const QString &Formular) const;
 
     QString AutorTextu() const { return Hlavicka(QStringLiteral("AUTOR")); }
     QString JazykTextu() const { return Hlavicka(QStringLiteral("JAZYK")); }
@@ -40,10 +46,13 @@ private:
     // The lookup of Retezec, without reporting a missing key.
     QString Text(const QString &Formular, const QString &Objekt) const;
     QString Hlavicka(const QString &nazev) const;
+    void PrelozitKomponenty(const QList<QObject *> &Komponenty, const QString &Formular) const;
     void PrelozitZapornyTag(QObject *Komponenta, const QString &Formular) const;
     void PrelozitKladnyTag(QObject *Komponenta, const QString &Formular) const;
 
     platform::XmlDocument *FDokument = nullptr;
+    // Section -> key -> text, of the first element of each name as the document holds them.
+    QHash<QString, QHash<QString, QString>> FTexty;
     TChybejiciKlic FChybejiciKlic;
 };
 

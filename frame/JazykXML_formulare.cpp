@@ -116,12 +116,26 @@ void TJazykXML::RetezceFormulare(QWidget *TridaFormulare) const
         TridaFormulare->setWindowTitle(Text(formular, formular));
     QList<QObject *> komponenty;
     Komponenty(TridaFormulare, komponenty);
-    for (QObject *k : std::as_const(komponenty)) {
+    PrelozitKomponenty(komponenty, formular);
+}
+
+void TJazykXML::RetezceCasti(QWidget *Cast, const QString &Formular) const
+{
+    if (!Cast)
+        return;
+    QList<QObject *> komponenty { Cast };
+    Komponenty(Cast, komponenty);
+    PrelozitKomponenty(komponenty, Formular);
+}
+
+void TJazykXML::PrelozitKomponenty(const QList<QObject *> &Komponenty, const QString &Formular) const
+{
+    for (QObject *k : Komponenty) {
         const int tag = platform::tagOf(k);
         if (tag < 0)
-            PrelozitZapornyTag(k, formular);
+            PrelozitZapornyTag(k, Formular);
         else if (tag > 0)
-            PrelozitKladnyTag(k, formular);
+            PrelozitKladnyTag(k, Formular);
     }
 }
 

@@ -154,7 +154,11 @@ void TFormHlavni::FormShow()
                 NastavFormatyCisel();
                 NastavFormatyCisel();
             } },
-        { "0801004", [this] { ObnovPosledniPrikaz(); } },
+        { "0801004",
+            [this] {
+                FPripraveno = true;
+                ObnovPosledniPrikaz();
+            } },
         { "0801005",
             [this] {
                 if (convar::VyberPolozek)

@@ -44,7 +44,7 @@ public:
     // What the pages see of the window.
     QWidget *Formular() override { return this; }
     QAction *Akce(const QString &Nazev) const override;
-    platform::TabSheet *List(const QString &Nazev) const override;
+    platform::TabSheet *List(const QString &Nazev) override;
     QObject *amPolozky() const override { return FamPolozky; }
     void ZapnoutAkci(const QString &Akce) override;
     void SpustitAkci(const QString &Akce, QObject *Sender) override;
@@ -66,9 +66,10 @@ public:
 
     // Start and options: language, read-only colour, unit tool bar, number formats.
     void NactiJazyk();
-    void ObarviJenProCteni();
+    // Each acts on the window's built sheets, or on the part Koren alone.
+    void ObarviJenProCteni(QObject *Koren = nullptr);
     void NastavNadpisyJednotek();
-    void NastavFormatyCisel();
+    void NastavFormatyCisel(QObject *Koren = nullptr);
     // Applies the row colours again to every list view bound to BarvenRadkuListView.
     void PrebarvitSeznamy();
     // Tools menu (F12): the options dialog, applied at once when confirmed.
@@ -156,6 +157,13 @@ private:
     void VytvoritOblasti();
     QToolBar *VytvoritBocniListu(TOblast Oblast);
     void VytvoritListy();
+    // Builds the registered sheet that waits in place Nazev, prepares it as the first show
+    // prepared the window and puts it in its place; the sheet, or nullptr when none waits there.
+    platform::TabSheet *Postavit(const QString &Nazev);
+    // Builds the sheet at index of page control Pc when it waits there.
+    void PostavitNaMiste(const platform::PageControl *Pc, int Index);
+    // What the first show does to the whole window, done to a sheet built later.
+    void PripravitList(platform::TabSheet *List);
 
     void SpustitOblast(TOblast Oblast);
     // The calculation sheet on screen: the active sheet of the shown area's page control.
@@ -173,6 +181,13 @@ private:
     QActionGroup *FSkupinaOblasti = nullptr;
     QHash<QString, QAction *> FAkce;
     QHash<QString, platform::TabSheet *> FListy;
+    // Sheets not built yet: the stand-in in their place and the registered way to build them.
+    struct TCekajici
+    {
+        platform::TabSheet *Misto;
+        RegistrListu::TTvorba Tvorba;
+    };
+    QHash<QString, TCekajici> FCekajici;
     QMenuBar *FMenu = nullptr;
     QToolBar *FatbNastroje = nullptr;
     platform::PageControl *FpcModuly = nullptr;
@@ -190,6 +205,11 @@ private:
     TStavNumLock *FNumLock = nullptr;
     QString FHint;
     bool FZobrazeno = false;
+    // The first show has translated the window and applied its colours and number formats.
+    bool FPripraveno = false;
+    // The options that wait for the next start, as the number formats were last built with them.
+    bool FFormatyVsechnaMista = false;
+    bool FFormatyKoncoveNuly = false;
 
     // Menu settings that Qt has no property for; they round-trip through the registry.
     convar::TNastaveniOkna FNastaveniMenu;

@@ -39,6 +39,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // The parser's own words for a language file that is not well-formed.
@@ -119,7 +121,7 @@ void TFormHlavni::aMoznostiExecute()
             [this] { PrebarvitSeznamy(); }, [this] { ObarviJenProCteni(); } });
 }
 
-void TFormHlavni::ObarviJenProCteni()
+void TFormHlavni::ObarviJenProCteni(QObject *Koren)
 {
     static const char *const pole[] = {
         "edtAsciiZnak",
@@ -152,7 +154,9 @@ void TFormHlavni::ObarviJenProCteni()
     for (const char *nazev : pole) {
         const QString jmeno = QLatin1String(nazev);
         // The gear module's field lies in its own dialog; the rest on the sheets, once built.
-        QObject *vlastnik = jmeno == QLatin1String("jvceModul") ? static_cast<QObject *>(FormModuly) : this;
+        QObject *vlastnik = Koren                 ? Koren
+            : jmeno == QLatin1String("jvceModul") ? static_cast<QObject *>(FormModuly)
+                                                  : this;
         if (QWidget *w = vlastnik ? vlastnik->findChild<QWidget *>(jmeno) : nullptr)
             Nastaveni.BarvaPozadi(w, convar::JenProCteni);
     }
@@ -173,7 +177,7 @@ void TFormHlavni::NastavNadpisyJednotek()
     lista->adjustSize();
 }
 
-void TFormHlavni::NastavFormatyCisel()
+void TFormHlavni::NastavFormatyCisel(QObject *Koren)
 {
     struct TVyjimka
     {
@@ -198,7 +202,11 @@ void TFormHlavni::NastavFormatyCisel()
         { "jvceUchylVykTolerance", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceZakUchylToleranceM", &convar::DesetinnychMist1, &convar::DesetinnyFormat1 },
     };
-    for (platform::NumericEdit *pole : findChildren<platform::NumericEdit *>()) {
+    if (!Koren) {
+        FFormatyVsechnaMista = convar::VsechnaDesetinnaMista;
+        FFormatyKoncoveNuly = convar::KoncoveNuly;
+    }
+    for (platform::NumericEdit *pole : (Koren ? Koren : this)->findChildren<platform::NumericEdit *>()) {
         if (platform::tagOf(pole) != -3) {
             pole->setDecimalPlaces(
                 convar::VsechnaDesetinnaMista ? convar::MaxDesetinnychMist : convar::DesetinnychMist);
@@ -217,4 +225,25 @@ void TFormHlavni::NastavFormatyCisel()
         if (!pole->isReadOnly())
             pole->setShowButton(convar::Kalkulacka);
     }
+}
+
+void TFormHlavni::PripravitList(platform::TabSheet *List)
+{
+    // The sub-page the settings hold for the cutting speeds.
+    if (auto *pc = List->findChild<platform::PageControl *>(QStringLiteral("pcRezneRychlosti")))
+        pc->setActivePageIndex(FRezneRychlosti);
+    // A sheet built before the first show has prepared the window is prepared with it.
+    if (!FPripraveno)
+        return;
+    if (JazykXML.Dokument())
+        JazykXML.RetezceCasti(List, objectName());
+    ObarviJenProCteni(List);
+    NastavNadpisyJednotek();
+    // The sheet takes the formats the window's fields have: the two options that wait for the
+    // next start keep the values the formats were last built with.
+    const bool vsechna = std::exchange(convar::VsechnaDesetinnaMista, FFormatyVsechnaMista);
+    const bool nuly = std::exchange(convar::KoncoveNuly, FFormatyKoncoveNuly);
+    NastavFormatyCisel(List);
+    convar::VsechnaDesetinnaMista = vsechna;
+    convar::KoncoveNuly = nuly;
 }

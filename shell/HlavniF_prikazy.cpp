@@ -22,6 +22,8 @@ void TFormHlavni::SpustitAkci(const QString &Akce, QObject *Sender)
     const Prikazy::TPrikaz *p = Prikazy::PodleAkce(Akce);
     if (!p)
         return;
+    // A sheet registers its opening when it is built.
+    Postavit(p->List());
     if (const hlavni::TOtevreni otevreni = hlavni::Otevreni(Akce)) {
         otevreni(Sender);
         return;

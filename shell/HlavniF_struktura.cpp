@@ -383,22 +383,60 @@ void TFormHlavni::VytvoritListy()
         const auto registrace = RegistrListu::Najit(nazev);
         if (registrace && registrace->Oblast == p->Oblast && registrace->Index == p->Index
             && registrace->Tvorba) {
-            list = registrace->Tvorba();
-        } else if (registrace) {
-            qWarning(
-                "Sheet %s is registered for another place; a stand-in takes its place", qPrintable(nazev));
-        }
-        if (list) {
+            // A sheet costs its building only when it is shown or asked for (Postavit); until
+            // then an empty sheet with its name and caption holds its place.
+            list = new platform::TabSheet;
             list->setObjectName(nazev);
-            if (list->caption().isEmpty())
-                list->setCaption(p->Titulek);
+            list->setCaption(p->Titulek);
+            platform::setTag(list, -1);
+            FCekajici.insert(nazev, { list, registrace->Tvorba });
         } else {
+            if (registrace)
+                qWarning("Sheet %s is registered for another place; a stand-in takes its place",
+                    qPrintable(nazev));
             list = new TNahradniList(nazev, p->Titulek);
         }
         list->setTabVisible(false);
         FVypocty[static_cast<int>(p->Oblast)]->addPage(list);
         FListy.insert(nazev, list);
     }
+    // The sheet an area shows is built before it is shown: when its calculation becomes the
+    // active one, and when its area does.
+    for (platform::PageControl *pc : FVypocty)
+        connect(pc, &platform::PageControl::pageAboutToActivate, this,
+            [this, pc](int index) { PostavitNaMiste(pc, index); });
+    connect(FpcModuly, &platform::PageControl::pageAboutToActivate, this, [this](int oblast) {
+        if (oblast >= 0 && oblast < Prikazy::PocetOblasti)
+            PostavitNaMiste(FVypocty[oblast], FVypocty[oblast]->activePageIndex());
+    });
+}
+
+void TFormHlavni::PostavitNaMiste(const platform::PageControl *Pc, int Index)
+{
+    if (const platform::TabSheet *misto = Pc->page(Index); misto && FCekajici.contains(misto->objectName()))
+        Postavit(misto->objectName());
+}
+
+platform::TabSheet *TFormHlavni::Postavit(const QString &Nazev)
+{
+    const auto cekajici = FCekajici.constFind(Nazev);
+    if (cekajici == FCekajici.constEnd())
+        return nullptr;
+    const TCekajici c = *cekajici;
+    FCekajici.erase(cekajici);
+    platform::TabSheet *list = c.Tvorba();
+    list->setObjectName(Nazev);
+    if (list->caption().isEmpty())
+        list->setCaption(c.Misto->caption());
+    list->setTabVisible(false);
+    platform::PageControl *pc = c.Misto->pageControl();
+    pc->replacePage(pc->indexOf(c.Misto), list);
+    FListy.insert(Nazev, list);
+    if (FAktualniList == c.Misto)
+        FAktualniList = list;
+    delete c.Misto;
+    PripravitList(list);
+    return list;
 }
 
 QAction *TFormHlavni::Akce(const QString &Nazev) const
@@ -406,8 +444,10 @@ QAction *TFormHlavni::Akce(const QString &Nazev) const
     return FAkce.value(Nazev);
 }
 
-platform::TabSheet *TFormHlavni::List(const QString &Nazev) const
+platform::TabSheet *TFormHlavni::List(const QString &Nazev)
 {
+    if (platform::TabSheet *list = Postavit(Nazev))
+        return list;
     return FListy.value(Nazev);
 }
 

@@ -60,6 +60,29 @@ TabSheet *PageControl::addPage(const QString &objectName, const QString &caption
     return addPage(page);
 }
 
+TabSheet *PageControl::replacePage(int index, TabSheet *page)
+{
+    TabSheet *old = this->page(index);
+    if (!old || !page || m_pages.contains(page))
+        return nullptr;
+    const bool active = index == activePageIndex();
+    disconnect(old, nullptr, this, nullptr);
+    old->m_pageControl = nullptr;
+    page->m_pageControl = this;
+    connect(page, &QObject::destroyed, this, [this, page] {
+        m_pages.removeAll(page);
+        rebuildTabs();
+    });
+    m_pages[index] = page;
+    m_stack->insertWidget(index, page);
+    if (active)
+        m_stack->setCurrentIndex(index);
+    m_stack->removeWidget(old);
+    old->setParent(nullptr);
+    rebuildTabs();
+    return old;
+}
+
 TabSheet *PageControl::page(int index) const
 {
     return index >= 0 && index < pageCount() ? m_pages[index] : nullptr;
@@ -90,6 +113,7 @@ void PageControl::setActivePageIndex(int index)
 {
     if (index < 0 || index >= pageCount() || index == activePageIndex())
         return;
+    Q_EMIT pageAboutToActivate(index);
     m_stack->setCurrentIndex(index);
     rebuildTabs();
     Q_EMIT activePageChanged(index);
@@ -139,6 +163,7 @@ void PageControl::onTabBarChanged(int tabIndex)
     const int index = m_tabBar->tabData(tabIndex).toInt();
     if (index == activePageIndex())
         return;
+    Q_EMIT pageAboutToActivate(index);
     m_stack->setCurrentIndex(index);
     Q_EMIT activePageChanged(index);
     Q_EMIT changed();

@@ -36,6 +36,10 @@ public:
     TabSheet *page(int index) const;
     TabSheet *pageByName(const QString &objectName) const;
     int indexOf(const TabSheet *page) const;
+    // Puts page in the place of the page at index (the control takes it over; the active index
+    // stays) and gives the page that stood there back to the caller, who then owns it. nullptr
+    // for an index out of range.
+    TabSheet *replacePage(int index, TabSheet *page);
 
     // -1 while the control has no pages.
     int activePageIndex() const;
@@ -52,6 +56,9 @@ public:
 Q_SIGNALS:
     void changed();
     void activePageChanged(int index);
+    // Sent before the page at index becomes the active one (from code or by its tab), while the
+    // old page is still active: a page built on demand is built here.
+    void pageAboutToActivate(int index);
 
 private:
     friend class TabSheet;

@@ -82,6 +82,7 @@ private Q_SLOTS:
     {
         auto okno = oknotestu::NoveOkno();
         okno->show();
+        okno->List(QStringLiteral("tsJednotky"));
         const auto pole = [&](const char *jmeno) { return Prvek<platform::NumericEdit>(*okno, jmeno); };
         QCOMPARE(pole("jvceCislicePrimo")->decimalPlaces(), 3);
         pole("jvceJeVystup")->setDecimalPlaces(7);
@@ -92,6 +93,8 @@ private Q_SLOTS:
             Prvek<platform::CheckBox>(d, "chkVsechnaDesetinnaMista")->setChecked(true);
         });
         okno->Akce(QStringLiteral("aMoznosti"))->trigger();
+        // A sheet built after the options were applied follows them too.
+        okno->List(QStringLiteral("tsZakladniUchylky"));
 
         for (const char *jmeno : { "jvceCislicePrimo", "jvceCisliceSkupina", "jvceCislicePodlist0",
                  "jvceCislicePodlist1", "jvceZakladniUchylkyPrimo", "jvceJeVystupZaokr" }) {
@@ -114,6 +117,7 @@ private Q_SLOTS:
     {
         auto okno = oknotestu::NoveOkno();
         okno->show();
+        okno->List(QStringLiteral("tsJednotky"));
         auto *pole = Prvek<platform::NumericEdit>(*okno, "jvceJeVystupZaokr");
         const QColor sedy = platform::fieldBackground(pole);
         const convar::TNastaveniOkna pred = okno->NastaveniOkna();
@@ -133,6 +137,7 @@ private Q_SLOTS:
     {
         auto okno = oknotestu::NoveOkno();
         QVERIFY(oknotestu::ZobrazitAktivni(*okno));
+        okno->List(QStringLiteral("tsJednotky"));
         OdpovedetMoznostem(true, [](QDialog &d) {
             Prvek<TBarevneTlacitko>(d, "jvcbJenProCteni")->setBarva(0x00C0DCC0);
             Prvek<platform::SpinEdit>(d, "jvseDobaZobrazeni")->setValue(8);

@@ -1,8 +1,12 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
+#include "shell/Prikazy.h"
 #include "tests/shell/OknoTestu.h"
 #include "tests/support/TestSupport.h"
 
@@ -359,11 +363,46 @@ private Q_SLOTS:
     {
         TRegistrace registrace(TOblast::Prehledy, 9, QStringLiteral("tsZnackyVelicin"));
         auto okno = oknotestu::NoveOkno();
-        platform::TabSheet *list = okno->Vypocty(TOblast::Prehledy)->page(9);
+        // Until it is asked for, its place holds an empty sheet of its name and caption.
+        platform::PageControl *prehledy = okno->Vypocty(TOblast::Prehledy);
+        QVERIFY(!qobject_cast<oknotestu::TTestovaciList *>(prehledy->page(9)));
+        QCOMPARE(prehledy->page(9)->objectName(), QStringLiteral("tsZnackyVelicin"));
+        platform::TabSheet *list = okno->List(QStringLiteral("tsZnackyVelicin"));
         QVERIFY(qobject_cast<oknotestu::TTestovaciList *>(list));
-        QCOMPARE(list, okno->List(QStringLiteral("tsZnackyVelicin")));
+        QCOMPARE(prehledy->page(9), list);
         QCOMPARE(list->caption(), QStringLiteral("Značky veličin"));
         QVERIFY(!list->tabVisible());
+    }
+
+    // A sheet is built when it is first shown, by its action or by its area's button, and is
+    // then prepared as the first show prepared the window: read-only colour, number formats.
+    void listSeStaviPredPrvnimZobrazenim_data()
+    {
+        QTest::addColumn<bool>("tlacitkemOblasti");
+        QTest::newRow("its action") << false;
+        QTest::newRow("its area's button") << true;
+    }
+    void listSeStaviPredPrvnimZobrazenim()
+    {
+        QFETCH(bool, tlacitkemOblasti);
+        const Prikazy::TPrikaz *prvni = Prikazy::PodleKodu(QStringLiteral("E01"));
+        TRegistrace registrace(TOblast::Prehledy, 0, prvni->List(), { QStringLiteral("!jvceJeVystupZaokr") });
+        convar::DesetinnychMist = 4;
+        auto okno = oknotestu::NoveOkno();
+        okno->show();
+        QVERIFY(!okno->findChild<oknotestu::TTestovaciList *>());
+        if (tlacitkemOblasti)
+            okno->Akce(QStringLiteral("aNastrojePrehledy"))->trigger();
+        else
+            okno->SpustitAkci(prvni->Akce(), okno.get());
+        auto *list
+            = qobject_cast<oknotestu::TTestovaciList *>(okno->Vypocty(TOblast::Prehledy)->activePage());
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->objectName(), prvni->List());
+        QCOMPARE(list->Primo->decimalPlaces(), 4);
+        auto *jenProCteni = list->findChild<platform::NumericEdit *>(QStringLiteral("jvceJeVystupZaokr"));
+        QCOMPARE(platform::fieldBackground(jenProCteni), platform::toQColor(convar::JenProCteni));
     }
 
     void listRegistrovanyJindeMaNahradu()

@@ -201,10 +201,15 @@ private Q_SLOTS:
         const auto pole = [&](const char *nazev) {
             return okno->findChild<platform::NumericEdit *>(QLatin1String(nazev));
         };
+        // The units sheet is built before the first show, the basic deviations only after it:
+        // both get the formats the show applies.
+        okno->List(QStringLiteral("tsJednotky"));
+        QVERIFY(!pole("jvceZakUchylTolerance"));
         platform::NumericEdit *vystup = pole("jvceJeVystup");
         vystup->setDecimalPlaces(7);
         vystup->setDisplayFormat(QStringLiteral(",0.0000000"));
         okno->show();
+        okno->List(QStringLiteral("tsZakladniUchylky"));
 
         for (const char *nazev : { "jvceCislicePrimo", "jvceCisliceSkupina", "jvceCislicePodlist1" }) {
             QCOMPARE(pole(nazev)->decimalPlaces(), bezneMist);
