@@ -1,6 +1,7 @@
 #include "frame/DataModul.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -134,19 +135,44 @@ QIcon Znacka(const QColor &barva)
     return QIcon(obraz);
 }
 
-// A Greek letter drawn in the list's picture size.
+// A Greek letter in the list's picture size, drawn only when a list shows it.
+class TPismeno : public QIconEngine
+{
+public:
+    explicit TPismeno(char32_t Znak)
+        : FZnak(Znak)
+    { }
+
+    void paint(QPainter *Malir, const QRect &Misto, QIcon::Mode, QIcon::State) override
+    {
+        Malir->save();
+        Malir->setRenderHint(QPainter::TextAntialiasing);
+        QFont pismo(QStringLiteral("DejaVu Serif"));
+        pismo.setPixelSize(Misto.height() * 7 / 8);
+        Malir->setFont(pismo);
+        Malir->setPen(QColor(0x1f, 0x2d, 0x3d));
+        Malir->drawText(Misto, Qt::AlignCenter, QString::fromUcs4(&FZnak, 1));
+        Malir->restore();
+    }
+
+    QPixmap pixmap(const QSize &Velikost, QIcon::Mode Rezim, QIcon::State Stav) override
+    {
+        QPixmap obraz(Velikost);
+        obraz.fill(Qt::transparent);
+        QPainter malir(&obraz);
+        paint(&malir, QRect(QPoint(0, 0), Velikost), Rezim, Stav);
+        return obraz;
+    }
+
+    QIconEngine *clone() const override { return new TPismeno(FZnak); }
+
+private:
+    char32_t FZnak;
+};
+
 QIcon Pismeno(char32_t znak)
 {
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::transparent);
-    QPainter malir(&obraz);
-    malir.setRenderHint(QPainter::TextAntialiasing);
-    QFont pismo(QStringLiteral("DejaVu Serif"));
-    pismo.setPixelSize(14);
-    malir.setFont(pismo);
-    malir.setPen(QColor(0x1f, 0x2d, 0x3d));
-    malir.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUcs4(&znak, 1));
-    return QIcon(obraz);
+    return QIcon(new TPismeno(znak));
 }
 
 } // namespace

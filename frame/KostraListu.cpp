@@ -8,6 +8,7 @@
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
@@ -177,9 +178,9 @@ void TKostraListu::VytvoritNapovedu(const QString &Kod, QLabel *&Vyplnit, QLabel
     FSpodek->setContentsMargins(2, 0, 2, 0);
     Vyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1Vyplnit").arg(Kod),
         QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
-    Vyplnit->setStyleSheet(QStringLiteral("color: gray; font-weight: bold;"));
+    platform::setCaptionColor(Vyplnit, Qt::gray, true);
     CoVyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1CoVyplnit").arg(Kod), QString(), 0);
-    CoVyplnit->setStyleSheet(QStringLiteral("color: gray;"));
+    platform::setCaptionColor(CoVyplnit, Qt::gray);
     FSpodek->addWidget(Vyplnit);
     FSpodek->addWidget(CoVyplnit, 1);
     FRozvrzeni->addWidget(FPanelNapovedy);

@@ -40,7 +40,6 @@ QAction *Akce(
 
 TFormNahled::TFormNahled(QWidget *parent)
     : QDialog(parent)
-    , FTiskarna(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , FUlozit(QStringLiteral("sdUlozit"), QStringLiteral("Rich Text Format|*.rtf"))
 {
     setObjectName(QStringLiteral("FormNahled"));
@@ -92,9 +91,17 @@ TFormNahled::TFormNahled(QWidget *parent)
     rozlozeni->setSpacing(0);
     rozlozeni->addWidget(atbNahled);
     rozlozeni->addWidget(redtNahled);
+}
 
-    FTiskarna->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
+QPrinter &TFormNahled::Tiskarna()
+{
+    // Made when first needed: a printer asks the print system for its devices.
+    if (!FTiskarna) {
+        FTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FTiskarna->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
+    }
+    return *FTiskarna;
 }
 
 TFormNahled::~TFormNahled() = default;
@@ -115,25 +122,25 @@ void TFormNahled::aTiskExecute()
 {
     // A copy paginated to the printer's page inside its margins, so that the page layout
     // alone decides where the text goes.
-    FTiskarna->setDocName(QStringLiteral("Sestava"));
+    Tiskarna().setDocName(QStringLiteral("Sestava"));
     std::unique_ptr<QTextDocument> kopie(redtNahled->document()->clone());
     const QScreen *obrazovka = QGuiApplication::primaryScreen();
     const qreal dpi = obrazovka ? obrazovka->logicalDotsPerInchX() : 96.0;
-    const QSizeF oblast = FTiskarna->pageLayout().paintRect(QPageLayout::Inch).size();
+    const QSizeF oblast = Tiskarna().pageLayout().paintRect(QPageLayout::Inch).size();
     kopie->setPageSize(oblast * dpi);
-    kopie->print(FTiskarna.get());
+    kopie->print(&Tiskarna());
 }
 
 void TFormNahled::aTiskNastaveniExecute()
 {
-    QPrintDialog dialog(FTiskarna.get(), this);
+    QPrintDialog dialog(&Tiskarna(), this);
     dialog.setObjectName(QStringLiteral("dlgTiskNastaveni"));
     platform::execDialog(dialog);
 }
 
 void TFormNahled::aStrankaNastaveniExecute()
 {
-    QPageSetupDialog dialog(FTiskarna.get(), this);
+    QPageSetupDialog dialog(&Tiskarna(), this);
     dialog.setObjectName(QStringLiteral("dlgStrankaNastaveni"));
     platform::execDialog(dialog);
 }

@@ -36,7 +36,7 @@ public:
     QByteArray Rtf() const { return FRtf; }
     // The printer of aTisk, set up by aTiskNastaveni and aStrankaNastaveni: A4 with margins
     // of 25 mm on every side until the user changes them.
-    QPrinter &Tiskarna() { return *FTiskarna; }
+    QPrinter &Tiskarna();
 
     // Renders RTF of the kind TTisk writes (code page 1250; font and colour tables; \pard,
     // \qc/\ql/\qr/\qj, \par, \line, \tab, \f, \fs, \b, \i, \ul, \cf, \plain, \uN, \'xx and the

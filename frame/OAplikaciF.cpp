@@ -5,6 +5,7 @@
 #include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
+#include "platform/widgets/FieldPalette.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -111,7 +112,7 @@ TFormOAplikaci::TFormOAplikaci(QWidget *parent)
 
     Label1 = Popisek(QStringLiteral("Label1"), QStringLiteral("Pelvantor 8"), 0, this);
     Label1->setFont(Pismo(32, true));
-    Label1->setStyleSheet(QStringLiteral("color: #000080"));
+    platform::setCaptionColor(Label1, QColor(0x00, 0x00, 0x80));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setGeometry(0, 8, Sirka, 42);
 
@@ -157,7 +158,7 @@ TFormOAplikaci::TFormOAplikaci(QWidget *parent)
     QFont odkaz = Pismo(11, false);
     odkaz.setUnderline(true);
     Label5->setFont(odkaz);
-    Label5->setStyleSheet(QStringLiteral("color: #0000ff"));
+    platform::setCaptionColor(Label5, QColor(0x00, 0x00, 0xff));
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->setMouseTracking(true);
     Label5->move(Okraj, 256);

@@ -5,13 +5,12 @@
 #include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
+#include "platform/widgets/FieldPalette.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -25,13 +24,14 @@ QFont Pismo(const QString &rodina, int pixely, bool tucne = false)
     return pismo;
 }
 
+// The artwork, rendered from art/uvod.svg when the program was built, sharp on a screen of
+// double density too.
 QPixmap Obrazek(qreal pomer)
 {
-    QPixmap obrazek(QSize(Sirka, Vyska) * pomer);
-    obrazek.setDevicePixelRatio(pomer);
-    obrazek.fill(Qt::white);
-    QPainter malir(&obrazek);
-    QSvgRenderer(QStringLiteral(":/frame/art/uvod.svg")).render(&malir, QRectF(0, 0, Sirka, Vyska));
+    const bool dvojity = pomer > 1.5;
+    QPixmap obrazek(
+        dvojity ? QStringLiteral(":/frame/art/uvod@2x.png") : QStringLiteral(":/frame/art/uvod.png"));
+    obrazek.setDevicePixelRatio(dvojity ? 2 : 1);
     return obrazek;
 }
 
@@ -65,14 +65,14 @@ TFormUvod::TFormUvod(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Pismo(QStringLiteral("Verdana"), 48));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setStyleSheet(QStringLiteral("color: #d9822b"));
+    platform::setCaptionColor(Label1, QColor(0xd9, 0x82, 0x2b));
     Label1->move(403, 34);
     Label1->adjustSize();
 
     lblVerze = new QLabel(QStringLiteral("8.0.0"), this);
     lblVerze->setObjectName(QStringLiteral("lblVerze"));
     lblVerze->setFont(Pismo(QStringLiteral("Tahoma"), 19, true));
-    lblVerze->setStyleSheet(QStringLiteral("color: #000040"));
+    platform::setCaptionColor(lblVerze, QColor(0x00, 0x00, 0x40));
     lblVerze->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // right-aligned: the text ends where the designed "8.0.0" ends
     lblVerze->setGeometry(Sirka - 8 - 200, 182, 200, 26);

@@ -6,6 +6,7 @@
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/Tag.h"
 
 #include <QEvent>
@@ -41,7 +42,7 @@ QLabel *Zahlavi(QWidget *rodic, const char *nazev, const char *text)
 {
     auto *popisek = Prvek(new QLabel(QString::fromUtf8(text), rodic), nazev);
     popisek->setWordWrap(true);
-    popisek->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    platform::setCaptionColor(popisek, QColor(0x00, 0x00, 0x80), true);
     return popisek;
 }
 

@@ -6,6 +6,7 @@
 #include "frame/Vlastnosti.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
+#include "shell/BocniLista.h"
 #include "shell/NahradniList.h"
 #include "shell/Prikazy.h"
 
@@ -272,41 +273,22 @@ void TFormHlavni::VytvoritNastroje()
 QToolBar *TFormHlavni::VytvoritBocniListu(TOblast Oblast)
 {
     const Prikazy::TOblastInfo &info = Prikazy::Oblast(Oblast);
-    auto *lista = new QToolBar;
+    auto *lista = new TBocniLista;
     lista->setObjectName(QStringLiteral("atb") + info.Nazev);
-    lista->setOrientation(Qt::Vertical);
-    lista->setMovable(false);
-    lista->setFloatable(false);
+    // Narrow margins: the longest caption ("Pravidelný mnohoúhelník") fills the bar.
     lista->setFixedWidth(200);
-    lista->setStyleSheet(QStringLiteral(
-        "QToolBar { background: #e8ecf1; border: none; border-right: 1px solid #c5ccd6; padding: 4px 0px; "
-        "spacing: 1px; }"
-        "QLabel { color: #5a6778; padding: 8px 12px 6px 12px; font-weight: bold; }"
-        // Narrow margins: the longest caption ("Pravidelný mnohoúhelník") fills the bar.
-        "QPushButton { text-align: left; padding: 5px 8px; margin: 0px 4px; border: none; "
-        "border-radius: 3px; background: transparent; color: #1f2a37; font-weight: bold; }"
-        "QPushButton:hover { background: #d5dde7; }"
-        "QPushButton:checked { background: #2f6db5; color: white; }"
-        "QPushButton:disabled { color: #9aa3ad; }"));
 
     // The area's name over its items; it follows the area sheet's (translated) caption.
-    auto *nadpis = new QLabel(info.Titulek.toUpper(), lista);
-    lista->addWidget(nadpis);
-    FNadpisyListy[static_cast<int>(Oblast)] = nadpis;
+    FNadpisyListy[static_cast<int>(Oblast)] = lista->PridatNadpis(info.Titulek.toUpper());
 
     for (int tag : Prikazy::TagyBocniListy(Oblast)) {
         const Prikazy::TPrikaz *p = Prikazy::PodleTagu(tag);
         QAction *akce = FAkce.value(p->Akce());
         // Text only: the long captions need the bar's whole width.
-        auto *tlacitko = new QPushButton(p->Titulek, lista);
+        auto *tlacitko = new TPolozkaBocniListy(p->Titulek, lista);
         // The item's own caption ("Nabidka" + tag) may differ from the action's.
         tlacitko->setObjectName(QStringLiteral("sb%1").arg(tag));
         tlacitko->setProperty("NabidkaTag", tag);
-        tlacitko->setCheckable(true);
-        tlacitko->setFlat(true);
-        tlacitko->setFocusPolicy(Qt::NoFocus);
-        tlacitko->setCursor(Qt::PointingHandCursor);
-        tlacitko->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         QAction *polozka = lista->addWidget(tlacitko);
         const auto sladit = [akce, tlacitko, polozka] {
             tlacitko->setChecked(akce->isChecked());

@@ -41,4 +41,19 @@ QColor fieldTextColor(const QWidget *widget)
     return widget ? widget->palette().color(QPalette::Active, QPalette::Text) : QColor();
 }
 
+void setCaptionColor(QWidget *widget, const QColor &color, bool bold)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+    widget->setForegroundRole(QPalette::WindowText);
+    if (bold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+}
+
 } // namespace platform

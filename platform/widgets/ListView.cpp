@@ -126,8 +126,17 @@ void ListView::addGroup(int groupId, const QString &header, Qt::Alignment alignm
     bold.setBold(true);
     item->setFont(0, bold);
     m_groups.append(Group { groupId, item });
-    if (m_groupView)
+    if (!m_groupView)
+        return;
+    if (m_items.isEmpty()) {
+        // Nothing to move: the new header goes last, hidden until it has items.
+        addTopLevelItem(item);
+        item->setFirstColumnSpanned(true);
+        item->setExpanded(true);
+        item->setHidden(true);
+    } else {
         relayout();
+    }
 }
 
 void ListView::clearGroups()
