@@ -14,6 +14,7 @@
 #include <QList>
 #include <QLocale>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -247,6 +248,16 @@ protected:
         }
         for (const TRadekVeliciny &r : radky)
             znaceni::Odznacit(r.Pole);
+    }
+
+    // True while every field of sub-page Podlist holds a number or nothing. A result button
+    // computes nothing and changes no field otherwise: a text that is no number is never taken
+    // for 0.
+    bool PoleCitelna(int Podlist) const
+    {
+        const QList<TRadekVeliciny> radky = RadkyPodlistu(Podlist);
+        return std::all_of(
+            radky.begin(), radky.end(), [](const TRadekVeliciny &r) { return varianty::Citelne(r.Pole); });
     }
 
     // The hint of the input combinations on sub-page Podlist: the captions of their rows.

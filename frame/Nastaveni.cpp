@@ -1,5 +1,6 @@
 #include "frame/Nastaveni.h"
 
+#include "platform/NumberInput.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -31,35 +32,15 @@ void Odmitnout(QChar &Klavesa)
     QApplication::beep();
 }
 
-const QChar Backspace(u'\b');
-
-QChar DesetinnyOddelovac()
+// The number rule of the numeric fields, with the separator of FormatVstupu.
+void KlavesaCisla(const QLineEdit *Edit, QChar &Klavesa, platform::NumberKind Druh)
 {
-    const QString ds = FormatVstupu.decimalPoint();
-    return ds.size() == 1 ? ds.front() : QChar();
-}
-
-// The other of "." and "," becomes the locale's separator; any other separator replaces nothing.
-void NahraditOddelovac(QChar &Klavesa, QChar ds)
-{
-    if (ds == u'.' && Klavesa == u',')
-        Klavesa = u'.';
-    else if (ds == u',' && Klavesa == u'.')
-        Klavesa = u',';
-}
-
-// A second separator would leave a text that reads as no number: it is taken only when it
-// replaces a selection that holds the one already there.
-bool DruhyOddelovac(const QLineEdit *Edit, QChar ds)
-{
-    if (!Edit || !Edit->text().contains(ds))
-        return false;
-    return !Edit->selectedText().contains(ds);
-}
-
-bool JeCislice(QChar c)
-{
-    return c >= u'0' && c <= u'9';
+    const QChar klavesa = platform::acceptKey(Klavesa, Edit ? Edit->text() : QString(),
+        Edit ? Edit->selectedText() : QString(), platform::decimalSeparator(FormatVstupu), Druh);
+    if (klavesa.isNull())
+        Odmitnout(Klavesa);
+    else
+        Klavesa = klavesa;
 }
 
 } // namespace
@@ -88,35 +69,12 @@ void TNastaveni::BarvaTextu(QObject *Objekt, platform::TColor Barva) const
 
 void TNastaveni::StiskKlavesyReal(const QLineEdit *Edit, QChar &Klavesa, bool Znamenko) const
 {
-    const QChar ds = DesetinnyOddelovac();
-    NahraditOddelovac(Klavesa, ds);
-    if (Klavesa == Backspace || JeCislice(Klavesa))
-        return;
-    if (!ds.isNull() && Klavesa == ds) {
-        if (DruhyOddelovac(Edit, ds))
-            Odmitnout(Klavesa);
-        return;
-    }
-    if (Znamenko && Klavesa == u'-') {
-        if (Edit && Edit->text().contains(u'-'))
-            Odmitnout(Klavesa);
-        return;
-    }
-    Odmitnout(Klavesa);
+    KlavesaCisla(Edit, Klavesa, Znamenko ? platform::NumberKind::RealSigned : platform::NumberKind::Real);
 }
 
 void TNastaveni::StiskKlavesyRealVeda(const QLineEdit *Edit, QChar &Klavesa) const
 {
-    const QChar ds = DesetinnyOddelovac();
-    NahraditOddelovac(Klavesa, ds);
-    if (Klavesa == Backspace || JeCislice(Klavesa) || Klavesa == u'-' || Klavesa == u'E')
-        return;
-    if (!ds.isNull() && Klavesa == ds) {
-        if (DruhyOddelovac(Edit, ds))
-            Odmitnout(Klavesa);
-        return;
-    }
-    Odmitnout(Klavesa);
+    KlavesaCisla(Edit, Klavesa, platform::NumberKind::Scientific);
 }
 
 void TNastaveni::StiskKlavesySoubor(const QLineEdit *, QChar &Klavesa) const

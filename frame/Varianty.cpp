@@ -32,6 +32,12 @@ bool Vyplneno(const QWidget *Pole)
     return Hodnota(Pole) > 0;
 }
 
+bool Citelne(const QWidget *Pole)
+{
+    const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole);
+    return !cislo || cislo->holdsValue();
+}
+
 void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> &Kombinace)
 {
     if (!Tlacitko || Kombinace.isEmpty())

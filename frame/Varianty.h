@@ -117,9 +117,12 @@ QList<QList<V>> Kombinace(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek,
 double Hodnota(const QWidget *Pole);
 // Writes a value into a numeric or spin edit; its change handler runs.
 void NastavitHodnotu(QWidget *Pole, double Hodnota);
-// A field that counts as filled for computability: a value above zero, or a list (combo box)
-// with a choice.
+// A field that counts as filled for computability: a value above zero (a text that is no number
+// reads 0), or a list (combo box) with a choice.
 bool Vyplneno(const QWidget *Pole);
+// False while a numeric field holds a text that is no number (written there from code): it has
+// no value to compute with, not even 0. Any other control is readable.
+bool Citelne(const QWidget *Pole);
 
 // Sets the button's font style to underlined alone when one of the combinations has all its
 // fields filled (later combinations are tried only while none has), else to the empty style.

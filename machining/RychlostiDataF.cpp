@@ -7,6 +7,7 @@
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/Tag.h"
 
 #include <QEvent>
@@ -78,7 +79,9 @@ TFormRychlostiData::TFormRychlostiData(QWidget *parent)
     for (QLineEdit *edit : { edtReznaRychlost, edtPosuv }) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFixedWidth(120);
-        FiltrKlaves::Instaluj(edit, TDruhFiltru::Real);
+        // A number as the OK button reads it: with the separator of the number format.
+        edit->setValidator(new platform::NumberValidator(
+            edit, [] { return platform::decimalSeparator(convar::FormatCisel); }));
     }
     edtPopis->setMinimumWidth(260);
     for (QLineEdit *edit : { edtPopis, edtReznaRychlost, edtPosuv })

@@ -154,6 +154,8 @@ void TListPrurezTrisky::VysledekClick(int Podlist, TVelicinaPT Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Radek(Podlist, Velicina).Cislo();
     const TVypocet *vypocet = Vypocet(Velicina);
     if (!pole || !vypocet)

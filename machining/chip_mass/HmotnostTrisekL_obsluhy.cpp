@@ -156,6 +156,8 @@ void TListHmotnostTrisek::HodnotyDoModeluHmoTrisek()
 
 void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
 {
+    if (!PoleCitelna(0))
+        return;
     platform::NumericEdit *pole = Pole(Velicina);
     HmotnostTrisekChange();
     HodnotyDoModeluHmoTrisek();

@@ -209,6 +209,8 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Radek(Podlist, Velicina).Cislo();
     const TVypocet &vypocet = Vypocet(Velicina);
     if (!pole || !vypocet.Vypocet)

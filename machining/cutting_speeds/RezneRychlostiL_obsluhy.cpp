@@ -132,6 +132,8 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Pole(Podlist, Velicina);
     RezneRychlostiChange();
     HodnotyDoModeluRezRych();

@@ -134,6 +134,8 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Pole(Podlist, Velicina);
     CasObrabeniChange();
     HodnotyDoModeluCasObr();

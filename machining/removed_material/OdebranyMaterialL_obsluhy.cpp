@@ -101,6 +101,8 @@ void TListOdebranyMaterial::VysledekClick(int Podlist, TVelicinaOM Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Pole(Podlist, Velicina);
     OdebranyMaterialChange();
     HodnotyDoModeluOdebMat();

@@ -155,6 +155,8 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    if (!PoleCitelna(Podlist))
+        return;
     QWidget *pole = Pole(Podlist, Velicina);
     JakostPovrchuChange();
     HodnotyDoModeluJakPov();

@@ -1,5 +1,6 @@
 #include "platform/widgets/CalculatorPopup.h"
 
+#include "platform/NumberInput.h"
 #include "platform/NumberText.h"
 
 #include <QGridLayout>
@@ -145,13 +146,18 @@ void CalculatorPopup::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (text == QLatin1String(",") || text == QLatin1String(".")) {
-        press(decimalSeparator());
-    } else if (text.size() == 1 && (text[0].isDigit() || QStringLiteral("+-*/=").contains(text[0]))) {
+    if (text.size() == 1 && QStringLiteral("+-*/=").contains(text.front())) {
         press(text);
-    } else {
-        QFrame::keyPressEvent(event);
+        return;
     }
+    // Digits and the separator as a numeric field takes them; the display keeps one separator.
+    const QChar key = text.size() == 1 ? acceptKey(text.front(), QString(), QString(),
+                          platform::decimalSeparator(QLocale()), NumberKind::Real)
+                                       : QChar();
+    if (key.isNull() || key == u'\b')
+        QFrame::keyPressEvent(event);
+    else
+        press(QString(key));
 }
 
 void CalculatorPopup::applyPending()

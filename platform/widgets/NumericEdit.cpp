@@ -3,8 +3,10 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/CalculatorPopup.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumberValidator.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -52,9 +55,13 @@ QString editMask(int decimalPlaces)
 
 NumericEdit::NumericEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_validator(new NumberValidator(this, [] { return decimalSeparator(QLocale()); }))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(m_validator);
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
+    // An edit whose separator the validator replaced is set anew, which clears the flag.
+    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
 }
 
 NumericEdit::~NumericEdit() = default;
@@ -70,6 +77,29 @@ double NumericEdit::value() const
 void NumericEdit::setValue(double value)
 {
     writeEditText(textForValue(value), Write::Code);
+}
+
+bool NumericEdit::holdsValue() const
+{
+    double parsed = 0;
+    if (m_editText.isEmpty() || tryStringToFloat(m_editText, parsed))
+        return true;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double notFinite : { std::numeric_limits<double>::quiet_NaN(), inf, -inf }) {
+        if (m_editText == formatGeneral(notFinite))
+            return true;
+    }
+    return false;
+}
+
+NumberKind NumericEdit::numberKind() const
+{
+    return m_validator->kind();
+}
+
+void NumericEdit::setNumberKind(NumberKind kind)
+{
+    m_validator->setKind(kind);
 }
 
 void NumericEdit::setDecimalPlaces(int places)
@@ -215,6 +245,16 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     Q_EMIT exited();
 }
 
+void NumericEdit::dropEvent(QDropEvent *event)
+{
+    // A drop goes into the number as the field holds it, not into its grouped display.
+    if (!m_focused)
+        showText(m_editText);
+    QLineEdit::dropEvent(event);
+    if (!m_focused)
+        showCurrentText();
+}
+
 void NumericEdit::onTextChanged(const QString &text)
 {
     if (m_internal)
@@ -245,7 +285,11 @@ void NumericEdit::writeEditText(const QString &text, Write kind)
 
 void NumericEdit::showCurrentText()
 {
-    const QString shown = m_focused ? m_editText : displayText();
+    showText(m_focused ? m_editText : displayText());
+}
+
+void NumericEdit::showText(const QString &shown)
+{
     if (shown == QLineEdit::text())
         return;
     const bool modified = isModified();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NumberInput.h"
+
 #include <QLineEdit>
 
 class QAction;
@@ -7,6 +9,7 @@ class QAction;
 namespace platform {
 
 class CalculatorPopup;
+class NumberValidator;
 
 // The program's numeric field. It holds a double whose text has at most `decimalPlaces`
 // decimals; while it has the focus it shows that edit text, otherwise the value formatted with
@@ -15,6 +18,10 @@ class CalculatorPopup;
 // when the two differ (an infinity included), and shown as "NAN", "INF" or "-INF" when it is
 // not a finite number; such a text, an empty one and any other text that is not a number read
 // as 0. With zeroEmpty a value of 0 is shown as an empty field.
+//
+// A person's edits (typing, the keypad, paste, drop) take a number only (see NumberValidator),
+// with the decimal separator of QLocale() at the time of the edit; writes from code are not
+// filtered. A text that is no number (written from code) is not a value: holdsValue() is false.
 //
 // changed() is the field's change event: it is emitted whenever the edit text changes, by
 // typing, by the clipboard commands and by writes from code (setValue, setText, clear), before
@@ -41,6 +48,13 @@ public:
 
     double value() const;
     void setValue(double value);
+    // False while the edit text is something other than empty, a number or the text written
+    // for a value that is not finite ("NAN", "INF", "-INF"); value() then reads 0.
+    bool holdsValue() const;
+
+    // What a person may type: decimal numbers (the default), signed ones or scientific notation.
+    NumberKind numberKind() const;
+    void setNumberKind(NumberKind kind);
 
     // 0 to MaxDecimalPlaces; changing it rewrites the edit text from the current value.
     int decimalPlaces() const { return m_decimalPlaces; }
@@ -86,6 +100,7 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // How a write treats the modified flag: cleared (from code), set (as typed) or kept.
@@ -94,6 +109,7 @@ private:
     void onTextChanged(const QString &text);
     void writeEditText(const QString &text, Write kind);
     void showCurrentText();
+    void showText(const QString &shown);
     QString textForValue(double value) const;
     double clamped(double value) const;
     bool hasRange() const { return m_minValue != m_maxValue; }
@@ -107,6 +123,7 @@ private:
     bool m_showButton = false;
     bool m_internal = false;
     bool m_focused = false;
+    NumberValidator *m_validator;
     QAction *m_buttonAction = nullptr;
     CalculatorPopup *m_calculator = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "platform/widgets/SpinEdit.h"
 
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumberValidator.h"
 
 #include <QFocusEvent>
+#include <QLineEdit>
 
 #include <limits>
 
@@ -17,6 +19,8 @@ constexpr double Unbounded = std::numeric_limits<qint32>::max();
 
 SpinEdit::SpinEdit(QWidget *parent)
     : QDoubleSpinBox(parent)
+    , m_rule(new NumberValidator(
+          lineEdit(), [this] { return decimals() > 0 ? decimalSeparator(locale()) : QChar(); }))
 {
     setDecimals(0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -75,6 +79,20 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     QDoubleSpinBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         Q_EMIT exited();
+}
+
+QValidator::State SpinEdit::validate(QString &input, int &pos) const
+{
+    m_rule->setKind(minimum() < 0 ? NumberKind::RealSigned : NumberKind::Real);
+    QString checked = input;
+    if (!m_rule->check(checked))
+        return QValidator::Invalid;
+    const QValidator::State state = QDoubleSpinBox::validate(checked, pos);
+    if (state != QValidator::Invalid) {
+        input = checked;
+        m_rule->hold(input);
+    }
+    return state;
 }
 
 void SpinEdit::applyBounds()

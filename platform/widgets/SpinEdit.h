@@ -4,11 +4,15 @@
 
 namespace platform {
 
+class NumberValidator;
+
 // Spin field for counts (teeth, passes, holes, decimal places). The value is a double shown
 // with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping. A value
 // written or typed outside [minValue, maxValue] becomes the nearer bound; equal bounds mean
 // no bounds. changed() is the field's change event: emitted whenever the shown text changes,
-// by typing, by the arrows and by setValue() from code.
+// by typing, by the arrows and by setValue() from code. A person types digits only, the decimal
+// separator while there are decimals (either of "." and "," becomes the locale's) and a minus sign
+// while the range reaches below 0; paste and drop are held to the same.
 class SpinEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -37,9 +41,12 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    QValidator::State validate(QString &input, int &pos) const override;
 
 private:
     void applyBounds();
+
+    NumberValidator *m_rule;
 
     double m_minValue = 0;
     double m_maxValue = 100;

@@ -1,3 +1,4 @@
+#include "frame/KostraListu.h"
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
@@ -187,6 +188,51 @@ private Q_SLOTS:
             QVERIFY(ReportForm->rllblText(n)->caption().isEmpty());
             QVERIFY(ReportForm->rllblHodnota(n)->caption().isEmpty());
         }
+    }
+
+    // On every page, a field of the shown sub-page that holds a text which is no number (written
+    // from code) stops every result button: nothing is computed and no field changes.
+    void textBezCislaNaKazdeStrance_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("list");
+        for (const char *stranka : { "RezneRychlosti", "OdebranyMaterial", "HmotnostTrisek", "PrurezTrisky",
+                 "TloustkaTrisky", "CasObrabeni", "JakostPovrchu" })
+            QTest::newRow(stranka) << QStringLiteral("a") + QLatin1String(stranka)
+                                   << QStringLiteral("ts") + QLatin1String(stranka);
+    }
+
+    void textBezCislaNaKazdeStrance()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, list);
+        auto *kostra = qobject_cast<TKostraListu *>(
+            pripravek::Otevrit(*FOkno, akce.toLatin1().constData(), list.toLatin1().constData()));
+        QVERIFY(kostra);
+        QWidget *podlist = kostra->Stranky()->activePage();
+        QList<platform::NumericEdit *> vstupy;
+        for (platform::NumericEdit *pole : podlist->findChildren<platform::NumericEdit *>()) {
+            if (pole->isEnabled() && !pole->isReadOnly())
+                vstupy << pole;
+        }
+        QVERIFY(!vstupy.isEmpty());
+        for (platform::NumericEdit *pole : vstupy)
+            pole->setValue(7);
+        vstupy.first()->setText(QStringLiteral("abc"));
+        const auto texty = [podlist] {
+            QStringList t;
+            for (const platform::NumericEdit *pole : podlist->findChildren<platform::NumericEdit *>())
+                t << pole->editText();
+            for (const platform::SpinEdit *pole : podlist->findChildren<platform::SpinEdit *>())
+                t << pole->text();
+            return t;
+        };
+        const QStringList pred = texty();
+        const QList<platform::ResultButton *> tlacitka = podlist->findChildren<platform::ResultButton *>();
+        QVERIFY(!tlacitka.isEmpty());
+        for (platform::ResultButton *tlacitko : tlacitka)
+            tlacitko->click();
+        QCOMPARE(texty(), pred);
     }
 
     // The filled report saves as one clean PDF page: the title, the seven rows and the footer,

@@ -15,12 +15,15 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -192,6 +195,46 @@ private Q_SLOTS:
         FList->aRezRychFrUpravitExecute();
         QCOMPARE(lv->item(1)->subItem(0), QStringLiteral("99,500"));
         QVERIFY(!SeznamRychlosti(odFrezovani).Ulozeno());
+    }
+
+    // The dialog's number fields take a number as its OK button reads it: either separator
+    // becomes that of the number format, anything else is refused, typed or pasted.
+    void cislaDialogu_data()
+    {
+        QTest::addColumn<QLocale>("format");
+        QTest::addColumn<bool>("vlozeno");
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("text");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("typed, comma format") << cs << false << "12x5.5"
+                                             << "125,5";
+        QTest::newRow("typed, point format") << en << false << "0,2,5"
+                                             << "0.25";
+        QTest::newRow("pasted, comma format") << cs << true << "0.2"
+                                              << "0,2";
+        QTest::newRow("pasted letters refused") << cs << true << "0,2 m"
+                                                << "";
+    }
+
+    void cislaDialogu()
+    {
+        QFETCH(QLocale, format);
+        QFETCH(bool, vlozeno);
+        QFETCH(QString, vstup);
+        QFETCH(QString, text);
+        const auto obnovit = qScopeGuard([puvodni = convar::FormatCisel] { convar::FormatCisel = puvodni; });
+        convar::FormatCisel = format;
+        TFormRychlostiData f;
+        for (QLineEdit *edit : { f.edtReznaRychlost, f.edtPosuv }) {
+            if (vlozeno) {
+                QApplication::clipboard()->setText(vstup);
+                edit->paste();
+            } else {
+                QTest::keyClicks(edit, vstup);
+            }
+            QCOMPARE(edit->text(), text);
+        }
     }
 
     // A number the dialog cannot read keeps it open with an error box.

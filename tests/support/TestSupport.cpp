@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
@@ -82,6 +83,29 @@ ScriptedModals &modals()
 void setLocale(const QLocale &locale)
 {
     QLocale::setDefault(locale);
+}
+
+bool showFocused(QWidget &window, QWidget *field)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QWidget *target = field ? field : &window;
+    target->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([target] { return target->hasFocus(); });
+}
+
+void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()), modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), modifiers);
+    }
 }
 
 QString sourceDataDir()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 // Shared fixture of every test executable: a fixed locale, the offscreen platform, temporary
 // config and data folders, the source data folder as the current folder, and a modal responder
@@ -41,6 +42,12 @@ ScriptedModals &modals();
 
 // "cs_CZ" (decimal comma) unless a test switches: setLocale(QLocale(QLocale::English, ...)).
 void setLocale(const QLocale &locale);
+// Shows `window`, makes it the active window and gives `field` (by default the window itself)
+// the keyboard focus, as a person's click would; false when the platform did not.
+bool showFocused(QWidget &window, QWidget *field = nullptr);
+// Types `text` into `widget` key by key as real key events with `modifiers` (KeypadModifier: on
+// the numeric keypad); unlike QTest::keyClicks also characters outside ASCII.
+void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QString sourceDataDir();
 QString testDataDir(); // tests/data of the source tree
 

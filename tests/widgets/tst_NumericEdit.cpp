@@ -25,20 +25,6 @@ QLocale english()
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// Shows the window and gives `field` (default: the window itself) the keyboard focus.
-bool showFocused(QWidget &window, QWidget *field = nullptr)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        return false;
-    QWidget *target = field ? field : &window;
-    target->setFocus(Qt::OtherFocusReason);
-    return QTest::qWaitFor([target] { return target->hasFocus(); });
-}
-
 } // namespace
 
 class tst_NumericEdit : public QObject
@@ -163,24 +149,33 @@ private Q_SLOTS:
         QCOMPARE(edit.displayText(), shown);
     }
 
+    // Text written from code is not filtered; one that is no number reads 0 and is no value.
     void textThatIsNoNumberReadsZero_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("NAN typed") << "NAN";
-        QTest::newRow("INF typed") << "INF";
-        QTest::newRow("sign alone") << "-";
-        QTest::newRow("two separators") << "1,2,3";
+        QTest::addColumn<bool>("holdsValue");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("NAN typed") << "NAN" << true;
+        QTest::newRow("INF typed") << "INF" << true;
+        QTest::newRow("minus INF typed") << "-INF" << true;
+        QTest::newRow("sign alone") << "-" << false;
+        QTest::newRow("two separators") << "1,2,3" << false;
+        QTest::newRow("the other separator") << "0.1" << false;
+        QTest::newRow("letters") << "abc" << false;
     }
 
     void textThatIsNoNumberReadsZero()
     {
         QFETCH(QString, text);
+        QFETCH(bool, holdsValue);
         NumericEdit edit;
         edit.setValue(5);
+        QSignalSpy rejected(&edit, &QLineEdit::inputRejected);
         edit.setText(text);
         QCOMPARE(edit.editText(), text);
         QCOMPARE(edit.value(), 0.0);
+        QCOMPARE(edit.holdsValue(), holdsValue);
+        QCOMPARE(rejected.size(), 0);
     }
 
     // A write from code runs the change handler before it returns and clears the modified
@@ -188,7 +183,7 @@ private Q_SLOTS:
     void writeFromCodeChangesAndClearsModified()
     {
         NumericEdit edit;
-        QVERIFY(showFocused(edit));
+        QVERIFY(testsupport::showFocused(edit));
         edit.setDecimalPlaces(3);
         QList<bool> modifiedSeen;
         QList<double> valueSeen;
@@ -229,7 +224,7 @@ private Q_SLOTS:
         edit->setDecimalPlaces(3);
         edit->setDisplayFormat(QStringLiteral(",0.###"));
         edit->setRange(0, 180);
-        QVERIFY(showFocused(window, other));
+        QVERIFY(testsupport::showFocused(window, other));
 
         QSignalSpy entered(edit, &NumericEdit::entered);
         QSignalSpy exited(edit, &NumericEdit::exited);
@@ -315,6 +310,34 @@ private Q_SLOTS:
         calculator.start(0);
         for (const QString &key : keys)
             calculator.press(key);
+        QCOMPARE(calculator.displayText(), display);
+    }
+
+    // Keys typed into the open calculator: digits and the separator as a numeric field takes them.
+    void calculatorKeys_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("comma locale: period is the separator") << czech() << "1.5"
+                                                               << "1,5";
+        QTest::newRow("point locale: comma is the separator") << english() << "1,5+1="
+                                                              << "2.5";
+        QTest::newRow("other script's digit refused") << czech() << "1٣"
+                                                      << "1";
+        QTest::newRow("letter refused") << czech() << "2x"
+                                        << "2";
+    }
+
+    void calculatorKeys()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, display);
+        testsupport::setLocale(locale);
+        CalculatorPopup calculator;
+        calculator.start(0);
+        testsupport::typeKeys(&calculator, typed);
         QCOMPARE(calculator.displayText(), display);
     }
 

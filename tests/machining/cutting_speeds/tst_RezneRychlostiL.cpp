@@ -16,7 +16,9 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using V = TVelicinaRR;
@@ -59,6 +61,34 @@ private:
 
     double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
+    // Types Text into field v of the milling sub-page as a person does: the field takes the focus
+    // and the keys replace what it held. False when it did not get the focus.
+    bool Psat(V v, const QString &Text, Qt::KeyboardModifiers Klavesy = Qt::NoModifier)
+    {
+        QWidget *pole = Pole(L::Frezovani, v);
+        pole->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([pole] { return pole->hasFocus(); }))
+            return false;
+        if (auto *edit = qobject_cast<QLineEdit *>(pole))
+            edit->selectAll();
+        else
+            qobject_cast<QAbstractSpinBox *>(pole)->selectAll();
+        testsupport::typeKeys(pole, Text, Klavesy);
+        return true;
+    }
+
+    // The texts of the milling fields, as they stand.
+    QStringList TextyFrezovani() const
+    {
+        QStringList texty;
+        for (V v : Vsechny) {
+            const QWidget *pole = Pole(L::Frezovani, v);
+            const auto *cislo = qobject_cast<const platform::NumericEdit *>(pole);
+            texty << (cislo ? cislo->editText() : qobject_cast<const QAbstractSpinBox *>(pole)->text());
+        }
+        return texty;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -67,7 +97,11 @@ private Q_SLOTS:
         FList = pripravek::List(*FOkno);
         QVERIFY(FList);
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     // The page's sheet stands where the main window expects it, with the names the texts use.
     void list()
@@ -330,6 +364,52 @@ private Q_SLOTS:
             + QStringLiteral("\rCHYBA: ")));
         PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Prumer)), FontStyle());
+        QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
+    }
+
+    // The milling feed per minute from what a person types: 1000 1/min, 4 teeth and a feed per
+    // tooth of a tenth, written with either separator under a decimal comma or a decimal point.
+    void psanaCisla_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("posuvNaZub");
+        QTest::addColumn<bool>("numerickaKlavesnice");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("comma locale, 0.1") << cs << "0.1" << false;
+        QTest::newRow("comma locale, 0,1") << cs << "0,1" << false;
+        QTest::newRow("point locale, 0.1") << en << "0.1" << false;
+        QTest::newRow("point locale, 0,1") << en << "0,1" << false;
+        QTest::newRow("comma locale, keypad 0.1") << cs << "0.1" << true;
+    }
+
+    void psanaCisla()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, posuvNaZub);
+        QFETCH(bool, numerickaKlavesnice);
+        testsupport::setLocale(locale);
+        Vyplnit(L::Frezovani, {});
+        QVERIFY(testsupport::showFocused(*FOkno));
+        QVERIFY(Psat(V::Otacky, QStringLiteral("1000")));
+        QVERIFY(Psat(V::Zubu, QStringLiteral("4")));
+        QVERIFY(Psat(V::PosuvZ, posuvNaZub, numerickaKlavesnice ? Qt::KeypadModifier : Qt::NoModifier));
+        QVERIFY(Tlacitko(L::Frezovani, V::PosuvMin)->isUnderlined());
+        Tlacitko(L::Frezovani, V::PosuvMin)->click();
+        PRESNE(Hodnota(L::Frezovani, V::PosuvMin), 400.0);
+        QVERIFY(StrankaRezneRychlosti.SpravnyVysledek);
+    }
+
+    // A text that is no number, written into a field from code, is not read as 0: the button it
+    // would feed is not underlined, and pressing it computes nothing and changes no field.
+    void textBezCisla()
+    {
+        Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::Zubu, 4 }, { V::PosuvMin, 123 } });
+        qobject_cast<platform::NumericEdit *>(Pole(L::Frezovani, V::PosuvZ))->setText(QStringLiteral("abc"));
+        QVERIFY(!Tlacitko(L::Frezovani, V::PosuvMin)->isUnderlined());
+        const QStringList texty = TextyFrezovani();
+        Tlacitko(L::Frezovani, V::PosuvMin)->click();
+        QCOMPARE(TextyFrezovani(), texty);
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }
 
