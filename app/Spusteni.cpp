@@ -82,7 +82,7 @@ void VytvoritOkna(const QList<TKrok> &kroky)
         } catch (const platform::Exception &e) {
             platform::messageBox(
                 convar::rsCHYBA + QLatin1Char(' ') + krok.Kod + QStringLiteral(":\r") + e.message(),
-                QString(), platform::mb::Ok);
+                convar::NadpisChyby(), platform::mb::Ok);
         }
     }
 }

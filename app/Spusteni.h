@@ -22,7 +22,8 @@ struct TKrok
 QList<TKrok> KrokyVytvoreni();
 
 // Runs the steps; a step that raises the platform's exception shows " <code>:" + CR + message
-// in the platform's box (the error title is still empty then) and the next step runs.
+// in the platform's box (the language file is not loaded then: the text starts with the empty
+// error title, and the box has the built-in one) and the next step runs.
 void VytvoritOkna(const QList<TKrok> &kroky);
 
 // Destroys every window that was created and clears its global.

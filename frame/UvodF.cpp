@@ -91,7 +91,7 @@ void TFormUvod::FormShow()
         lblVerze->setText(SouboroveInfo.Verze(FSouborProgramu, vtOprava));
     } catch (const platform::Exception &e) {
         Hlaseni.Dialog(tdChyba, convar::rsCHYBA + QStringLiteral(" 0800001:\r") + e.message(),
-            convar::rsCHYBA, platform::mb::Ok);
+            convar::NadpisChyby(), platform::mb::Ok);
     }
 }
 

@@ -67,6 +67,9 @@ QString MaskaDesetinnychMist(quint8 n);
 // The user's application-data folder, without a trailing separator.
 QString SlozkaDatAplikace();
 
+// Title of error boxes: rsCHYBA, or the built-in "Chyba" while the language file is not loaded.
+QString NadpisChyby();
+
 // Settings that live in the main window's components; the registry sequences read them into and
 // write them from this record. A value missing from the registry leaves its field empty.
 struct TNastaveniOkna
@@ -84,7 +87,10 @@ struct TNastaveniOkna
 };
 
 // Reading sequence of the main window's creation: fills the variables and `okno`, builds and
-// creates the user data folder. A registry failure shows the error box and ends the reading.
+// creates the user data folder. A settings file that cannot be read is reported (with the place
+// of its copy) and the defaults stay; a value of the wrong type or out of range keeps its
+// default, and one box names every such value; any other registry failure shows the reading
+// box and ends the reading.
 void CtiRegistr(TNastaveniOkna &okno);
 // Writing sequence of the main window's close; `okno` holds every component value.
 void ZapisRegistr(const TNastaveniOkna &okno);

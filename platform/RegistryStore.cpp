@@ -6,22 +6,117 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 const QString kDword = QStringLiteral("dword");
 const QString kString = QStringLiteral("sz");
+
+// A registry file holds a few kilobytes; a far larger file is not one and is not read.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+struct FileContent
+{
+    enum State { Missing, Read, Failed } state = Missing;
+    bool regular = false; // a regular file (or a link to one) is there
+    QByteArray bytes;
+    QString error;
+};
+
+FileContent readRegularFile(const QString &path)
+{
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {};
+        return { FileContent::Failed, false, {}, qt_error_string(error) };
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return { FileContent::Failed, false, {}, QStringLiteral("not a regular file") };
+    }
+    if (info.st_size > kMaxFileSize) {
+        ::close(fd);
+        return { FileContent::Failed, true, {}, QStringLiteral("larger than %1 bytes").arg(kMaxFileSize) };
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return { FileContent::Failed, true, {}, file.errorString() };
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return { FileContent::Failed, true, {}, file.errorString() };
+    return { FileContent::Read, true, bytes, {} };
+}
+
+// QSaveFile writes "<name>.XXXXXX" (six random letters) beside the file and renames it over the
+// file when it commits; a save killed in between leaves that temporary file behind.
+void removeSaveLeftovers(const QString &path)
+{
+    const QFileInfo saved(QFileInfo(path).canonicalFilePath()); // a link's target is what was saved
+    const QRegularExpression temporary(QStringLiteral("\\A") + QRegularExpression::escape(saved.fileName())
+        + QStringLiteral("\\.[A-Za-z]{6}\\z"));
+    const QFileInfoList entries = saved.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries)
+        if (temporary.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+}
 } // namespace
 
 RegistryStore::RegistryStore(QString filePath)
     : m_filePath(std::move(filePath))
 {
-    QFile file(m_filePath);
-    if (file.open(QIODevice::ReadOnly))
-        m_keys = QJsonDocument::fromJson(file.readAll()).object();
+    load();
+}
+
+void RegistryStore::load()
+{
+    const FileContent content = readRegularFile(m_filePath);
+    if (content.state == FileContent::Missing)
+        return;
+    if (content.state == FileContent::Failed) {
+        keepUnreadable(content.error, content.regular);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content.bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        keepUnreadable(QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset), true);
+    else if (!document.isObject())
+        keepUnreadable(QStringLiteral("not a JSON object"), true);
+    else
+        m_keys = document.object();
+}
+
+void RegistryStore::keepUnreadable(const QString &reason, bool regularFile)
+{
+    m_readFailure = ReadFailure { reason, Copy::NotMade };
+    if (!regularFile)
+        return; // a FIFO or device has no content to keep
+    const QFileInfo existing(copyPath());
+    if (existing.exists() || existing.isSymLink())
+        m_readFailure->copy = existing.isFile() ? Copy::EarlierKept : Copy::NotMade;
+    else if (QFile::copy(m_filePath, copyPath()))
+        m_readFailure->copy = Copy::Made;
+}
+
+QString RegistryStore::copyPath() const
+{
+    return m_filePath + QStringLiteral(".unreadable");
 }
 
 RegistryStore::~RegistryStore()
@@ -134,7 +229,14 @@ QJsonValue RegistryStore::typedValue(const QString &name, const QString &type) c
 
 quint32 RegistryStore::readInteger(const QString &name) const
 {
-    return static_cast<quint32>(typedValue(name, kDword).toDouble());
+    const QJsonValue value = typedValue(name, kDword);
+    if (!value.isDouble())
+        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    // A DWORD is a whole number from 0 to 2^32 - 1; JSON allows any number.
+    const double number = value.toDouble();
+    if (!(number >= 0.0 && number <= 4294967295.0) || std::floor(number) != number)
+        throw RegistryError(QStringLiteral("Value of '%1' is out of range").arg(name));
+    return static_cast<quint32>(number);
 }
 
 bool RegistryStore::readBool(const QString &name) const
@@ -144,7 +246,10 @@ bool RegistryStore::readBool(const QString &name) const
 
 QString RegistryStore::readString(const QString &name) const
 {
-    return typedValue(name, kString).toString();
+    const QJsonValue value = typedValue(name, kString);
+    if (!value.isString())
+        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return value.toString();
 }
 
 void RegistryStore::writeInteger(const QString &name, quint32 value)
@@ -175,6 +280,7 @@ void RegistryStore::flush()
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(m_keys).toJson()) < 0 || !file.commit())
         throw RegistryError(QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
     m_dirty = false;
+    removeSaveLeftovers(m_filePath);
 }
 
 } // namespace platform

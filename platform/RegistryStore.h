@@ -3,22 +3,45 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // The user's registry: keys (backslash paths such as "Software\Kwerta\Pelvantor 8\Barvy") holding
 // typed values, DWORD or string. It lives in one JSON file in the XDG config folder; every
 // instance reads the file when created and writes it back atomically when a changed key is
-// closed or the instance goes away. Reading a missing value or one of another type raises
-// RegistryError, as the original registry access does.
+// closed or the instance goes away. Reading a missing value, one of another type or a DWORD that
+// is not a whole number from 0 to 2^32 - 1 raises RegistryError.
 class RegistryStore
 {
 public:
+    // What was kept of a registry file that is there but could not be read.
+    enum class Copy {
+        Made, // its bytes are now in copyPath()
+        EarlierKept, // copyPath() already held a copy, which stays as it was
+        NotMade, // not a regular file, or the copy could not be written
+    };
+    struct ReadFailure
+    {
+        QString reason;
+        Copy copy = Copy::NotMade;
+    };
+
+    // Only a regular file (or a symbolic link to one) is read, so a FIFO or a device in its place
+    // never blocks. A file that cannot be read or holds no JSON object is copied before anything
+    // can replace it, and the store starts empty.
     explicit RegistryStore(QString filePath = defaultFilePath());
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
     RegistryStore &operator=(const RegistryStore &) = delete;
 
     static QString defaultFilePath();
+
+    QString filePath() const { return m_filePath; }
+    // Where an unreadable file is kept: the file's path + ".unreadable".
+    QString copyPath() const;
+    // Set when the file was there but could not be read.
+    const std::optional<ReadFailure> &readFailure() const { return m_readFailure; }
 
     bool keyExists(const QString &key) const;
     // Makes `key` the current key; with canCreate a missing key (and its parents) is made.
@@ -38,10 +61,13 @@ public:
     void writeBool(const QString &name, bool value);
     void writeString(const QString &name, const QString &value);
 
-    // Writes pending changes now; throws RegistryError when the file cannot be written.
+    // Writes pending changes now; throws RegistryError when the file cannot be written. A saved
+    // file's leftover temporary files of earlier saves that were killed are removed.
     void flush();
 
 private:
+    void load();
+    void keepUnreadable(const QString &reason, bool regularFile);
     static QString normalised(const QString &key);
     QJsonObject currentValues() const;
     void setCurrentValues(const QJsonObject &values);
@@ -49,6 +75,7 @@ private:
 
     QString m_filePath;
     QJsonObject m_keys; // key path -> { value name -> { "dword": n } | { "sz": text } }
+    std::optional<ReadFailure> m_readFailure;
     QString m_current;
     bool m_open = false;
     bool m_dirty = false;

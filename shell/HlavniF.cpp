@@ -13,10 +13,12 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabSheet.h"
+#include "shell/PolohaOkna.h"
 #include "shell/StavNumLock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 
@@ -98,16 +100,14 @@ void TFormHlavni::PouzitNastaveniOkna(const convar::TNastaveniOkna &okno)
     }
     if (!okno.Vlevo && !okno.Nahore && !okno.Vyska && !okno.Sirka)
         return; // designed size, placed by the window manager
-    QRect r = geometry();
-    if (okno.Vlevo)
-        r.moveLeft(*okno.Vlevo);
-    if (okno.Nahore)
-        r.moveTop(*okno.Nahore);
-    if (okno.Vyska)
-        r.setHeight(*okno.Vyska);
-    if (okno.Sirka)
-        r.setWidth(*okno.Sirka);
-    setGeometry(r);
+    const QRect r = geometry();
+    QList<QRect> obrazovky;
+    for (const QScreen *obrazovka : QGuiApplication::screens())
+        obrazovky << obrazovka->availableGeometry();
+    // A geometry on no screen keeps the designed one.
+    if (const auto poloha = PolohaNaObrazovce(okno.Vlevo.value_or(r.left()), okno.Nahore.value_or(r.top()),
+            okno.Sirka.value_or(r.width()), okno.Vyska.value_or(r.height()), obrazovky))
+        setGeometry(*poloha);
 }
 
 convar::TNastaveniOkna TFormHlavni::NastaveniOkna() const
@@ -176,7 +176,7 @@ void TFormHlavni::FormShow()
         } catch (const platform::Exception &e) {
             Hlaseni.Dialog(tdChyba,
                 convar::rsCHYBA + QLatin1Char(' ') + QLatin1String(kod) + QStringLiteral(":\r") + e.message(),
-                convar::rsCHYBA, 0);
+                convar::NadpisChyby(), 0);
         }
     }
 }

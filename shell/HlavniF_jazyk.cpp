@@ -69,7 +69,7 @@ void TFormHlavni::NactiJazyk()
         Hlaseni.Dialog(tdChyba,
             QStringLiteral("Chybí jazykový soubor s texty. Aplikace bude ukončena!\r"
                            "Language file with texts is missing. The application will be closed!"),
-            convar::rsCHYBA, 0);
+            convar::NadpisChyby(), 0);
         // The window closes (and the program ends) once the message loop runs; the remaining
         // show steps still run untranslated before that.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

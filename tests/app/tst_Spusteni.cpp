@@ -126,8 +126,10 @@ private Q_SLOTS:
         Spusteni::VytvoritOkna(steps);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
+        // The language file is not loaded yet: an empty error title before the code, the built-in
+        // one on the box.
         QCOMPARE(boxes[0].text, QStringLiteral(" 0803000:\rResource not found"));
-        QCOMPARE(boxes[0].title, QString());
+        QCOMPARE(boxes[0].title, QStringLiteral("Chyba"));
         QCOMPARE(boxes[0].style, platform::mb::Ok);
         QVERIFY(!FormMoznosti);
         QVERIFY(FormVyber && dm); // later steps still ran

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using platform::RegistryStore;
@@ -25,6 +28,111 @@ void writeValues(const QString &key, const QList<std::pair<const char *, QVarian
             reg.writeInteger(QString::fromLatin1(name), value.toUInt());
     }
     reg.closeKey();
+}
+
+// Every setting of the two sequences set off its initial value; returns the window's part.
+convar::TNastaveniOkna everySettingOffItsDefault()
+{
+    convar::PouzivatBarvy = false;
+    convar::Obarvovat = 0;
+    convar::HodnotyVstupu = 0x11;
+    convar::HodnotySpocitane = 0x22;
+    convar::HodnotyNepocitane = 0x33;
+    convar::Kurzor = 0x44;
+    convar::JenProCteni = 0x55;
+    convar::BarvitRadkySeznamu = false;
+    convar::RadekSeznamu = 0x66;
+    convar::Kalkulacka = true;
+    convar::VsechnaDesetinnaMista = true;
+    convar::KoncoveNuly = true;
+    convar::DesetinnychMist = 7;
+    convar::DesetinnychMistG = 9;
+    convar::JednotkyNadpisy = false;
+    convar::ZaokrouhlovatJS = false;
+    convar::DoSeznamu = false;
+    convar::PrepocetUhlu = false;
+    convar::TiskVypocitane = false;
+    convar::VyberPolozek = true;
+    convar::PosledniPrikaz = QStringLiteral("B03");
+    convar::TNastaveniOkna okno;
+    okno.StylMenu = 1;
+    okno.StinyMenu = false;
+    okno.DruhAnimaceMenu = 4;
+    okno.DobaTrvaniAnimaceMenu = 300;
+    okno.SkryvatPolozkyMenu = true;
+    okno.DobaSkryvaniPolozekMenu = 2000;
+    okno.Maximalni = false;
+    okno.Vlevo = 5;
+    okno.Nahore = 6;
+    okno.Vyska = 700;
+    okno.Sirka = 1000;
+    okno.RezneRychlosti = 2;
+    okno.ZaklUchPole = 12;
+    okno.ZaklUchStupen = 4;
+    return okno;
+}
+
+// Every setting the reading sequence fills, by its value name relative to the main key, as the
+// reading box names it; a window value that was not read is an invalid QVariant.
+QVariantMap readSettings(const convar::TNastaveniOkna &okno)
+{
+    const auto read = [](const auto &value) { return value ? QVariant::fromValue(*value) : QVariant(); };
+    return {
+        { "StylMenu", read(okno.StylMenu) },
+        { "StinyMenu", read(okno.StinyMenu) },
+        { "DruhAnimaceMenu", read(okno.DruhAnimaceMenu) },
+        { "DobaTrvaniAnimaceMenu", read(okno.DobaTrvaniAnimaceMenu) },
+        { "SkryvatPolozkyMenu", read(okno.SkryvatPolozkyMenu) },
+        { "DobaSkryvaniPolozekMenu", read(okno.DobaSkryvaniPolozekMenu) },
+        { "Kalkulacka", convar::Kalkulacka },
+        { "ZaokrouhlovatJS", convar::ZaokrouhlovatJS },
+        { "TiskVypocitane", convar::TiskVypocitane },
+        { "VsechnaDesetinnaMista851", convar::VsechnaDesetinnaMista },
+        { "DesetinnychMist", int(convar::DesetinnychMist) },
+        { "DesetinnychMistG", int(convar::DesetinnychMistG) },
+        { "JednotkyNadpisy", convar::JednotkyNadpisy },
+        { "VyberPolozek", convar::VyberPolozek },
+        { "KoncoveNuly", convar::KoncoveNuly },
+        { "DoSeznamu", convar::DoSeznamu },
+        { "PrepocetUhlu", convar::PrepocetUhlu },
+        { "ZaklUchPoleIdx", convar::ZaklUchPoleIdx },
+        { "ZaklUchStupenIdx", convar::ZaklUchStupenIdx },
+        { "Pozice\\Maximalni", read(okno.Maximalni) },
+        { "Pozice\\Vlevo", read(okno.Vlevo) },
+        { "Pozice\\Nahore", read(okno.Nahore) },
+        { "Pozice\\Vyska", read(okno.Vyska) },
+        { "Pozice\\Sirka", read(okno.Sirka) },
+        { "Pozice\\PosledniPrikaz", convar::PosledniPrikaz },
+        { "Pozice\\RezneRychlosti", read(okno.RezneRychlosti) },
+        { "Barvy\\PouzivatBarvy", convar::PouzivatBarvy },
+        { "Barvy\\Obarvovat", int(convar::Obarvovat) },
+        { "Barvy\\HodnotyVstupu", convar::HodnotyVstupu },
+        { "Barvy\\HodnotySpocitane", convar::HodnotySpocitane },
+        { "Barvy\\HodnotyNepocitane", convar::HodnotyNepocitane },
+        { "Barvy\\Kurzor", convar::Kurzor },
+        { "Barvy\\JenProCteni", convar::JenProCteni },
+        { "Barvy\\BarvitRadkySeznamu", convar::BarvitRadkySeznamu },
+        { "Barvy\\RadekSeznamu", convar::RadekSeznamu },
+    };
+}
+
+// Puts raw JSON in place of stored values, named as readSettings names them.
+void damageValues(const QStringList &names, const QByteArrayList &entries)
+{
+    QFile file(RegistryStore::defaultFilePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QJsonObject keys = QJsonDocument::fromJson(file.readAll()).object();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString subkey = names[i].section(QLatin1Char('\\'), 0, -2);
+        const QString name = names[i].section(QLatin1Char('\\'), -1);
+        const QString key = (subkey.isEmpty() ? mainKey : mainKey + QLatin1Char('\\') + subkey).toLower();
+        QJsonObject values = keys.value(key).toObject();
+        QVERIFY2(values.contains(name), qPrintable(names[i]));
+        values.insert(name, QJsonDocument::fromJson("[" + entries[i] + "]").array().at(0));
+        keys.insert(key, values);
+    }
+    file.resize(0);
+    file.write(QJsonDocument(keys).toJson());
 }
 } // namespace
 
@@ -82,42 +190,7 @@ private Q_SLOTS:
     // What the close writes, the next start reads back: the value names of both sequences agree.
     void closeThenStartKeepsEverySetting()
     {
-        convar::PouzivatBarvy = false;
-        convar::Obarvovat = 0;
-        convar::HodnotyVstupu = 0x11;
-        convar::HodnotySpocitane = 0x22;
-        convar::HodnotyNepocitane = 0x33;
-        convar::Kurzor = 0x44;
-        convar::JenProCteni = 0x55;
-        convar::BarvitRadkySeznamu = false;
-        convar::RadekSeznamu = 0x66;
-        convar::Kalkulacka = true;
-        convar::VsechnaDesetinnaMista = true;
-        convar::KoncoveNuly = true;
-        convar::DesetinnychMist = 7;
-        convar::DesetinnychMistG = 9;
-        convar::JednotkyNadpisy = false;
-        convar::ZaokrouhlovatJS = false;
-        convar::DoSeznamu = false;
-        convar::PrepocetUhlu = false;
-        convar::TiskVypocitane = false;
-        convar::VyberPolozek = true;
-        convar::PosledniPrikaz = QStringLiteral("B03");
-        convar::TNastaveniOkna zapsano;
-        zapsano.StylMenu = 1;
-        zapsano.StinyMenu = false;
-        zapsano.DruhAnimaceMenu = 4;
-        zapsano.DobaTrvaniAnimaceMenu = 300;
-        zapsano.SkryvatPolozkyMenu = true;
-        zapsano.DobaSkryvaniPolozekMenu = 2000;
-        zapsano.Maximalni = false;
-        zapsano.Vlevo = 5;
-        zapsano.Nahore = 6;
-        zapsano.Vyska = 700;
-        zapsano.Sirka = 1000;
-        zapsano.RezneRychlosti = 2;
-        zapsano.ZaklUchPole = 12;
-        zapsano.ZaklUchStupen = 4;
+        const convar::TNastaveniOkna zapsano = everySettingOffItsDefault();
         convar::ZapisRegistr(zapsano);
 
         convar::NastavitVychoziHodnoty();
@@ -222,28 +295,73 @@ private Q_SLOTS:
         QCOMPARE(convar::DesetinnychMist, quint8(6)); // Poprve860 written: no second reset
     }
 
-    void stringWhereNumberExpectedStopsReading()
+    // A value of the wrong type or out of range keeps its initial value; every other value is
+    // read, one box names the bad ones, and the close writes the good ones back unchanged.
+    void badValueKeepsItsDefaultOnly_data()
     {
-        writeValues(mainKey,
-            { { "Poprve860", 1 }, { "TiskVypocitane", 0 }, { "DesetinnychMist", QStringLiteral("3") },
-                { "JednotkyNadpisy", 0 } });
-        writeValues(coloursKey, { { "Obarvovat", 0 } });
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArrayList>("entries");
+        QTest::newRow("text for a number")
+            << QStringList { "DesetinnychMist" } << QByteArrayList { R"({"sz":"3"})" };
+        QTest::newRow("number for a text")
+            << QStringList { "Pozice\\PosledniPrikaz" } << QByteArrayList { R"({"dword":5})" };
+        QTest::newRow("colour of 1e300")
+            << QStringList { "Barvy\\Kurzor" } << QByteArrayList { R"({"dword":1e300})" };
+        QTest::newRow("negative height")
+            << QStringList { "Pozice\\Vyska" } << QByteArrayList { R"({"dword":-1})" };
+        QTest::newRow("fractional index")
+            << QStringList { "ZaklUchPoleIdx" } << QByteArrayList { R"({"dword":2.5})" };
+        QTest::newRow("flag of 2^32")
+            << QStringList { "StinyMenu" } << QByteArrayList { R"({"dword":4294967296})" };
+        QTest::newRow("not a typed entry")
+            << QStringList { "Barvy\\RadekSeznamu" } << QByteArrayList { "[1]" };
+        QTest::newRow("one in each key") << QStringList { "StylMenu", "Pozice\\PosledniPrikaz",
+            "Barvy\\JenProCteni" } << QByteArrayList { R"({"sz":"1"})", "null", R"({"dword":-7})" };
+    }
+
+    void badValueKeepsItsDefaultOnly()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QByteArrayList, entries);
+        const QVariantMap defaults = readSettings({});
+        convar::ZapisRegistr(everySettingOffItsDefault());
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna ulozene;
+        convar::CtiRegistr(ulozene);
+        const QVariantMap stored = readSettings(ulozene);
+        for (const QString &name : names)
+            QVERIFY2(stored.value(name) != defaults.value(name), qPrintable(name));
+
+        damageValues(names, entries);
+        convar::NastavitVychoziHodnoty();
         testsupport::modals().expectBox();
         convar::TNastaveniOkna okno;
         convar::CtiRegistr(okno);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text,
-            QStringLiteral("Nastavení programu nelze načíst z registru.\r"
-                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
-                           "(Invalid data type for 'DesetinnychMist'.)"));
-        QCOMPARE(boxes[0].title, QString());
+            QStringLiteral("Tyto hodnoty nastavení jsou chybné a platí pro ně výchozí hodnoty:\r")
+                + names.join(QLatin1Char('\r'))
+                + QStringLiteral("\rNázev klíče: Software\\Kwerta\\Pelvantor 8."));
+        QCOMPARE(boxes[0].title, QStringLiteral("Chyba")); // built in: no language loaded yet
         QCOMPARE(boxes[0].style, 0x10);
-        QCOMPARE(convar::TiskVypocitane, false); // read before the failure
-        QCOMPARE(convar::JednotkyNadpisy, true); // after it: initial value
-        QCOMPARE(convar::Obarvovat, quint8(1)); // later keys are not read
-        QVERIFY(!convar::NastaveniNactena);
-        QVERIFY(QDir(convar::SlozkaDat).exists()); // the user folder is made all the same
+        QVariantMap expected = stored;
+        for (const QString &name : names)
+            expected[name] = defaults.value(name);
+        QCOMPARE(readSettings(okno), expected);
+        QVERIFY(convar::NastaveniNactena);
+        QVERIFY(QDir(convar::SlozkaDat).exists());
+
+        convar::ZapisRegistr(okno);
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna znovu;
+        convar::CtiRegistr(znovu); // no box: everything written is readable
+        QVariantMap reread = readSettings(znovu);
+        for (const QString &name : names) {
+            expected.remove(name);
+            reread.remove(name);
+        }
+        QCOMPARE(reread, expected);
     }
 
     void unwritableStoreShowsTheWritingBox()

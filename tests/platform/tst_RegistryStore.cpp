@@ -2,11 +2,44 @@
 #include "platform/RegistryStore.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace platform;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Damaged settings files: each is there, but holds no JSON object.
+void damagedFiles()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << QByteArray(R"({"software\kwerta":{"Kalkulacka":{"dword":1)");
+    QTest::newRow("binary") << QByteArray::fromHex("00ff10e2fe7f8081c0de");
+    QTest::newRow("UTF-16") << QByteArray::fromHex("fffe7b0022006b0022003a007b007d007d00");
+    QTest::newRow("nested 5000 deep")
+        << QByteArray(R"({"k":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + QByteArray("}");
+    QTest::newRow("array") << QByteArray(R"([{"software":{}}])");
+    QTest::newRow("number") << QByteArray("42");
+}
+} // namespace
 
 class tst_RegistryStore : public QObject
 {
@@ -16,7 +49,11 @@ class tst_RegistryStore : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("sub/registry.json")); }
 
 private Q_SLOTS:
-    void init() { QFile::remove(path()); }
+    void init()
+    {
+        QDir(m_dir.filePath(QStringLiteral("sub"))).removeRecursively();
+        QDir().mkpath(m_dir.filePath(QStringLiteral("sub")));
+    }
 
     void valuesSurviveAReopen()
     {
@@ -52,6 +89,156 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RegistryError, reg.readInteger(QStringLiteral("DesetinnychMist")));
         QVERIFY_THROWS_EXCEPTION(RegistryError, reg.readString(QStringLiteral("Number")));
         QVERIFY_THROWS_EXCEPTION(RegistryError, reg.readBool(QStringLiteral("Missing")));
+    }
+
+    // A DWORD is a whole number from 0 to 2^32 - 1; anything else in the file is a bad value
+    // that raises, never a conversion of an out-of-range double.
+    void onlyWellTypedValuesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QVariant>("expected"); // invalid: reading raises RegistryError
+        QTest::newRow("zero") << QByteArray(R"({"dword":0})") << QVariant(0u);
+        QTest::newRow("largest DWORD") << QByteArray(R"({"dword":4294967295})") << QVariant(4294967295u);
+        QTest::newRow("2^32") << QByteArray(R"({"dword":4294967296})") << QVariant();
+        QTest::newRow("negative") << QByteArray(R"({"dword":-1})") << QVariant();
+        QTest::newRow("1e300") << QByteArray(R"({"dword":1e300})") << QVariant();
+        QTest::newRow("fraction") << QByteArray(R"({"dword":2.5})") << QVariant();
+        QTest::newRow("text in dword") << QByteArray(R"({"dword":"5"})") << QVariant();
+        QTest::newRow("boolean in dword") << QByteArray(R"({"dword":true})") << QVariant();
+        QTest::newRow("bare number") << QByteArray("5") << QVariant();
+        QTest::newRow("string") << QByteArray(R"({"sz":"A01"})") << QVariant(QStringLiteral("A01"));
+        QTest::newRow("number in sz") << QByteArray(R"({"sz":5})") << QVariant();
+    }
+
+    void onlyWellTypedValuesAreRead()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QVariant, expected);
+        writeFile(path(), R"({"k":{"V":)" + entry + "}}");
+        RegistryStore reg(path());
+        QVERIFY(!reg.readFailure());
+        QVERIFY(reg.openKey(QStringLiteral("K"), false));
+        QVERIFY(reg.valueExists(QStringLiteral("V")));
+        const bool isString = entry.contains("\"sz\"");
+        const auto read = [&] {
+            return isString ? QVariant(reg.readString(QStringLiteral("V")))
+                            : QVariant(reg.readInteger(QStringLiteral("V")));
+        };
+        if (expected.isValid())
+            QCOMPARE(read(), expected);
+        else
+            QVERIFY_THROWS_EXCEPTION(RegistryError, read());
+    }
+
+    void unreadableFileIsCopiedBeforeItIsReplaced_data() { damagedFiles(); }
+
+    void unreadableFileIsCopiedBeforeItIsReplaced()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(path(), bytes);
+        {
+            RegistryStore reg(path());
+            QVERIFY(reg.readFailure());
+            QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::Made);
+            QVERIFY(!reg.readFailure()->reason.isEmpty());
+            QCOMPARE(reg.copyPath(), path() + QStringLiteral(".unreadable"));
+            QCOMPARE(contents(reg.copyPath()), bytes);
+            QVERIFY(!reg.keyExists(QStringLiteral("K")));
+            reg.openKey(QStringLiteral("K"), true);
+            reg.writeInteger(QStringLiteral("V"), 7);
+            reg.closeKey();
+        }
+        RegistryStore again(path());
+        QVERIFY(!again.readFailure());
+        QVERIFY(again.openKey(QStringLiteral("K"), false));
+        QCOMPARE(again.readInteger(QStringLiteral("V")), 7u);
+        QCOMPARE(contents(again.copyPath()), bytes);
+    }
+
+    void secondFailureKeepsTheFirstCopy()
+    {
+        writeFile(path(), "first damage");
+        {
+            RegistryStore first(path());
+            QCOMPARE(first.readFailure()->copy, RegistryStore::Copy::Made);
+        }
+        writeFile(path(), "[\"second damage\"]");
+        RegistryStore reg(path());
+        QVERIFY(reg.readFailure());
+        QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::EarlierKept);
+        QCOMPARE(contents(reg.copyPath()), QByteArray("first damage"));
+    }
+
+    // Nothing but a regular file is opened, so a FIFO cannot block the reader; its place is
+    // taken by a regular file at the next save.
+    void specialFileIsNotOpened_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("directory") << false;
+    }
+
+    void specialFileIsNotOpened()
+    {
+        QFETCH(bool, fifo);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path()));
+        RegistryStore reg(path());
+        QVERIFY(reg.readFailure());
+        QCOMPARE(reg.readFailure()->reason, QStringLiteral("not a regular file"));
+        QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::NotMade);
+        QVERIFY(!QFileInfo::exists(reg.copyPath()));
+        reg.openKey(QStringLiteral("K"), true);
+        reg.writeInteger(QStringLiteral("V"), 1);
+        if (!fifo) {
+            QVERIFY_THROWS_EXCEPTION(RegistryError, reg.closeKey());
+            return;
+        }
+        reg.closeKey();
+        QVERIFY(QFileInfo(path()).isFile());
+        QVERIFY(!RegistryStore(path()).readFailure());
+    }
+
+    void linkToARegularFileIsReadAndKept()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("sub/target.json"));
+        writeFile(target, R"({"k":{"V":{"dword":3}}})");
+        QVERIFY(QFile::link(target, path()));
+        {
+            RegistryStore reg(path());
+            QVERIFY(!reg.readFailure());
+            QVERIFY(reg.openKey(QStringLiteral("K"), false));
+            QCOMPARE(reg.readInteger(QStringLiteral("V")), 3u);
+            reg.writeInteger(QStringLiteral("V"), 4);
+            reg.closeKey();
+        }
+        QVERIFY(QFileInfo(path()).isSymLink());
+        RegistryStore reg(target);
+        QVERIFY(reg.openKey(QStringLiteral("K"), false));
+        QCOMPARE(reg.readInteger(QStringLiteral("V")), 4u);
+    }
+
+    // A save killed between writing its temporary file and renaming it leaves "<name>.XXXXXX"
+    // (six letters) beside the file; the next save removes those, and nothing else.
+    void saveRemovesLeftoversOfKilledSaves()
+    {
+        const QStringList leftovers = { "registry.json.AbCdEf", "registry.json.qWeRtY" };
+        const QStringList others = { "registry.json.unreadable", "registry.json.Ab3dEf",
+            "registry.json.AbCdE", "registry.json.AbCdEfG", "other.json.AbCdEf", "registry.json" };
+        for (const QString &name : leftovers + others.mid(0, 5))
+            writeFile(m_dir.filePath(QStringLiteral("sub/") + name), "{");
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("sub/registry.json.FolDer"))));
+        RegistryStore reg(path());
+        reg.openKey(QStringLiteral("K"), true);
+        reg.closeKey();
+        const QStringList left = QDir(m_dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files);
+        for (const QString &name : leftovers)
+            QVERIFY2(!left.contains(name), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(left.contains(name), qPrintable(name));
+        QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("sub/registry.json.FolDer"))).isDir());
     }
 
     void unwritableFileRaisesOnClose()

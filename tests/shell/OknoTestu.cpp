@@ -10,7 +10,9 @@
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -20,7 +22,8 @@ namespace oknotestu {
 void CistyStart()
 {
     convar::NastavitVychoziHodnoty();
-    QFile::remove(platform::RegistryStore::defaultFilePath());
+    // no settings file, nor a copy of an unreadable one
+    QFileInfo(platform::RegistryStore::defaultFilePath()).dir().removeRecursively();
     JazykXML.setDokument(nullptr);
     if (!dm)
         dm = new Tdm();

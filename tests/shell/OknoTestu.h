@@ -19,7 +19,7 @@ class PageControl;
 // build theirs but reduced to what the shell touches.
 namespace oknotestu {
 
-// Initial settings, no registry file, no language document, a data module.
+// Initial settings, no registry file (nor its folder), no language document, a data module.
 void CistyStart();
 
 // A new main window (FormHlavni is not touched).

@@ -11,6 +11,7 @@
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
+#include "shell/PolohaOkna.h"
 #include "tests/shell/OknoTestu.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,9 +21,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using oknotestu::TRegistrace;
 
@@ -39,6 +43,27 @@ void ZapsatRegistr(const QString &klic, const QString &nazev, const QVariant &ho
     else
         reg.writeInteger(nazev, hodnota.toUInt());
     reg.closeKey();
+}
+
+QByteArray Obsah(const QString &soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybi>");
+}
+
+// Puts `obsah` in place of the settings file; an invalid QByteArray makes it a FIFO.
+void PoskoditNastaveni(const QByteArray &obsah)
+{
+    const QString soubor = platform::RegistryStore::defaultFilePath();
+    QFile::remove(soubor);
+    QVERIFY(QDir().mkpath(QFileInfo(soubor).absolutePath()));
+    if (obsah.isNull()) {
+        QCOMPARE(::mkfifo(QFile::encodeName(soubor).constData(), 0600), 0);
+        return;
+    }
+    QFile f(soubor);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
 }
 
 // Makes a temporary folder the current (data) folder while it lives, with lng/pelvant.xml
@@ -91,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text,
             QStringLiteral("Chybí jazykový soubor s texty. Aplikace bude ukončena!\r"
                            "Language file with texts is missing. The application will be closed!"));
-        QCOMPARE(boxy[0].title, QString());
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba")); // built in: the file has none
         QCOMPARE(boxy[0].style, platform::mb::IconError);
         // The remaining steps ran untranslated, and the window closes once the loop runs.
         QCOMPARE(okno->pcModuly()->activePageIndex(), 2);
@@ -328,6 +353,146 @@ private Q_SLOTS:
         platform::RegistryStore reg;
         QVERIFY(reg.openKey(HlavniKlic + QStringLiteral("\\Pozice"), false));
         QCOMPARE(reg.readString(QStringLiteral("PosledniPrikaz")), QStringLiteral("D04"));
+    }
+
+    // A settings file that holds no JSON object (or is no regular file) is kept beside itself
+    // before the close writes the settings, and the start says so once.
+    void poskozenySouborNastaveni_data()
+    {
+        QTest::addColumn<QByteArray>("obsah"); // null: a FIFO
+        QTest::newRow("prázdný") << QByteArray("");
+        QTest::newRow("useknutý") << QByteArray(
+            "{\"software\\\\kwerta\\\\pelvantor 8\":{\"Poprve860\":{\"dwo");
+        QTest::newRow("binární") << QByteArray::fromHex("7f454c4602010100000000");
+        QTest::newRow("UTF-16") << QByteArray::fromHex("fffe7b007d00");
+        QTest::newRow("vnoření 5000") << QByteArray(5000, '[') + QByteArray(5000, ']');
+        QTest::newRow("pole místo objektu") << QByteArray("[]");
+        QTest::newRow("FIFO") << QByteArray();
+    }
+
+    void poskozenySouborNastaveni()
+    {
+        QFETCH(QByteArray, obsah);
+        PoskoditNastaveni(obsah);
+        const QString soubor = platform::RegistryStore::defaultFilePath();
+        const QString kopie = soubor + QStringLiteral(".unreadable");
+        testsupport::modals().expectBox();
+        auto okno = oknotestu::NoveOkno(); // would hang on the FIFO if it were opened for reading
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(boxy[0].style, platform::mb::IconError);
+        const QString zacatek = QStringLiteral("Soubor s nastavením programu nelze přečíst: ") + soubor
+            + QStringLiteral(".\r(");
+        const QString konec = QStringLiteral(".)\r")
+            + (obsah.isNull()
+                    ? QStringLiteral("Soubor nebylo možné zkopírovat.")
+                    : QStringLiteral("Jeho obsah je uschován v souboru ") + kopie + QLatin1Char('.'))
+            + QStringLiteral("\rProgram pokračuje s výchozím nastavením a při ukončení jím soubor přepíše.");
+        QVERIFY2(boxy[0].text.startsWith(zacatek) && boxy[0].text.endsWith(konec), qPrintable(boxy[0].text));
+        if (obsah.isNull())
+            QCOMPARE(boxy[0].text, zacatek + QStringLiteral("not a regular file") + konec);
+        QVERIFY(!convar::NastaveniNactena);
+        QVERIFY(QDir(convar::SlozkaDat).exists());
+
+        convar::PosledniPrikaz = QStringLiteral("C08");
+        okno->close();
+        if (obsah.isNull())
+            QVERIFY(!QFileInfo::exists(kopie));
+        else
+            QCOMPARE(Obsah(kopie), obsah);
+        // The settings written at the close are read at the next start without a word.
+        convar::NastavitVychoziHodnoty();
+        auto dalsi = oknotestu::NoveOkno();
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C08"));
+        QVERIFY(convar::NastaveniNactena);
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+    }
+
+    void druhePoskozeniNechavaPrvniKopii()
+    {
+        const QString kopie = platform::RegistryStore::defaultFilePath() + QStringLiteral(".unreadable");
+        PoskoditNastaveni("první");
+        testsupport::modals().expectBox();
+        oknotestu::NoveOkno()->close();
+        PoskoditNastaveni("druhé");
+        testsupport::modals().expectBox();
+        oknotestu::NoveOkno()->close();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 2);
+        QVERIFY2(boxy[1].text.contains(
+                     QStringLiteral(".)\rSoubor nebyl zkopírován; kopie z dřívějška zůstává v souboru %1.\r")
+                         .arg(kopie)),
+            qPrintable(boxy[1].text));
+        QCOMPARE(Obsah(kopie), QByteArray("první"));
+    }
+
+    void polohaNaObrazovkach_data()
+    {
+        QTest::addColumn<QRect>("ulozena"); // left, top, width, height as saved
+        QTest::addColumn<QRect>("poloha"); // null: the designed geometry stays
+        QTest::newRow("na první") << QRect(100, 50, 1000, 700) << QRect(100, 50, 1000, 700);
+        QTest::newRow("na druhé") << QRect(2000, 100, 1000, 700) << QRect(2000, 100, 1000, 700);
+        QTest::newRow("přes obě") << QRect(1500, 100, 1000, 700) << QRect(1500, 100, 1000, 700);
+        QTest::newRow("vlevo od všech") << QRect(-5000, 100, 1000, 700) << QRect();
+        QTest::newRow("pod všemi") << QRect(100, 1100, 1000, 700) << QRect();
+        QTest::newRow("dvě miliardy pixelů") << QRect(2000000000, 2000000000, 1000, 700) << QRect();
+        QTest::newRow("příliš široká") << QRect(100, 50, 5000, 700) << QRect(0, 50, 1920, 700);
+        QTest::newRow("příliš vysoká") << QRect(100, -200, 1000, 4000) << QRect(100, 0, 1000, 1080);
+        QTest::newRow("hlavně na druhé") << QRect(1800, 100, 1500, 2000) << QRect(1920, 0, 1280, 1024);
+        QTest::newRow("nulová šířka") << QRect(100, 50, 0, 700) << QRect();
+        QTest::newRow("záporná výška") << QRect(100, 50, 1000, -1) << QRect();
+    }
+
+    void polohaNaObrazovkach()
+    {
+        QFETCH(QRect, ulozena);
+        QFETCH(QRect, poloha);
+        const QList<QRect> obrazovky = { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
+        const auto vysledek
+            = PolohaNaObrazovce(ulozena.x(), ulozena.y(), ulozena.width(), ulozena.height(), obrazovky);
+        QCOMPARE(vysledek.value_or(QRect()), poloha);
+        // the end of the int range: no overflow, and no screen there
+        QVERIFY(!PolohaNaObrazovce(2147483000, 0, 2147483647, 2147483647, obrazovky));
+    }
+
+    void ulozenaPolohaOkna_data()
+    {
+        QTest::addColumn<qint64>("vlevo");
+        QTest::addColumn<qint64>("nahore");
+        QTest::addColumn<qint64>("sirka");
+        QTest::addColumn<qint64>("vyska");
+        QTest::addColumn<bool>("navrzena"); // else fitted to the screen
+        const QRect o = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("dvě miliardy pixelů")
+            << qint64(2000000000) << qint64(2000000000) << qint64(1000) << qint64(700) << true;
+        QTest::newRow("záporná šířka") << qint64(o.x()) << qint64(o.y()) << qint64(-1) << qint64(700) << true;
+        QTest::newRow("dvě miliardy široká")
+            << qint64(o.x()) << qint64(o.y()) << qint64(2000000000) << qint64(2000000000) << false;
+    }
+
+    void ulozenaPolohaOkna()
+    {
+        QFETCH(qint64, vlevo);
+        QFETCH(qint64, nahore);
+        QFETCH(qint64, sirka);
+        QFETCH(qint64, vyska);
+        QFETCH(bool, navrzena);
+        const QRect navrh = oknotestu::NoveOkno()->geometry();
+        const QString pozice = HlavniKlic + QStringLiteral("\\Pozice");
+        ZapsatRegistr(pozice, QStringLiteral("Maximalni"), 0);
+        ZapsatRegistr(pozice, QStringLiteral("Vlevo"), quint32(vlevo));
+        ZapsatRegistr(pozice, QStringLiteral("Nahore"), quint32(nahore));
+        ZapsatRegistr(pozice, QStringLiteral("Sirka"), quint32(sirka));
+        ZapsatRegistr(pozice, QStringLiteral("Vyska"), quint32(vyska));
+        auto okno = oknotestu::NoveOkno();
+        const QRect o = QGuiApplication::primaryScreen()->availableGeometry();
+        if (navrzena) {
+            QCOMPARE(okno->geometry(), navrh);
+        } else {
+            QCOMPARE(okno->geometry().topLeft(), o.topLeft());
+            QCOMPARE(okno->geometry().size(), o.size().expandedTo(okno->minimumSize()));
+        }
     }
 
     void stavovyRadek()
