@@ -77,7 +77,7 @@ double Start(int argc, char *argv[])
     if (FormHlavni) {
         FormHlavni->show(); // the first show runs inside show()
         ms = static_cast<double>(hodiny.nsecsElapsed()) / 1e6;
-        if (!JazykXML.Dokument() || !FormHlavni->Akce(QStringLiteral("aRezneRychlosti"))->isChecked()) {
+        if (!JazykXML.Nacteny() || !FormHlavni->Akce(QStringLiteral("aRezneRychlosti"))->isChecked()) {
             std::fprintf(stderr, "the window was not translated or the last calculation not reopened\n");
             ms = -1;
         }

@@ -44,8 +44,6 @@ public:
     // Warnings shown over labels.
     std::unique_ptr<platform::BalloonHint> jvbhNapoveda;
     platform::ImageList *ilNastroje = nullptr; // 32 x 32
-    // The language document (SouborJazyka()); loaded by the main window, read through JazykXML.
-    platform::XmlDocument xdcJazyk;
     platform::ImageList *ilRezneMaterialy = nullptr;
     platform::ImageList *ilHmotnostiMaterialu = nullptr;
     platform::ImageList *ilModuly = nullptr;

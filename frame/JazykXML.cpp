@@ -1,19 +1,23 @@
 #include "frame/JazykXML.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 TJazykXML JazykXML;
 
 void TJazykXML::setDokument(platform::XmlDocument *dokument)
 {
     FDokument = dokument;
     FTexty.clear();
+    FHlavicky.clear();
+    FNacteny = FDokument != nullptr;
     if (!FDokument)
         return;
-    // One walk over the file instead of a search of its sections for every lookup: a window's
-    // translation asks for thousands of keys.
     for (QDomElement sekce = FDokument->root().firstChildElement(); !sekce.isNull();
          sekce = sekce.nextSiblingElement()) {
-        auto it = FTexty.find(sekce.tagName());
-        if (it != FTexty.end())
+        if (!FHlavicky.contains(sekce.tagName()))
+            FHlavicky.insert(sekce.tagName(), sekce.text());
+        if (FTexty.contains(sekce.tagName()))
             continue; // the first section of a name counts
         QHash<QString, QString> &texty = FTexty[sekce.tagName()];
         for (QDomElement klic = sekce.firstChildElement(); !klic.isNull(); klic = klic.nextSiblingElement()) {
@@ -23,9 +27,61 @@ void TJazykXML::setDokument(platform::XmlDocument *dokument)
     }
 }
 
+bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
+{
+    QFile soubor(Soubor);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        if (Chyba)
+            *Chyba = soubor.errorString();
+        return false;
+    }
+    QHash<QString, QHash<QString, QString>> texty;
+    QHash<QString, QString> hlavicky;
+    QXmlStreamReader xml(&soubor);
+    if (xml.readNextStartElement()) {
+        // The root's children: sections of keys, or the header texts.
+        while (xml.readNextStartElement()) {
+            const QString sekce = xml.name().toString();
+            const bool prvni = !texty.contains(sekce);
+            QHash<QString, QString> &klice = texty[sekce];
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::EndElement)
+                    break;
+                if (token == QXmlStreamReader::Characters && !xml.isWhitespace())
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement) {
+                    const QString klic = xml.name().toString();
+                    const QString hodnota = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    text += hodnota;
+                    if (prvni && !klice.contains(klic))
+                        klice.insert(klic, hodnota);
+                }
+            }
+            if (!hlavicky.contains(sekce))
+                hlavicky.insert(sekce, text);
+        }
+    }
+    if (xml.hasError() || (texty.isEmpty() && hlavicky.isEmpty())) {
+        if (Chyba)
+            *Chyba = xml.hasError() ? QStringLiteral("%1 (%2:%3:%4)")
+                                          .arg(xml.errorString(), Soubor)
+                                          .arg(xml.lineNumber())
+                                          .arg(xml.columnNumber())
+                                    : QStringLiteral("%1: no root element").arg(Soubor);
+        return false;
+    }
+    FDokument = nullptr;
+    FTexty = std::move(texty);
+    FHlavicky = std::move(hlavicky);
+    FNacteny = true;
+    return true;
+}
+
 QString TJazykXML::Retezec(const QString &Formular, const QString &Objekt) const
 {
-    if (!FDokument)
+    if (!FNacteny)
         return {};
     const auto sekce = FTexty.constFind(Formular);
     if (sekce != FTexty.constEnd()) {
@@ -39,11 +95,12 @@ QString TJazykXML::Retezec(const QString &Formular, const QString &Objekt) const
 
 QString TJazykXML::Text(const QString &Formular, const QString &Objekt) const
 {
-    return FTexty.value(Formular).value(Objekt);
+    const auto sekce = FTexty.constFind(Formular);
+    return sekce == FTexty.constEnd() ? QString() : sekce->value(Objekt);
 }
 
 QString TJazykXML::Hlavicka(const QString &nazev) const
 {
-    const QString text = FDokument ? FDokument->text(QStringList { nazev }) : QString();
+    const QString text = FHlavicky.value(nazev);
     return text.isEmpty() ? QStringLiteral("?") : text;
 }

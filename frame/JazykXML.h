@@ -17,9 +17,15 @@ class TJazykXML
 {
 public:
     platform::XmlDocument *Dokument() const { return FDokument; }
-    // The document is not owned: the data module owns it. Its texts are indexed when it is set,
-    // so the document must be loaded before and not change while it is set.
+    // The document is not owned. Its texts are indexed when it is set, so the document must be
+    // loaded before and not change while it is set; nullptr forgets every text.
     void setDokument(platform::XmlDocument *dokument);
+    // Reads the language file straight into the index, in one pass and without keeping a
+    // document, so that the start does not grow with the file. False (and Chyba says why) when
+    // the file cannot be read or is not well-formed; the texts held before then stay.
+    bool Nacist(const QString &Soubor, QString *Chyba = nullptr);
+    // Whether texts are loaded, from a file or a document.
+    bool Nacteny() const { return FNacteny; }
 
     // Text of key Objekt in section Formular; "" when either is missing, the key is not a valid
     // element name or no document is loaded. Never throws.
@@ -51,8 +57,11 @@ private:
     void PrelozitKladnyTag(QObject *Komponenta, const QString &Formular) const;
 
     platform::XmlDocument *FDokument = nullptr;
-    // Section -> key -> text, of the first element of each name as the document holds them.
+    // Section -> key -> text, of the first element of each name as the file holds them, and the
+    // texts of the header elements (AUTOR, JAZYK, VERZE).
     QHash<QString, QHash<QString, QString>> FTexty;
+    QHash<QString, QString> FHlavicky;
+    bool FNacteny = false;
     TChybejiciKlic FChybejiciKlic;
 };
 

@@ -27,7 +27,7 @@ public:
     {
         const QString nazev = QString::fromLatin1(klic);
         QString text;
-        if (JazykXML.Dokument()) {
+        if (JazykXML.Nacteny()) {
             text = JazykXML.Retezec(QStringLiteral("Obecne"), nazev);
         } else {
             if (!FDokument) {

@@ -30,8 +30,6 @@
 #include "tables/UhelSklonuF.h"
 #include "tables/ZnackyVelicinDataF.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -40,25 +38,6 @@
 #include <QToolButton>
 
 #include <utility>
-
-namespace {
-
-// The parser's own words for a language file that is not well-formed.
-QString ChybaJazyka(const QString &soubor)
-{
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString();
-    QDomDocument dokument;
-    QString zprava;
-    int radek = 0;
-    int sloupec = 0;
-    if (dokument.setContent(f.readAll(), &zprava, &radek, &sloupec))
-        return QStringLiteral("%1: no root element").arg(soubor);
-    return QStringLiteral("%1 (%2:%3:%4)").arg(zprava, soubor).arg(radek).arg(sloupec);
-}
-
-} // namespace
 
 void TFormHlavni::NactiJazyk()
 {
@@ -75,9 +54,9 @@ void TFormHlavni::NactiJazyk()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    if (!dm->xdcJazyk.load(soubor))
-        throw platform::Exception(ChybaJazyka(soubor));
-    JazykXML.setDokument(&dm->xdcJazyk);
+    QString chyba;
+    if (!JazykXML.Nacist(soubor, &chyba))
+        throw platform::Exception(chyba);
 
     // The top-level items of the menu bar and the side bars.
     for (const QList<TPolozka> &pruh : std::as_const(FPruhy)) {
@@ -235,7 +214,7 @@ void TFormHlavni::PripravitList(platform::TabSheet *List)
     // A sheet built before the first show has prepared the window is prepared with it.
     if (!FPripraveno)
         return;
-    if (JazykXML.Dokument())
+    if (JazykXML.Nacteny())
         JazykXML.RetezceCasti(List, objectName());
     ObarviJenProCteni(List);
     NastavNadpisyJednotek();

@@ -74,11 +74,8 @@ private Q_SLOTS:
 
     void languageDocumentLoadsFromTheDataFolder()
     {
-        Tdm modul;
-        QVERIFY(!modul.xdcJazyk.isLoaded());
         QVERIFY(QFile::exists(Tdm::SouborJazyka()));
-        QVERIFY(modul.xdcJazyk.load(Tdm::SouborJazyka()));
-        JazykXML.setDokument(&modul.xdcJazyk);
+        QVERIFY(JazykXML.Nacist(Tdm::SouborJazyka()));
         QCOMPARE(
             JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
         JazykXML.setDokument(nullptr);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -240,6 +242,46 @@ private Q_SLOTS:
         JazykXML.setDokument(nullptr);
         JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsBezDokumentu"));
         QCOMPARE(chybi, (QStringList { QStringLiteral("Obecne/rsNENI"), QStringLiteral("Neni/rsCHYBA") }));
+    }
+
+    // The program reads the file in one pass; it must know exactly what the document knows.
+    void fileReadsAsTheDocument()
+    {
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("pelvant.xml"));
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Jazyk);
+        f.close();
+        QStringList zDokumentu;
+        for (QDomElement s = FDokument.root().firstChildElement(); !s.isNull(); s = s.nextSiblingElement())
+            for (QDomElement k = s.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+                zDokumentu << s.tagName() + QLatin1Char('/') + k.tagName() + QLatin1Char('=')
+                        + JazykXML.Retezec(s.tagName(), k.tagName());
+        const QString autor = JazykXML.AutorTextu();
+        JazykXML.setDokument(nullptr);
+        QVERIFY(JazykXML.Nacist(soubor));
+        QVERIFY(JazykXML.Nacteny());
+        QStringList zeSouboru;
+        for (const QString &radek : std::as_const(zDokumentu)) {
+            const QStringList cesta = radek.section(QLatin1Char('='), 0, 0).split(QLatin1Char('/'));
+            zeSouboru << cesta.join(QLatin1Char('/')) + QLatin1Char('=')
+                    + JazykXML.Retezec(cesta[0], cesta[1]);
+        }
+        QCOMPARE(zeSouboru, zDokumentu);
+        QCOMPARE(JazykXML.AutorTextu(), autor);
+        QCOMPARE(JazykXML.VerzeTextu(), QStringLiteral("?"));
+
+        // A file that is not well-formed is refused with the place of the fault; the texts stay.
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<Jazyk><Obecne><rsCHYBA>Jiná</Obecne></Jazyk>");
+        f.close();
+        QString chyba;
+        QVERIFY(!JazykXML.Nacist(soubor, &chyba));
+        QVERIFY2(chyba.contains(QStringLiteral("pelvant.xml:1:")), qPrintable(chyba));
+        QCOMPARE(
+            JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
+        QVERIFY(!JazykXML.Nacist(slozka.filePath(QStringLiteral("neni.xml"))));
     }
 
     void headerTexts()
