@@ -27,6 +27,7 @@
 #include "tables/ZnackyVelicinDataF.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -136,19 +137,47 @@ bool TAplikace::notify(QObject *prijemce, QEvent *udalost)
     return ObslouzitUdalost([&] { return QApplication::notify(prijemce, udalost); });
 }
 
+QList<TKrok> KrokyPoZobrazeni(const QList<TKrok> &Kroky)
+{
+    QList<TKrok> pozdeji;
+    for (const TKrok &krok : Kroky) {
+        const bool predZobrazenim = krok.Kod == QLatin1String("0801000")
+            || krok.Kod == QLatin1String("0805000")
+            || (krok.Kod == QLatin1String("0821000") && convar::VyberPolozek);
+        if (!predZobrazenim)
+            pozdeji.append(krok);
+    }
+    return pozdeji;
+}
+
 int Spustit(QApplication &aplikace)
 {
     QApplication::setApplicationName(convar::NazevAplikace);
+    QList<TKrok> pozdeji;
     {
         auto uvod = std::make_unique<TFormUvod>();
         uvod->show();
         uvod->repaint();
         aplikace.processEvents();
-        VytvoritOkna(KrokyVytvoreni());
+        QList<TKrok> kroky = KrokyVytvoreni();
+        // The main window reads the settings when it is created: they tell whether its first
+        // show opens the quick selection.
+        VytvoritOkna({ kroky.takeFirst() });
+        pozdeji = KrokyPoZobrazeni(kroky);
+        for (const TKrok &krok : std::as_const(kroky)) {
+            if (!pozdeji.contains(krok))
+                VytvoritOkna({ krok });
+        }
     }
     int vysledek = 0;
     if (FormHlavni) {
         FormHlavni->show();
+        // The windows a user opens later are created once the main window is on screen.
+        QTimer::singleShot(0, FormHlavni, [pozdeji] {
+            VytvoritOkna(pozdeji);
+            if (FormHlavni)
+                FormHlavni->PripravitOkna();
+        });
         vysledek = QApplication::exec();
     }
     ZrusitOkna();

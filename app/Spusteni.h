@@ -12,6 +12,8 @@ namespace Spusteni {
 
 struct TKrok
 {
+    bool operator==(const TKrok &Jiny) const { return Kod == Jiny.Kod; }
+
     QString Kod; // "0801000" ...
     // One step may create several windows (the main window and the report form); a failure
     // skips the rest of the step.
@@ -29,7 +31,15 @@ void VytvoritOkna(const QList<TKrok> &kroky);
 // Destroys every window that was created and clears its global.
 void ZrusitOkna();
 
-// Steps 2 to 8 of the main block: title, splash, creation, message loop. Returns the exit code.
+// The steps of Kroky (the main window's step taken away) that wait until the main window is
+// shown: all but the data module and, when the quick selection is to open at start, the quick
+// selection, which the main window's first show uses. In their order.
+QList<TKrok> KrokyPoZobrazeni(const QList<TKrok> &Kroky);
+
+// Steps 2 to 8 of the main block: title, splash, creation, message loop. The main window's step
+// comes first (it reads the settings), then the steps its first show needs; the main window is
+// shown and the other windows are created, in their order, when the message loop starts.
+// Returns the exit code.
 int Spustit(QApplication &aplikace);
 
 // The default handler of an exception that reaches the message loop: runs `udalost`; when it

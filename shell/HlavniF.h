@@ -66,6 +66,12 @@ public:
 
     // Start and options: language, read-only colour, unit tool bar, number formats.
     void NactiJazyk();
+    // Translates the program's other windows (all but the report form, the quick selection and
+    // the splash) that exist.
+    void PrelozitOkna();
+    // Prepares the windows created after the first show as that show prepared the window:
+    // their texts and read-only colours.
+    void PripravitOkna();
     // Each acts on the window's built sheets, or on the part Koren alone.
     void ObarviJenProCteni(QObject *Koren = nullptr);
     void NastavNadpisyJednotek();

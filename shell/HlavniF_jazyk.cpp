@@ -80,7 +80,12 @@ void TFormHlavni::NactiJazyk()
     for (int i = 0; i < 5; ++i)
         FNadpisyListy[i]->setText(FpcModuly->page(i)->caption().toUpper());
 
-    // The other windows; one that failed to be created is skipped.
+    PrelozitOkna();
+}
+
+void TFormHlavni::PrelozitOkna()
+{
+    // One that failed to be created, or is not created yet, is skipped.
     const QList<QWidget *> okna
         = { FormOAplikaci, FormMoznosti, FormKonstantyData, FormZnackyVelicinData, FormBritoveDesticky7,
               FormRetezy, FormModuly, FormUhelSklonu, FormPorMatData, FormObrazek, FormTolerance,
@@ -89,6 +94,14 @@ void TFormHlavni::NactiJazyk()
         if (okno)
             JazykXML.RetezceFormulare(okno);
     }
+}
+
+void TFormHlavni::PripravitOkna()
+{
+    if (JazykXML.Nacteny())
+        PrelozitOkna();
+    if (FormModuly)
+        ObarviJenProCteni(FormModuly);
 }
 
 void TFormHlavni::aMoznostiExecute()

@@ -1,10 +1,12 @@
 #include "app/Spusteni.h"
 #include "frame/DataModul.h"
+#include "frame/JazykXML.h"
 #include "frame/MoznostiF.h"
 #include "frame/NahledF.h"
 #include "frame/OAplikaciF.h"
 #include "frame/ReportF.h"
 #include "frame/VyberF.h"
+#include "frame/convar.h"
 #include "machining/KonverzeF.h"
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
@@ -23,7 +25,9 @@
 #include "tables/ZnackyVelicinDataF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -192,6 +196,58 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(FormHlavni));
         QVERIFY(FormHlavni->close());
         QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+    }
+
+    // Before the main window is shown only what its first show uses is created; the other steps
+    // keep their order.
+    void stepsAfterTheFirstShow_data()
+    {
+        QTest::addColumn<bool>("vyberPriStartu");
+        QTest::newRow("no quick selection at start") << false;
+        QTest::newRow("quick selection at start") << true;
+    }
+    void stepsAfterTheFirstShow()
+    {
+        QFETCH(bool, vyberPriStartu);
+        convar::VyberPolozek = vyberPriStartu;
+        const auto konec = qScopeGuard([] { convar::VyberPolozek = false; });
+        QList<Spusteni::TKrok> kroky = Spusteni::KrokyVytvoreni();
+        kroky.takeFirst();
+        QStringList ocekavane;
+        for (const Spusteni::TKrok &k : std::as_const(kroky))
+            if (k.Kod != QLatin1String("0805000") && (k.Kod != QLatin1String("0821000") || !vyberPriStartu))
+                ocekavane << k.Kod;
+        QStringList pozdeji;
+        for (const Spusteni::TKrok &k : Spusteni::KrokyPoZobrazeni(kroky))
+            pozdeji << k.Kod;
+        QCOMPARE(pozdeji, ocekavane);
+    }
+
+    // The program's start: the main window appears with only the windows its show needs; the
+    // others follow once the message loop runs, translated.
+    void startShowsTheMainWindowFirst()
+    {
+        QStringList priZobrazeni;
+        QString titulekOAplikaci;
+        QTimer hlidac;
+        hlidac.setInterval(0);
+        connect(&hlidac, &QTimer::timeout, this, [&] {
+            if (!FormHlavni || !FormHlavni->isVisible())
+                return;
+            if (priZobrazeni.isEmpty())
+                priZobrazeni = createdWindows();
+            if (FormNahled && FormVyber) {
+                titulekOAplikaci = FormOAplikaci->windowTitle();
+                FormHlavni->close();
+            }
+        });
+        hlidac.start();
+        Spusteni::Spustit(*qApp);
+        QCOMPARE(priZobrazeni, (QStringList { "FormHlavni", "ReportForm", "dm" }));
+        QCOMPARE(titulekOAplikaci,
+            JazykXML.Retezec(QStringLiteral("FormOAplikaci"), QStringLiteral("FormOAplikaci")));
+        QVERIFY(!titulekOAplikaci.isEmpty());
+        QVERIFY(!FormHlavni); // the start's end destroyed every window
     }
 
     void otherExceptionsAreNotSwallowed()
