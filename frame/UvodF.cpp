@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace {
@@ -29,8 +30,14 @@ QFont Pismo(const QString &rodina, int pixely, bool tucne = false)
 QPixmap Obrazek(qreal pomer)
 {
     const bool dvojity = pomer > 1.5;
-    QPixmap obrazek(
-        dvojity ? QStringLiteral(":/frame/art/uvod@2x.png") : QStringLiteral(":/frame/art/uvod.png"));
+    const QString soubor
+        = dvojity ? QStringLiteral(":/frame/art/uvod@2x.png") : QStringLiteral(":/frame/art/uvod.png");
+    // Read once: the splash shows again when the main window is first shown.
+    QPixmap obrazek;
+    if (!QPixmapCache::find(soubor, &obrazek)) {
+        obrazek.load(soubor);
+        QPixmapCache::insert(soubor, obrazek);
+    }
     obrazek.setDevicePixelRatio(dvojity ? 2 : 1);
     return obrazek;
 }

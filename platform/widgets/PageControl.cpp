@@ -138,6 +138,11 @@ void PageControl::setTabsVisible(bool visible)
 // The tab bar holds a tab for each page whose tab is visible; a tab's data is its page index.
 void PageControl::rebuildTabs()
 {
+    // Hidden tabs are built when they are shown.
+    if (!m_tabsVisible) {
+        m_tabBar->setVisible(false);
+        return;
+    }
     m_internal = true;
     while (m_tabBar->count() > 0)
         m_tabBar->removeTab(m_tabBar->count() - 1);
