@@ -6,6 +6,7 @@
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/FileTextValidator.h"
 #include "platform/widgets/Tag.h"
 
 #include <QEvent>
@@ -80,8 +81,11 @@ TFormRychlostiData::TFormRychlostiData(QWidget *parent)
         FiltrKlaves::Instaluj(edit, TDruhFiltru::Real);
     }
     edtPopis->setMinimumWidth(260);
-    for (QLineEdit *edit : { edtPopis, edtReznaRychlost, edtPosuv })
+    for (QLineEdit *edit : { edtPopis, edtReznaRychlost, edtPosuv }) {
         edit->installEventFilter(this);
+        // The texts go into the list's file: what no file can hold is refused.
+        platform::FileTextValidator::install(edit);
+    }
 
     auto *hlavni = new QVBoxLayout(this);
     hlavni->setContentsMargins(12, 12, 12, 12);

@@ -15,9 +15,11 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +158,25 @@ private Q_SLOTS:
         QVERIFY(dokument.load(cesta));
         QCOMPARE(dokument.text({ QStringLiteral("P0"), QStringLiteral("Popis") }), QStringLiteral("nová"));
         QVERIFY(dokument.text({ QStringLiteral("P1"), QStringLiteral("Popis") }).isEmpty());
+    }
+
+    // The dialog's texts go into the file: characters no file can hold are refused, typed or
+    // pasted, and the rest of the text is kept.
+    void znakyMimoSoubor()
+    {
+        const QString vlozeny = QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0xFFFE)
+            + QChar(0xDC00) + QStringLiteral("c\tč") + QChar(0x1B);
+        for (QLineEdit *edit : { FormRychlostiData->edtPopis, FormRychlostiData->edtReznaRychlost }) {
+            edit->clear();
+            QGuiApplication::clipboard()->setText(vlozeny);
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("abc\tč"));
+            edit->insert(QStringLiteral("x") + QChar(0xFFFF));
+            QCOMPARE(edit->text(), QStringLiteral("abc\tčx"));
+            QCOMPARE(edit->cursorPosition(), 6);
+        }
+        FormRychlostiData->edtPopis->clear();
+        FormRychlostiData->edtReznaRychlost->clear();
     }
 
     // Adding from a field that shows digit grouping: the dialog gets the plain number, the row
