@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringEncoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -59,6 +61,26 @@ QString sharedName(QList<QString> &names, QStringView name)
     return names.last();
 }
 
+// Whether the encoding holds every character of every element name: a name cannot be written
+// with references.
+bool namesFit(const QList<ListRow> &rows, const QString &encoding)
+{
+    QSet<QString> checked;
+    for (const ListRow &row : rows) {
+        for (const auto &field : row.fields()) {
+            if (checked.contains(field.first))
+                continue;
+            checked.insert(field.first);
+            QStringEncoder encoder(encoding.toLatin1().constData());
+            // The conversion runs when its result is taken.
+            const QByteArray bytes = encoder.encode(field.first);
+            if (encoder.hasError())
+                return false;
+        }
+    }
+    return true;
+}
+
 void appendEscaped(QString &out, const QString &text)
 {
     qsizetype done = 0;
@@ -98,6 +120,10 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
     QXmlStreamReader reader(text);
     // Names are taken as written: a prefix without its declaration is no error here.
     reader.setNamespaceProcessing(false);
+    // decode() takes the declaration away: one the reader still meets was not at the start (a
+    // second byte order mark before it) and may name another encoding.
+    if (reader.readNext() == QXmlStreamReader::StartDocument && !reader.documentVersion().isEmpty())
+        return Status::Unreadable;
     QList<ListRow> found;
     QList<QString> numbers, names;
     if (reader.readNextStartElement()) {
@@ -150,7 +176,7 @@ Status read(const QString &path, QList<ListRow> &rows)
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
 {
     QString known = XmlDocument::knownEncoding(encoding);
-    if (known.isEmpty())
+    if (known.isEmpty() || !namesFit(rows, known))
         known = QStringLiteral("UTF-8");
     // One row a line: white space between elements would cost the reader a token each.
     QString out = XmlDocument::declaration(known) + QStringLiteral("<Polozky>\n");

@@ -52,7 +52,8 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows);
 
 // The file of the rows. What XML cannot hold is dropped from the texts (XmlDocument::xmlText);
 // carriage returns are written as references, characters the encoding lacks as "&#N;". An
-// encoding that is not known exactly gives UTF-8. Element names must be XML names.
+// encoding that is not known exactly, or that lacks a character of an element name (a name
+// takes no references), gives UTF-8. Element names must be XML names.
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding = QStringLiteral("windows-1250"));
 
 struct SaveResult

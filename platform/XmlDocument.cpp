@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -19,11 +20,56 @@ namespace {
 // encoding it names (empty when it names none).
 qsizetype readDeclaration(QByteArrayView bytes, QString &encoding)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*<\\?xml\\s[^>]*?(?:encoding\\s*=\\s*[\"']([^\"']*)[\"'][^>]*)?\\?>"));
-    const auto m = re.match(QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 1024))));
-    encoding = m.captured(1);
-    return m.hasMatch() ? m.capturedLength() : 0;
+    encoding.clear();
+    qsizetype start = 0;
+    while (start < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes[start]))
+        ++start;
+    const QByteArrayView rest = bytes.sliced(start);
+    if (!rest.startsWith("<?xml") || rest.size() < 6 || !QByteArrayView(" \t\r\n").contains(rest[5]))
+        return 0;
+    const qsizetype end = rest.indexOf("?>");
+    if (end < 0)
+        return 0;
+    static const QRegularExpression re(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    encoding = re.match(QString::fromLatin1(rest.first(end))).captured(1);
+    return start + end + 2;
+}
+
+// The index of the first character XML 1.0 cannot hold at or after `from`; text.size() when
+// there is none.
+qsizetype firstNonXml(QStringView text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = from; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (!XmlDocument::isXmlChar(c))
+            return i;
+    }
+    return n;
+}
+
+// Whether a processing instruction below node has a target the parser refuses in the form the
+// document writes it ("<?target ?>"): it lets some pass in another form ("<?a–?>").
+bool hasUnwritableInstruction(const QDomNode &node)
+{
+    QList<QDomNode> open { node };
+    while (!open.isEmpty()) {
+        for (QDomNode n = open.takeLast().firstChild(); !n.isNull(); n = n.nextSibling()) {
+            if (n.isProcessingInstruction()) {
+                QXmlStreamReader reader(
+                    QStringLiteral("<?%1 ?><r/>").arg(n.toProcessingInstruction().target()));
+                while (!reader.atEnd())
+                    reader.readNext();
+                if (reader.hasError())
+                    return true;
+            }
+            if (n.hasChildNodes())
+                open.append(n);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -44,7 +90,13 @@ bool XmlDocument::loadText(const QByteArray &bytes)
 {
     m_dom = QDomDocument();
     QString text;
-    if (!decode(bytes, text, m_encoding) || !m_dom.setContent(text)) {
+    // decode() takes the declaration away. The parser takes an instruction named "xml..." at the
+    // very start for one (a declaration after a second byte order mark, "<?xml$...?>") and
+    // refuses it anywhere after a real one: such names are reserved, the file is refused.
+    if (!decode(bytes, text, m_encoding) || !m_dom.setContent(text)
+        || m_dom.firstChild().toProcessingInstruction().target().startsWith(
+            QLatin1String("xml"), Qt::CaseInsensitive)
+        || hasUnwritableInstruction(m_dom)) {
         m_dom = QDomDocument();
         return false;
     }
@@ -70,22 +122,16 @@ bool XmlDocument::isXmlChar(char32_t c)
 
 QString XmlDocument::xmlText(QStringView text)
 {
-    QString out;
-    const qsizetype n = text.size();
-    qsizetype kept = 0; // text[0, kept) is in out, or out is still empty and nothing was dropped
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        if (isXmlChar(c))
-            continue;
-        out += text.mid(kept, i - kept);
-        kept = i + 1;
-    }
-    if (kept == 0)
+    qsizetype bad = firstNonXml(text, 0);
+    if (bad == text.size())
         return text.toString();
+    QString out;
+    qsizetype kept = 0;
+    while (bad < text.size()) {
+        out += text.mid(kept, bad - kept);
+        kept = bad + 1;
+        bad = firstNonXml(text, kept);
+    }
     out += text.mid(kept);
     return out;
 }
@@ -120,9 +166,11 @@ bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encodi
     encoding = knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
     if (encoding.isEmpty() || (utf8Mark && encoding != QLatin1String("UTF-8")))
         return false;
-    QStringDecoder decoder(encoding.toLatin1().constData());
+    // A second byte order mark stays in the text, where the parser refuses it.
+    QStringDecoder decoder(encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(view);
-    return !decoder.hasError();
+    // The parser lets some of what XML cannot hold pass (a NUL in a name): such a file is refused.
+    return !decoder.hasError() && firstNonXml(text, 0) == text.size();
 }
 
 QByteArray XmlDocument::encode(const QString &text, const QString &encoding)

@@ -101,6 +101,9 @@ private Q_SLOTS:
             << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><Polozky/>");
         QTest::newRow("UTF-8 mark, windows-1250 declared")
             << QByteArray("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>");
+        QTest::newRow("second byte order mark") << QByteArray(
+            "\xef\xbb\xbf\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>");
+        QTest::newRow("NUL in a name") << QByteArray("<Polozky><P0 a\0=\"1\"><A/></P0></Polozky>", 39);
         QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         QTest::newRow("UTF-16") << QByteArray(
             utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Polozky/>")));
@@ -166,6 +169,30 @@ private Q_SLOTS:
         QCOMPARE(back.size(), expected.size());
         for (qsizetype i = 0; i < back.size(); ++i)
             QVERIFY2(back[i] == expected[i], qPrintable(QStringLiteral("row %1").arg(i)));
+    }
+
+    // The declaration is found however long it is.
+    void longDeclaration()
+    {
+        const QByteArray bytes = "<?xml version=\"1.0\"" + QByteArray(2000, ' ')
+            + "encoding=\"windows-1250\"?><Polozky><P0><A>\xe8</A></P0></Polozky>";
+        QList<ListRow> rows;
+        QCOMPARE(ListFile::parse(bytes, rows), Status::Loaded);
+        QCOMPARE(rows.value(0).text(u"A"), QStringLiteral("č"));
+    }
+
+    // An element name the encoding lacks cannot be a reference: such a file is written in UTF-8.
+    void namesBeyondTheEncoding()
+    {
+        const QList<ListRow> rows = { { { QStringLiteral("Název"), QStringLiteral("α") },
+            { QString::fromUtf8("Имя"), QStringLiteral("b") } } };
+        const QByteArray bytes = ListFile::toBytes(rows);
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QList<ListRow> back;
+        QCOMPARE(ListFile::parse(bytes, back), Status::Loaded);
+        QCOMPARE(back, rows);
+        const QList<ListRow> czech = { { { QStringLiteral("Název"), QStringLiteral("α") } } };
+        QVERIFY(ListFile::toBytes(czech).startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
     }
 
     // A name that is no known encoding never reaches the declaration.

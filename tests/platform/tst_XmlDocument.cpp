@@ -58,6 +58,14 @@ private Q_SLOTS:
             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><K>α</K></R>").toUtf8()));
         QCOMPARE(doc.text({ QStringLiteral("K") }), QStringLiteral("α"));
         QVERIFY(!doc.loadText("<R><unclosed></R>"));
+        // What the parser would take for a declaration where none may be.
+        QVERIFY(!doc.loadText("\xef\xbb\xbf\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?><R/>"));
+        QVERIFY(!doc.loadText("<?xml$version?><R/>"));
+        // An instruction name the parser lets pass only in this form (written back, it refuses it).
+        QVERIFY(!doc.loadText(QStringLiteral("<R><?a\u2013?></R>").toUtf8()));
+        QVERIFY(!doc.loadText(QStringLiteral("<?m\u0789b?><R/>").toUtf8()));
+        QVERIFY(doc.loadText(QStringLiteral("<R><?a\u00b7?></R>").toUtf8()));
+        QVERIFY(!doc.loadText(QByteArray("<R a\0=\"1\"/>", 11)));
         QVERIFY(!doc.isLoaded());
         QVERIFY(!doc.load(QStringLiteral("/nonexistent/file.xml")));
         QCOMPARE(doc.text({ QStringLiteral("K") }), QString());
