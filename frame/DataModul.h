@@ -39,8 +39,6 @@ public:
     platform::ImageList *ilFormatyPapiru = nullptr;
     platform::ImageList *ilHlavniMenu = nullptr;
     platform::ImageList *ilReckaAbeceda = nullptr;
-    // Working document of the user lists and XML data files.
-    platform::XmlDocument xdcPolozky;
     // Warnings shown over labels.
     std::unique_ptr<platform::BalloonHint> jvbhNapoveda;
     platform::ImageList *ilNastroje = nullptr; // 32 x 32

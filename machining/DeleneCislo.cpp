@@ -5,14 +5,14 @@ namespace DeleneCislo {
 std::pair<QString, QString> Rozdelit(const QString &Text, QChar Oddelovac)
 {
     const qsizetype i = Text.indexOf(Oddelovac);
-    if (i < 0)
-        return { Text, QStringLiteral("0") };
+    if (i < 0 || i + 1 == Text.size())
+        return { Text, QString() };
     return { Text.left(i), Text.mid(i + 1) };
 }
 
 QString Spojit(const QString &Cela, const QString &Desetinna, QChar Oddelovac)
 {
-    return Cela + Oddelovac + Desetinna;
+    return Desetinna.isEmpty() ? Cela : Cela + Oddelovac + Desetinna;
 }
 
 } // namespace DeleneCislo

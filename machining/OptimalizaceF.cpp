@@ -6,13 +6,14 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazkyMaterialu.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "machining/DeleneCislo.h"
 #include "platform/Exception.h"
+#include "platform/ListFile.h"
 #include "platform/Modal.h"
 #include "platform/NumberText.h"
-#include "platform/XmlDocument.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
@@ -20,7 +21,6 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/Tag.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,36 +68,30 @@ QChar Oddelovac()
 
 // Reads a factor table by bare name into the list: the row's caption from element Titulek, the
 // factor from "FaktorC" and "FaktorD", the group from "Typ" through Skupina (-1: none) and the
-// picture through Obrazek.
-void NactiTabulku(platform::XmlDocument &XMLDoc, platform::ListView *Seznam, const QString &Soubor,
-    const QString &Titulek, const std::function<int(const QString &)> &Skupina,
-    const std::function<int(int)> &Obrazek)
+// picture through Obrazek. A missing table shows its box and leaves the list; one that cannot
+// be read empties the list and throws its message.
+void NactiTabulku(platform::ListView *Seznam, const QString &Soubor, const QString &Titulek,
+    const std::function<int(const QString &)> &Skupina, const std::function<int(int)> &Obrazek)
 {
-    if (!QFileInfo::exists(Soubor)) {
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor, convar::rsCHYBA, 0);
+    using platform::ListFile::Status;
+    QList<platform::ListRow> radky;
+    QString hlaseni;
+    const Status stav = SouborSeznamu::Nacist(Soubor, radky, hlaseni);
+    if (stav == Status::Missing) {
+        Hlaseni.Dialog(tdChyba, hlaseni, convar::rsCHYBA, 0);
         return;
     }
     Seznam->beginUpdate();
     Seznam->clearItems();
-    const bool nacteno = XMLDoc.load(Soubor);
-    if (nacteno) {
-        using platform::XmlDocument;
-        const QDomElement koren = XMLDoc.root();
-        int pocet = 0;
-        for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            ++pocet;
-        for (int i = 0; i < pocet; ++i) {
-            const QDomElement p = XmlDocument::child(koren, QLatin1Char('P') + QString::number(i));
-            const int skupina = Skupina(XmlDocument::childText(p, QStringLiteral("Typ")));
-            Seznam->addItem(XmlDocument::childText(p, Titulek),
-                { DeleneCislo::Spojit(XmlDocument::childText(p, QStringLiteral("FaktorC")),
-                    XmlDocument::childText(p, QStringLiteral("FaktorD")), Oddelovac()) },
-                Obrazek(skupina), skupina);
-        }
+    for (const platform::ListRow &p : radky) {
+        const int skupina = Skupina(p.text(u"Typ"));
+        Seznam->addItem(p.text(Titulek),
+            { DeleneCislo::Spojit(p.text(u"FaktorC"), p.text(u"FaktorD"), Oddelovac()) }, Obrazek(skupina),
+            skupina);
     }
     Seznam->endUpdate();
-    if (!nacteno)
-        throw platform::Exception(TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor);
+    if (stav == Status::Unreadable)
+        throw platform::Exception(hlaseni);
 }
 
 } // namespace
@@ -173,11 +167,9 @@ void TFormOptimalizace::FormShow()
 {
     BarvenRadkuListView(lvTrvanlivost);
     BarvenRadkuListView(lvTvrdost);
-    platform::XmlDocument vlastni;
-    platform::XmlDocument &dokument = dm ? dm->xdcPolozky : vlastni;
     const std::pair<const char *, std::function<void()>> kroky[] = {
-        { " 0816001:", [&] { NactiTrvanlivost(dokument, lvTrvanlivost); } },
-        { " 0816002:", [&] { NactiTvrdost(dokument, lvTvrdost); } },
+        { " 0816001:", [this] { NactiTrvanlivost(lvTrvanlivost); } },
+        { " 0816002:", [this] { NactiTvrdost(lvTvrdost); } },
     };
     for (const auto &[kod, krok] : kroky) {
         try {
@@ -189,10 +181,10 @@ void TFormOptimalizace::FormShow()
     }
 }
 
-void TFormOptimalizace::NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam)
+void TFormOptimalizace::NactiTrvanlivost(platform::ListView *Seznam)
 {
     NactiTabulku(
-        XMLDoc, Seznam, QStringLiteral("opt_trvanlivost.xml"), QStringLiteral("Min"),
+        Seznam, QStringLiteral("opt_trvanlivost.xml"), QStringLiteral("Min"),
         [](const QString &typ) {
             if (typ == QLatin1String("0"))
                 return 0;
@@ -203,10 +195,10 @@ void TFormOptimalizace::NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform
         [](int) { return -1; });
 }
 
-void TFormOptimalizace::NactiTvrdost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam)
+void TFormOptimalizace::NactiTvrdost(platform::ListView *Seznam)
 {
     NactiTabulku(
-        XMLDoc, Seznam, QStringLiteral("opt_tvrdost.xml"), QStringLiteral("HB"),
+        Seznam, QStringLiteral("opt_tvrdost.xml"), QStringLiteral("HB"),
         [](const QString &typ) {
             const QString typy[]
                 = { QStringLiteral("P"), QStringLiteral("M"), QStringLiteral("K1"), QStringLiteral("K2") };

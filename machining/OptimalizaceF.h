@@ -10,7 +10,6 @@ class QToolButton;
 namespace platform {
 class ListView;
 class NumericEdit;
-class XmlDocument;
 } // namespace platform
 
 // The speed optimisation dialog: the factor of the planned tool life ("opt_trvanlivost.xml")
@@ -32,7 +31,7 @@ public:
     double fFaktor = 1;
 
     // Fills both lists again (each show): a missing table shows its error box and keeps the
-    // list as it was; a table that is not XML shows the box with code 0816001 or 0816002.
+    // list as it was; a table that cannot be read shows the box with code 0816001 or 0816002.
     void FormShow();
     // Sets fFaktor and closes the dialog; a factor that is not a number shows the error box and
     // keeps the dialog open.
@@ -43,10 +42,10 @@ public:
     void BarvenRadkuListView(platform::ListView *Seznam);
 
     // Tool lives in minutes ("Min"), groups by "Typ": 0 normal machining, 1 heavy roughing.
-    void NactiTrvanlivost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam);
+    void NactiTrvanlivost(platform::ListView *Seznam);
     // Brinell hardness ("HB"), groups by "Typ": P steel, M stainless, K1 grey and K2 ductile
     // cast iron; the picture of the group (both cast irons share one).
-    void NactiTvrdost(platform::XmlDocument &XMLDoc, platform::ListView *Seznam);
+    void NactiTvrdost(platform::ListView *Seznam);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -7,6 +7,7 @@
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FileTextValidator.h"
 #include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/Tag.h"
 
@@ -86,6 +87,9 @@ TFormRychlostiData::TFormRychlostiData(QWidget *parent)
     edtPopis->setMinimumWidth(260);
     for (QLineEdit *edit : { edtPopis, edtReznaRychlost, edtPosuv })
         edit->installEventFilter(this);
+    // The description goes into the list's file: what no file can hold is refused. The numbers
+    // take digits and the separator alone.
+    platform::FileTextValidator::install(edtPopis);
 
     auto *hlavni = new QVBoxLayout(this);
     hlavni->setContentsMargins(12, 12, 12, 12);

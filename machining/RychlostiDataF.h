@@ -8,7 +8,8 @@ class QPushButton;
 
 // Row dialog of the cutting-speed lists: description, cutting speed and feed of one row, with
 // the header of adding or of editing and the feed label of the list's discipline (per
-// revolution or per tooth). OK is accepted only when both numbers can be read.
+// revolution or per tooth). OK is accepted only when both numbers can be read. The fields refuse
+// characters that no list file can hold (typed or pasted).
 class TFormRychlostiData : public QDialog
 {
     Q_OBJECT

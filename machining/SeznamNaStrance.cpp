@@ -144,12 +144,7 @@ void TSeznamNaStrance::Nacist()
         FUpravit->setIcon(dm->ilHlavniMenu->icon(22));
         FSmazat->setIcon(dm->ilHlavniMenu->icon(23));
     }
-    if (dm) {
-        Data().NactiSeznam(dm->xdcPolozky, convar::HlaseniSeznamu);
-    } else {
-        platform::XmlDocument dokument;
-        Data().NactiSeznam(dokument, convar::HlaseniSeznamu);
-    }
+    Data().NactiSeznam(convar::HlaseniSeznamu);
 }
 
 void TSeznamNaStrance::Ulozit()

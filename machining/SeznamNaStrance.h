@@ -41,7 +41,7 @@ public:
     TSeznamRychlosti &Data() const;
 
     // The sub-page is shown: the list is read from its file (unless it has unsaved changes); a
-    // missing file leaves its message in convar::HlaseniSeznamu.
+    // missing or unreadable file leaves its message in convar::HlaseniSeznamu.
     void Nacist();
     // The sub-page is left: the list is saved when it changed.
     void Ulozit();

@@ -2,14 +2,14 @@
 
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
 #include "machining/DeleneCislo.h"
 #include "platform/Exception.h"
+#include "platform/ListFile.h"
 #include "platform/XmlDocument.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,7 +62,7 @@ QString TSeznamRychlosti::CestaUlozeni() const
     return SlozkaUzivatelskychDat() + QLatin1Char('/') + FSoubor;
 }
 
-void TSeznamRychlosti::NactiSeznam(platform::XmlDocument &XMLDoc, QString &Hlaseni)
+void TSeznamRychlosti::NactiSeznam(QString &Hlaseni)
 {
     // Changes not yet written are newer than any file.
     if (!FUlozeno)
@@ -70,58 +70,36 @@ void TSeznamRychlosti::NactiSeznam(platform::XmlDocument &XMLDoc, QString &Hlase
     QString cesta = CestaUlozeni();
     if (!QFileInfo::exists(cesta))
         cesta = QStringLiteral("lng/") + FSoubor;
-    if (!QFileInfo::exists(cesta)) {
-        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + cesta;
+    QList<platform::ListRow> radky;
+    if (SouborSeznamu::Nacist(cesta, radky, Hlaseni) == platform::ListFile::Status::Missing)
         return;
-    }
-    FRadky.clear();
-    if (!XMLDoc.load(cesta)) {
-        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta;
-        Q_EMIT zmeneno();
-        return;
-    }
     const QChar oddelovac = Oddelovac();
-    const QDomElement koren = XMLDoc.root();
-    int pocet = 0;
-    for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++pocet;
-    using platform::XmlDocument;
-    for (int i = 0; i < pocet; ++i) {
-        // By name, not by position: a missing "P<i>" reads as an empty row.
-        const QDomElement p = XmlDocument::child(koren, QLatin1Char('P') + QString::number(i));
-        FRadky.append({ XmlDocument::childText(p, QStringLiteral("Popis")),
-            DeleneCislo::Spojit(XmlDocument::childText(p, QStringLiteral("RychlostC")),
-                XmlDocument::childText(p, QStringLiteral("RychlostD")), oddelovac),
-            DeleneCislo::Spojit(XmlDocument::childText(p, QStringLiteral("PosuvC")),
-                XmlDocument::childText(p, QStringLiteral("PosuvD")), oddelovac) });
+    FRadky.clear();
+    FRadky.reserve(radky.size());
+    for (const platform::ListRow &r : radky) {
+        FRadky.append(
+            { r.text(u"Popis"), DeleneCislo::Spojit(r.text(u"RychlostC"), r.text(u"RychlostD"), oddelovac),
+                DeleneCislo::Spojit(r.text(u"PosuvC"), r.text(u"PosuvD"), oddelovac) });
     }
     Q_EMIT zmeneno();
 }
 
 void TSeznamRychlosti::Ulozit() const
 {
-    platform::XmlDocument dokument;
-    dokument.create(QStringLiteral("Polozky"), QStringLiteral("windows-1250"));
     const QChar oddelovac = Oddelovac();
-    QDomElement koren = dokument.root();
-    for (int i = 0; i < FRadky.size(); ++i) {
-        const TRadekRychlosti &r = FRadky[i];
-        QDomElement p = dokument.dom().createElement(QLatin1Char('P') + QString::number(i));
-        koren.appendChild(p);
-        const auto [rychlostC, rychlostD] = DeleneCislo::Rozdelit(r.Rychlost, oddelovac);
-        const auto [posuvC, posuvD] = DeleneCislo::Rozdelit(r.Posuv, oddelovac);
-        dokument.appendText(p, QStringLiteral("Popis"), r.Popis);
-        dokument.appendText(p, QStringLiteral("RychlostC"), rychlostC);
-        dokument.appendText(p, QStringLiteral("RychlostD"), rychlostD);
-        dokument.appendText(p, QStringLiteral("PosuvC"), posuvC);
-        dokument.appendText(p, QStringLiteral("PosuvD"), posuvD);
+    QList<platform::ListRow> radky;
+    radky.reserve(FRadky.size());
+    for (const TRadekRychlosti &r : FRadky) {
+        // Split what the file keeps, so the parts join to the same text again.
+        const auto [rychlostC, rychlostD]
+            = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(r.Rychlost), oddelovac);
+        const auto [posuvC, posuvD]
+            = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(r.Posuv), oddelovac);
+        radky.append({ { QStringLiteral("Popis"), r.Popis }, { QStringLiteral("RychlostC"), rychlostC },
+            { QStringLiteral("RychlostD"), rychlostD }, { QStringLiteral("PosuvC"), posuvC },
+            { QStringLiteral("PosuvD"), posuvD } });
     }
-    const QString slozka = SlozkaUzivatelskychDat();
-    if (!QDir().mkpath(slozka))
-        throw platform::Exception(QStringLiteral("Unable to create directory %1").arg(slozka));
-    QSaveFile soubor(CestaUlozeni());
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(dokument.toBytes()) < 0 || !soubor.commit())
-        throw platform::Exception(soubor.errorString());
+    SouborSeznamu::Ulozit(CestaUlozeni(), radky);
 }
 
 QString SouborRychlosti(TDisciplina Disciplina)

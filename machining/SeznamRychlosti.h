@@ -6,10 +6,6 @@
 #include <QObject>
 #include <QString>
 
-namespace platform {
-class XmlDocument;
-}
-
 // One row of a user's cutting-speed list: a description, the cutting speed in m/min and the
 // feed (mm per revolution for turning and drilling, mm per tooth for milling) as texts with the
 // locale's decimal separator.
@@ -28,7 +24,8 @@ struct TRadekRychlosti
 // the list is written.
 //
 // File: <Polozky><P0><Popis/><RychlostC/><RychlostD/><PosuvC/><PosuvD/></P0>...</Polozky> in
-// windows-1250; each number split at the decimal separator of convar::FormatCisel (DeleneCislo).
+// windows-1250 (SouborSeznamu); each number split at the decimal separator of
+// convar::FormatCisel (DeleneCislo), so a text that is no number is kept as it is.
 class TSeznamRychlosti : public QObject
 {
     Q_OBJECT
@@ -50,15 +47,17 @@ public:
     // Marks the list as changed without changing a row.
     void OznacitZmenu();
 
-    // Reads the list from the user data folder, else from "lng/" in the current folder, through
-    // the shared working document XMLDoc. A missing file leaves the rows and sets Hlaseni to the
-    // "rsNENISOUBOR" message; a file that is not XML empties the list and sets Hlaseni to the
-    // "rsCHYBNYSOUBOR" message. A list with unsaved changes is not read again: its rows stay.
-    void NactiSeznam(platform::XmlDocument &XMLDoc, QString &Hlaseni);
+    // Reads the list from the user data folder, else from "lng/" in the current folder: every
+    // row of the file, in the order of the row numbers. A missing file leaves the rows and sets
+    // Hlaseni to the "rsNENISOUBOR" message; a file that cannot be read empties the list and sets
+    // Hlaseni to the "rsCHYBNYSOUBOR" message. A list with unsaved changes is not read again: its
+    // rows stay.
+    void NactiSeznam(QString &Hlaseni);
 
-    // Writes the rows atomically into the user data folder, creating the folder when it is
-    // missing. Throws platform::Exception with the reason when the file cannot be written (the
-    // old file then stays). Does not touch the saved flag.
+    // Writes the rows, numbered from P0, atomically into the user data folder, creating the
+    // folder when it is missing; a file there that could not be read is kept as a copy first
+    // (SouborSeznamu::Ulozit). Throws platform::Exception with the reason when the file cannot
+    // be written (the old file then stays). Does not touch the saved flag.
     void Ulozit() const;
 
     // The path the list is written to.

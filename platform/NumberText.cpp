@@ -292,7 +292,11 @@ QString formatGeneral(double value, const QLocale &locale)
     if (value == 0.0)
         return QStringLiteral("0");
     const double magnitude = std::fabs(value);
-    const Decimal d = toDecimal(magnitude, 15);
+    Decimal d = toDecimal(magnitude, 15);
+    // Rounded up past the largest double (1.7976931348623157E308) the text would read back as
+    // infinity: such a value is cut to its first 15 digits instead.
+    if (d.pointPos == 309 && d.digits > "179769313486231")
+        d = { "179769313486231", 309 };
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();

@@ -1,60 +1,176 @@
 #include "platform/XmlDocument.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-QString declaredEncoding(const QByteArray &bytes)
+// The XML declaration at the start of bytes: its length in bytes (0 without one) and the
+// encoding it names (empty when it names none).
+qsizetype readDeclaration(QByteArrayView bytes, QString &encoding)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const auto m = re.match(QString::fromLatin1(bytes.left(200)));
-    return m.hasMatch() ? m.captured(1) : QStringLiteral("UTF-8");
+    encoding.clear();
+    qsizetype start = 0;
+    while (start < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes[start]))
+        ++start;
+    const QByteArrayView rest = bytes.sliced(start);
+    if (!rest.startsWith("<?xml") || rest.size() < 6 || !QByteArrayView(" \t\r\n").contains(rest[5]))
+        return 0;
+    const qsizetype end = rest.indexOf("?>");
+    if (end < 0)
+        return 0;
+    static const QRegularExpression re(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    encoding = re.match(QString::fromLatin1(rest.first(end))).captured(1);
+    return start + end + 2;
+}
+
+// The index of the first character XML 1.0 cannot hold at or after `from`; text.size() when
+// there is none.
+qsizetype firstNonXml(QStringView text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = from; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (!XmlDocument::isXmlChar(c))
+            return i;
+    }
+    return n;
+}
+
+// Whether a processing instruction below node has a target the parser refuses in the form the
+// document writes it ("<?target ?>"): it lets some pass in another form ("<?a–?>").
+bool hasUnwritableInstruction(const QDomNode &node)
+{
+    QList<QDomNode> open { node };
+    while (!open.isEmpty()) {
+        for (QDomNode n = open.takeLast().firstChild(); !n.isNull(); n = n.nextSibling()) {
+            if (n.isProcessingInstruction()) {
+                QXmlStreamReader reader(
+                    QStringLiteral("<?%1 ?><r/>").arg(n.toProcessingInstruction().target()));
+                while (!reader.atEnd())
+                    reader.readNext();
+                if (reader.hasError())
+                    return true;
+            }
+            if (n.hasChildNodes())
+                open.append(n);
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 bool XmlDocument::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_dom = QDomDocument();
+    m_dom = QDomDocument();
+    // A FIFO or a device would block the reading or never end.
+    if (!QFileInfo(path).isFile())
         return false;
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     return loadText(file.readAll());
 }
 
 bool XmlDocument::loadText(const QByteArray &bytes)
 {
     m_dom = QDomDocument();
-    m_encoding = declaredEncoding(bytes);
-    QStringDecoder decoder(m_encoding.toLatin1().constData());
-    if (!decoder.isValid())
-        return false;
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    // The declaration names a byte encoding the decoded text no longer has.
-    static const QRegularExpression decl(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    text.remove(decl);
-    if (!m_dom.setContent(text)) {
+    QString text;
+    // decode() takes the declaration away. The parser takes an instruction named "xml..." at the
+    // very start for one (a declaration after a second byte order mark, "<?xml$...?>") and
+    // refuses it anywhere after a real one: such names are reserved, the file is refused.
+    if (!decode(bytes, text, m_encoding) || !m_dom.setContent(text)
+        || m_dom.firstChild().toProcessingInstruction().target().startsWith(
+            QLatin1String("xml"), Qt::CaseInsensitive)
+        || hasUnwritableInstruction(m_dom)) {
         m_dom = QDomDocument();
         return false;
     }
     return true;
 }
 
-void XmlDocument::create(const QString &rootName, const QString &encoding)
+bool XmlDocument::create(const QString &rootName, const QString &encoding)
 {
     m_dom = QDomDocument();
-    m_encoding = encoding;
+    m_encoding = knownEncoding(encoding);
+    const bool known = !m_encoding.isEmpty();
+    if (!known)
+        m_encoding = QStringLiteral("UTF-8");
     m_dom.appendChild(m_dom.createElement(rootName));
+    return known;
+}
+
+bool XmlDocument::isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString XmlDocument::xmlText(QStringView text)
+{
+    qsizetype bad = firstNonXml(text, 0);
+    if (bad == text.size())
+        return text.toString();
+    QString out;
+    qsizetype kept = 0;
+    while (bad < text.size()) {
+        out += text.mid(kept, bad - kept);
+        kept = bad + 1;
+        bad = firstNonXml(text, kept);
+    }
+    out += text.mid(kept);
+    return out;
+}
+
+QString XmlDocument::knownEncoding(const QString &name)
+{
+    static const QRegularExpression xmlName(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]{0,63}$"));
+    if (!xmlName.match(name).hasMatch())
+        return {};
+    QStringEncoder encoder(name.toLatin1().constData());
+    if (!encoder.isValid())
+        return {};
+    const QString own = QString::fromLatin1(encoder.name());
+    if (own.compare(name, Qt::CaseInsensitive) != 0)
+        return {};
+    QString ascii = QStringLiteral("\t\n\r");
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii += QChar(c);
+    const QByteArray bytes = encoder.encode(ascii);
+    return !encoder.hasError() && bytes == ascii.toLatin1() ? own : QString();
+}
+
+bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encoding)
+{
+    QByteArrayView view(bytes);
+    const bool utf8Mark = view.startsWith("\xEF\xBB\xBF");
+    if (utf8Mark)
+        view = view.sliced(3);
+    QString declared;
+    // The declaration names a byte encoding the decoded text no longer has: it is left out.
+    view = view.sliced(readDeclaration(view, declared));
+    encoding = knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
+    if (encoding.isEmpty() || (utf8Mark && encoding != QLatin1String("UTF-8")))
+        return false;
+    // A second byte order mark stays in the text, where the parser refuses it.
+    QStringDecoder decoder(encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
+    text = decoder.decode(view);
+    // The parser lets some of what XML cannot hold pass (a NUL in a name): such a file is refused.
+    return !decoder.hasError() && firstNonXml(text, 0) == text.size();
 }
 
 QByteArray XmlDocument::encode(const QString &text, const QString &encoding)
@@ -65,34 +181,49 @@ QByteArray XmlDocument::encode(const QString &text, const QString &encoding)
     const QByteArray whole = encoder.encode(text);
     if (!encoder.hasError() && whole.count('?') == text.count(QLatin1Char('?')))
         return whole;
+    // ASCII as it is (a known encoding writes it so), every other character once through the
+    // encoder, and a reference where the encoding lacks it.
     QByteArray out;
     out.reserve(text.size());
-    const QList<uint> codes = text.toUcs4();
-    for (const uint code : codes) {
-        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
-        QStringEncoder one(encoding.toLatin1().constData());
-        const QByteArray bytes = one.encode(ch);
-        if (one.hasError() || (bytes == "?" && code != '?'))
-            out += "&#" + QByteArray::number(code) + ';';
-        else
-            out += bytes;
+    QHash<char32_t, QByteArray> encoded;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            out += char(c.unicode());
+            continue;
+        }
+        const qsizetype length
+            = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView one = QStringView(text).mid(i, length);
+        const char32_t code = length == 2 ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
+        i += length - 1;
+        auto known = encoded.constFind(code);
+        if (known == encoded.cend()) {
+            // A converter keeps its error once it has one: a new one for each character.
+            QStringEncoder single(encoding.toLatin1().constData());
+            QByteArray bytes = single.encode(one);
+            if (single.hasError() || bytes == "?")
+                bytes = "&#" + QByteArray::number(quint32(code)) + ';';
+            known = encoded.insert(code, bytes);
+        }
+        out += *known;
     }
     return out;
 }
 
+QString XmlDocument::declaration(const QString &encoding)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(encoding);
+}
+
 QByteArray XmlDocument::toBytes() const
 {
-    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(m_encoding);
-    return encode(declaration + m_dom.toString(2), m_encoding);
+    return encode(declaration(m_encoding) + xmlText(m_dom.toString(2)), m_encoding);
 }
 
 bool XmlDocument::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toBytes());
-    return file.commit();
+    return writeAtomically(path, toBytes()).isEmpty();
 }
 
 bool XmlDocument::isValidName(const QString &name)

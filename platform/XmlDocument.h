@@ -3,26 +3,34 @@
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace platform {
 
-// An XML document as the program's lists and language file use it: loaded and saved in the
+// An XML document as the program's language file and data files use it: loaded and saved in the
 // encoding its declaration names (windows-1250 or UTF-8), where an element that is missing
 // reads as an empty text. Characters the file's encoding lacks are written as "&#N;".
+//
+// Whatever it writes, it reads back: text that XML 1.0 cannot hold is dropped (see xmlText),
+// carriage returns are written as references, and the declaration names an encoding the loader
+// knows.
 class XmlDocument
 {
 public:
     XmlDocument() = default;
 
-    // Loads the file; false (and an empty document) when it is missing or not well-formed.
+    // Loads the file; false (and an empty document) when it is missing, not a regular file, in
+    // an encoding that is not known exactly (knownEncoding) or not well-formed.
     bool load(const QString &path);
     bool loadText(const QByteArray &bytes);
-    // Writes atomically; false when the file cannot be written (the old file stays).
+    // Writes atomically (writeAtomically); false when the file cannot be written (the old file
+    // stays).
     bool save(const QString &path) const;
     QByteArray toBytes() const;
 
-    // A new document with the declaration `encoding` and an empty root element.
-    void create(const QString &rootName, const QString &encoding = QStringLiteral("windows-1250"));
+    // A new document with an empty root element, declared in `encoding` when that names a known
+    // encoding exactly, else in UTF-8; false in that case.
+    bool create(const QString &rootName, const QString &encoding = QStringLiteral("windows-1250"));
 
     bool isLoaded() const { return !m_dom.documentElement().isNull(); }
     QString encoding() const { return m_encoding; }
@@ -38,8 +46,26 @@ public:
     QDomElement appendText(QDomElement parent, const QString &name, const QString &text);
 
     static bool isValidName(const QString &name);
-    // Encodes text in `encoding`, writing characters it lacks as "&#N;".
+
+    // Whether XML 1.0 can hold the character: tab, line feed, carriage return, U+0020..U+D7FF,
+    // U+E000..U+FFFD and U+10000..U+10FFFF.
+    static bool isXmlChar(char32_t c);
+    // The text without what XML 1.0 cannot hold, which no file can store: the C0 control
+    // characters other than tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired
+    // surrogates. Everything else is kept, surrogate pairs whole.
+    static QString xmlText(QStringView text);
+    // The encoding's own name when `name` is that name exactly (letter case aside) and the
+    // encoding writes ASCII as ASCII, so the loader can read a declaration written in it;
+    // empty otherwise ("utf8", "cp1250", "UTF-16" and misspellings are not accepted).
+    static QString knownEncoding(const QString &name);
+    // The document text of a file's bytes, decoded as its declaration says (UTF-8 when it has
+    // none), without the declaration; false for an encoding that is not known exactly or bytes
+    // that are not valid in it.
+    static bool decode(const QByteArray &bytes, QString &text, QString &encoding);
+    // Encodes text in a known encoding, writing characters it lacks as "&#N;".
     static QByteArray encode(const QString &text, const QString &encoding);
+    // <?xml version="1.0" encoding="..."?> and a line break.
+    static QString declaration(const QString &encoding);
 
 private:
     QDomDocument m_dom;

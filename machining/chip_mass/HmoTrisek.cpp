@@ -1,12 +1,11 @@
 #include "machining/chip_mass/HmoTrisek.h"
 
 #include "frame/JazykXML.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
 #include "machining/ChranenyVypocet.h"
+#include "platform/ListFile.h"
 #include "platform/NumberText.h"
-#include "platform/XmlDocument.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -24,37 +23,11 @@ QString TextObecne(const char *klic)
     return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
 }
 
-// Loads Soubor into Dokument. A missing file or one that is no XML sets Hlaseni and leaves
-// the document empty.
-bool Nacist(platform::XmlDocument &Dokument, const QString &Soubor, QString &Hlaseni)
+// The records of a file; false, with the message in Hlaseni, when it is missing or cannot be
+// read.
+bool Nacist(const QString &Soubor, QList<platform::ListRow> &Zaznamy, QString &Hlaseni)
 {
-    if (!QFileInfo::exists(Soubor)) {
-        Dokument = platform::XmlDocument();
-        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
-        return false;
-    }
-    if (!Dokument.load(Soubor)) {
-        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
-        return false;
-    }
-    return true;
-}
-
-// The records "P0", "P1", ... of a loaded document: as many as the root has elements, fetched
-// by name, so a missing "P<i>" reads as a record of empty texts.
-template<typename Obsluha> void ProZaznamy(const platform::XmlDocument &Dokument, Obsluha obsluha)
-{
-    const QDomElement koren = Dokument.root();
-    int pocet = 0;
-    for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++pocet;
-    for (int i = 0; i < pocet; ++i)
-        obsluha(platform::XmlDocument::child(koren, QLatin1Char('P') + QString::number(i)));
-}
-
-QString Text(const QDomElement &Zaznam, const char *Prvek)
-{
-    return platform::XmlDocument::childText(Zaznam, QLatin1String(Prvek));
+    return SouborSeznamu::Nacist(Soubor, Zaznamy, Hlaseni) == platform::ListFile::Status::Loaded;
 }
 
 } // namespace
@@ -150,43 +123,45 @@ bool THmotnostTrisek::VypocetHmotnostTrisek(TDisciplina Disciplina, quint16 Cisl
     return false;
 }
 
-bool THmotnostTrisek::NactiMaterialy(platform::XmlDocument &XMLDoc, QStringList &Seznam, QString &Hlaseni)
+bool THmotnostTrisek::NactiMaterialy(QStringList &Seznam, QString &Hlaseni)
 {
-    if (!Nacist(XMLDoc, SouborMaterialu(), Hlaseni))
+    QList<platform::ListRow> zaznamy;
+    if (!Nacist(SouborMaterialu(), zaznamy, Hlaseni))
         return false;
     QStringList polozky { QString() };
-    ProZaznamy(XMLDoc, [&polozky](const QDomElement &z) { polozky << Text(z, "Nazev"); });
+    for (const platform::ListRow &z : zaznamy)
+        polozky << z.text(u"Nazev");
     Seznam = polozky;
     return true;
 }
 
-double THmotnostTrisek::HustotaMaterialu(
-    platform::XmlDocument &XMLData, const QString &Material, QString &Hlaseni)
+double THmotnostTrisek::HustotaMaterialu(const QString &Material, QString &Hlaseni)
 {
     double hustota = 0;
     QString znacka, druh;
-    if (!Nacist(XMLData, SouborMaterialu(), Hlaseni))
+    QList<platform::ListRow> zaznamy;
+    if (!Nacist(SouborMaterialu(), zaznamy, Hlaseni))
         return 0;
     // Every record is read: the last one of the name counts.
-    ProZaznamy(XMLData, [&](const QDomElement &z) {
-        if (Text(z, "Nazev") == Material) {
-            znacka = Text(z, "Znacka");
-            druh = Text(z, "Druh");
+    for (const platform::ListRow &z : zaznamy) {
+        if (z.text(u"Nazev") == Material) {
+            znacka = z.text(u"Znacka");
+            druh = z.text(u"Druh");
         }
-    });
-    if (Nacist(XMLData, SouborHustot(), Hlaseni)) {
+    }
+    if (Nacist(SouborHustot(), zaznamy, Hlaseni)) {
         // Whole and decimal part are joined by the separator the conversion expects.
         const QString oddelovac = convar::FormatCisel.decimalPoint();
-        ProZaznamy(XMLData, [&](const QDomElement &z) {
-            if (Text(z, "Znacka") != znacka)
-                return;
+        for (const platform::ListRow &z : zaznamy) {
+            if (z.text(u"Znacka") != znacka)
+                continue;
             double hodnota = 0;
             if (platform::tryStringToFloat(
-                    Text(z, "HustotaC") + oddelovac + Text(z, "HustotaD"), hodnota, convar::FormatCisel))
+                    z.text(u"HustotaC") + oddelovac + z.text(u"HustotaD"), hodnota, convar::FormatCisel))
                 hustota = hodnota;
             else
                 Hlaseni = TextObecne("rsCHVSTUP");
-        });
+        }
     }
     if (!druh.isEmpty() && hustota == 0)
         Hlaseni = TextObecne("rsVYJIMKA");

@@ -5,10 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
-class XmlDocument;
-}
-
 // The mass of the chips that turning removes from a cylindrical part: longitudinal turning
 // (variant 1) takes a shell of depth ap along the length L of a part of outer diameter D,
 // m = π × (D − ap) × ap × L × ρ / 10⁹; facing (variant 2) a ring between D and the inner
@@ -21,6 +17,7 @@ class XmlDocument;
 //   lng/materialy.xml:  <root><P0><Nazev/><Znacka/><Druh/></P0><P1>...</P1>...</root>
 //   datamaterialu.xml:  <root><P0><Znacka/><HustotaC/><HustotaD/></P0>...</root>
 //
+// (list files of platform::ListFile: every record "P<number>", in the order of the numbers).
 // Nazev is the name the list shows, Znacka the designation that joins the two files, Druh the
 // kind of material (a material with a kind must have a density). The density in kg/m³ is stored
 // as its whole part and its decimal digits, so the file reads the same in any locale.
@@ -53,16 +50,16 @@ public:
     static QString SouborHustot() { return QStringLiteral("datamaterialu.xml"); }
 
     // The items of a material list: an empty first entry (no material), then the names of the
-    // records in file order. Returns false, leaves Seznam alone and sets Hlaseni when the file
-    // is missing or is no XML. XMLDoc is the shared working document; it is reloaded.
-    static bool NactiMaterialy(platform::XmlDocument &XMLDoc, QStringList &Seznam, QString &Hlaseni);
+    // records in the order of their numbers. Returns false, leaves Seznam alone and sets Hlaseni
+    // when the file is missing or cannot be read.
+    static bool NactiMaterialy(QStringList &Seznam, QString &Hlaseni);
 
     // The density of the material named Material (exact name; the last record of that name
     // wins, and of its designation's density records the last that converts), 0 when there is
     // none. A problem sets Hlaseni (a later one replaces an earlier): a missing or broken file,
     // a density that is no number ("rsCHVSTUP"), and, last of all, a material of some kind that
     // ends with no density ("rsVYJIMKA"). Hlaseni is left alone otherwise.
-    static double HustotaMaterialu(platform::XmlDocument &XMLData, const QString &Material, QString &Hlaseni);
+    static double HustotaMaterialu(const QString &Material, QString &Hlaseni);
 };
 
 // The model object of the chip-mass page.

@@ -2,12 +2,10 @@
 // list, the result buttons with their choice of formula variant and the hints.
 #include "machining/chip_mass/HmotnostTrisekL.h"
 
-#include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
-#include "machining/chip_mass/HmoTrisek.h"
 #include "machining/Obrabeni.h"
-#include "platform/XmlDocument.h"
+#include "machining/chip_mass/HmoTrisek.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
@@ -73,19 +71,13 @@ V VelicinaPole(double M::*Pole)
 
 const QList<V> Veliciny = { V::Vnejsi, V::Vnitrni, V::Delka, V::Hloubka, V::Hustota, V::Hmotnost };
 
-platform::XmlDocument &PracovniDokument()
-{
-    static platform::XmlDocument nahradni;
-    return dm ? dm->xdcPolozky : nahradni;
-}
-
 } // namespace
 
 void TListHmotnostTrisek::aHmotnostTrisekExecute(QObject *)
 {
     ZapnoutPrikaz("aHmotnostTrisek", "A03");
     QStringList materialy;
-    if (M::NactiMaterialy(PracovniDokument(), materialy, convar::HlaseniSeznamu)) {
+    if (M::NactiMaterialy(materialy, convar::HlaseniSeznamu)) {
         cbxHmoTrisekSoMaterial->setItems(materialy);
         // The list opens wide enough for the longest name.
         QAbstractItemView *seznam = cbxHmoTrisekSoMaterial->view();
@@ -122,8 +114,7 @@ void TListHmotnostTrisek::jvceHmoTrisekSoHustotaChange()
 
 void TListHmotnostTrisek::cbxHmoTrisekSoMaterialChange()
 {
-    const double hustota
-        = M::HustotaMaterialu(PracovniDokument(), cbxHmoTrisekSoMaterial->text(), convar::HlaseniSeznamu);
+    const double hustota = M::HustotaMaterialu(cbxHmoTrisekSoMaterial->text(), convar::HlaseniSeznamu);
     platform::NumericEdit *pole = Pole(V::Hustota);
     pole->setValue(hustota);
     pole->setModified(false);

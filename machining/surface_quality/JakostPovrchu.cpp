@@ -1,11 +1,11 @@
 #include "machining/surface_quality/JakostPovrchu.h"
 
-#include "frame/JazykXML.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
 #include "machining/ChranenyVypocet.h"
 #include "machining/SeznamRychlosti.h"
+#include "platform/ListFile.h"
 #include "platform/NumberText.h"
-#include "platform/XmlDocument.h"
 
 #include <QFileInfo>
 
@@ -17,35 +17,17 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-QString TextObecne(const char *klic)
+// The common steps of the three loaders: the file, its messages and its rows handed to Radek
+// one by one with their positions.
+template<typename FRadek> TNactenySeznam Nacist(const QString &Soubor, QString &Hlaseni, FRadek Radek)
 {
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
-using platform::XmlDocument;
-
-// The common steps of the three loaders: the file, its messages and the rows "P0", "P1", ...
-// handed to Radek one by one.
-template<typename FRadek>
-std::optional<QList<TPolozkaSeznamu>> Nacist(
-    XmlDocument &XMLDoc, const QString &Soubor, QString &Hlaseni, FRadek Radek)
-{
-    if (!QFileInfo(Soubor).isFile()) {
-        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
-        return std::nullopt;
-    }
-    QList<TPolozkaSeznamu> radky;
-    if (!XMLDoc.load(Soubor)) {
-        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
-        return radky;
-    }
-    const QDomElement koren = XMLDoc.root();
-    int pocet = 0;
-    for (QDomElement e = koren.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++pocet;
-    for (int i = 0; i < pocet; ++i)
-        radky.append(Radek(i, XmlDocument::child(koren, QLatin1Char('P') + QString::number(i))));
-    return radky;
+    QList<platform::ListRow> radky;
+    TNactenySeznam seznam;
+    seznam.Stav = SouborSeznamu::Nacist(Soubor, radky, Hlaseni);
+    seznam.Polozky.reserve(radky.size());
+    for (int i = 0; i < radky.size(); ++i)
+        seznam.Polozky.append(Radek(i, radky[i]));
+    return seznam;
 }
 
 // A user's copy in the user data folder comes before the program's own file.
@@ -183,44 +165,40 @@ bool TJakostPovrchu::VypocetUchylkaRa(double VyskaRz)
         UchylkaRa, [VyskaRz] { return std::pow(10.0, (std::log10(VyskaRz) - 0.645) / 0.97); });
 }
 
-std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamPorovnani(
-    XmlDocument &XMLDoc, QString &Hlaseni) const
+TNactenySeznam TJakostPovrchu::NactiSeznamPorovnani(QString &Hlaseni) const
 {
     return Nacist(
-        XMLDoc, SouborDat(QStringLiteral("povrch_porovnani.xml")), Hlaseni, [](int, const QDomElement &p) {
+        SouborDat(QStringLiteral("povrch_porovnani.xml")), Hlaseni, [](int, const platform::ListRow &p) {
             TPolozkaSeznamu r;
-            r.Titulek = XmlDocument::childText(p, QStringLiteral("DIN3141"));
+            r.Titulek = p.text(u"DIN3141");
             // Ry and R are not defined for every row.
             for (const char *velicina : { "Ra", "Rz", "Ry", "Rt", "RMS", "N", "CLA", "R" }) {
                 const QString v = QLatin1String(velicina);
-                r.Bunky << CisloPorovnani(XmlDocument::childText(p, v + QLatin1Char('c')),
-                    XmlDocument::childText(p, v + QLatin1Char('d')),
+                r.Bunky << CisloPorovnani(p.text(v + QLatin1Char('c')), p.text(v + QLatin1Char('d')),
                     v == QLatin1String("Ry") || v == QLatin1String("R"));
             }
             return r;
         });
 }
 
-std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamPresnosti(
-    XmlDocument &XMLDoc, QString &Hlaseni) const
+TNactenySeznam TJakostPovrchu::NactiSeznamPresnosti(QString &Hlaseni) const
 {
     return Nacist(
-        XMLDoc, SouborDat(QStringLiteral("povrch_presnosti.xml")), Hlaseni, [](int, const QDomElement &p) {
+        SouborDat(QStringLiteral("povrch_presnosti.xml")), Hlaseni, [](int, const platform::ListRow &p) {
             TPolozkaSeznamu r;
-            r.Titulek = XmlDocument::childText(p, QStringLiteral("Rozmer"));
+            r.Titulek = p.text(u"Rozmer");
             for (int it = 5; it <= 12; ++it)
-                r.Bunky << HodnotaRady(XmlDocument::childText(p, QStringLiteral("IT") + QString::number(it)));
+                r.Bunky << HodnotaRady(p.text(QStringLiteral("IT") + QString::number(it)));
             return r;
         });
 }
 
-std::optional<QList<TPolozkaSeznamu>> TJakostPovrchu::NactiSeznamZnaceni(
-    XmlDocument &XMLDoc, QString &Hlaseni) const
+TNactenySeznam TJakostPovrchu::NactiSeznamZnaceni(QString &Hlaseni) const
 {
-    return Nacist(XMLDoc, QStringLiteral("lng/jakost_znaceni.xml"), Hlaseni, [](int i, const QDomElement &p) {
+    return Nacist(QStringLiteral("lng/jakost_znaceni.xml"), Hlaseni, [](int i, const platform::ListRow &p) {
         TPolozkaSeznamu r;
-        r.Titulek = XmlDocument::childText(p, QStringLiteral("Znacka"));
-        const QString typ = XmlDocument::childText(p, QStringLiteral("Typ"));
+        r.Titulek = p.text(u"Znacka");
+        const QString typ = p.text(u"Typ");
         if (typ == QLatin1String("G"))
             r.Skupina = 0;
         else if (typ == QLatin1String("N"))

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "machining/Disciplina.h"
+#include "platform/ListFile.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <optional>
-
-namespace platform {
-class XmlDocument;
-}
 
 // The roughness a cutting tool leaves and its inverse questions: in turning the
 // peak-to-valley height Rmax = f² / (8 rε) and the theoretical Ra = f² / (31.2 rε); in milling
@@ -32,6 +28,14 @@ struct TPolozkaSeznamu
     int Obrazek = -1;
 
     bool operator==(const TPolozkaSeznamu &) const = default;
+};
+
+// What a reference-list loader read: the state of the file and, unless it was missing, the
+// rows the list is to show.
+struct TNactenySeznam
+{
+    platform::ListFile::Status Stav = platform::ListFile::Status::Missing;
+    QList<TPolozkaSeznamu> Polozky;
 };
 
 // The roughness values in µm that the accuracy list's indexes point into.
@@ -77,17 +81,14 @@ public:
     // The reference lists: the comparison of roughness parameters ("povrch_porovnani.xml"),
     // the roughness of size ranges and IT grades ("povrch_presnosti.xml"), both looked for in
     // the user data folder first and then in the current folder, and the marking symbols
-    // ("lng/jakost_znaceni.xml"). Read through the shared working document XMLDoc. A missing
-    // file sets Hlaseni to the "rsNENISOUBOR" message and returns nothing, so the list keeps
-    // what it shows; a file that is not XML sets the "rsCHYBNYSOUBOR" message and returns no
-    // rows. Rows are the root's children "P0", "P1", ... fetched by name; a missing element
-    // reads as an empty text.
-    std::optional<QList<TPolozkaSeznamu>> NactiSeznamPorovnani(
-        platform::XmlDocument &XMLDoc, QString &Hlaseni) const;
-    std::optional<QList<TPolozkaSeznamu>> NactiSeznamPresnosti(
-        platform::XmlDocument &XMLDoc, QString &Hlaseni) const;
-    std::optional<QList<TPolozkaSeznamu>> NactiSeznamZnaceni(
-        platform::XmlDocument &XMLDoc, QString &Hlaseni) const;
+    // ("lng/jakost_znaceni.xml"). A missing file sets Hlaseni to the "rsNENISOUBOR" message and
+    // gives no rows, so the list keeps what it shows; a file that cannot be read sets the
+    // "rsCHYBNYSOUBOR" message and gives an empty list. Rows are the root's elements "P<number>"
+    // in the order of their numbers (platform::ListFile); a missing element reads as an empty
+    // text.
+    TNactenySeznam NactiSeznamPorovnani(QString &Hlaseni) const;
+    TNactenySeznam NactiSeznamPresnosti(QString &Hlaseni) const;
+    TNactenySeznam NactiSeznamZnaceni(QString &Hlaseni) const;
 };
 
 // The model object of the surface-quality page.

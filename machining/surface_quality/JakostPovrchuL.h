@@ -114,5 +114,7 @@ private:
     void VysledekClick(int Podlist, TVelicinaJP V);
     void VysledekMouseMove(int Podlist, TVelicinaJP V);
     void PrepocetClick(bool NaRz);
-    void NacistSeznamy();
+    // Loads the three reference lists; true when one of them could not be read, its message
+    // then pending in convar::HlaseniSeznamu.
+    bool NacistSeznamy();
 };

@@ -7,9 +7,9 @@
 #include "frame/Nastaveni.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
+#include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "machining/Obrabeni.h"
 #include "mathematics/ObrazekF.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
@@ -67,19 +67,23 @@ void NaplnitZnacky()
     if (!dm || !dm->ilJakostPovrchuZnaceni || dm->ilJakostPovrchuZnaceni->count() > 0)
         return;
     for (int i = 0; i < 10; ++i)
-        dm->ilJakostPovrchuZnaceni->addFile(QStringLiteral(":/machining/surface_quality/art/znaceni_%1.svg").arg(i));
+        dm->ilJakostPovrchuZnaceni->addFile(
+            QStringLiteral(":/machining/surface_quality/art/znaceni_%1.svg").arg(i));
 }
 
-// Shows the rows a loader read; a list whose file is missing keeps what it shows.
-void Zobrazit(platform::ListView *Seznam, const std::optional<QList<JakostPovrchu::TPolozkaSeznamu>> &Radky)
+// Shows the rows a loader read; a list whose file is missing keeps what it shows. True when the
+// file could not be read.
+bool Zobrazit(platform::ListView *Seznam, const JakostPovrchu::TNactenySeznam &Nacteny)
 {
-    if (!Radky)
-        return;
+    using platform::ListFile::Status;
+    if (Nacteny.Stav == Status::Missing)
+        return false;
     Seznam->beginUpdate();
     Seznam->clearItems();
-    for (const JakostPovrchu::TPolozkaSeznamu &r : *Radky)
+    for (const JakostPovrchu::TPolozkaSeznamu &r : Nacteny.Polozky)
         Seznam->addItem(r.Titulek, r.Bunky, r.Obrazek, r.Skupina);
     Seznam->endUpdate();
+    return Nacteny.Stav == Status::Unreadable;
 }
 
 } // namespace
@@ -89,20 +93,35 @@ void TListJakostPovrchu::aJakostPovrchuExecute(QObject *)
     ZapnoutPrikaz("aJakostPovrchu", "A07");
     rgpJakPovFrDruhClick();
     NactiObrazek(QStringLiteral("figures"), QStringLiteral("povrch_soustruzeni"), imgJakostiPovrchu);
-    NacistSeznamy();
+    const bool necitelny = NacistSeznamy();
     activate();
+    // A missing file's message waits for a page that shows pending messages; a list that could
+    // not be read is told at once, as the cutting-speed page tells it.
+    if (necitelny)
+        ZobrazitHlaseniSeznamu();
 }
 
-void TListJakostPovrchu::NacistSeznamy()
+bool TListJakostPovrchu::NacistSeznamy()
 {
     if (!dm)
-        return;
+        return false;
     NaplnitZnacky();
     lvJakPovZnaceni->setSmallImages(dm->ilJakostPovrchuZnaceni);
-    // Each loader overwrites the pending message when its file is missing.
-    Zobrazit(lvJakPovPorovnani, Model().NactiSeznamPorovnani(dm->xdcPolozky, convar::HlaseniSeznamu));
-    Zobrazit(lvJakPovPresnosti, Model().NactiSeznamPresnosti(dm->xdcPolozky, convar::HlaseniSeznamu));
-    Zobrazit(lvJakPovZnaceni, Model().NactiSeznamZnaceni(dm->xdcPolozky, convar::HlaseniSeznamu));
+    // Each loader overwrites the pending message when its file is missing or cannot be read;
+    // the message of a file that cannot be read is the one kept.
+    QString necitelny;
+    const auto zobrazit
+        = [&necitelny](platform::ListView *Seznam, const JakostPovrchu::TNactenySeznam &Nacteny) {
+              if (Zobrazit(Seznam, Nacteny))
+                  necitelny = convar::HlaseniSeznamu;
+          };
+    zobrazit(lvJakPovPorovnani, Model().NactiSeznamPorovnani(convar::HlaseniSeznamu));
+    zobrazit(lvJakPovPresnosti, Model().NactiSeznamPresnosti(convar::HlaseniSeznamu));
+    zobrazit(lvJakPovZnaceni, Model().NactiSeznamZnaceni(convar::HlaseniSeznamu));
+    if (necitelny.isEmpty())
+        return false;
+    convar::HlaseniSeznamu = necitelny;
+    return true;
 }
 
 void TListJakostPovrchu::rgpJakPovFrDruhClick()

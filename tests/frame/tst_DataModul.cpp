@@ -87,7 +87,6 @@ private Q_SLOTS:
         QVERIFY(modul.jvbhNapoveda);
         QCOMPARE(modul.jvbhNapoveda->objectName(), QStringLiteral("jvbhNapoveda"));
         QVERIFY(!modul.jvbhNapoveda->isShowing());
-        QVERIFY(!modul.xdcPolozky.isLoaded());
     }
 };
 

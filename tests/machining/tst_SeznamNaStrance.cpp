@@ -1,9 +1,9 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
-#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "machining/RychlostiDataF.h"
 #include "machining/SeznamNaStrance.h"
 #include "machining/SeznamRychlosti.h"
+#include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/NumberText.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/ListItem.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,13 @@ namespace {
 QString Obecne(const char *klic)
 {
     return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
+}
+
+void Zapsat(const QString &cesta, const QByteArray &obsah)
+{
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
 }
 
 } // namespace
@@ -95,6 +103,80 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].title, convar::rsCHYBA);
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
         QVERIFY(FList->lvRezRychFr->itemCount() > 0); // the rows stay
+    }
+
+    // A user's list with gaps in its row numbers shows every row, in the numbers' order.
+    void radkySMezerami()
+    {
+        Zapsat(FUzivatel.filePath(QStringLiteral("rychlostis.xml")),
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>"
+            "<P8><Popis>osmy</Popis><RychlostC>80</RychlostC><RychlostD>0</RychlostD></P8>"
+            "<P0><Popis>nulty</Popis><RychlostC>10</RychlostC><RychlostD>0</RychlostD></P0>"
+            "<P7><Popis>sedmy</Popis><RychlostC>70</RychlostC><RychlostD>0</RychlostD></P7>"
+            "<P1><Popis>prvni</Popis><RychlostC>20</RychlostC><RychlostD>0</RychlostD></P1></Polozky>");
+        FList->tsRezRychSoustruzeniShow();
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+        QStringList popisy;
+        for (int i = 0; i < FList->lvRezRychSo->itemCount(); ++i)
+            popisy << FList->lvRezRychSo->item(i)->caption();
+        QCOMPARE(popisy, QStringList({ "nulty", "prvni", "sedmy", "osmy" }));
+        QCOMPARE(FList->lvRezRychSo->item(3)->subItem(0), QStringLiteral("80,0"));
+    }
+
+    // A user's list that cannot be read: opening the page says so and shows no rows; the first
+    // save after an edit keeps the file byte for byte beside it and says where.
+    void poskozenySeznam()
+    {
+        const QString cesta = FUzivatel.filePath(QStringLiteral("rychlostis.xml"));
+        const QByteArray poskozeny
+            = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><Popis>moje";
+        Zapsat(cesta, poskozeny);
+        testsupport::modals().expectBox();
+        FOkno->SpustitAkci(QStringLiteral("aRezneRychlosti"), FOkno.get());
+        auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
+        QCOMPARE(FList->lvRezRychSo->itemCount(), 0);
+
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            f.edtPopis->setText(QStringLiteral("nová"));
+            f.edtReznaRychlost->setText(QStringLiteral("100"));
+            f.edtPosuv->setText(QStringLiteral("0,1"));
+            f.btnOK->click();
+            return f.result();
+        });
+        FList->aRezRychSoPridatExecute();
+        testsupport::modals().expectBox();
+        FList->pcRezneRychlosti->setActivePageIndex(L::Vrtani);
+        boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta + QStringLiteral(".unreadable"));
+        QFile kopie(cesta + QStringLiteral(".unreadable"));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), poskozeny);
+        platform::XmlDocument dokument;
+        QVERIFY(dokument.load(cesta));
+        QCOMPARE(dokument.text({ QStringLiteral("P0"), QStringLiteral("Popis") }), QStringLiteral("nová"));
+        QVERIFY(dokument.text({ QStringLiteral("P1"), QStringLiteral("Popis") }).isEmpty());
+    }
+
+    // The description goes into the file: characters no file can hold are refused, typed or
+    // pasted, and the rest of the text is kept. (The number fields take numbers alone.)
+    void znakyMimoSoubor()
+    {
+        const QString vlozeny = QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0xFFFE)
+            + QChar(0xDC00) + QStringLiteral("c\tč") + QChar(0x1B);
+        QLineEdit *edit = FormRychlostiData->edtPopis;
+        edit->clear();
+        QGuiApplication::clipboard()->setText(vlozeny);
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("abc\tč"));
+        edit->insert(QStringLiteral("x") + QChar(0xFFFF));
+        QCOMPARE(edit->text(), QStringLiteral("abc\tčx"));
+        QCOMPARE(edit->cursorPosition(), 6);
+        edit->clear();
     }
 
     // Adding from a field that shows digit grouping: the dialog gets the plain number, the row

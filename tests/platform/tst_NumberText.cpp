@@ -112,13 +112,22 @@ private Q_SLOTS:
         QTest::newRow("scientific small") << 0.0000015 << "1,5E-6";
         QTest::newRow("fifteen integer digits") << 123456789012345.0 << "123456789012345";
         QTest::newRow("scientific large") << 1e20 << "1E20";
+        // Rounded up, the digits would read back as infinity.
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,79769313486231E308";
+        QTest::newRow("largest negative double")
+            << -std::numeric_limits<double>::max() << "-1,79769313486231E308";
+        QTest::newRow("just below the cut") << 1.797693134862315e308 << "1,79769313486231E308";
+        QTest::newRow("subnormal") << 4.9406564584124654e-324 << "4,94065645841247E-324";
     }
 
+    // Every general text reads back as a number.
     void general()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(formatGeneral(value, czech), text);
+        double back = 0;
+        QVERIFY(tryStringToFloat(text, back, czech));
     }
 
     void fixedAndPadding()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 class tst_XmlDocument : public QObject
@@ -56,9 +58,70 @@ private Q_SLOTS:
             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><K>α</K></R>").toUtf8()));
         QCOMPARE(doc.text({ QStringLiteral("K") }), QStringLiteral("α"));
         QVERIFY(!doc.loadText("<R><unclosed></R>"));
+        // What the parser would take for a declaration where none may be.
+        QVERIFY(!doc.loadText("\xef\xbb\xbf\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?><R/>"));
+        QVERIFY(!doc.loadText("<?xml$version?><R/>"));
+        // An instruction name the parser lets pass only in this form (written back, it refuses it).
+        QVERIFY(!doc.loadText(QStringLiteral("<R><?a\u2013?></R>").toUtf8()));
+        QVERIFY(!doc.loadText(QStringLiteral("<?m\u0789b?><R/>").toUtf8()));
+        QVERIFY(doc.loadText(QStringLiteral("<R><?a\u00b7?></R>").toUtf8()));
+        QVERIFY(!doc.loadText(QByteArray("<R a\0=\"1\"/>", 11)));
         QVERIFY(!doc.isLoaded());
         QVERIFY(!doc.load(QStringLiteral("/nonexistent/file.xml")));
         QCOMPARE(doc.text({ QStringLiteral("K") }), QString());
+    }
+
+    // Only the exact name of an encoding that writes ASCII as ASCII is taken.
+    void knownEncodings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("known");
+        QTest::newRow("windows-1250") << QStringLiteral("windows-1250") << QStringLiteral("windows-1250");
+        QTest::newRow("UTF-8") << QStringLiteral("UTF-8") << QStringLiteral("UTF-8");
+        QTest::newRow("letter case aside") << QStringLiteral("utf-8") << QStringLiteral("UTF-8");
+        QTest::newRow("ISO-8859-2") << QStringLiteral("ISO-8859-2") << QStringLiteral("ISO-8859-2");
+        QTest::newRow("alias") << QStringLiteral("utf8") << QString();
+        QTest::newRow("alias of windows-1250") << QStringLiteral("cp1250") << QString();
+        QTest::newRow("trailing blank") << QStringLiteral("windows-1250 ") << QString();
+        QTest::newRow("UTF-16: the declaration is no ASCII") << QStringLiteral("UTF-16") << QString();
+        QTest::newRow("bogus") << QStringLiteral("bogus") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void knownEncodings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, known);
+        QCOMPARE(XmlDocument::knownEncoding(name), known);
+    }
+
+    // A bogus encoding falls back to UTF-8, and what is written is read back: characters XML
+    // cannot hold are dropped, a carriage return survives.
+    void writesWhatItReads()
+    {
+        XmlDocument doc;
+        QVERIFY(!doc.create(QStringLiteral("Polozky"), QStringLiteral("bogus")));
+        QCOMPARE(doc.encoding(), QStringLiteral("UTF-8"));
+        doc.appendText(doc.root(), QStringLiteral("P0"),
+            QStringLiteral("a") + QChar(0x01) + QStringLiteral("b\r\nc") + QChar(0xFFFE) + QChar(0xD800)
+                + QStringLiteral("\U0001F600"));
+        const QByteArray bytes = doc.toBytes();
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        XmlDocument back;
+        QVERIFY(back.loadText(bytes));
+        QCOMPARE(back.text({ QStringLiteral("P0") }), QStringLiteral("ab\r\nc\U0001F600"));
+        QVERIFY(doc.create(QStringLiteral("Polozky"), QStringLiteral("Windows-1250")));
+        QCOMPARE(doc.encoding(), QStringLiteral("windows-1250"));
+    }
+
+    // A FIFO is not a file to read: loading it fails at once instead of waiting for a writer.
+    void specialFile()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        XmlDocument doc;
+        QVERIFY(!doc.load(fifo));
+        QVERIFY(!doc.load(dir.path()));
     }
 
     void saveIntoMissingFolderFails()

@@ -1,7 +1,6 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/chip_mass/HmoTrisek.h"
-#include "platform/XmlDocument.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -220,10 +219,9 @@ private Q_SLOTS:
                    { QStringLiteral("Mosaz CuZn37"), QStringLiteral("CW508L"), QStringLiteral("Měď") },
                    { QStringLiteral("Titan Grade 2"), QStringLiteral("3.7035"), QStringLiteral("Titan") } }),
             QString());
-        platform::XmlDocument dokument;
         QStringList seznam { QStringLiteral("staré") };
         QString hlaseni = Predchozi;
-        QVERIFY(M::NactiMaterialy(dokument, seznam, hlaseni));
+        QVERIFY(M::NactiMaterialy(seznam, hlaseni));
         QCOMPARE(seznam,
             QStringList({ QString(), QStringLiteral("Ocel C45"), QStringLiteral("Mosaz CuZn37"),
                 QStringLiteral("Titan Grade 2") }));
@@ -244,10 +242,9 @@ private Q_SLOTS:
         QFETCH(QString, obsah);
         QFETCH(QString, hlaseni);
         Zapsat(obsah, QString());
-        platform::XmlDocument dokument;
         QStringList seznam { QString(), QStringLiteral("Ocel C45") };
         QString zprava;
-        QVERIFY(!M::NactiMaterialy(dokument, seznam, zprava));
+        QVERIFY(!M::NactiMaterialy(seznam, zprava));
         QCOMPARE(seznam, QStringList({ QString(), QStringLiteral("Ocel C45") }));
         QCOMPARE(zprava, hlaseni);
     }
@@ -317,9 +314,8 @@ private Q_SLOTS:
         QFETCH(double, hustota);
         QFETCH(QString, hlaseni);
         Zapsat(materialy, hustoty);
-        platform::XmlDocument dokument;
         QString zprava = Predchozi;
-        PRESNE(M::HustotaMaterialu(dokument, material, zprava), hustota);
+        PRESNE(M::HustotaMaterialu(material, zprava), hustota);
         QCOMPARE(zprava, hlaseni);
     }
 
@@ -336,9 +332,8 @@ private Q_SLOTS:
         convar::FormatCisel = format;
         Zapsat(Materialy({ { QStringLiteral("Ocel"), QStringLiteral("1.0503"), QStringLiteral("Ocel") } }),
             Hustoty({ { QStringLiteral("1.0503"), QStringLiteral("7850"), QStringLiteral("5") } }));
-        platform::XmlDocument dokument;
         QString zprava;
-        PRESNE(M::HustotaMaterialu(dokument, QStringLiteral("Ocel"), zprava), 7850.5);
+        PRESNE(M::HustotaMaterialu(QStringLiteral("Ocel"), zprava), 7850.5);
         QVERIFY(zprava.isEmpty());
     }
 
@@ -346,15 +341,14 @@ private Q_SLOTS:
     void dodaneMaterialy()
     {
         QDir::setCurrent(testsupport::sourceDataDir());
-        platform::XmlDocument dokument;
         QStringList seznam;
         QString zprava;
-        QVERIFY(M::NactiMaterialy(dokument, seznam, zprava));
+        QVERIFY(M::NactiMaterialy(seznam, zprava));
         QVERIFY(seznam.size() > 30);
         QCOMPARE(seznam.first(), QString());
         QCOMPARE(QSet<QString>(seznam.begin(), seznam.end()).size(), seznam.size());
         for (const QString &material : seznam.mid(1)) {
-            const double hustota = M::HustotaMaterialu(dokument, material, zprava);
+            const double hustota = M::HustotaMaterialu(material, zprava);
             QVERIFY2(hustota > 500 && hustota < 20000 && zprava.isEmpty(), qPrintable(material));
         }
     }

@@ -1,6 +1,5 @@
 #include "frame/convar.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "platform/XmlDocument.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,7 +16,8 @@ namespace {
 using M = TJakostPovrchu;
 using Metoda = pripravek::TMetoda<M>;
 using Pole = pripravek::TPole<M>;
-using TSeznam = std::optional<QList<TPolozkaSeznamu>>;
+using TSeznam = JakostPovrchu::TNactenySeznam;
+using platform::ListFile::Status;
 
 // Inputs of one example: nose radius, diameter, side step, feeds, teeth and Rmax.
 struct TVstupy
@@ -264,34 +264,34 @@ private Q_SLOTS:
     {
         convar::SlozkaDat = QDir::tempPath() + QStringLiteral("/nic-tu-neni");
         TJakostPovrchu m;
-        platform::XmlDocument dokument;
         QString hlaseni;
-        const TSeznam porovnani = m.NactiSeznamPorovnani(dokument, hlaseni);
-        QVERIFY(porovnani);
-        QCOMPARE(porovnani->size(), 12);
-        QCOMPARE(
-            porovnani->at(0).Bunky, QStringList({ "0,025", "0,1", "0,1", "0,1", "0,028", "1", "1", "12" }));
-        QCOMPARE(porovnani->at(11).Bunky.at(0), QStringLiteral("50"));
-        const TSeznam presnosti = m.NactiSeznamPresnosti(dokument, hlaseni);
-        QVERIFY(presnosti);
-        QCOMPARE(presnosti->size(), 13);
-        QCOMPARE(presnosti->at(4).Titulek, QStringLiteral("18 - 30"));
-        for (const TPolozkaSeznamu &r : *presnosti) {
+        const TSeznam porovnani = m.NactiSeznamPorovnani(hlaseni);
+        QCOMPARE(porovnani.Stav, Status::Loaded);
+        QCOMPARE(porovnani.Polozky.size(), 12);
+        QCOMPARE(porovnani.Polozky.at(0).Bunky,
+            QStringList({ "0,025", "0,1", "0,1", "0,1", "0,028", "1", "1", "12" }));
+        QCOMPARE(porovnani.Polozky.at(11).Bunky.at(0), QStringLiteral("50"));
+        const TSeznam presnosti = m.NactiSeznamPresnosti(hlaseni);
+        QCOMPARE(presnosti.Stav, Status::Loaded);
+        QCOMPARE(presnosti.Polozky.size(), 13);
+        QCOMPARE(presnosti.Polozky.at(4).Titulek, QStringLiteral("18 - 30"));
+        for (const TPolozkaSeznamu &r : presnosti.Polozky) {
             QCOMPARE(r.Bunky.size(), 8);
             QVERIFY2(!r.Bunky.contains(QStringLiteral("?")), qPrintable(r.Titulek));
         }
-        const TSeznam znaceni = m.NactiSeznamZnaceni(dokument, hlaseni);
-        QVERIFY(znaceni);
-        QCOMPARE(znaceni->size(), 10);
+        const TSeznam znaceni = m.NactiSeznamZnaceni(hlaseni);
+        QCOMPARE(znaceni.Stav, Status::Loaded);
+        QCOMPARE(znaceni.Polozky.size(), 10);
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(znaceni->at(i).Obrazek, i);
-            QCOMPARE(znaceni->at(i).Skupina, i < 3 ? 0 : 1);
+            QCOMPARE(znaceni.Polozky.at(i).Obrazek, i);
+            QCOMPARE(znaceni.Polozky.at(i).Skupina, i < 3 ? 0 : 1);
         }
         QVERIFY(hlaseni.isEmpty());
     }
 
-    // Rows are fetched by name: a gap gives an empty row; missing elements read empty; an index
-    // that is no number shows "?" and the rest of the row is still read.
+    // Every row is read, in the order of its number: a gap in the numbers loses nothing and adds
+    // no empty row; missing elements read empty; an index that is no number shows "?" and the
+    // rest of the row is still read.
     void nacitaniPodleJmen()
     {
         QTemporaryDir slozka;
@@ -299,24 +299,24 @@ private Q_SLOTS:
         Zapsat(slozka.filePath(QStringLiteral("povrch_presnosti.xml")),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Polozky>"
             "<P0><Rozmer>1 - 3</Rozmer><IT5>0</IT5><IT6>x</IT6><IT7>25</IT7><IT8>48</IT8><IT10>47</IT10></P0>"
-            "<P1><Rozmer>3 - 6</Rozmer></P1><P3><Rozmer>neni</Rozmer></P3></Polozky>");
+            "<P3><Rozmer>6 - 10</Rozmer></P3><P1><Rozmer>3 - 6</Rozmer></P1></Polozky>");
         Zapsat(slozka.filePath(QStringLiteral("povrch_porovnani.xml")),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Polozky><P0><DIN3141>N</DIN3141>"
             "<Rac>3</Rac><Ryc>-</Ryc><Ryd>5</Ryd><Rzc>-</Rzc><Rzd>5</Rzd><Rc>-</Rc></P0></Polozky>");
         TJakostPovrchu m;
-        platform::XmlDocument dokument;
         QString hlaseni;
-        const TSeznam presnosti = m.NactiSeznamPresnosti(dokument, hlaseni);
-        QVERIFY(presnosti);
-        QCOMPARE(presnosti->size(), 3);
-        QCOMPARE(presnosti->at(0).Bunky, QStringList({ "0,008", "?", "2,5", "?", "?", "400", "?", "?" }));
-        QCOMPARE(presnosti->at(1).Titulek, QStringLiteral("3 - 6"));
-        QCOMPARE(presnosti->at(2).Titulek, QString());
-        QCOMPARE(presnosti->at(2).Bunky, QStringList(8, QStringLiteral("?")));
-        const TSeznam porovnani = m.NactiSeznamPorovnani(dokument, hlaseni);
-        QVERIFY(porovnani);
-        QCOMPARE(porovnani->at(0).Titulek, QStringLiteral("N"));
-        QCOMPARE(porovnani->at(0).Bunky, QStringList({ "3,", "-,5", "-", ",", ",", ",", ",", "-" }));
+        const TSeznam presnosti = m.NactiSeznamPresnosti(hlaseni);
+        QCOMPARE(presnosti.Stav, Status::Loaded);
+        QCOMPARE(presnosti.Polozky.size(), 3);
+        QCOMPARE(
+            presnosti.Polozky.at(0).Bunky, QStringList({ "0,008", "?", "2,5", "?", "?", "400", "?", "?" }));
+        QCOMPARE(presnosti.Polozky.at(1).Titulek, QStringLiteral("3 - 6"));
+        QCOMPARE(presnosti.Polozky.at(2).Titulek, QStringLiteral("6 - 10"));
+        QCOMPARE(presnosti.Polozky.at(2).Bunky, QStringList(8, QStringLiteral("?")));
+        const TSeznam porovnani = m.NactiSeznamPorovnani(hlaseni);
+        QCOMPARE(porovnani.Stav, Status::Loaded);
+        QCOMPARE(porovnani.Polozky.at(0).Titulek, QStringLiteral("N"));
+        QCOMPARE(porovnani.Polozky.at(0).Bunky, QStringList({ "3,", "-,5", "-", ",", ",", ",", ",", "-" }));
         QVERIFY(hlaseni.isEmpty());
     }
 
@@ -332,20 +332,19 @@ private Q_SLOTS:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Polozky><P0><Znacka>a</Znacka></P0></Polozky>");
         Zapsat(slozka.filePath(QStringLiteral("povrch_porovnani.xml")), "<neni xml");
         TJakostPovrchu m;
-        platform::XmlDocument dokument;
         QString hlaseni = QStringLiteral("dřívější");
-        const TSeznam presnosti = m.NactiSeznamPresnosti(dokument, hlaseni);
+        const TSeznam presnosti = m.NactiSeznamPresnosti(hlaseni);
         const QString poPresnostech = hlaseni;
-        const TSeznam znaceni = m.NactiSeznamZnaceni(dokument, hlaseni);
+        const TSeznam znaceni = m.NactiSeznamZnaceni(hlaseni);
         const QString poZnaceni = hlaseni;
-        const TSeznam porovnani = m.NactiSeznamPorovnani(dokument, hlaseni);
+        const TSeznam porovnani = m.NactiSeznamPorovnani(hlaseni);
         QVERIFY(QDir::setCurrent(puvodni));
-        QVERIFY(!presnosti);
+        QCOMPARE(presnosti.Stav, Status::Missing);
         QVERIFY(poPresnostech.endsWith(QStringLiteral(" povrch_presnosti.xml")));
-        QVERIFY(!znaceni);
+        QCOMPARE(znaceni.Stav, Status::Missing);
         QVERIFY(poZnaceni.endsWith(QStringLiteral(" lng/jakost_znaceni.xml")));
-        QVERIFY(porovnani);
-        QVERIFY(porovnani->isEmpty());
+        QCOMPARE(porovnani.Stav, Status::Unreadable);
+        QVERIFY(porovnani.Polozky.isEmpty());
         QVERIFY(hlaseni.endsWith(slozka.filePath(QStringLiteral("povrch_porovnani.xml"))));
     }
 
@@ -358,12 +357,11 @@ private Q_SLOTS:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Polozky><P0><Typ>N</Typ></P0><P1><Typ>g</Typ></P1>"
             "<P2><Znacka>z</Znacka><Typ>G</Typ></P2></Polozky>");
         QVERIFY(QDir::setCurrent(slozka.path()));
-        platform::XmlDocument dokument;
         QString hlaseni;
-        const TSeznam znaceni = TJakostPovrchu().NactiSeznamZnaceni(dokument, hlaseni);
+        const TSeznam znaceni = TJakostPovrchu().NactiSeznamZnaceni(hlaseni);
         QVERIFY(QDir::setCurrent(puvodni));
-        QVERIFY(znaceni);
-        QCOMPARE(*znaceni,
+        QCOMPARE(znaceni.Stav, Status::Loaded);
+        QCOMPARE(znaceni.Polozky,
             QList<TPolozkaSeznamu>(
                 { { QString(), {}, 1, 0 }, { QString(), {}, -1, 1 }, { QStringLiteral("z"), {}, 0, 2 } }));
     }

@@ -3,9 +3,9 @@
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
+#include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchuL.h"
-#include "machining/Obrabeni.h"
 #include "mathematics/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
@@ -25,6 +25,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +149,30 @@ private Q_SLOTS:
         QCOMPARE(FList->lvJakPovZnaceni->itemCount(), 10);
         QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 12);
         convar::HlaseniSeznamu.clear();
+    }
+
+    // A user's table that cannot be read is told at once, as the cutting speeds tell theirs; its
+    // list is empty, the other two lists are read, and nothing stays pending.
+    void necitelnySeznam()
+    {
+        QTemporaryDir uzivatel;
+        convar::SlozkaDat = uzivatel.path();
+        const QString cesta = uzivatel.filePath(QStringLiteral("povrch_porovnani.xml"));
+        QFile soubor(cesta);
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><DIN3141>N1");
+        soubor.close();
+        convar::HlaseniSeznamu.clear();
+        testsupport::modals().expectBox();
+        FOkno->SpustitAkci(QStringLiteral("aJakostPovrchu"), FOkno.get());
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Text("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
+        QCOMPARE(boxy[0].title, convar::rsCHYBA);
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+        QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 0);
+        QCOMPARE(FList->lvJakPovPresnosti->itemCount(), 13);
+        QCOMPARE(FList->lvJakPovZnaceni->itemCount(), 10);
     }
 
     // Turning, rε 0.8 and f 0.2: Rmax; the inputs marked, Ra back in its read-only colour, and

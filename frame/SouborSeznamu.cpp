@@ -1,0 +1,40 @@
+#include "frame/SouborSeznamu.h"
+
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "platform/Exception.h"
+
+namespace SouborSeznamu {
+
+namespace {
+
+QString TextObecne(const char *klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
+}
+
+} // namespace
+
+platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni)
+{
+    using platform::ListFile::Status;
+    const Status stav = platform::ListFile::read(Soubor, Radky);
+    if (stav == Status::Missing)
+        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
+    else if (stav == Status::Unreadable)
+        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
+    return stav;
+}
+
+void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky)
+{
+    const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Soubor, Radky);
+    if (!vysledek.keptCopy.isEmpty())
+        Hlaseni.Dialog(tdInformace, TextObecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + vysledek.keptCopy,
+            convar::rsINFORMACE, 0);
+    if (!vysledek.error.isEmpty())
+        throw platform::Exception(vysledek.error);
+}
+
+} // namespace SouborSeznamu

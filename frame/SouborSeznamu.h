@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ListFile.h"
+
+#include <QList>
+#include <QString>
+
+// The program's list files read and written with the program's messages: what every list that
+// lives in a file uses (the cutting speeds, the materials, the surface tables, the optimisation
+// tables and the lists of the later pages).
+namespace SouborSeznamu {
+
+// Reads the rows of the file Soubor (a path). A missing file sets Hlaseni to the text of
+// "rsNENISOUBOR", a file that cannot be read to that of "rsCHYBNYSOUBOR", each followed by a
+// blank and Soubor; otherwise Hlaseni is left as it is.
+platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni);
+
+// Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
+// platform::Exception with the reason when the file cannot be written; the old file then
+// stays. A file there that could not be read is kept as Soubor + ".unreadable" first, and an
+// information box ("rsKOPIENECITELNEHO" and the copy's path) tells the user so.
+void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky);
+
+} // namespace SouborSeznamu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <initializer_list>
+#include <utility>
+
+namespace platform {
+
+// One row of a list file: the names and texts of its elements, in file order.
+class ListRow
+{
+public:
+    ListRow() = default;
+    ListRow(std::initializer_list<std::pair<QString, QString>> fields)
+        : m_fields(fields)
+    { }
+
+    // The text of the row's first element of that name; "" when it has none.
+    QString text(QStringView name) const;
+    void append(const QString &name, const QString &text) { m_fields.append({ name, text }); }
+    const QList<std::pair<QString, QString>> &fields() const { return m_fields; }
+
+    bool operator==(const ListRow &) const = default;
+
+private:
+    QList<std::pair<QString, QString>> m_fields;
+};
+
+// The program's list files (user lists and the data files of the same shape): an XML document
+// whose root element holds one element per row, named "P" and the row's number ("P0", "P1",
+// ...), each row holding elements with text content. Files are written in windows-1250 with
+// the root "Polozky".
+//
+// Reading walks the document once: every row element is read, in the order of the numbers, rows
+// of the same number in file order, whatever the count of the root's children or gaps in the
+// numbering. Other elements of the root, and attributes, are ignored. An element's text is all
+// the text inside it, white space included. Writing numbers the rows from P0 without gaps.
+namespace ListFile {
+
+enum class Status { Loaded, Missing, Unreadable };
+
+// Reads the rows of a file. Missing: no file of that name. Unreadable: not a regular file (a
+// FIFO, a folder), not readable, not well-formed, or in an encoding that is not known exactly
+// (XmlDocument::knownEncoding); rows then stay empty.
+Status read(const QString &path, QList<ListRow> &rows);
+// The same from a file's bytes: Loaded or Unreadable.
+Status parse(const QByteArray &bytes, QList<ListRow> &rows);
+
+// The file of the rows. What XML cannot hold is dropped from the texts (XmlDocument::xmlText);
+// carriage returns are written as references, characters the encoding lacks as "&#N;". An
+// encoding that is not known exactly, or that lacks a character of an element name (a name
+// takes no references), gives UTF-8. Element names must be XML names.
+QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding = QStringLiteral("windows-1250"));
+
+struct SaveResult
+{
+    QString error; // empty when the file was written
+    QString keptCopy; // the copy kept of an unreadable file, when one was made now
+};
+
+// Writes the rows to path atomically (writeAtomically), creating missing folders. An existing
+// regular file at path that cannot be read as a list (the user's data, perhaps repairable) is
+// first copied byte for byte to path + ".unreadable" unless that copy exists already; when the
+// copy cannot be made, nothing is written.
+SaveResult save(const QString &path, const QList<ListRow> &rows);
+
+} // namespace ListFile
+
+} // namespace platform
