@@ -1,6 +1,7 @@
 #include "frame/JazykXML.h"
 
-#include <QFile>
+#include "platform/SafeFile.h"
+
 #include <QXmlStreamReader>
 
 TJazykXML JazykXML;
@@ -29,15 +30,18 @@ void TJazykXML::setDokument(platform::XmlDocument *dokument)
 
 bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
 {
-    QFile soubor(Soubor);
-    if (!soubor.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a FIFO in its place would block the start.
+    const platform::RegularFile soubor = platform::readRegularFile(Soubor, qint64(64) << 20);
+    if (soubor.state != platform::RegularFile::Read) {
         if (Chyba)
-            *Chyba = soubor.errorString();
+            *Chyba = soubor.state == platform::RegularFile::Missing
+                ? QStringLiteral("%1: missing").arg(Soubor)
+                : QStringLiteral("%1: %2").arg(Soubor, soubor.error);
         return false;
     }
     QHash<QString, QHash<QString, QString>> texty;
     QHash<QString, QString> hlavicky;
-    QXmlStreamReader xml(&soubor);
+    QXmlStreamReader xml(soubor.bytes);
     if (xml.readNextStartElement()) {
         // The root's children: sections of keys, or the header texts.
         while (xml.readNextStartElement()) {

@@ -1,6 +1,6 @@
 #include "platform/ListFile.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/SafeFile.h"
 #include "platform/XmlDocument.h"
 
 #include <QDir>
@@ -161,16 +161,14 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
 Status read(const QString &path, QList<ListRow> &rows)
 {
     rows.clear();
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Lists stay far below this; anything larger is no list of ours.
+    constexpr qint64 largest = qint64(1) << 30;
+    const RegularFile file = readRegularFile(path, largest);
+    if (file.state == RegularFile::Missing)
         return Status::Missing;
-    // A FIFO or a device would block the reading or never end.
-    if (!info.isFile())
+    if (file.state == RegularFile::Failed)
         return Status::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::Unreadable;
-    return parse(file.readAll(), rows);
+    return parse(file.bytes, rows);
 }
 
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)

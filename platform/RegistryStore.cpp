@@ -1,5 +1,7 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/SafeFile.h"
+
 #include "platform/Exception.h"
 
 #include <QDir>
@@ -7,14 +9,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -25,56 +22,6 @@ const QString kString = QStringLiteral("sz");
 // A registry file holds a few kilobytes; a far larger file is not one and is not read.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-struct FileContent
-{
-    enum State { Missing, Read, Failed } state = Missing;
-    bool regular = false; // a regular file (or a link to one) is there
-    QByteArray bytes;
-    QString error;
-};
-
-FileContent readRegularFile(const QString &path)
-{
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {};
-        return { FileContent::Failed, false, {}, qt_error_string(error) };
-    }
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return { FileContent::Failed, false, {}, QStringLiteral("not a regular file") };
-    }
-    if (info.st_size > kMaxFileSize) {
-        ::close(fd);
-        return { FileContent::Failed, true, {}, QStringLiteral("larger than %1 bytes").arg(kMaxFileSize) };
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return { FileContent::Failed, true, {}, file.errorString() };
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { FileContent::Failed, true, {}, file.errorString() };
-    return { FileContent::Read, true, bytes, {} };
-}
-
-// QSaveFile writes "<name>.XXXXXX" (six random letters) beside the file and renames it over the
-// file when it commits; a save killed in between leaves that temporary file behind.
-void removeSaveLeftovers(const QString &path)
-{
-    const QFileInfo saved(QFileInfo(path).canonicalFilePath()); // a link's target is what was saved
-    const QRegularExpression temporary(QStringLiteral("\\A") + QRegularExpression::escape(saved.fileName())
-        + QStringLiteral("\\.[A-Za-z]{6}\\z"));
-    const QFileInfoList entries = saved.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries)
-        if (temporary.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.filePath());
-}
 } // namespace
 
 RegistryStore::RegistryStore(QString filePath)
@@ -85,10 +32,10 @@ RegistryStore::RegistryStore(QString filePath)
 
 void RegistryStore::load()
 {
-    const FileContent content = readRegularFile(m_filePath);
-    if (content.state == FileContent::Missing)
+    const RegularFile content = readRegularFile(m_filePath, kMaxFileSize);
+    if (content.state == RegularFile::Missing)
         return;
-    if (content.state == FileContent::Failed) {
+    if (content.state == RegularFile::Failed) {
         keepUnreadable(content.error, content.regular);
         return;
     }
@@ -276,11 +223,11 @@ void RegistryStore::flush()
     if (!m_dirty)
         return;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(m_keys).toJson()) < 0 || !file.commit())
-        throw RegistryError(QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
+    const QString chyba = writeAtomically(m_filePath, QJsonDocument(m_keys).toJson());
+    if (!chyba.isEmpty())
+        throw RegistryError(
+            QStringLiteral("Failed to write the registry file %1 (%2)").arg(m_filePath, chyba));
     m_dirty = false;
-    removeSaveLeftovers(m_filePath);
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/XmlDocument.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

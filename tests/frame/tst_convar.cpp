@@ -378,12 +378,14 @@ private Q_SLOTS:
         QVERIFY(blocker.remove());
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text,
-            QStringLiteral("Nastavení programu nelze uložit do registru pod klíč "
-                           "Software\\Kwerta\\Pelvantor 8.\r"
-                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
-                           "(Failed to write the registry file %1.)")
-                .arg(RegistryStore::defaultFilePath()));
+        // The store's own words close the box: the file and why it could not be written.
+        const QString zacatek = QStringLiteral("Nastavení programu nelze uložit do registru pod klíč "
+                                               "Software\\Kwerta\\Pelvantor 8.\r"
+                                               "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
+                                               "(Failed to write the registry file %1 (")
+                                    .arg(RegistryStore::defaultFilePath());
+        QVERIFY2(boxes[0].text.startsWith(zacatek) && boxes[0].text.endsWith(QStringLiteral(").)")),
+            qPrintable(boxes[0].text));
         QCOMPARE(boxes[0].style, 0x10);
     }
 

@@ -1,8 +1,14 @@
-#include "platform/AtomicFile.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -16,7 +22,9 @@ bool isAsciiLetter(QChar c)
 
 void removeLeftovers(const QString &path)
 {
-    const QFileInfo target(path);
+    // A link's target is what was saved: its leftovers lie beside the target.
+    const QFileInfo link(path);
+    const QFileInfo target(link.isSymLink() ? link.canonicalFilePath() : path);
     QDir folder = target.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
@@ -26,6 +34,36 @@ void removeLeftovers(const QString &path)
 }
 
 } // namespace
+
+RegularFile readRegularFile(const QString &path, qint64 maxSize)
+{
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {};
+        return { RegularFile::Failed, false, {}, qt_error_string(error) };
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return { RegularFile::Failed, false, {}, QStringLiteral("not a regular file") };
+    }
+    if (info.st_size > maxSize) {
+        ::close(fd);
+        return { RegularFile::Failed, true, {}, QStringLiteral("larger than %1 bytes").arg(maxSize) };
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return { RegularFile::Failed, true, {}, file.errorString() };
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return { RegularFile::Failed, true, {}, file.errorString() };
+    return { RegularFile::Read, true, bytes, {} };
+}
 
 bool isSaveLeftover(const QString &fileName, const QString &target)
 {

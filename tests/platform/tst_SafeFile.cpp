@@ -1,4 +1,4 @@
-#include "platform/AtomicFile.h"
+#include "platform/SafeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-class tst_AtomicFile : public QObject
+class tst_SafeFile : public QObject
 {
     Q_OBJECT
 
@@ -61,5 +61,5 @@ private Q_SLOTS:
     }
 };
 
-PELVANT_TEST(tst_AtomicFile)
-#include "tst_AtomicFile.moc"
+PELVANT_TEST(tst_SafeFile)
+#include "tst_SafeFile.moc"

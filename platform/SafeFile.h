@@ -5,6 +5,20 @@
 
 namespace platform {
 
+// A file read whole: Missing when there is none, Failed when it is not a regular file (a FIFO,
+// a device, a folder), is larger than the limit or cannot be read.
+struct RegularFile
+{
+    enum State { Missing, Read, Failed } state = Missing;
+    bool regular = false; // a regular file (or a link to one) is there
+    QByteArray bytes;
+    QString error;
+};
+
+// Reads path only when it is a regular file or a link to one; anything else is not read, so a
+// FIFO in a file's place never blocks the program.
+RegularFile readRegularFile(const QString &path, qint64 maxSize);
+
 // Writes bytes to path through a temporary file beside it that replaces the file only once it is
 // complete (QSaveFile), so a failed or killed save leaves the old file whole. Returns an empty
 // text on success, else the reason.
