@@ -1,11 +1,10 @@
 #include "platform/export/XlsxWriter.h"
 
 #include "platform/NumberText.h"
+#include "platform/XlsxLibrary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <cmath>
 
@@ -28,9 +27,9 @@ void addNumber(QList<XlsxWriter::Cell> &cells, int row, int column, double value
         addText(cells, row, column, formatGeneral(value));
 }
 
-QString libraryError(lxw_error error)
+QString libraryError(const XlsxLibrary &x, lxw_error error)
 {
-    return QString::fromUtf8(lxw_strerror(error));
+    return QString::fromUtf8(x.lxw_strerror(error));
 }
 
 } // namespace
@@ -70,12 +69,17 @@ QByteArray XlsxWriter::render(const Document &document) const
         throw SaveError(folder.errorString());
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("export.xlsx")));
     QByteArray tmpdir = QFile::encodeName(folder.path());
+    QString why;
+    const XlsxLibrary *library = xlsxLibrary(&why);
+    if (!library)
+        throw SaveError(why);
+    const XlsxLibrary &x = *library;
     lxw_workbook_options options {};
     options.tmpdir = tmpdir.data();
-    lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
+    lxw_workbook *workbook = x.workbook_new_opt(path.constData(), &options);
     if (!workbook)
         throw SaveError(QStringLiteral("Cannot create the workbook"));
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *sheet = x.workbook_add_worksheet(workbook, nullptr);
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (const Cell &cell : cells(document)) {
         if (error != LXW_NO_ERROR)
@@ -83,14 +87,14 @@ QByteArray XlsxWriter::render(const Document &document) const
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto column = static_cast<lxw_col_t>(cell.column - 1);
         error = cell.isNumber
-            ? worksheet_write_number(sheet, row, column, cell.number, nullptr)
-            : worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
+            ? x.worksheet_write_number(sheet, row, column, cell.number, nullptr)
+            : x.worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
     }
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = x.workbook_close(workbook);
     if (error != LXW_NO_ERROR)
-        throw SaveError(libraryError(error));
+        throw SaveError(libraryError(x, error));
     if (closed != LXW_NO_ERROR)
-        throw SaveError(libraryError(closed));
+        throw SaveError(libraryError(x, closed));
     QFile file(folder.filePath(QStringLiteral("export.xlsx")));
     if (!file.open(QIODevice::ReadOnly))
         throw SaveError(file.errorString());

@@ -1,6 +1,7 @@
 #include "platform/report/XlsxWriter.h"
 
 #include "platform/NumberText.h"
+#include "platform/XlsxLibrary.h"
 #include "platform/report/PageText.h"
 
 #include <QBuffer>
@@ -10,8 +11,6 @@
 #include <QIODevice>
 #include <QMap>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -132,37 +131,38 @@ QList<int> rowBorders(const QList<TextRow> &rows, const QList<QRectF> &pictures)
 class Book
 {
 public:
-    Book(const QString &path, const QLocale &locale)
-        : m_book(workbook_new(QFile::encodeName(path).constData()))
+    Book(const platform::XlsxLibrary &x, const QString &path, const QLocale &locale)
+        : m_x(x)
+        , m_book(m_x.workbook_new(QFile::encodeName(path).constData()))
         , m_locale(locale)
     { }
 
     ~Book()
     {
         if (m_book)
-            workbook_close(m_book); // only after a failure: close() clears m_book
+            m_x.workbook_close(m_book); // only after a failure: close() clears m_book
     }
 
     bool isValid() const { return m_book != nullptr; }
 
     lxw_error close()
     {
-        const lxw_error result = workbook_close(m_book);
+        const lxw_error result = m_x.workbook_close(m_book);
         m_book = nullptr;
         return result;
     }
 
     bool addSheet(const Page &page, const QString &name)
     {
-        lxw_worksheet *sheet = workbook_add_worksheet(m_book, name.toUtf8().constData());
+        lxw_worksheet *sheet = m_x.workbook_add_worksheet(m_book, name.toUtf8().constData());
         if (!sheet)
             return false;
-        worksheet_set_paper(sheet, 9); // A4
-        worksheet_set_portrait(sheet);
+        m_x.worksheet_set_paper(sheet, 9); // A4
+        m_x.worksheet_set_portrait(sheet);
         const double margin = Report::Margin / 96.0;
-        worksheet_set_margins(sheet, margin, margin, margin, margin);
-        worksheet_fit_to_pages(sheet, 1, 0);
-        worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+        m_x.worksheet_set_margins(sheet, margin, margin, margin, margin);
+        m_x.worksheet_fit_to_pages(sheet, 1, 0);
+        m_x.worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
 
         // The content's texts decide the columns; the header and the footer take the nearest.
         Edges edges;
@@ -182,7 +182,7 @@ public:
         const QMap<std::pair<int, int>, Cell> cells = fillCells(rows, edges);
         const QList<qreal> widths = columnWidths(cells, edges);
         for (int c = 0; c < columns; ++c)
-            worksheet_set_column_pixels(
+            m_x.worksheet_set_column_pixels(
                 sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::lround(widths[c])), nullptr);
 
         QList<std::pair<const Picture *, QRectF>> pictures;
@@ -196,7 +196,7 @@ public:
         }
         const QList<int> borders = rowBorders(rows, pictureRects);
         for (int r = 0; r + 1 < borders.size(); ++r)
-            worksheet_set_row_pixels(
+            m_x.worksheet_set_row_pixels(
                 sheet, lxw_row_t(r), uint32_t(std::max(1, borders[r + 1] - borders[r])), nullptr);
         const auto rowAt = [&borders](qreal y) {
             const auto after = std::upper_bound(borders.begin(), borders.end(), int(std::lround(y)));
@@ -207,14 +207,14 @@ public:
             const auto row = lxw_row_t(rowAt(rows[cell.row].top));
             lxw_format *look = format(cell);
             if (cell.number)
-                worksheet_write_number(sheet, row, lxw_col_t(cell.first), cell.number->value, look);
+                m_x.worksheet_write_number(sheet, row, lxw_col_t(cell.first), cell.number->value, look);
             else
-                worksheet_write_string(
+                m_x.worksheet_write_string(
                     sheet, row, lxw_col_t(cell.first), cell.text.toUtf8().constData(), look);
             // a centred text is centred across the blank cells it spans
             for (int c = cell.first + 1; c <= cell.last; ++c)
                 if (!cells.contains({ cell.row, c }))
-                    worksheet_write_blank(sheet, row, lxw_col_t(c), look);
+                    m_x.worksheet_write_blank(sheet, row, lxw_col_t(c), look);
         }
 
         for (const auto &[picture, target] : std::as_const(pictures)) {
@@ -232,7 +232,7 @@ public:
             options.y_offset = int32_t(std::max(0L, std::lround(target.top() - borders[r])));
             options.x_scale = 0.5;
             options.y_scale = 0.5;
-            worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(c),
+            m_x.worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(c),
                 reinterpret_cast<const unsigned char *>(png.constData()), size_t(png.size()), &options);
         }
         return true;
@@ -325,31 +325,32 @@ private:
                                 .arg(numbers);
         if (lxw_format *existing = m_formats.value(key))
             return existing;
-        lxw_format *f = workbook_add_format(m_book);
-        format_set_font_name(f, family.toUtf8().constData());
-        format_set_font_size(f, font.pixelSize * 0.75);
+        lxw_format *f = m_x.workbook_add_format(m_book);
+        m_x.format_set_font_name(f, family.toUtf8().constData());
+        m_x.format_set_font_size(f, font.pixelSize * 0.75);
         if (font.style & FontStyle::Bold)
-            format_set_bold(f);
+            m_x.format_set_bold(f);
         if (font.style & FontStyle::Italic)
-            format_set_italic(f);
+            m_x.format_set_italic(f);
         if (font.style & FontStyle::Underline)
-            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+            m_x.format_set_underline(f, LXW_UNDERLINE_SINGLE);
         if (font.style & FontStyle::StrikeOut)
-            format_set_font_strikeout(f);
-        format_set_font_color(f, font.color.rgb() & 0xFFFFFF);
+            m_x.format_set_font_strikeout(f);
+        m_x.format_set_font_color(f, font.color.rgb() & 0xFFFFFF);
         if (alignment & Qt::AlignRight)
-            format_set_align(f, LXW_ALIGN_RIGHT);
+            m_x.format_set_align(f, LXW_ALIGN_RIGHT);
         else if (alignment & Qt::AlignHCenter)
-            format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
+            m_x.format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
         else
-            format_set_align(f, LXW_ALIGN_LEFT);
-        format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            m_x.format_set_align(f, LXW_ALIGN_LEFT);
+        m_x.format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
         if (!numbers.isEmpty())
-            format_set_num_format(f, numbers.toUtf8().constData());
+            m_x.format_set_num_format(f, numbers.toUtf8().constData());
         m_formats.insert(key, f);
         return f;
     }
 
+    const platform::XlsxLibrary &m_x;
     lxw_workbook *m_book;
     QLocale m_locale;
     QHash<QString, lxw_format *> m_formats;
@@ -393,14 +394,18 @@ bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error) con
         return fail(folder.errorString());
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     {
-        Book book(path, m_locale);
+        QString why;
+        const platform::XlsxLibrary *x = platform::xlsxLibrary(&why);
+        if (!x)
+            return fail(why);
+        Book book(*x, path, m_locale);
         if (!book.isValid())
             return fail(QStringLiteral("cannot create %1").arg(path));
         const QString name = sheetName(report.title());
         if (!book.addSheet(layoutSheet(report), name))
             return fail(QStringLiteral("cannot add the worksheet %1").arg(name));
         if (const lxw_error result = book.close(); result != LXW_NO_ERROR)
-            return fail(QString::fromUtf8(lxw_strerror(result)));
+            return fail(QString::fromUtf8(x->lxw_strerror(result)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
