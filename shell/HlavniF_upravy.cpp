@@ -1,6 +1,8 @@
 // The Edit and Help menus and the handlers the pages' fields and lists share.
 #include "shell/HlavniF.h"
 
+#include "frame/Grafy.h"
+
 #include "frame/NapovedaRozhrani.h"
 #include "frame/Nastaveni.h"
 #include "frame/OAplikaciF.h"
@@ -14,11 +16,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QKeyEvent>
-#include <QValueAxis>
-#include <QXYSeries>
 
 #include <algorithm>
 
@@ -98,27 +96,6 @@ bool JenProCteni(const QObject *o)
     return false;
 }
 
-void VycistitGraf(QObject *graf)
-{
-    QChart *chart = nullptr;
-    if (auto *pohled = qobject_cast<QChartView *>(graf))
-        chart = pohled->chart();
-    else
-        chart = qobject_cast<QChart *>(graf);
-    if (!chart)
-        return;
-    for (QAbstractSeries *rada : chart->series()) {
-        if (auto *xy = qobject_cast<QXYSeries *>(rada))
-            xy->clear();
-    }
-    for (QAbstractAxis *osa : chart->axes()) {
-        if (osa->alignment() == Qt::AlignLeft || osa->alignment() == Qt::AlignBottom) {
-            osa->setMin(0.0);
-            osa->setMax(0.0);
-        }
-    }
-}
-
 } // namespace
 
 QList<platform::NumericEdit *> TFormHlavni::ZamerenaPole() const
@@ -182,8 +159,8 @@ void TFormHlavni::aVymazatVseExecute()
     // The two-points sheet: its chart and its eight fields, while the mathematics area is shown.
     platform::PageControl *matematika = FVypocty[static_cast<int>(TOblast::Matematika)];
     if (oblast == static_cast<int>(TOblast::Matematika) && matematika->activePageIndex() == 9) {
-        if (QObject *graf = findChild<QObject *>(QStringLiteral("chMeziBody")))
-            VycistitGraf(graf);
+        if (auto *graf = findChild<grafy::TGraf *>(QStringLiteral("chMeziBody")))
+            graf->Vycistit();
         for (const char *nazev : { "jvceMeziBodyBodAx", "jvceMeziBodyBodAy", "jvceMeziBodyBodBx",
                  "jvceMeziBodyBodBy", "jvceMeziBodyBodSx", "jvceMeziBodyBodSy", "jvceMeziBodyVzdalenostAB",
                  "jvceMeziBodyUhelAB" }) {

@@ -1,3 +1,4 @@
+#include "frame/Grafy.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/NapovedaRozhrani.h"
 #include "frame/OAplikaciF.h"
@@ -14,13 +15,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLineSeries>
 #include <QTest>
-#include <QValueAxis>
 
 using oknotestu::TRegistrace;
 using oknotestu::TTestovaciList;
@@ -39,6 +37,15 @@ QList<platform::NumericEdit *> PoleListu(TTestovaciList *list)
 }
 
 } // namespace
+
+// The chart of a page as the main window sees it: the test counts how often it was emptied.
+class TGrafTestu : public grafy::TGraf
+{
+public:
+    using grafy::TGraf::TGraf;
+    void Vycistit() override { ++Vycisteno; }
+    int Vycisteno = 0;
+};
 
 class tst_HlavniUpravy : public QObject
 {
@@ -186,24 +193,8 @@ private Q_SLOTS:
         TRegistrace registrace(TOblast::Matematika, 9, QStringLiteral("tsMeziBody"), body);
         auto okno = oknotestu::NoveOkno();
         TTestovaciList *list = Otevrit(*okno, QStringLiteral("aMeziBody"));
-        auto *pohled = new QChartView(list);
-        pohled->setObjectName(QStringLiteral("chMeziBody"));
-        auto *x = new QValueAxis;
-        auto *y = new QValueAxis;
-        pohled->chart()->addAxis(x, Qt::AlignBottom);
-        pohled->chart()->addAxis(y, Qt::AlignLeft);
-        QList<QLineSeries *> rady;
-        for (int i = 0; i < 3; ++i) {
-            auto *rada = new QLineSeries;
-            rada->append(1, 2);
-            rada->append(3, 4);
-            pohled->chart()->addSeries(rada);
-            rada->attachAxis(x);
-            rada->attachAxis(y);
-            rady << rada;
-        }
-        x->setRange(-5, 5);
-        y->setRange(-3, 7);
+        auto *graf = new TGrafTestu(list);
+        graf->setObjectName(QStringLiteral("chMeziBody"));
         const auto vyplnit = [&] {
             for (const QString &nazev : body)
                 okno->findChild<platform::NumericEdit *>(nazev)->setValue(2);
@@ -217,18 +208,13 @@ private Q_SLOTS:
         okno->Akce(QStringLiteral("aVymazatVse"))->trigger();
         for (const QString &nazev : body)
             QVERIFY(!okno->findChild<platform::NumericEdit *>(nazev)->text().isEmpty());
-        QCOMPARE(rady[0]->count(), 2);
+        QCOMPARE(graf->Vycisteno, 0);
 
         okno->Akce(QStringLiteral("aMeziBody"))->trigger();
         okno->Akce(QStringLiteral("aVymazatVse"))->trigger();
         for (const QString &nazev : body)
             QVERIFY2(okno->findChild<platform::NumericEdit *>(nazev)->text().isEmpty(), qPrintable(nazev));
-        for (QLineSeries *rada : std::as_const(rady))
-            QCOMPARE(rada->count(), 0);
-        QCOMPARE(x->min(), 0.0);
-        QCOMPARE(x->max(), 0.0);
-        QCOMPARE(y->min(), 0.0);
-        QCOMPARE(y->max(), 0.0);
+        QCOMPARE(graf->Vycisteno, 1);
         // No container of its own: the sheet's other fields stay.
         QVERIFY(!list->Primo->text().isEmpty());
     }

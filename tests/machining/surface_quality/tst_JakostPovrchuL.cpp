@@ -29,7 +29,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,8 +116,8 @@ private Q_SLOTS:
         PRESNE(Hodnota(L::Frezovani, V::Zubu), 4.0);
         QCOMPARE(FList->Jednotka(L::Soustruzeni, V::Vyska), QStringLiteral("µm"));
         const TGrafJakosti *graf = FList->chJakostPovrchu;
-        QCOMPARE(graf->Rada(TGrafJakosti::Vystupky)->name(), QStringLiteral("Nejvyšší"));
-        QCOMPARE(graf->Rada(TGrafJakosti::Prohlubne)->name(), QStringLiteral("Nejnižší"));
+        QCOMPARE(graf->NazevRady(TGrafJakosti::Vystupky), QStringLiteral("Nejvyšší"));
+        QCOMPARE(graf->NazevRady(TGrafJakosti::Prohlubne), QStringLiteral("Nejnižší"));
         QCOMPARE(graf->Vysky(TGrafJakosti::Vystupky), QList<double>(5, 0.0));
         QVERIFY(graf->Vysky(TGrafJakosti::Rz).isEmpty());
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The pages' charts are drawn by a module of their own (the chart library and the graphics
+// libraries it needs), loaded when the first chart is made: a chart costs the program's start
+// nothing. Each kind of chart has an interface of its own (a class of pure virtual methods, the
+// page's) that the module's chart implements together with QWidget.
+namespace grafy {
+
+// A new chart of kind Druh in Rodic, as the module's object of interface I: I::Widget() is its
+// widget, owned by Rodic. nullptr (and Chyba says why) when the module or that kind is missing.
+void *Vytvorit(const char *Druh, QWidget *Rodic, QString *Chyba = nullptr);
+
+// A page's chart as the page holds it: the widget in its place. The main window's clear-all
+// command empties it.
+class TGraf : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // No points, the axes at their empty range.
+    virtual void Vycistit() = 0;
+};
+
+template<typename I> I *Vytvorit(const char *Druh, QWidget *Rodic, QString *Chyba = nullptr)
+{
+    return static_cast<I *>(Vytvorit(Druh, Rodic, Chyba));
+}
+
+} // namespace grafy
