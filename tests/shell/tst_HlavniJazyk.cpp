@@ -95,6 +95,9 @@ private Q_SLOTS:
     void kazdyKlicHlavnihoOknaMaText()
     {
         auto okno = oknotestu::NoveOkno();
+        // Every sheet built, as when each calculation has been opened.
+        for (const Prikazy::TPrikaz &p : Prikazy::Vse())
+            QVERIFY(okno->List(p.List()));
         const QStringList klice = KliceHlavnihoOkna(*okno);
         // At least 9 menus, 58 side-bar items, 81 actions with their hints and 64 sheets.
         QVERIFY2(klice.size() >= 293, qPrintable(QString::number(klice.size())));
