@@ -108,11 +108,16 @@ QList<platform::NumericEdit *> TFormHlavni::ZamerenaPole() const
     return pole;
 }
 
+// A read-only field (a result) keeps its text: cut only copies it and paste leaves it, as the
+// keys do. (QLineEdit's cut() and paste() themselves do not look at the read-only flag.)
 void TFormHlavni::aVyjmoutExecute()
 {
     for (platform::NumericEdit *p : ZamerenaPole()) {
         p->selectAll();
-        p->cut();
+        if (p->isReadOnly())
+            p->copy();
+        else
+            p->cut();
         p->setCursorPosition(0);
     }
 }
@@ -128,6 +133,8 @@ void TFormHlavni::aKopirovatExecute()
 void TFormHlavni::aVlozitExecute()
 {
     for (platform::NumericEdit *p : ZamerenaPole()) {
+        if (p->isReadOnly())
+            continue;
         p->selectAll();
         p->paste();
         p->end(false);
