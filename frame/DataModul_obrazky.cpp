@@ -1,5 +1,7 @@
 #include "frame/DataModul.h"
 
+#include "platform/widgets/ThemeIcon.h"
+
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -119,7 +121,7 @@ const char *const Nastroje[8] = {
 
 QIcon Tema(const char *nazev)
 {
-    return QIcon::fromTheme(QString::fromLatin1(nazev) + QStringLiteral("-symbolic"));
+    return platform::themeIcon(QString::fromLatin1(nazev) + QStringLiteral("-symbolic"));
 }
 
 // A round marker of one colour (the taper series).

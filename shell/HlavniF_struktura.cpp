@@ -6,6 +6,7 @@
 #include "frame/Vlastnosti.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
+#include "platform/widgets/ThemeIcon.h"
 #include "shell/BocniLista.h"
 #include "shell/NahradniList.h"
 #include "shell/Prikazy.h"
@@ -33,7 +34,7 @@ QString BezAkceleratoru(QString text)
 
 QIcon Ikona(const QString &nazev)
 {
-    return nazev.isEmpty() ? QIcon() : QIcon::fromTheme(nazev);
+    return platform::themeIcon(nazev);
 }
 
 // A menu item or tool-bar item: an action name, or "-" for a separator.
