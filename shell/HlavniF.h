@@ -57,12 +57,13 @@ public:
     // Structure: the area page control, the calculation page control and side bar of an area.
     platform::PageControl *pcModuly() const { return FpcModuly; }
     platform::PageControl *Vypocty(TOblast Oblast) const;
-    QToolBar *BocniLista(TOblast Oblast) const;
+    // The area's side bar, with its items (made when the area is first shown).
+    QToolBar *BocniLista(TOblast Oblast);
     QMenuBar *ActionMainMenuBar1() const { return FMenu; }
     QToolBar *atbNastroje() const { return FatbNastroje; }
     platform::StatusBar *JvStatusBar1() const { return FJvStatusBar1; }
     // The side-bar item of a calculation action; nullptr when it has none.
-    QPushButton *PolozkaBocniListy(const QString &Akce) const;
+    QPushButton *PolozkaBocniListy(const QString &Akce);
 
     // Start and options: language, read-only colour, unit tool bar, number formats.
     void NactiJazyk();
@@ -144,7 +145,7 @@ private:
     {
         int Tag;
         QMenu *Nabidka; // a top menu of the menu bar, or
-        QPushButton *Tlacitko; // a side-bar item
+        QString Akce; // the action of a side-bar item (the item exists once its bar is filled)
     };
 
     void FormCreate();
@@ -162,6 +163,9 @@ private:
     void VytvoritNastroje();
     void VytvoritOblasti();
     QToolBar *VytvoritBocniListu(TOblast Oblast);
+    // Puts the items into an area's side bar, once: when the area is first shown or an item is
+    // asked for.
+    void NaplnitBocniListu(TOblast Oblast);
     void VytvoritListy();
     // Builds the registered sheet that waits in place Nazev, prepares it as the first show
     // prepared the window and puts it in its place; the sheet, or nullptr when none waits there.
@@ -199,6 +203,7 @@ private:
     platform::PageControl *FpcModuly = nullptr;
     platform::PageControl *FVypocty[5] = {};
     QToolBar *FBocniListy[5] = {};
+    bool FBocniListaNaplnena[5] = {};
     QLabel *FNadpisyListy[5] = {};
     QHash<QString, QPushButton *> FPolozkyListy;
     // The action bars whose top-level items take their captions from "Nabidka" + tag: the menu

@@ -64,8 +64,8 @@ void TFormHlavni::NactiJazyk()
             const QString text = JazykXML.Retezec(objectName(), QStringLiteral("Nabidka%1").arg(polozka.Tag));
             if (polozka.Nabidka)
                 polozka.Nabidka->setTitle(text);
-            else if (polozka.Tlacitko)
-                polozka.Tlacitko->setText(text);
+            else if (QPushButton *tlacitko = FPolozkyListy.value(polozka.Akce))
+                tlacitko->setText(text);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "shell/HlavniF.h"
 
 #include "frame/DataModul.h"
+#include "frame/JazykXML.h"
 #include "frame/Vlastnosti.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
@@ -244,7 +245,7 @@ void TFormHlavni::VytvoritNabidky()
             }
         }
         FMenu->addMenu(menu);
-        polozky.append({ n.Tag, menu, nullptr });
+        polozky.append({ n.Tag, menu, QString() });
     }
     FPruhy.append(polozky);
 }
@@ -281,7 +282,17 @@ QToolBar *TFormHlavni::VytvoritBocniListu(TOblast Oblast)
 
     // The area's name over its items; it follows the area sheet's (translated) caption.
     FNadpisyListy[static_cast<int>(Oblast)] = lista->PridatNadpis(info.Titulek.toUpper());
+    FBocniListy[static_cast<int>(Oblast)] = lista;
+    return lista;
+}
 
+void TFormHlavni::NaplnitBocniListu(TOblast Oblast)
+{
+    bool &naplnena = FBocniListaNaplnena[static_cast<int>(Oblast)];
+    if (naplnena)
+        return;
+    naplnena = true;
+    QToolBar *lista = FBocniListy[static_cast<int>(Oblast)];
     for (int tag : Prikazy::TagyBocniListy(Oblast)) {
         const Prikazy::TPrikaz *p = Prikazy::PodleTagu(tag);
         QAction *akce = FAkce.value(p->Akce());
@@ -305,9 +316,9 @@ QToolBar *TFormHlavni::VytvoritBocniListu(TOblast Oblast)
             tlacitko->setChecked(akce->isChecked());
         });
         FPolozkyListy.insert(p->Akce(), tlacitko);
+        if (JazykXML.Nacteny())
+            tlacitko->setText(JazykXML.Retezec(objectName(), QStringLiteral("Nabidka%1").arg(tag)));
     }
-    FBocniListy[static_cast<int>(Oblast)] = lista;
-    return lista;
 }
 
 void TFormHlavni::VytvoritOblasti()
@@ -336,7 +347,7 @@ void TFormHlavni::VytvoritOblasti()
         { TOblast::Obrabeni, TOblast::Prehledy, TOblast::Prevody, TOblast::Matematika, TOblast::Presnost }) {
         QList<TPolozka> polozky;
         for (int tag : Prikazy::TagyBocniListy(oblast))
-            polozky.append({ tag, nullptr, FPolozkyListy.value(Prikazy::PodleTagu(tag)->Akce()) });
+            polozky.append({ tag, nullptr, Prikazy::PodleTagu(tag)->Akce() });
         FPruhy.append(polozky);
     }
     VytvoritListy();
@@ -388,9 +399,12 @@ void TFormHlavni::VytvoritListy()
     for (platform::PageControl *pc : FVypocty)
         connect(pc, &platform::PageControl::pageAboutToActivate, this,
             [this, pc](int index) { PostavitNaMiste(pc, index); });
+    // An area's side bar gets its items, and its sheet is built, before the area is shown.
     connect(FpcModuly, &platform::PageControl::pageAboutToActivate, this, [this](int oblast) {
-        if (oblast >= 0 && oblast < Prikazy::PocetOblasti)
-            PostavitNaMiste(FVypocty[oblast], FVypocty[oblast]->activePageIndex());
+        if (oblast < 0 || oblast >= Prikazy::PocetOblasti)
+            return;
+        NaplnitBocniListu(static_cast<TOblast>(oblast));
+        PostavitNaMiste(FVypocty[oblast], FVypocty[oblast]->activePageIndex());
     });
 }
 
@@ -439,12 +453,15 @@ platform::PageControl *TFormHlavni::Vypocty(TOblast Oblast) const
     return FVypocty[static_cast<int>(Oblast)];
 }
 
-QToolBar *TFormHlavni::BocniLista(TOblast Oblast) const
+QToolBar *TFormHlavni::BocniLista(TOblast Oblast)
 {
+    NaplnitBocniListu(Oblast);
     return FBocniListy[static_cast<int>(Oblast)];
 }
 
-QPushButton *TFormHlavni::PolozkaBocniListy(const QString &Akce) const
+QPushButton *TFormHlavni::PolozkaBocniListy(const QString &Akce)
 {
+    if (const Prikazy::TPrikaz *p = Prikazy::PodleAkce(Akce))
+        NaplnitBocniListu(p->Oblast);
     return FPolozkyListy.value(Akce);
 }
