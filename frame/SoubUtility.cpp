@@ -1,5 +1,6 @@
 #include "frame/SoubUtility.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,26 @@ bool CtiVerInfo(const QString &soubor, qint64 ukazatel, qsizetype velikost, QByt
     // the file may have changed since its size was asked
     const auto misto = versionblock::find(zasobnik.constData(), zasobnik.size());
     return misto && misto->offset == 0 && misto->size == velikost;
+}
+
+enum class TBlok { Zadny, Necitelny, Precteny };
+
+// The block of a file: the running program's own file holds the block the program embeds, which
+// it knows without reading the file; any other file is searched.
+TBlok CtiBlok(const QString &soubor, QByteArray &zasobnik, qint64 &ukazatel)
+{
+    const QByteArray vlastni = versionblock::own();
+    if (!vlastni.isEmpty() && !soubor.isEmpty()
+        && QFileInfo(soubor).canonicalFilePath()
+            == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()) {
+        zasobnik = vlastni;
+        ukazatel = -1;
+        return TBlok::Precteny;
+    }
+    const qsizetype velikost = VelikostVerInfo(soubor, ukazatel);
+    if (velikost <= 0)
+        return TBlok::Zadny;
+    return CtiVerInfo(soubor, ukazatel, velikost, zasobnik) ? TBlok::Precteny : TBlok::Necitelny;
 }
 
 QByteArray Slova(const QList<quint32> &slova)
@@ -142,12 +163,16 @@ TVerInfoZdroj::TVerInfoZdroj(const QString &NazevSouboru)
 
 void TVerInfoZdroj::NactiVerzi()
 {
-    Velikost = VelikostVerInfo(FNazevSouboru, Ukazatel);
-    if (Velikost <= 0)
+    switch (CtiBlok(FNazevSouboru, Zasobnik, Ukazatel)) {
+    case TBlok::Zadny:
         throw ENeniVerInfo(QStringLiteral("Informace o verzi nejsou dostupné."));
-    std::optional<versionblock::Decoded> obsah;
-    if (CtiVerInfo(FNazevSouboru, Ukazatel, Velikost, Zasobnik))
-        obsah = versionblock::decode(Zasobnik);
+    case TBlok::Necitelny:
+        throw EVerInfo(QStringLiteral("Nelze získat informace o verzi."));
+    case TBlok::Precteny:
+        break;
+    }
+    Velikost = Zasobnik.size();
+    const auto obsah = versionblock::decode(Zasobnik);
     if (!obsah)
         throw EVerInfo(QStringLiteral("Nelze získat informace o verzi."));
     FObsah = *obsah;
@@ -273,12 +298,9 @@ QString TSouboroveInfo::PriznakyKompilace(const QString &SouborAplikace) const
 
 QString TSouboroveInfo::Verze(const QString &SouborAplikace, TVerTyp TypCislaVerze) const
 {
-    qint64 ukazatel = 0;
-    const qsizetype velikost = VelikostVerInfo(SouborAplikace, ukazatel);
-    if (velikost <= 0)
-        return {};
     QByteArray zasobnik;
-    if (!CtiVerInfo(SouborAplikace, ukazatel, velikost, zasobnik))
+    qint64 ukazatel = 0;
+    if (CtiBlok(SouborAplikace, zasobnik, ukazatel) != TBlok::Precteny)
         return {};
     const auto obsah = versionblock::decode(zasobnik);
     const auto fix = obsah ? DotazVerInfo(*obsah, QStringLiteral("\\")) : std::nullopt;

@@ -75,7 +75,7 @@ private:
     void NactiPriznaky();
     quint32 FixSlovo(int index) const;
 
-    qint64 Ukazatel = 0; // where the block starts in the file
+    qint64 Ukazatel = 0; // where the block starts in the file; -1 for the program's own block
     qsizetype Velikost = 0; // block size in bytes
     QByteArray Zasobnik; // the whole block
     versionblock::Decoded FObsah; // Zasobnik parsed

@@ -148,4 +148,25 @@ std::optional<Decoded> decode(const QByteArray &block)
     return decoded;
 }
 
+namespace {
+
+QByteArray &ownBlock()
+{
+    static QByteArray block;
+    return block;
+}
+
+} // namespace
+
+bool registerOwn(const unsigned char *bytes, qsizetype size)
+{
+    ownBlock() = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size);
+    return true;
+}
+
+QByteArray own()
+{
+    return ownBlock();
+}
+
 } // namespace versionblock

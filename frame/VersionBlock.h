@@ -176,4 +176,11 @@ struct Decoded
 // Parses a block found by `find`; nothing when its structure does not hold together.
 std::optional<Decoded> decode(const QByteArray &block);
 
+// The running program's own block, which the program registers when it starts (the block it
+// embeds): a query of the program's own file answers from it without reading the file. Returns
+// true, so that it can initialise a static.
+bool registerOwn(const unsigned char *bytes, qsizetype size);
+// The own block's bytes; empty when none was registered.
+QByteArray own();
+
 } // namespace versionblock

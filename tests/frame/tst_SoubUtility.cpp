@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -275,6 +276,19 @@ private Q_SLOTS:
         QVERIFY(!SouboroveInfo.SouborovaInformace(program, viAutorskaPrava).isEmpty());
         // the test program itself carries no block
         QCOMPARE(SouboroveInfo.Verze(QCoreApplication::applicationFilePath(), vtOprava), QString());
+    }
+
+    // The running program answers queries of its own file from the block it embeds, without
+    // reading the file; any other file is still read.
+    void ownFileAnswersFromTheOwnBlock()
+    {
+        const QByteArray blok = versionblock::encode({ Fix(), CeskyPreklad, CeskaTabulka });
+        versionblock::registerOwn(reinterpret_cast<const unsigned char *>(blok.constData()), blok.size());
+        const auto konec = qScopeGuard([] { versionblock::registerOwn(nullptr, 0); });
+        QCOMPARE(SouboroveInfo.Verze(QCoreApplication::applicationFilePath(), vtOprava), QStringLiteral("8.7.0"));
+        QCOMPARE(SouboroveInfo.SouborovaInformace(QCoreApplication::applicationFilePath(), viSpolecnost),
+            QStringLiteral("Kwerta"));
+        QCOMPARE(SouboroveInfo.Verze(BezVerze, vtOprava), QString());
     }
 
     void casSouboru_data()
