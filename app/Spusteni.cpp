@@ -168,6 +168,10 @@ int Spustit(QApplication &aplikace)
             if (!pozdeji.contains(krok))
                 VytvoritOkna({ krok });
         }
+        // The splash goes away; the main window shows it again on its first show.
+        uvod->hide();
+        if (FormHlavni)
+            FormHlavni->PrevzitUvod(std::move(uvod));
     }
     int vysledek = 0;
     if (FormHlavni) {

@@ -140,10 +140,10 @@ void TFormHlavni::showEvent(QShowEvent *event)
 void TFormHlavni::FormShow()
 {
     // A second splash stands over the screen's centre while the window is being prepared.
-    TFormUvod uvod;
-    uvod.setPlacement(TFormUvod::Placement::ScreenCentre);
-    uvod.show();
-    uvod.repaint();
+    std::unique_ptr<TFormUvod> uvod = FUvod ? std::move(FUvod) : std::make_unique<TFormUvod>();
+    uvod->setPlacement(TFormUvod::Placement::ScreenCentre);
+    uvod->show();
+    uvod->repaint();
 
     const QList<std::pair<const char *, std::function<void()>>> kroky = {
         { "0801001", [this] { NactiJazyk(); } },
@@ -179,6 +179,11 @@ void TFormHlavni::FormShow()
                 convar::NadpisChyby(), 0);
         }
     }
+}
+
+void TFormHlavni::PrevzitUvod(std::unique_ptr<TFormUvod> Uvod)
+{
+    FUvod = std::move(Uvod);
 }
 
 void TFormHlavni::ZobrazitVyber()

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -24,6 +26,7 @@ class StatusBar;
 class TabSheet;
 } // namespace platform
 
+class TFormUvod;
 class TStavNumLock;
 
 // The main window: the five areas with their side bars and calculation sheets, the menus, the
@@ -132,6 +135,9 @@ public:
 
     // The quick selection shown at start when VyberPolozek is on (step 0801005).
     void ZobrazitVyber();
+    // The start's splash, hidden, for the first show to show again instead of making another;
+    // the first show frees it.
+    void PrevzitUvod(std::unique_ptr<TFormUvod> Uvod);
 
 protected:
     bool event(QEvent *event) override;
@@ -214,6 +220,7 @@ private:
     QPointer<platform::TabSheet> FAktualniList;
     QTimer *FNecinnost = nullptr;
     TStavNumLock *FNumLock = nullptr;
+    std::unique_ptr<TFormUvod> FUvod;
     QString FHint;
     bool FZobrazeno = false;
     // The first show has translated the window and applied its colours and number formats.
