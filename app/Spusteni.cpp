@@ -137,14 +137,22 @@ bool TAplikace::notify(QObject *prijemce, QEvent *udalost)
     return ObslouzitUdalost([&] { return QApplication::notify(prijemce, udalost); });
 }
 
+namespace {
+
+// A step whose window the main window's first show uses.
+bool PredZobrazenim(const TKrok &Krok)
+{
+    return Krok.Kod == QLatin1String("0801000") || Krok.Kod == QLatin1String("0805000")
+        || (Krok.Kod == QLatin1String("0821000") && convar::VyberPolozek);
+}
+
+} // namespace
+
 QList<TKrok> KrokyPoZobrazeni(const QList<TKrok> &Kroky)
 {
     QList<TKrok> pozdeji;
     for (const TKrok &krok : Kroky) {
-        const bool predZobrazenim = krok.Kod == QLatin1String("0801000")
-            || krok.Kod == QLatin1String("0805000")
-            || (krok.Kod == QLatin1String("0821000") && convar::VyberPolozek);
-        if (!predZobrazenim)
+        if (!PredZobrazenim(krok))
             pozdeji.append(krok);
     }
     return pozdeji;
@@ -165,7 +173,7 @@ int Spustit(QApplication &aplikace)
         VytvoritOkna({ kroky.takeFirst() });
         pozdeji = KrokyPoZobrazeni(kroky);
         for (const TKrok &krok : std::as_const(kroky)) {
-            if (!pozdeji.contains(krok))
+            if (PredZobrazenim(krok))
                 VytvoritOkna({ krok });
         }
         // The splash goes away; the main window shows it again on its first show.

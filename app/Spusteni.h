@@ -12,7 +12,6 @@ namespace Spusteni {
 
 struct TKrok
 {
-    bool operator==(const TKrok &Jiny) const { return Kod == Jiny.Kod; }
 
     QString Kod; // "0801000" ...
     // One step may create several windows (the main window and the report form); a failure

@@ -12,7 +12,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QMainWindow okno;
     okno.setWindowTitle(QStringLiteral("Holé okno"));
-    okno.menuBar()->addMenu(QStringLiteral("&Soubor"))->addAction(QStringLiteral("&Konec"), &okno, &QWidget::close);
+    okno.menuBar()
+        ->addMenu(QStringLiteral("&Soubor"))
+        ->addAction(QStringLiteral("&Konec"), &okno, &QWidget::close);
     okno.setCentralWidget(new QLabel(QStringLiteral("Holé okno"), &okno));
     okno.statusBar()->showMessage(QStringLiteral("Připraveno"));
     okno.resize(1000, 700);

@@ -7,6 +7,7 @@
 //
 //   bench_startup [runs]     (default 7; QT_QPA_PLATFORM=offscreen for a headless machine)
 #include "app/Spusteni.h"
+#include "bench/Median.h"
 #include "frame/JazykXML.h"
 #include "frame/UvodF.h"
 #include "frame/convar.h"
@@ -92,13 +93,6 @@ double Start(int argc, char *argv[])
         return -1;
     }
     return ms;
-}
-
-double Median(std::vector<double> hodnoty)
-{
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const std::size_t n = hodnoty.size();
-    return n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
 }
 
 } // namespace

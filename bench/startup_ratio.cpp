@@ -7,6 +7,8 @@
 //
 // The window is recognised by its title and process id; the splash (a window of type splash) does
 // not count.
+#include "bench/Median.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -119,8 +121,8 @@ public:
 private:
     xcb_atom_t atom(const char *jmeno)
     {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
-            m_spojeni, xcb_intern_atom(m_spojeni, 0, static_cast<uint16_t>(std::strlen(jmeno)), jmeno), nullptr);
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(m_spojeni,
+            xcb_intern_atom(m_spojeni, 0, static_cast<uint16_t>(std::strlen(jmeno)), jmeno), nullptr);
         const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
         return a;
@@ -144,7 +146,8 @@ private:
         if (!nazev || *nazev != titulek)
             return false;
         const auto proces = vlastnost(okno, m_pid, XCB_ATOM_CARDINAL);
-        if (!proces || proces->size() < 4 || *reinterpret_cast<const uint32_t *>(proces->data()) != uint32_t(pid))
+        if (!proces || proces->size() < 4
+            || *reinterpret_cast<const uint32_t *>(proces->data()) != uint32_t(pid))
             return false;
         const auto typ = vlastnost(okno, m_typ, XCB_ATOM_ATOM);
         for (std::size_t i = 0; typ && i + 4 <= typ->size(); i += 4) {
@@ -207,13 +210,6 @@ std::optional<Beh> zmerit(Displej &displej, const std::string &displejJmeno, con
     return beh;
 }
 
-double median(std::vector<double> hodnoty)
-{
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const std::size_t n = hodnoty.size();
-    return n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -258,7 +254,8 @@ int main(int argc, char *argv[])
             const auto p = zmerit(displej, jmeno, program, "Pelvantor 8", stranka, i == pocet - 1);
             const auto h = zmerit(displej, jmeno, hole, "Holé okno", "", false);
             if (!p || !h) {
-                std::fprintf(stderr, "run %d: %s showed no main window\n", i + 1, !p ? "pelvant" : "the bare window");
+                std::fprintf(
+                    stderr, "run %d: %s showed no main window\n", i + 1, !p ? "pelvant" : "the bare window");
                 vysledek = 1;
                 break;
             }
@@ -270,9 +267,9 @@ int main(int argc, char *argv[])
         }
         std::fflush(stdout);
         if (vysledek == 0) {
-            const double mp = median(programu), mh = median(holeho);
-            std::printf("median of %d: pelvant %.1f ms, bare Qt main window %.1f ms, ratio %.2f\n", pocet, mp, mh,
-                mp / mh);
+            const double mp = Median(programu), mh = Median(holeho);
+            std::printf("median of %d: pelvant %.1f ms, bare Qt main window %.1f ms, ratio %.2f\n", pocet, mp,
+                mh, mp / mh);
             if (rss >= 0)
                 std::printf("pelvant resident after 1 s idle: %.1f MB\n", double(rss) / 1024);
         }

@@ -1,9 +1,9 @@
 // Time of one model calculation: the median over many calls of a few typical methods of the
 // machining models, and the worst one the program allows, the pass loop at 100 000 passes.
+#include "machining/chip_thickness/TloTrisky.h"
+#include "machining/cutting_speeds/RezRychlosti.h"
 #include "machining/machining_time/CasObr.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "machining/cutting_speeds/RezRychlosti.h"
-#include "machining/chip_thickness/TloTrisky.h"
 
 #include <algorithm>
 #include <chrono>

@@ -92,20 +92,10 @@ private Q_SLOTS:
         QTest::keyClick(pole, Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(pole->text(), QString());
         QCOMPARE(list->VeSkupine->text(), QStringLiteral("3"));
-    }
 
-    // A result field (read-only) keeps its text: cut copies it, paste leaves it alone.
-    void vysledekSeNemeni()
-    {
-        TRegistrace registrace(TOblast::Matematika, 3, QStringLiteral("tsPravouhelnik"));
-        auto okno = oknotestu::NoveOkno();
-        TTestovaciList *list = Otevrit(*okno, QStringLiteral("aPravouhelnik"));
-        QVERIFY(oknotestu::ZobrazitAktivni(*okno));
-        platform::NumericEdit *pole = list->Primo;
+        // A result field (read-only) keeps its text: cut copies it, paste leaves it alone.
         pole->setText(QStringLiteral("12,5"));
         pole->setReadOnly(true);
-        pole->setFocus();
-        QTRY_VERIFY(pole->hasFocus());
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         okno->aVlozitExecute();
         QCOMPARE(pole->text(), QStringLiteral("12,5"));
