@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/XmlDocument.h"
 #include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/ImageList.h"
 

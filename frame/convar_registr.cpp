@@ -8,7 +8,6 @@
 
 #include <QDir>
 
-#include <memory>
 
 namespace convar {
 
@@ -30,10 +29,9 @@ public:
         if (JazykXML.Nacteny()) {
             text = JazykXML.Retezec(QStringLiteral("Obecne"), nazev);
         } else {
-            if (!FDokument) {
-                FDokument = std::make_unique<platform::XmlDocument>();
-                FDokument->load(QStringLiteral("lng/pelvant.xml"));
-                FJazyk.setDokument(FDokument.get());
+            if (!FNacteno) {
+                FJazyk.Nacist(QStringLiteral("lng/pelvant.xml"));
+                FNacteno = true;
             }
             text = FJazyk.Retezec(QStringLiteral("Obecne"), nazev);
         }
@@ -41,8 +39,8 @@ public:
     }
 
 private:
-    std::unique_ptr<platform::XmlDocument> FDokument;
     TJazykXML FJazyk;
+    bool FNacteno = false;
 };
 
 // Reads the values of one key. A value that is there but unusable (another type, a number out
