@@ -345,6 +345,21 @@ private Q_SLOTS:
         QVERIFY(m.rllblHodnota(10)->caption().isEmpty());
         QCOMPARE(m.rllblHodnota(13)->caption(), FList->jvceZakUchylOdDolniho->displayText());
     }
+
+    // Row 01 is the size as its field shows it: under the default format, without trailing zeros.
+    void firstReportRowUnderTheDefaultFormat()
+    {
+        convar::KoncoveNuly = false;
+        FOkno->NastavFormatyCisel();
+        Spocitat(25, QStringLiteral("H"), QStringLiteral("7"));
+        QCOMPARE(pripravek::Sestava("B01").rllblHodnota(1)->caption(), QStringLiteral("25 H7"));
+
+        FList->chkZakUchylPouzivat->click();
+        FList->jvceZakUchylUchylkaHorni->setValue(0.1);
+        FList->jvceZakUchylUchylkaDolni->setValue(-0.2);
+        FList->bbZakUchylStredClick();
+        QCOMPARE(pripravek::Sestava("B01").rllblHodnota(1)->caption(), QStringLiteral("25 [0,1/-0,2 ]"));
+    }
 };
 
 PELVANT_TEST(tst_ZakladniUchylkyL)
