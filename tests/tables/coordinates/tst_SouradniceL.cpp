@@ -63,10 +63,11 @@ private:
         return platform::fontStyle(Pole) == FontStyle()
             && platform::fieldBackground(Pole) != platform::toQColor(Spocitana);
     }
-    QString Odmitnuti(void (TFormHlavni::*Prikaz)(QObject *))
+    // The one box that Prikaz shows: its text.
+    QString Odmitnuti(const std::function<void()> &Prikaz)
     {
         testsupport::modals().expectBox();
-        (FOkno.get()->*Prikaz)(FOkno.get());
+        Prikaz();
         const auto boxy = testsupport::modals().takeBoxes();
         return boxy.size() == 1 ? boxy[0].text : QString();
     }
@@ -90,8 +91,8 @@ private Q_SLOTS:
         QCOMPARE(FList->imgSoPolarni->size(), QSize(273, 249));
         QVERIFY(FList->imgSoPolarni->hasPicture());
         QVERIFY(FList->imgSoKartezske->hasPicture());
-        QCOMPARE(Odmitnuti(&TFormHlavni::aNahledExecute), Obecne("rsNENIVYPOCITANO"));
-        QCOMPARE(Odmitnuti(&TFormHlavni::aExportExecute), Obecne("rsNENIEXPORT"));
+        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
     }
 
     void naPolarni_data()
