@@ -76,20 +76,22 @@ void TGeometrickeTolerance::VypocetTolerance(TDruhPolohy DruhPolohy)
     CisloChyby = KontrolaRozmeru(DruhPolohy, Rozmer);
     if (CisloChyby != 0)
         return;
+    double hodnota = 0;
     switch (DruhPolohy) {
     case dptPlochost:
-        Prevzit(TolerancePlochosti(Rozmer, Pidx));
+        hodnota = TolerancePlochosti(Rozmer, Pidx);
         break;
     case dptKulatost:
-        Prevzit(ToleranceKulatosti(Rozmer, Pidx));
+        hodnota = ToleranceKulatosti(Rozmer, Pidx);
         break;
     case dptOrientace:
-        Prevzit(ToleranceOrientace(Rozmer, Pidx));
+        hodnota = ToleranceOrientace(Rozmer, Pidx);
         break;
     case dptLokace:
-        Prevzit(ToleranceLokace(Rozmer, Pidx));
+        hodnota = ToleranceLokace(Rozmer, Pidx);
         break;
     }
+    Prevzit(hodnota);
 }
 
 void TGeometrickeTolerance::VypocetZavislosti(TDruhZavislosti DruhZavislosti)
@@ -98,8 +100,16 @@ void TGeometrickeTolerance::VypocetZavislosti(TDruhZavislosti DruhZavislosti)
     CisloChyby = KontrolaZavislosti(Rozmer);
     if (CisloChyby != 0)
         return;
-    Prevzit(DruhZavislosti == dztValec ? ToleranceValce(Rozmer, Tidx, Gidx)
-                                       : TolerancePlochy(Rozmer, Tidx, Gidx));
+    double hodnota = 0;
+    switch (DruhZavislosti) {
+    case dztValec:
+        hodnota = ToleranceValce(Rozmer, Tidx, Gidx);
+        break;
+    case dztPlocha:
+        hodnota = TolerancePlochy(Rozmer, Tidx, Gidx);
+        break;
+    }
+    Prevzit(hodnota);
 }
 
 void TGeometrickeTolerance::Prevzit(double Hodnota)

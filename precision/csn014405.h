@@ -11,7 +11,7 @@
 namespace csn014405 {
 
 // The four groups with sixteen degrees.
-enum TDruhPolohy {
+enum TDruhPolohy : int {
     dptPlochost, // flatness, straightness; to 10000 mm
     dptKulatost, // cylindricity, roundness, longitudinal profile; to 2500 mm
     dptOrientace, // parallelism, perpendicularity, inclination, axial run-out; to 10000 mm
@@ -19,7 +19,7 @@ enum TDruhPolohy {
 };
 
 // The tolerances that depend on the IT grade of the size tolerance; to 2500 mm.
-enum TDruhZavislosti {
+enum TDruhZavislosti : int {
     dztValec, // cylindrical surfaces
     dztPlocha, // flatness, straightness and parallelism of planes
 };
@@ -42,11 +42,11 @@ public:
     int CisloChyby = 0;
     QString TextChyby;
 
-    // The degree tolerance of Rozmer at Pidx. Resets Tolerance, not ToleranceM; an index
-    // outside the table gives 0.
+    // The degree tolerance of Rozmer at Pidx. Resets Tolerance, not ToleranceM; a kind or an
+    // index outside the tables gives 0.
     void VypocetTolerance(TDruhPolohy DruhPolohy);
-    // The tolerance of Rozmer at Tidx and Gidx. Resets Tolerance, not ToleranceM; an index
-    // outside the table gives 0.
+    // The tolerance of Rozmer at Tidx and Gidx. Resets Tolerance, not ToleranceM; a kind or an
+    // index outside the tables gives 0.
     void VypocetZavislosti(TDruhZavislosti DruhZavislosti);
 
 private:

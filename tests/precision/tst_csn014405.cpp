@@ -65,6 +65,7 @@ private Q_SLOTS:
         radek("negative size", dptLokace, 1, -1, 0, Drive, 300);
         radek("no degree 17", dptPlochost, 17, 10, 0, 0);
         radek("no degree 0", dptKulatost, 0, 10, 0, 0);
+        radek("no kind 4", TDruhPolohy(4), 1, 10, 0, 0);
     }
 
     void vypocetTolerance()
@@ -116,6 +117,7 @@ private Q_SLOTS:
         radek("no IT13", dztPlocha, 13, 'A', 40, 0, 0);
         radek("no IT3", dztValec, 3, 'A', 40, 0, 0);
         radek("no level D", dztValec, 7, 'D', 40, 0, 0);
+        radek("no kind 2", TDruhZavislosti(2), 7, 'A', 40, 0, 0);
     }
 
     void vypocetZavislosti()
