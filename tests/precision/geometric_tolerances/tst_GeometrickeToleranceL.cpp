@@ -74,7 +74,13 @@ private Q_SLOTS:
     {
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("B04"));
         QCOMPARE(FList->rgpGeoTolerance->itemIndex(), 0);
-        QCOMPARE(FList->rgpGeoTolerance->itemCount(), 6);
+        // The items as the language file gives them (a missing key would show "?").
+        QCOMPARE(FList->rgpGeoTolerance->items(),
+            QStringList({ "Rovinnost, Přímost", "Válcovitost, Kruhovitost, Profil podélného řezu",
+                "Rovnoběžnost, Kolmost, Sklon, Čelní házení",
+                "Obvodové házení, Souosost, Souměrnost, Různoběžnost os (průměrově)",
+                "Válcové plochy v závislosti na stupni přesnosti tolerance rozměru",
+                "Rovinnost, přímost a rovnoběžnost v závislosti na stupni přesnosti tolerance rozměru" }));
         QCOMPARE(Stupne().size(), 16);
         QCOMPARE(FList->cbxGeoTolStupen->currentIndex(), 0);
         QVERIFY(!FList->cbxGeoTolRelativni->isEnabled());
@@ -168,6 +174,21 @@ private Q_SLOTS:
         QVERIFY(!FList->cbxGeoTolRelativni->isEnabled());
     }
 
+    // Opening the sheet again keeps the kind, selects its first degree and drops the result.
+    void reopeningResetsTheDegreeAndTheResult()
+    {
+        Spocitat(5, 40, QStringLiteral("10"), QStringLiteral("B"));
+        QVERIFY(Presnost::GeometrickeTolerance.SpravnyVysledek);
+        pripravek::Otevrit(*FOkno, "aGeometrickeTolerance", "tsGeometrickeTolerance");
+        QCOMPARE(FList->rgpGeoTolerance->itemIndex(), 5);
+        QCOMPARE(FList->cbxGeoTolStupen->currentText(), QStringLiteral("4"));
+        QCOMPARE(FList->cbxGeoTolRelativni->currentText(), QStringLiteral("B"));
+        QVERIFY(FList->cbxGeoTolRelativni->isEnabled());
+        QVERIFY(!Presnost::GeometrickeTolerance.SpravnyVysledek);
+        QVERIFY(!presnost::JeVypocteno(FList->jvceGeoTolTolerance));
+        QCOMPARE(Seznam()->itemCount(), 1);
+    }
+
     void refusedSizes_data()
     {
         QTest::addColumn<int>("druh");
@@ -207,6 +228,19 @@ private Q_SLOTS:
         QCOMPARE(nahled.size(), 1);
         QCOMPARE(
             nahled[0].text, pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
+    }
+
+    // A degree outside the table reads no value: 0 is shown unmarked, nothing is valid or listed.
+    void noDegreeGivesNoResult()
+    {
+        Spocitat(0, 40, QStringLiteral("7"));
+        FList->cbxGeoTolStupen->setCurrentIndex(-1);
+        FList->bbGeoTolToleranceClick();
+        QCOMPARE(FList->jvceGeoTolTolerance->value(), 0.0);
+        QCOMPARE(FList->jvceGeoTolToleranceM->value(), 0.0);
+        QVERIFY(!presnost::JeVypocteno(FList->jvceGeoTolTolerance));
+        QVERIFY(!Presnost::GeometrickeTolerance.SpravnyVysledek);
+        QCOMPARE(Seznam()->itemCount(), 1);
     }
 
     // Every input invalidates the result: it can no longer be listed, previewed or exported.
