@@ -97,7 +97,8 @@ def check_telling(name, pairs, table, telling):
             got = table[k]
             expected = [number(v) for v in values.split(",")]
         if got != expected:
-            sys.exit(f"{name} {where.strip()}: the rule gives {got}, the table prints {expected}")
+            shown = [" ".join(format(v.normalize(), "f") for v in row) for row in (got, expected)]
+            sys.exit(f"{name} {where.strip()}: the rule gives {shown[0]}, the table prints {shown[1]}")
         count += 1
     assert count == 2, name
 
