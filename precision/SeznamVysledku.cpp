@@ -13,6 +13,7 @@
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
 #include "precision/Presnost.h"
 
@@ -60,6 +61,23 @@ TRadekVysledku RadekZakladniUchylky(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// Geometric tolerances: "Rovinnost, Přímost" | "40 (7)" or, by IT grade, "40 (7-A)" |
+// "0,040 mm (40,0 µm)".
+TRadekVysledku RadekGeometrickeTolerance(const QWidget *Okno)
+{
+    const auto *druh = Okno->findChild<platform::RadioGroup *>(QStringLiteral("rgpGeoTolerance"));
+    const auto *rozmer = Okno->findChild<platform::NumericEdit *>(QStringLiteral("jvceGeoTolJmenovity"));
+    if (!druh || !rozmer)
+        return {};
+    QString stupen = Text(Okno, "cbxGeoTolStupen");
+    if (druh->itemIndex() > 3)
+        stupen += QLatin1Char('-') + Text(Okno, "cbxGeoTolRelativni");
+    return { druh->item(druh->itemIndex()),
+        rozmer->editText() + QStringLiteral(" (") + stupen + QStringLiteral(");")
+            + Text(Okno, "jvceGeoTolTolerance") + QStringLiteral(" mm (") + Text(Okno, "jvceGeoTolToleranceM")
+            + QStringLiteral(" µm)") };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -88,6 +106,10 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
                 { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Středový rozměr"), 95, Qt::AlignRight } },
             true, QStringLiteral("jvceZakUchylStred"), RadekZakladniUchylky, true },
+        { QStringLiteral("lvGeometrickeTolerance"), QStringLiteral("aGeoTol"),
+            { { QStringLiteral("Druh tvaru a polohy"), 140 }, { QStringLiteral("Rozměr"), 75 },
+                { QStringLiteral("Tolerance"), 100, Qt::AlignRight } },
+            false, QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
     };
     return seznamy;
 }
