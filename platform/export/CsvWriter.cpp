@@ -17,8 +17,12 @@ QStringList CsvWriter::lines(const Document &document) const
         out << document.tableTitle;
     const Table &table = document.table;
     out << table.columns.join(separator);
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        out << table.rowTexts(row).join(separator);
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        QStringList texts = table.rowTexts(row);
+        if (!texts.isEmpty())
+            texts.first().prepend(document.csv.rowCaptionPrefix);
+        out << texts.join(separator);
+    }
     return out;
 }
 
