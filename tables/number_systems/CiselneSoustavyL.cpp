@@ -57,8 +57,8 @@ TListCiselneSoustavy::TListCiselneSoustavy()
     edtCSVyber->setPlaceholderText(QStringLiteral("výběr"));
 
     lvCiselneSoustavy = Prvek<platform::ListView>(r, "lvCiselneSoustavy", -1, Kontext);
-    lvCiselneSoustavy->addColumn(QStringLiteral("Číselná soustava"), 100);
-    lvCiselneSoustavy->addColumn(QStringLiteral("Hodnota"), 200);
+    lvCiselneSoustavy->addColumn(QStringLiteral("Číselná soustava"), 120, Qt::AlignLeft, -1);
+    lvCiselneSoustavy->addColumn(QStringLiteral("Hodnota"), 200, Qt::AlignLeft, -1);
     lvCiselneSoustavy->setMinimumWidth(320);
     if (THlavniRozhrani *okno = hlavni::Okno())
         okno->BarvenRadkuListView(lvCiselneSoustavy);
@@ -69,8 +69,8 @@ TListCiselneSoustavy::TListCiselneSoustavy()
     s.Mrizka->addWidget(edtCSPuvodniHodnota, 1, 1);
     s.Mrizka->addWidget(btnCSPrevest, 2, 1);
     s.Mrizka->setRowMinimumHeight(3, 16);
-    s.Mrizka->addWidget(lblCSVybranaSoustava, 4, 0);
-    s.Mrizka->addWidget(edtCSVyber, 4, 1);
+    s.Mrizka->addWidget(lblCSVybranaSoustava, 4, 0, 1, 2);
+    s.Mrizka->addWidget(edtCSVyber, 5, 1);
     s.Mrizka->setColumnMinimumWidth(1, 180);
     s.Vedle->addWidget(lvCiselneSoustavy, 1);
 

@@ -175,7 +175,7 @@ void TListCislice::VytvoritZlomky()
     aCiSmazat = akce(
         "aCiSmazat", QStringLiteral("Smazat"), QStringLiteral("Odstraní vybraný zlomek"), ObrazekSmazat);
     lvCiZlomky = ::Seznam(panel.Panel, "lvCiZlomky");
-    lvCiZlomky->addColumn(QStringLiteral("Palcový zlomek"), 100, Qt::AlignLeft, -1);
+    lvCiZlomky->addColumn(QStringLiteral("Palcový zlomek"), 120, Qt::AlignLeft, -1);
     lvCiZlomky->addColumn(QStringLiteral("inch"), 150, Qt::AlignRight, -1);
     lvCiZlomky->addColumn(QStringLiteral("mm"), 150, Qt::AlignRight, -1);
     lvCiZlomky->setMinimumWidth(420);
