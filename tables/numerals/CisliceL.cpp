@@ -206,8 +206,14 @@ void TListCislice::Propojit()
                     : nullptr)
                 soustavy->CiselneSoustavyChange();
         });
-    edtCiRimsky->installEventFilter(
-        new FiltrKlaves([this](QChar &Klavesa) { KlavesaRimska(edtCiRimsky, Klavesa); }, edtCiRimsky));
+    // Typed characters pass the sheet's filter; keys that type nothing (Tab, Enter, Delete) pass
+    // unchanged, so the focus still leaves the field.
+    edtCiRimsky->installEventFilter(new FiltrKlaves(
+        [this](QChar &Klavesa) {
+            if (Klavesa.isPrint() || Klavesa == QLatin1Char('\b'))
+                KlavesaRimska(edtCiRimsky, Klavesa);
+        },
+        edtCiRimsky));
     // A result belongs to the tab it was computed on: a switch of tabs drops it.
     connect(pcCislice, &platform::PageControl::activePageChanged, this,
         [] { Prevod::StrankaCislice.SpravnyVysledek = false; });

@@ -235,6 +235,11 @@ private Q_SLOTS:
         QCOMPARE(platform::fieldBackground(FList->jvseCiArabsky), Barva(convar::HodnotyVstupu));
         QCOMPARE(platform::fontStyle(FList->edtCiRimsky), FontStyle(FontStyleFlag::Bold));
         QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+
+        // Tab still leaves the field.
+        QVERIFY(testsupport::showFocused(*FOkno, FList->edtCiRimsky));
+        QTest::keyClick(FList->edtCiRimsky, Qt::Key_Tab);
+        QVERIFY(!FList->edtCiRimsky->hasFocus());
     }
 
     // A numeral above 3999 is cut with the warning, 66 M as well.
