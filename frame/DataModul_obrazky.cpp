@@ -215,6 +215,10 @@ void Tdm::NaplnSeznamy()
     for (const char *nazev : Nastroje)
         ilNastroje->add(Tema(nazev));
 
+    // The general tolerance classes fine, medium, coarse and very coarse.
+    for (const char *trida : { "f", "m", "c", "v" })
+        ilVseUchylky->addFile(QStringLiteral(":/frame/art/vse-uchylky-%1.svg").arg(QLatin1String(trida)));
+
     // Series 1, 2 and 3 of the taper table.
     ilRady->add(Znacka(QColor(0x2e, 0xa0, 0x43)));
     ilRady->add(Znacka(QColor(0xf2, 0xc2, 0x1b)));
