@@ -31,11 +31,11 @@ platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek)
     pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
     pole->setDisplayFormat(QStringLiteral(",0.###"));
     pole->setMinimumWidth(110);
-    pole->setRange(0, NejvetsiRozmer);
     if (Vysledek) {
         pole->setReadOnly(true);
         Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
     } else {
+        pole->setRange(0, NejvetsiRozmer);
         hlavni::SvazatFokus(pole);
     }
     return pole;

@@ -25,8 +25,8 @@ template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
 }
 
 QLabel *Popisek(QWidget *Rodic, const char *Nazev, const char *Text);
-// A numeric field of sizes 0 to 99999; a result field is read-only in the read-only colour, an
-// input shows the focus colour.
+// A numeric field: an input takes sizes 0 to 99999 and shows the focus colour; a result field
+// (any value) is read-only in the read-only colour.
 platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek);
 // The unit button "mm" of an input field, which converts the field's value.
 QToolButton *Jednotka(QWidget *Rodic, const char *Nazev, platform::NumericEdit *Pole);

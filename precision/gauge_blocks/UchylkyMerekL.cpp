@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,8 +51,8 @@ void TListUchylkyMerek::Vytvorit()
     jvceUchylMerDelka = Cislo(this, "jvceUchylMerDelka", false);
     sbUchylMerDelka = Jednotka(this, "sbUchylMerDelka", jvceUchylMerDelka);
     m->addWidget(lblUchylMerDelka, 0, 0);
-    m->addWidget(jvceUchylMerDelka, 0, 1);
-    m->addWidget(sbUchylMerDelka, 0, 2);
+    m->addWidget(jvceUchylMerDelka, 0, 2);
+    m->addWidget(sbUchylMerDelka, 0, 3);
 
     lblUchylMerTrida = Popisek(this, "lblUchylMerTrida", "Třída přesnosti");
     cbxUchylMerTrida = Prvek<QComboBox>(this, "cbxUchylMerTrida");
@@ -62,21 +61,20 @@ void TListUchylkyMerek::Vytvorit()
     cbxUchylMerTrida->setCurrentIndex(0);
     hlavni::SvazatFokus(cbxUchylMerTrida);
     m->addWidget(lblUchylMerTrida, 1, 0);
-    m->addWidget(cbxUchylMerTrida, 1, 1);
+    m->addWidget(cbxUchylMerTrida, 1, 2);
 
     bbUchylMerUchylky = Tlacitko(this, "bbUchylMerUchylky", "Úchylky");
     m->addWidget(bbUchylMerUchylky, 2, 0);
 
-    // A result row: caption (none on the micrometre rows), the sign "±" where it has one, the
-    // field and its unit.
+    // A result row: caption (none on the micrometre rows), the sign "±" where it has one (in the
+    // column of the signs), the field and its unit.
     auto radek = [&](int Radek, QLabel *Titulek, QLabel *Plus, platform::NumericEdit *Pole, QLabel *J) {
         if (Titulek)
             m->addWidget(Titulek, Radek, 0);
-        auto *hodnota = new QHBoxLayout;
-        hodnota->addWidget(Plus ? Plus : Znak(this, "", QString()));
-        hodnota->addWidget(Pole, 1);
-        m->addLayout(hodnota, Radek, 1);
-        m->addWidget(J, Radek, 2);
+        if (Plus)
+            m->addWidget(Plus, Radek, 1);
+        m->addWidget(Pole, Radek, 2);
+        m->addWidget(J, Radek, 3);
     };
     const QString plus = QStringLiteral("±");
     lblUchylMerUchylka = Popisek(this, "lblUchylMerUchylka", "Dovolená úchylka délky");
@@ -142,13 +140,14 @@ void TListUchylkyMerek::bbUchylMerUchylkyClick()
     NactiVstupyUchylkyMerek();
     UchylkyMerek.Vypocet();
     const int kod = UchylkyMerek.CisloChyby;
-    if (kod == 901 || kod == 990) {
-        presnost::Hlasit(kod);
-        jvceUchylMerDelka->setFocus();
+    // A refused size puts the focus back into it; a failed computation (99) has its box and no
+    // result.
+    if (kod != 0) {
+        presnost::Hlasit(kod, UchylkyMerek.TextChyby);
+        if (kod != 99)
+            jvceUchylMerDelka->setFocus();
         return;
     }
-    if (kod == 99)
-        presnost::Hlasit(kod, UchylkyMerek.TextChyby);
     jvceUchylMerUchylkaM->setValue(UchylkyMerek.Uchylka);
     jvceUchylMerUchylka->setValue(UchylkyMerek.Uchylka / 1000);
     jvceUchylMerToleranceM->setValue(UchylkyMerek.Tolerance);

@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -58,8 +57,8 @@ void TListVseobecneUchylky::Vytvorit()
     sbVseUchylkyJmenovity = Jednotka(this, "sbVseUchylkyJmenovity", jvceVseUchylkyJmenovity);
     m->addWidget(lblVseUchylJmenovity, 0, 0);
     m->addWidget(lblVseUchylDelka, 0, 0);
-    m->addWidget(jvceVseUchylkyJmenovity, 0, 1);
-    m->addWidget(sbVseUchylkyJmenovity, 0, 2);
+    m->addWidget(jvceVseUchylkyJmenovity, 0, 2);
+    m->addWidget(sbVseUchylkyJmenovity, 0, 3);
 
     lblVseUchylTrida = Popisek(this, "lblVseUchylTrida", "Třída přesnosti");
     cbeVseUchylTrida = Prvek<QComboBox>(this, "cbeVseUchylTrida");
@@ -69,21 +68,20 @@ void TListVseobecneUchylky::Vytvorit()
     cbeVseUchylTrida->setCurrentIndex(Stredni);
     hlavni::SvazatFokus(cbeVseUchylTrida);
     m->addWidget(lblVseUchylTrida, 1, 0);
-    m->addWidget(cbeVseUchylTrida, 1, 1);
+    m->addWidget(cbeVseUchylTrida, 1, 2);
 
-    // The deviation: result button, "±" and the field, its unit (mm, or ° for an angle).
+    // The deviation: result button, "±" in the column of the signs, the field and its unit (mm,
+    // or ° for an angle).
     bbVseUchylTolerance = Tlacitko(this, "bbVseUchylTolerance", "Tolerance");
     lblVseUchylTolerance = new QLabel(QStringLiteral("±"), this);
     lblVseUchylTolerance->setObjectName(QStringLiteral("lblVseUchylTolerance"));
     jvceVseUchylTolerance = Cislo(this, "jvceVseUchylTolerance", true);
     lblVseUchylToleranceJ = new QLabel(QStringLiteral("mm"), this);
     lblVseUchylToleranceJ->setObjectName(QStringLiteral("lblVseUchylToleranceJ"));
-    auto *uchylka = new QHBoxLayout;
-    uchylka->addWidget(lblVseUchylTolerance);
-    uchylka->addWidget(jvceVseUchylTolerance, 1);
     m->addWidget(bbVseUchylTolerance, 2, 0);
-    m->addLayout(uchylka, 2, 1);
-    m->addWidget(lblVseUchylToleranceJ, 2, 2);
+    m->addWidget(lblVseUchylTolerance, 2, 1);
+    m->addWidget(jvceVseUchylTolerance, 2, 2);
+    m->addWidget(lblVseUchylToleranceJ, 2, 3);
 
     auto mez = [&](int Radek, QLabel *&Titulek, const char *Nazev, const char *Text,
                    platform::NumericEdit *&Pole, const char *NazevPole, QLabel *&J, const char *NazevJ) {
@@ -91,8 +89,8 @@ void TListVseobecneUchylky::Vytvorit()
         Pole = Cislo(this, NazevPole, true);
         J = Popisek(this, NazevJ, "mm");
         m->addWidget(Titulek, Radek, 0);
-        m->addWidget(Pole, Radek, 1);
-        m->addWidget(J, Radek, 2);
+        m->addWidget(Pole, Radek, 2);
+        m->addWidget(J, Radek, 3);
     };
     mez(3, lblVseUchylHorni, "lblVseUchylHorni", "Horní mezní rozměr", jvceVseUchylHorni, "jvceVseUchylHorni",
         lblVseUchylHorniJ, "lblVseUchylHorniJ");
@@ -165,13 +163,14 @@ void TListVseobecneUchylky::bbVseUchylToleranceClick()
     const auto druh = iso2768::TDruhRozmeru(rgpVseUchylky->itemIndex());
     VseobecneUchylky.Vypocet(druh);
     const int kod = VseobecneUchylky.CisloChyby;
-    if (kod >= 200 && kod <= 203) {
-        presnost::Hlasit(kod);
-        jvceVseUchylkyJmenovity->setFocus();
+    // A refused size puts the focus back into it; a failed computation (99) has its box and no
+    // result.
+    if (kod != 0) {
+        presnost::Hlasit(kod, VseobecneUchylky.TextChyby);
+        if (kod != 99)
+            jvceVseUchylkyJmenovity->setFocus();
         return;
     }
-    if (kod == 99)
-        presnost::Hlasit(kod, VseobecneUchylky.TextChyby);
     jvceVseUchylTolerance->setValue(VseobecneUchylky.Tolerance);
     jvceVseUchylHorni->setValue(VseobecneUchylky.RozmerHorni);
     jvceVseUchylDolni->setValue(VseobecneUchylky.RozmerDolni);

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -124,13 +123,14 @@ void TListVseobecneTolerance::bbVseTolToleranceClick()
     NactiVstupyVseobecneTolerance();
     VseobecneTolerance.Vypocet(iso2768::TDruhTvaru(rgpVseTolerance->itemIndex()));
     const int kod = VseobecneTolerance.CisloChyby;
-    if (kod == 300 || kod == 301) {
-        presnost::Hlasit(kod);
-        jvceVseTolJmenovity->setFocus();
+    // A refused size puts the focus back into it; a failed computation (99) has its box and no
+    // result.
+    if (kod != 0) {
+        presnost::Hlasit(kod, VseobecneTolerance.TextChyby);
+        if (kod != 99)
+            jvceVseTolJmenovity->setFocus();
         return;
     }
-    if (kod == 99)
-        presnost::Hlasit(kod, VseobecneTolerance.TextChyby);
     jvceVseTolTolerance->setValue(VseobecneTolerance.Tolerance);
     Presnost::VseobecneTolerance.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvceVseTolTolerance);
