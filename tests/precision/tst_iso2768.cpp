@@ -1,7 +1,11 @@
 #include "precision/iso2768.h"
+#include "precision/iso2768_tabulky.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+#include <cmath>
+#include <span>
 
 using namespace iso2768;
 
@@ -9,6 +13,22 @@ namespace {
 
 // Outputs no computation gives, so a result that keeps one shows.
 constexpr double Drive = 7.25;
+
+// Sizes at both ends of every bracket, just inside its lower end and in its middle.
+QList<double> Body(std::span<const iso2768::tabulky::TPasmo> Pasma)
+{
+    QList<double> body;
+    for (const auto &p : Pasma) {
+        if (p.VcetneOd)
+            body << p.Od;
+        body << p.Od + 0.001;
+        if (std::isfinite(p.Do))
+            body << (p.Od + p.Do) / 2 << p.Do;
+        else
+            body << p.Od * 2 + 1;
+    }
+    return body;
+}
 
 } // namespace
 
@@ -80,6 +100,27 @@ private Q_SLOTS:
         PRESNE(u.Rozmer, rozmer);
     }
 
+    // Every size and class the checks accept reads a deviation from a filled cell.
+    void everyAcceptedSizeHasADeviation()
+    {
+        namespace t = iso2768::tabulky;
+        const std::pair<TDruhRozmeru, QList<double>> druhy[] = { { drtDelkove, Body(t::PasmaDelkove) },
+            { drtZkoseniZaobleni, Body(t::PasmaZkoseni) }, { drtUhlove, Body(t::PasmaUhlove) } };
+        for (const auto &[druh, body] : druhy) {
+            for (const double rozmer : body) {
+                for (int trida = 0; trida < t::PocetTridUchylek; ++trida) {
+                    TVseobecneUchylky u;
+                    u.Rozmer = rozmer;
+                    u.Tidx = trida;
+                    u.Vypocet(druh);
+                    QVERIFY2(u.CisloChyby != 0 || u.Tolerance > 0,
+                        qPrintable(
+                            QStringLiteral("kind %1, size %2, class %3").arg(druh).arg(rozmer).arg(trida)));
+                }
+            }
+        }
+    }
+
     void tolerance_data()
     {
         QTest::addColumn<int>("druh");
@@ -127,6 +168,29 @@ private Q_SLOTS:
         t.Vypocet(TDruhTvaru(druh));
         QCOMPARE(t.CisloChyby, kod);
         PRESNE(t.Tolerance, tolerance);
+    }
+
+    // Every length the checks accept reads a tolerance from a filled cell.
+    void everyAcceptedLengthHasATolerance()
+    {
+        namespace t = iso2768::tabulky;
+        const std::pair<TDruhTvaru, QList<double>> druhy[]
+            = { { dttRovinnostPrimost, Body(t::PasmaPrimosti) }, { dttKolmost, Body(t::PasmaPolohy) },
+                  { dttSoumernost, Body(t::PasmaPolohy) }, { dttKruhoveHazeni, { 0.001, 1, 3000, 1e6 } } };
+        for (const auto &[druh, body] : druhy) {
+            for (const double rozmer : body) {
+                for (int trida = 0; trida < t::PocetTridTolerance; ++trida) {
+                    TVseobecneTolerance u;
+                    u.Rozmer = rozmer;
+                    u.Tidx = trida;
+                    u.Vypocet(druh);
+                    QCOMPARE(u.CisloChyby, 0);
+                    QVERIFY2(u.Tolerance > 0,
+                        qPrintable(
+                            QStringLiteral("kind %1, length %2, class %3").arg(druh).arg(rozmer).arg(trida)));
+                }
+            }
+        }
     }
 };
 

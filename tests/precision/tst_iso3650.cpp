@@ -1,4 +1,5 @@
 #include "precision/iso3650.h"
+#include "precision/iso3650_tabulky.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -53,6 +54,26 @@ private Q_SLOTS:
         QCOMPARE(m.CisloChyby, kod);
         PRESNE(m.Uchylka, uchylka);
         PRESNE(m.Tolerance, tolerance);
+    }
+
+    // Every length the checks accept, just inside, in the middle and at the end of its bracket,
+    // reads both values from filled cells.
+    void everyAcceptedLengthHasBothValues()
+    {
+        namespace t = iso3650::tabulky;
+        for (const t::TPasmo &p : t::Pasma) {
+            for (const double delka : { p.Od + 0.001, (p.Od + p.Do) / 2, p.Do }) {
+                for (int trida = 0; trida < t::PocetTrid; ++trida) {
+                    TUchylkyMerek m;
+                    m.Delka = delka;
+                    m.Tidx = trida;
+                    m.Vypocet();
+                    QCOMPARE(m.CisloChyby, 0);
+                    QVERIFY2(m.Uchylka > 0 && m.Tolerance > 0,
+                        qPrintable(QStringLiteral("length %1, class %2").arg(delka).arg(trida)));
+                }
+            }
+        }
     }
 };
 
