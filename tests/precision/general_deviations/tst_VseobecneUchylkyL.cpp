@@ -186,7 +186,10 @@ private Q_SLOTS:
     void reportRowsFollowTheKind()
     {
         Spocitat(0, 40, 1);
+        // The class prints plainly, whatever style an earlier report left on its value label.
+        ReportForm->rllblHodnota(3)->setFontStyle(report::FontStyle::Bold);
         const TReportForm &d = pripravek::Sestava("B02");
+        QVERIFY(!d.rllblHodnota(3)->fontStyle().testFlag(report::FontStyle::Bold));
         QCOMPARE(d.rllblPolozka->caption(), FList->caption());
         QCOMPARE(d.rllblText(1)->caption(), FList->rgpVseUchylky->caption());
         QCOMPARE(d.rllblHodnota(1)->caption(), QStringLiteral("Délkové"));

@@ -82,6 +82,18 @@ private Q_SLOTS:
         QCOMPARE(r->caption() + QLatin1Char('|') + r->subItems().join(QLatin1Char('|')), radek);
     }
 
+    // Without the automatic adding only "Přidat" adds the result, once per press.
+    void addingByHand()
+    {
+        convar::DoSeznamu = false;
+        Spocitat(0, 10, 0);
+        QCOMPARE(Seznam()->itemCount(), 0);
+        FList->lvVseobecneTolerance->Pridat()->trigger();
+        FList->lvVseobecneTolerance->Pridat()->trigger();
+        QCOMPARE(Seznam()->itemCount(), 2);
+        convar::DoSeznamu = true;
+    }
+
     // A new kind invalidates the result but keeps the class.
     void kindClickKeepsTheClass()
     {
