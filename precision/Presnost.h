@@ -34,6 +34,9 @@ public:
 class TVseobecneUchylky : public TPresnost
 {
 public:
+    // Fills the standard report with the kind, the size or leg, the class, the deviation and, but for an
+    // angle, the limit sizes; then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -41,6 +44,9 @@ public:
 class TVseobecneTolerance : public TPresnost
 {
 public:
+    // Fills the standard report with the kind, the length, the class and the tolerance; then previews or
+    // prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -72,6 +78,9 @@ public:
 class TUchylkyMerek : public TPresnost
 {
 public:
+    // Fills the standard report with the length, the class, the deviation and the variation tolerance in mm
+    // and µm; then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };

@@ -78,6 +78,55 @@ TRadekVysledku RadekGeometrickeTolerance(const QWidget *Okno)
             + QStringLiteral(" µm)") };
 }
 
+// The item a radio group shows at its index (translated as on screen).
+QString Vybrana(const QWidget *Okno, const char *Nazev)
+{
+    const auto *volba = Okno->findChild<platform::RadioGroup *>(QLatin1String(Nazev));
+    return volba ? volba->item(volba->itemIndex()) : QString();
+}
+
+// What the user typed into an input field (not its display text).
+QString Zadano(const QWidget *Okno, const char *Nazev)
+{
+    const auto *pole = Okno->findChild<platform::NumericEdit *>(QLatin1String(Nazev));
+    return pole ? pole->editText() : QString();
+}
+
+// General deviations: "Délkové"; "40 (střední)"; "±0,3000"; "40,300"; "39,700". An angle has no
+// limit sizes: "-"; "-".
+TRadekVysledku RadekVseobecneUchylky(const QWidget *Okno)
+{
+    const auto *druh = Okno->findChild<platform::RadioGroup *>(QStringLiteral("rgpVseUchylky"));
+    QStringList texty { Zadano(Okno, "jvceVseUchylkyJmenovity") + QStringLiteral(" (")
+            + Text(Okno, "cbeVseUchylTrida") + QLatin1Char(')'),
+        Text(Okno, "lblVseUchylTolerance") + Text(Okno, "jvceVseUchylTolerance") };
+    if (druh && druh->itemIndex() == 2)
+        texty << QStringLiteral("-") << QStringLiteral("-");
+    else
+        texty << Text(Okno, "jvceVseUchylHorni") << Text(Okno, "jvceVseUchylDolni");
+    return { Vybrana(Okno, "rgpVseUchylky"), texty.join(QLatin1Char(';')) };
+}
+
+// General geometrical tolerances: "Kolmost"; "150 (K)"; "0,6000".
+TRadekVysledku RadekVseobecneTolerance(const QWidget *Okno)
+{
+    return { Vybrana(Okno, "rgpVseTolerance"),
+        Zadano(Okno, "jvceVseTolJmenovity") + QStringLiteral(" (") + Text(Okno, "cbxVseTolTrida")
+            + QStringLiteral(");") + Text(Okno, "jvceVseTolTolerance") };
+}
+
+// Gauge blocks: "100,000"; "K"; "0,00060 mm (0,600 µm)"; "0,00007 mm (0,070 µm)".
+TRadekVysledku RadekUchylkyMerek(const QWidget *Okno)
+{
+    const auto vMmAUm = [Okno](const char *Mm, const char *Um) {
+        return Text(Okno, Mm) + QStringLiteral(" mm (") + Text(Okno, Um) + QStringLiteral(" µm)");
+    };
+    return { Text(Okno, "jvceUchylMerDelka"),
+        QStringList { Text(Okno, "cbxUchylMerTrida"), vMmAUm("jvceUchylMerUchylka", "jvceUchylMerUchylkaM"),
+            vMmAUm("jvceUchylMerTolerance", "jvceUchylMerToleranceM") }
+            .join(QLatin1Char(';')) };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -110,6 +159,21 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
             { { QStringLiteral("Druh tvaru a polohy"), 140 }, { QStringLiteral("Rozměr"), 75 },
                 { QStringLiteral("Tolerance"), 100, Qt::AlignRight } },
             false, QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
+        { QStringLiteral("lvVseobecneUchylky"), QStringLiteral("aVseUchyl"),
+            { { QStringLiteral("Druh rozměru"), 95 }, { QStringLiteral("Rozměr"), 75 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight },
+                { QStringLiteral("Horní rozměr"), 75, Qt::AlignRight },
+                { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight } },
+            true, QStringLiteral("jvceVseUchylTolerance"), RadekVseobecneUchylky },
+        { QStringLiteral("lvVseobecneTolerance"), QStringLiteral("aVseTol"),
+            { { QStringLiteral("Druh tvaru a polohy"), 200 }, { QStringLiteral("Rozměr"), 100 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
+            true, QStringLiteral("jvceVseTolTolerance"), RadekVseobecneTolerance },
+        { QStringLiteral("lvUchylkyMerek"), QStringLiteral("aUchylMer"),
+            { { QStringLiteral("Délka"), 60 }, { QStringLiteral("Třída"), 40 },
+                { QStringLiteral("Dovolená úchylka"), 110, Qt::AlignRight },
+                { QStringLiteral("Tolerance rozpětí"), 110, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylMerUchylka"), RadekUchylkyMerek },
     };
     return seznamy;
 }
