@@ -215,6 +215,11 @@ void Tdm::NaplnSeznamy()
     for (const char *nazev : Nastroje)
         ilNastroje->add(Tema(nazev));
 
+    // The thread families' profiles, in the order of the thread sheets (metric, Whitworth, G,
+    // R, armoured conduit, trapezoidal, unified inch).
+    for (const char *rodina : { "m", "w", "g", "rx", "p", "tr", "unx" })
+        ilZavity->add(QIcon(QStringLiteral(":/frame/art/zavit-%1.svg").arg(QLatin1String(rodina))));
+
     // Series 1, 2 and 3 of the taper table.
     ilRady->add(Znacka(QColor(0x2e, 0xa0, 0x43)));
     ilRady->add(Znacka(QColor(0xf2, 0xc2, 0x1b)));
