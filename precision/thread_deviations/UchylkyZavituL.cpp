@@ -188,6 +188,9 @@ void TListUchylkyZavitu::Vytvorit()
     }
 
     VytvoritSeznam();
+    // The list takes the whole width: the sheet has no rows beside it.
+    s.Vedle->setSpacing(0);
+    s.Mrizka->setColumnMinimumWidth(2, 0);
     s.Vedle->addWidget(lvUchylkyZavitu, 1);
 
     QHBoxLayout *spodek = Spodek(QStringLiteral("pnlUchylZavHlaseni"));
@@ -285,17 +288,18 @@ void TListUchylkyZavitu::VytvoritTr(QHBoxLayout *Radek)
 
 void TListUchylkyZavitu::VytvoritUNx(QHBoxLayout *Radek)
 {
-    lblUchylZavUNxRada = Popisek(tsUchylZavUnx, "lblUchylZavUNxRada", "Řada");
-    cbxUchylZavUNxRada = Vyber(
-        tsUchylZavUnx, "cbxUchylZavUNxRada", Texty("UNC;UNF;UNEF;UN4;UN6;UN8;UN12;UN16;UN20;UN28;UN32"), 0);
-    Radek->addLayout(Nad(lblUchylZavUNxRada, cbxUchylZavUNxRada));
     lblUchylZavUNxStoupani
         = NovyPopisek(tsUchylZavUnx, QStringLiteral("lblUchylZavUNxStoupani"), QStringLiteral("64"), 0);
     QFont pismo = lblUchylZavUNxStoupani->font();
     pismo.setBold(true);
     lblUchylZavUNxStoupani->setFont(pismo);
     lblUchylZavUNxStoupani->setMinimumWidth(28);
-    Radek->addWidget(lblUchylZavUNxStoupani, 0, Qt::AlignBottom);
+    // Beside the size, on the line of the combo boxes.
+    Radek->addLayout(Nad(new QLabel(tsUchylZavUnx), lblUchylZavUNxStoupani));
+    lblUchylZavUNxRada = Popisek(tsUchylZavUnx, "lblUchylZavUNxRada", "Řada");
+    cbxUchylZavUNxRada = Vyber(
+        tsUchylZavUnx, "cbxUchylZavUNxRada", Texty("UNC;UNF;UNEF;UN4;UN6;UN8;UN12;UN16;UN20;UN28;UN32"), 0);
+    Radek->addLayout(Nad(lblUchylZavUNxRada, cbxUchylZavUNxRada));
     lblUchylZavUNxTrida = Popisek(tsUchylZavUnx, "lblUchylZavUNxTrida", "Třída přesnosti");
     cbxUchylZavUNxTrida = Vyber(tsUchylZavUnx, "cbxUchylZavUNxTrida");
     Radek->addLayout(Nad(lblUchylZavUNxTrida, cbxUchylZavUNxTrida));
