@@ -234,6 +234,7 @@ private Q_SLOTS:
         QTest::newRow("bolt 8") << 1 << "8" << QStringList { "c", "e" } << "c";
         QTest::newRow("bolt 9") << 1 << "9" << QStringList { "c" } << "c";
         QTest::newRow("bolt 7") << 1 << "7" << QStringList { "e", "g" } << "g";
+        QTest::newRow("bolt 6") << 1 << "6" << QStringList { "e", "g" } << "g";
         QTest::newRow("nut 8") << 0 << "8" << QStringList { "H" } << "H";
     }
 
