@@ -159,7 +159,8 @@ void TListUchylkyZavitu::Vytvorit()
         lblUchylZavZnak[r]->setFont(pismo);
         lblUchylZavZnak[r]->setMinimumWidth(64);
         lblUchylZavZavit[r] = Popisek(list, p.Popisek, "Závit");
-        cbxUchylZavZavit[r] = Vyber(list, p.Zavit, Rozmery(r), Rozmery(r).isEmpty() ? -1 : 0);
+        const QStringList rozmery = Rozmery(r);
+        cbxUchylZavZavit[r] = Vyber(list, p.Zavit, rozmery, rozmery.isEmpty() ? -1 : 0);
         bbUchylZavVypocet[r] = new QPushButton(QStringLiteral("Rozměry"), list);
         bbUchylZavVypocet[r]->setObjectName(QLatin1String(p.Vypocet));
         platform::setTag(bbUchylZavVypocet[r], -1);

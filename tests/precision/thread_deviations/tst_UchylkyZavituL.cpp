@@ -136,6 +136,37 @@ private Q_SLOTS:
             QVERIFY(!FList->pcUchylkyZavitu->tabBar()->tabIcon(i).isNull());
     }
 
+    // The size lists in the order of the models' tables, which take the position as the size.
+    void sizeLists_data()
+    {
+        QTest::addColumn<int>("rodina");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QStringList>("ukazky"); // count, first, a middle one at its position, last
+        QTest::newRow("metric") << int(L::M) << 0 << QStringList { "105", "M1", "19:M10", "M300" };
+        QTest::newRow("Whitworth") << int(L::W) << 0 << QStringList { "31", "W 3/16", "11:W 1 1/8", "W 6" };
+        QTest::newRow("parallel pipe")
+            << int(L::G) << 0 << QStringList { "24", "G 1/16", "11:G 1 1/2", "G 6" };
+        QTest::newRow("Rp") << int(L::Rx) << 0 << QStringList { "15", "Rp 1/16", "7:Rp 1 1/4", "Rp 6" };
+        QTest::newRow("armoured conduit")
+            << int(L::P) << 0 << QStringList { "10", "P 7", "3:P 13.5", "P 48" };
+        QTest::newRow("trapezoidal") << int(L::Tr) << 0 << QStringList { "72", "Tr 8", "24:Tr 52", "Tr 640" };
+        QTest::newRow("UNC") << int(L::UNx) << 0 << QStringList { "33", "#1", "9:1/4", "4" };
+    }
+
+    void sizeLists()
+    {
+        QFETCH(int, rodina);
+        QFETCH(int, typ);
+        QFETCH(QStringList, ukazky);
+        Rodina(rodina, typ);
+        const QStringList rozmery = FList->cbxUchylZavZavit[rodina]->items();
+        QCOMPARE(rozmery.size(), ukazky[0].toInt());
+        QCOMPARE(rozmery.first(), ukazky[1]);
+        const QStringList stred = ukazky[2].split(QLatin1Char(':'));
+        QCOMPARE(rozmery.value(stred[0].toInt()), stred[1]);
+        QCOMPARE(rozmery.last(), ukazky[3]);
+    }
+
     void metricPitchChecks_data()
     {
         QTest::addColumn<QString>("zavit");
