@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -464,6 +465,24 @@ private Q_SLOTS:
         QVERIFY(UchylkyZavitu.SpravnyVysledek);
         FList->rgpUchylZavTyp[rodina]->setItemIndex(1);
         QVERIFY(!UchylkyZavitu.SpravnyVysledek);
+    }
+
+    // The user's choices reach their handlers.
+    void bindings()
+    {
+        FList->bbUchylZavVypocet[L::M]->click();
+        Q_EMIT FList->cbxUchylZavMDelka->activated(0);
+        QVERIFY(!UchylkyZavitu.SpravnyVysledek);
+        QCOMPARE(Radek(0), QStringList({ "", "" }));
+        FList->cbxUchylZavMStoupani->setItemIndex(0);
+        testsupport::modals().expectBox();
+        Q_EMIT FList->cbxUchylZavMStoupani->activated(0);
+        QCOMPARE(Boxy().size(), 1);
+        FList->pcUchylkyZavitu->tabBar()->setCurrentIndex(L::W);
+        QCOMPARE(FList->pcUchylkyZavitu->activePageIndex(), int(L::W));
+        QCOMPARE(FList->lvUchylkyZavitu->itemCount(), 22);
+        FList->rgpUchylZavTyp[L::W]->setItemIndex(1);
+        QCOMPARE(FList->lvUchylkyZavitu->item(0)->groupId(), 4);
     }
 
     void templateFaults_data()
