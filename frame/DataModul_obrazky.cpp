@@ -253,6 +253,10 @@ void Tdm::NaplnSeznamy()
     for (const char *trida : { "f", "m", "c", "v" })
         ilVseUchylky->add(
             QIcon(new TKresba(QStringLiteral(":/frame/art/vse-uchylky-%1.svg").arg(QLatin1String(trida)))));
+    // The thread families' profiles, in the order of the thread sheets (metric, Whitworth, G,
+    // R, armoured conduit, trapezoidal, unified inch).
+    for (const char *rodina : { "m", "w", "g", "rx", "p", "tr", "unx" })
+        ilZavity->add(QIcon(QStringLiteral(":/frame/art/zavit-%1.svg").arg(QLatin1String(rodina))));
 
     // Series 1, 2 and 3 of the taper table.
     ilRady->add(Znacka(QColor(0x2e, 0xa0, 0x43)));

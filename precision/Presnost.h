@@ -98,6 +98,10 @@ extern TUchylkyMerek UchylkyMerek;
 // The page logic of the thread-deviation sheet, whose report has its own layout.
 class TUchylkyZavitu : public TPresnost
 {
+public:
+    // Fills the thread report with the active family's inputs and the list as a text table;
+    // then previews or prints it.
+    void Nahled() const;
 };
 
 extern TUchylkyZavitu UchylkyZavitu;

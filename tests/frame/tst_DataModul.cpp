@@ -38,6 +38,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::newRow("main menu") << "ilHlavniMenu" << 90;
         QTest::newRow("tool bar") << "ilNastroje" << 8;
+        QTest::newRow("thread families") << "ilZavity" << 7;
     }
 
     void themePicturesAreThere()
