@@ -97,6 +97,40 @@ private Q_SLOTS:
         QCOMPARE(FList->lvJednotky->itemCount(), 8);
     }
 
+    // The kinds: exclusive, translated, with captions or pictures alone by the option; the input
+    // field keeps its own number format whatever the options say.
+    void listaDruhu()
+    {
+        const QStringList nazvy = { "aJednotkyRovinnyUhel", "aJednotkyDelka", "aJednotkyPlocha",
+            "aJednotkyObjem", "aJednotkyCas", "aJednotkyRychlost", "aJednotkyHmotnost",
+            "aJednotkyPlosnaHustota", "aJednotkyObjemovaHustota", "aJednotkySila", "aJednotkyTlak",
+            "aJednotkyEnergie", "aJednotkyVykon", "aJednotkyPametovaKapacita", "aJednotkyTeplota" };
+        QCOMPARE(FList->AkceDruhu.size(), nazvy.size());
+        for (int i = 0; i < nazvy.size(); ++i) {
+            QCOMPARE(FList->AkceDruhu[i]->objectName(), nazvy[i]);
+            QCOMPARE(FList->AkceDruhu[i]->text(), pripravek::Text(QStringLiteral("FormHlavni"), nazvy[i]));
+            QVERIFY(!FList->AkceDruhu[i]->icon().isNull());
+        }
+        FList->AkceDruhu[dpTlak]->trigger();
+        QVERIFY(!FList->AkceDruhu[dpRovinnyUhel]->isChecked());
+        QVERIFY(FList->AkceDruhu[dpTlak]->isChecked());
+
+        convar::JednotkyNadpisy = false;
+        const auto konec = qScopeGuard([] { convar::JednotkyNadpisy = true; });
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        convar::JednotkyNadpisy = true;
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 2;
+        FOkno->NastavFormatyCisel();
+        QCOMPARE(FList->jvceJeVstup->displayFormat(), QStringLiteral(",0.#########################"));
+        QCOMPARE(FList->jvceJeVstup->decimalPlaces(), platform::NumericEdit::MaxDecimalPlaces);
+        QCOMPARE(FList->jvceJeVystupZaokr->decimalPlaces(), 2);
+    }
+
     void teplota_data()
     {
         QTest::addColumn<QLocale>("jazyk");
