@@ -88,6 +88,15 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
         QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("rad"));
         QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 8);
+        // No report and no export on this page.
+        for (const auto &[prikaz, klic] : { std::pair { &TFormHlavni::aNahledExecute, "rsNENITISK" },
+                 std::pair { &TFormHlavni::aExportExecute, "rsNENIEXPORT" } }) {
+            testsupport::modals().expectBox();
+            (FOkno.get()->*prikaz)(FOkno.get());
+            const auto boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(boxy[0].text, Obecne(klic));
+        }
 
         // Opening again after another kind: plane angle again.
         FList->AkceDruhu[dpDelka]->trigger();
