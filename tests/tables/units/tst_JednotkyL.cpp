@@ -173,14 +173,29 @@ private Q_SLOTS:
         QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("°C"));
     }
 
-    // 25,4 on the millimetre row (3) lists 1 on the inch row (9).
+    void delka_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("vstup");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "25,4";
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "25.4";
+    }
+    // 25.4 on the millimetre row (3) lists 1 on the inch row (9).
     void delka()
     {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, vstup);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto konec = qScopeGuard([] { convar::FormatCisel = QLocale(); });
         FList->AkceDruhu[dpDelka]->trigger();
-        Zadat(3, QStringLiteral("25,4"));
+        Zadat(3, vstup);
         QCOMPARE(Sloupec().value(9), QStringLiteral("1"));
-        QCOMPARE(Sloupec().value(3), QStringLiteral("25,4"));
+        QCOMPARE(Sloupec().value(3), vstup);
         QCOMPARE(FList->lvJednotky->item(9)->subItem(0), QStringLiteral("in"));
+        // The output stays the first unit, the ångström.
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("254000000"));
+        QCOMPARE(FList->jvceJeVystupZaokr->value(), 254000000.0);
     }
 
     // A new output unit touches only the outputs, their labels and the colours.
