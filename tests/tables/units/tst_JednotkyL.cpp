@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -231,11 +232,26 @@ private Q_SLOTS:
         QCOMPARE(platform::fieldBackground(FList->jvceJeVstup), platform::toQColor(convar::Kurzor));
     }
 
-    // A names file that is missing empties the list, the sizes and the outputs and says so; the
-    // plane angles never stay under the length action.
+    void chybiSoubor_data()
+    {
+        QTest::addColumn<QByteArray>("obsah"); // empty: no file
+        QTest::addColumn<QString>("klic");
+        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR";
+        QTest::newRow("not well-formed") << QByteArray("<Jednotky><SK1>") << "rsCHYBNYSOUBOR";
+    }
+    // A names file that is missing or unreadable empties the list, the sizes and the outputs and
+    // says so; the plane angles never stay under the length action.
     void chybiSoubor()
     {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, klic);
         QTemporaryDir prazdna;
+        if (!obsah.isEmpty()) {
+            QVERIFY(QDir(prazdna.path()).mkpath(QStringLiteral("lng")));
+            QFile soubor(prazdna.filePath(QStringLiteral("lng/jednotky.xml")));
+            QVERIFY(soubor.open(QIODevice::WriteOnly));
+            soubor.write(obsah);
+        }
         const QString puvodni = QDir::currentPath();
         QVERIFY(QDir::setCurrent(prazdna.path()));
         const auto zpet = qScopeGuard([puvodni] { QDir::setCurrent(puvodni); });
@@ -243,7 +259,7 @@ private Q_SLOTS:
         FList->AkceDruhu[dpDelka]->trigger();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/jednotky.xml"));
+        QCOMPARE(boxy[0].text, Obecne(klic.toLatin1()) + QStringLiteral(" lng/jednotky.xml"));
         QVERIFY(FList->AkceDruhu[dpDelka]->isChecked());
         QCOMPARE(FList->lvJednotky->itemCount(), 0);
         QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 0);
