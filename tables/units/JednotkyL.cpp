@@ -3,7 +3,6 @@
 
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
-#include "frame/Vlastnosti.h"
 #include "platform/NumberInput.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -14,7 +13,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>

@@ -37,7 +37,8 @@ public:
     // Empties Seznam and VelikostiJednotek and fills them with the units of DruhPrevodu: one
     // row per unit (name, symbol, size) and its size. False, with Hlaseni set to the message
     // ("rsNENISOUBOR" or "rsCHYBNYSOUBOR" and the file), when the names file is missing or cannot
-    // be read; the list, the sizes stay empty then, so no other kind's units remain.
+    // be read; the list, the sizes stay empty then, so no other kind's units remain. Defined with
+    // the sheets (pelvant_tables), as it fills a list view.
     bool NaplnSeznam(platform::ListView *Seznam, TDruhPrevodu DruhPrevodu, QString &Hlaseni);
 
     // Stupen on the scale of the method's name expressed on scale Vystup; 0 for a Vystup that is

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -88,6 +89,15 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
         QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("rad"));
         QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 8);
+        // No report and no export on this page.
+        for (const auto &[prikaz, klic] : { std::pair { &TFormHlavni::aNahledExecute, "rsNENITISK" },
+                 std::pair { &TFormHlavni::aExportExecute, "rsNENIEXPORT" } }) {
+            testsupport::modals().expectBox();
+            (FOkno.get()->*prikaz)(FOkno.get());
+            const auto boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(boxy[0].text, Obecne(klic));
+        }
 
         // Opening again after another kind: plane angle again.
         FList->AkceDruhu[dpDelka]->trigger();
@@ -95,6 +105,40 @@ private Q_SLOTS:
         FOkno->SpustitAkci(QStringLiteral("aJednotky"), FOkno.get());
         QVERIFY(FList->AkceDruhu[dpRovinnyUhel]->isChecked());
         QCOMPARE(FList->lvJednotky->itemCount(), 8);
+    }
+
+    // The kinds: exclusive, translated, with captions or pictures alone by the option; the input
+    // field keeps its own number format whatever the options say.
+    void listaDruhu()
+    {
+        const QStringList nazvy = { "aJednotkyRovinnyUhel", "aJednotkyDelka", "aJednotkyPlocha",
+            "aJednotkyObjem", "aJednotkyCas", "aJednotkyRychlost", "aJednotkyHmotnost",
+            "aJednotkyPlosnaHustota", "aJednotkyObjemovaHustota", "aJednotkySila", "aJednotkyTlak",
+            "aJednotkyEnergie", "aJednotkyVykon", "aJednotkyPametovaKapacita", "aJednotkyTeplota" };
+        QCOMPARE(FList->AkceDruhu.size(), nazvy.size());
+        for (int i = 0; i < nazvy.size(); ++i) {
+            QCOMPARE(FList->AkceDruhu[i]->objectName(), nazvy[i]);
+            QCOMPARE(FList->AkceDruhu[i]->text(), pripravek::Text(QStringLiteral("FormHlavni"), nazvy[i]));
+            QVERIFY(!FList->AkceDruhu[i]->icon().isNull());
+        }
+        FList->AkceDruhu[dpTlak]->trigger();
+        QVERIFY(!FList->AkceDruhu[dpRovinnyUhel]->isChecked());
+        QVERIFY(FList->AkceDruhu[dpTlak]->isChecked());
+
+        convar::JednotkyNadpisy = false;
+        const auto konec = qScopeGuard([] { convar::JednotkyNadpisy = true; });
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        convar::JednotkyNadpisy = true;
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 2;
+        FOkno->NastavFormatyCisel();
+        QCOMPARE(FList->jvceJeVstup->displayFormat(), QStringLiteral(",0.#########################"));
+        QCOMPARE(FList->jvceJeVstup->decimalPlaces(), platform::NumericEdit::MaxDecimalPlaces);
+        QCOMPARE(FList->jvceJeVystupZaokr->decimalPlaces(), 2);
     }
 
     void teplota_data()
@@ -130,14 +174,29 @@ private Q_SLOTS:
         QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("°C"));
     }
 
-    // 25,4 on the millimetre row (3) lists 1 on the inch row (9).
+    void delka_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("vstup");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "25,4";
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "25.4";
+    }
+    // 25.4 on the millimetre row (3) lists 1 on the inch row (9).
     void delka()
     {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, vstup);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto konec = qScopeGuard([] { convar::FormatCisel = QLocale(); });
         FList->AkceDruhu[dpDelka]->trigger();
-        Zadat(3, QStringLiteral("25,4"));
+        Zadat(3, vstup);
         QCOMPARE(Sloupec().value(9), QStringLiteral("1"));
-        QCOMPARE(Sloupec().value(3), QStringLiteral("25,4"));
+        QCOMPARE(Sloupec().value(3), vstup);
         QCOMPARE(FList->lvJednotky->item(9)->subItem(0), QStringLiteral("in"));
+        // The output stays the first unit, the ångström.
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("254000000"));
+        QCOMPARE(FList->jvceJeVystupZaokr->value(), 254000000.0);
     }
 
     // A new output unit touches only the outputs, their labels and the colours.
@@ -173,11 +232,26 @@ private Q_SLOTS:
         QCOMPARE(platform::fieldBackground(FList->jvceJeVstup), platform::toQColor(convar::Kurzor));
     }
 
-    // A names file that is missing empties the list, the sizes and the outputs and says so; the
-    // plane angles never stay under the length action.
+    void chybiSoubor_data()
+    {
+        QTest::addColumn<QByteArray>("obsah"); // empty: no file
+        QTest::addColumn<QString>("klic");
+        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR";
+        QTest::newRow("not well-formed") << QByteArray("<Jednotky><SK1>") << "rsCHYBNYSOUBOR";
+    }
+    // A names file that is missing or unreadable empties the list, the sizes and the outputs and
+    // says so; the plane angles never stay under the length action.
     void chybiSoubor()
     {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, klic);
         QTemporaryDir prazdna;
+        if (!obsah.isEmpty()) {
+            QVERIFY(QDir(prazdna.path()).mkpath(QStringLiteral("lng")));
+            QFile soubor(prazdna.filePath(QStringLiteral("lng/jednotky.xml")));
+            QVERIFY(soubor.open(QIODevice::WriteOnly));
+            soubor.write(obsah);
+        }
         const QString puvodni = QDir::currentPath();
         QVERIFY(QDir::setCurrent(prazdna.path()));
         const auto zpet = qScopeGuard([puvodni] { QDir::setCurrent(puvodni); });
@@ -185,7 +259,7 @@ private Q_SLOTS:
         FList->AkceDruhu[dpDelka]->trigger();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/jednotky.xml"));
+        QCOMPARE(boxy[0].text, Obecne(klic.toLatin1()) + QStringLiteral(" lng/jednotky.xml"));
         QVERIFY(FList->AkceDruhu[dpDelka]->isChecked());
         QCOMPARE(FList->lvJednotky->itemCount(), 0);
         QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 0);
