@@ -1,0 +1,241 @@
+#include "frame/convar.h"
+#include "tables/material_comparison/PorovnaniMat.h"
+#include "tests/machining/PripravekObrabeni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using PorovnaniMat::TPorMat;
+using PorovnaniMat::TRadekPorMat;
+
+namespace {
+
+QByteArray Obsah(const QString &Cesta)
+{
+    QFile f(Cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapsat(const QString &Cesta, const QByteArray &Obsah)
+{
+    QDir().mkpath(QFileInfo(Cesta).absolutePath());
+    QFile f(Cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Obsah);
+}
+
+// A row of group Typ whose first designations are Prvni, the others "-".
+TRadekPorMat Radek(const QString &Typ, const QStringList &Prvni)
+{
+    TRadekPorMat r { Typ, Prvni };
+    while (r.Oznaceni.size() < PorovnaniMat::PocetNorem)
+        r.Oznaceni.append(QStringLiteral("-"));
+    return r;
+}
+
+QStringList Sloupec(const TPorMat &Seznam, int Sloupec)
+{
+    QStringList texty;
+    for (const TRadekPorMat &r : Seznam.Radky())
+        texty.append(r.Oznaceni[Sloupec - 1]);
+    return texty;
+}
+
+} // namespace
+
+// The material comparison: its list file, groups, sort order and search, and its page.
+class tst_PorovnaniMaterialu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FSlozka;
+
+    QString Uzivatel() const { return convar::SlozkaDat + QStringLiteral("/porovnanimaterialu.xml"); }
+
+private Q_SLOTS:
+    void initTestCase() { pripravek::Start(); }
+
+    void init()
+    {
+        QVERIFY(FSlozka.isValid());
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        QDir(convar::SlozkaDat).removeRecursively();
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(testsupport::sourceDataDir());
+        testsupport::modals().verifyAllUsed();
+    }
+
+    void skupiny_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("skupina");
+        QTest::newRow("P") << "P" << 0;
+        QTest::newRow("M") << "M" << 1;
+        QTest::newRow("K") << "K" << 2;
+        QTest::newRow("N") << "N" << 3;
+        QTest::newRow("S") << "S" << 4;
+        QTest::newRow("lower-case p") << "p" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("two letters") << "PK" << -1;
+        QTest::newRow("with a blank") << "P " << -1;
+    }
+    void skupiny()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, skupina);
+        QCOMPARE(PorovnaniMat::SkupinaTypu(typ), skupina);
+    }
+
+    void poradi_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("znamenko");
+        QTest::newRow("ASCII letters fold") << "c45"
+                                            << "C45" << 0;
+        QTest::newRow("shorter first") << "C45"
+                                       << "C45E" << -1;
+        QTest::newRow("accented after every ASCII letter") << "Č"
+                                                           << "Z" << 1;
+        QTest::newRow("accented letters do not fold") << "č"
+                                                      << "Č" << 1;
+        QTest::newRow("folded letter before underscore") << "a"
+                                                         << "_" << -1;
+        QTest::newRow("digits before letters") << "1.0503"
+                                               << "C45" << -1;
+    }
+    void poradi()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, znamenko);
+        const int vysledek = PorovnaniMat::Porovnat(a, b);
+        QCOMPARE((vysledek > 0) - (vysledek < 0), znamenko);
+        QCOMPARE((PorovnaniMat::Porovnat(b, a) > 0) - (PorovnaniMat::Porovnat(b, a) < 0), -znamenko);
+    }
+
+    // Sorting is ascending and stable, and follows the selected row.
+    void razeni()
+    {
+        TPorMat seznam;
+        seznam.Pridat(Radek("P", { "b", "2" }));
+        seznam.Pridat(Radek("P", { "A", "1" }));
+        seznam.Pridat(Radek("P", { "a", "3" }));
+        seznam.Pridat(Radek("P", { "Č", "0" }));
+        QCOMPARE(seznam.Seradit(1, 0), 2);
+        QCOMPARE(Sloupec(seznam, 1), (QStringList { "A", "a", "b", "Č" }));
+        QCOMPARE(seznam.Seradit(2), -1);
+        QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
+        QCOMPARE(seznam.Seradit(0, 1), 1);
+        QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
+    }
+
+    // The whole cell matches, letter case aside; the hit of the highest column wins.
+    void hledani()
+    {
+        TPorMat seznam;
+        seznam.Pridat(Radek("P", { "C45E", "x" }));
+        seznam.Pridat(Radek("P", { "C45", "y" }));
+        seznam.Pridat(Radek("P", { " C45", "Z", "-", "-", "-", "-", "-", "-", "x" }));
+        QCOMPARE(seznam.Najit(QStringLiteral("c45")), 1);
+        QCOMPARE(seznam.Najit(QStringLiteral(" c45")), 2);
+        QCOMPARE(seznam.Najit(QStringLiteral("x")), 2);
+        QCOMPARE(seznam.Najit(QStringLiteral("C4")), -1);
+    }
+
+    // Rows P0, P2 and P3: every row in the numbers' order, a missing element read as empty; the
+    // save writes what the rows show, Cyrillic and ";" included, and reads back the same.
+    void souborTamAZpet()
+    {
+        Zapsat(Uzivatel(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Polozky>"
+            "<P3><Typ>S</Typ><CZ-CSN>c</CZ-CSN></P3>"
+            "<P0><Typ>p</Typ><CZ-CSN>a;b</CZ-CSN><RUS-GOST>Ст3сп</RUS-GOST></P0>"
+            "<P2><EU-En>C45</EU-En></P2></Polozky>");
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QCOMPARE(seznam.Radky().size(), 3);
+        QCOMPARE(seznam.Radky()[0].Typ, QStringLiteral("p"));
+        QCOMPARE(seznam.Radky()[0].Oznaceni[0], QStringLiteral("a;b"));
+        QCOMPARE(seznam.Radky()[0].Oznaceni[10], QStringLiteral("Ст3сп"));
+        QCOMPARE(seznam.Radky()[1].Typ, QString());
+        QCOMPARE(seznam.Radky()[1].Oznaceni[0], QString());
+        QCOMPARE(seznam.Radky()[1].Oznaceni[1], QStringLiteral("C45"));
+        QCOMPARE(seznam.Radky()[2].Oznaceni[0], QStringLiteral("c"));
+        QVERIFY(seznam.Ulozeno());
+
+        seznam.Ulozit();
+        const QByteArray soubor = Obsah(Uzivatel());
+        QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+        QVERIFY(soubor.contains("<CZ-CSN>a;b</CZ-CSN>"));
+        QVERIFY(soubor.contains("<CZ-CSN></CZ-CSN>") || soubor.contains("<CZ-CSN/>"));
+        QVERIFY(soubor.contains("<J-JIS>"));
+        TPorMat zpet;
+        zpet.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QCOMPARE(zpet.Radky(), seznam.Radky());
+    }
+
+    // The user's copy first, else the bare default name in the current folder; with neither the
+    // message names the default and the rows stay; a changed list is not read again.
+    void slozky()
+    {
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QVERIFY(seznam.Radky().size() >= 40);
+
+        Zapsat(Uzivatel(), "<Polozky><P0><Typ>N</Typ></P0></Polozky>");
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(seznam.Radky().size(), 1);
+
+        seznam.Pridat(Radek("M", {}));
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(seznam.Radky().size(), 2);
+
+        QFile::remove(Uzivatel());
+        QDir::setCurrent(FSlozka.path());
+        seznam.setUlozeno(true);
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(hlaseni,
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENISOUBOR"))
+                + QStringLiteral(" porovnanimaterialu.xml"));
+        QCOMPARE(seznam.Radky().size(), 2);
+    }
+
+    // The delivered list: whole rows of the five groups, among them C45 in every standard.
+    void vychoziSeznam()
+    {
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QSet<int> skupiny;
+        for (const TRadekPorMat &r : seznam.Radky()) {
+            skupiny.insert(PorovnaniMat::SkupinaTypu(r.Typ));
+            QCOMPARE(r.Oznaceni.size(), PorovnaniMat::PocetNorem);
+            for (const QString &oznaceni : r.Oznaceni)
+                QVERIFY2(!oznaceni.isEmpty(), qPrintable(r.Oznaceni.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(skupiny, (QSet<int> { 0, 1, 2, 3, 4 }));
+        const QStringList c45 = { "12 050", "C45", "1.0503", "C45", "XC45", "C45", "1672", "45", "C45",
+            "080M46", "45", "1045", "45", "S45C" };
+        QVERIFY(std::any_of(seznam.Radky().cbegin(), seznam.Radky().cend(),
+            [&c45](const TRadekPorMat &r) { return r.Typ == QLatin1String("P") && r.Oznaceni == c45; }));
+    }
+};
+
+PELVANT_TEST(tst_PorovnaniMaterialu)
+#include "tst_PorovnaniMaterialu.moc"
