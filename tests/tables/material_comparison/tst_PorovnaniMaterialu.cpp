@@ -1,12 +1,21 @@
+#include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "shell/HlavniF.h"
+#include "tables/PorMatDataF.h"
 #include "tables/material_comparison/PorovnaniMat.h"
+#include "tables/material_comparison/PorovnaniMaterialuL.h"
 #include "tests/machining/PripravekObrabeni.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -47,6 +56,36 @@ QStringList Sloupec(const TPorMat &Seznam, int Sloupec)
     return texty;
 }
 
+// The captions of columns 1 to 14.
+QStringList Nadpisy(const platform::ListView *Seznam)
+{
+    QStringList nadpisy;
+    for (int k = 1; k < Seznam->columnCount(); ++k)
+        nadpisy.append(Seznam->columnCaption(k));
+    return nadpisy;
+}
+
+// Answers the row dialog: group Skupina (-1: as preset) and the designations Texty from column 1.
+std::function<int(QDialog &)> Dialog(int Skupina, const QStringList &Texty, int Vysledek = QDialog::Accepted)
+{
+    return [=](QDialog &) {
+        if (Skupina >= 0)
+            FormPorMatData->cbxSkupina->setItemIndex(Skupina);
+        for (int k = 0; k < PorovnaniMat::PocetNorem; ++k)
+            FormPorMatData->Pole[k]->setText(Texty.value(k));
+        return Vysledek;
+    };
+}
+
+// Answers the search box with Text.
+std::function<int(QDialog &)> Hledat(const QString &Text)
+{
+    return [=](QDialog &Okno) {
+        Okno.findChild<QLineEdit *>(QStringLiteral("Edit"))->setText(Text);
+        return int(QDialog::Accepted);
+    };
+}
+
 } // namespace
 
 // The material comparison: its list file, groups, sort order and search, and its page.
@@ -59,14 +98,30 @@ private:
 
     QString Uzivatel() const { return convar::SlozkaDat + QStringLiteral("/porovnanimaterialu.xml"); }
 
+    // The main window, the user data folder the test's own.
+    std::unique_ptr<TFormHlavni> Okno()
+    {
+        auto okno = pripravek::Okno();
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        return okno;
+    }
+
 private Q_SLOTS:
-    void initTestCase() { pripravek::Start(); }
+    void initTestCase()
+    {
+        pripravek::Start();
+        // The row dialog, as the program's start creates it.
+        if (!FormPorMatData)
+            FormPorMatData = new TFormPorMatData();
+    }
 
     void init()
     {
         QVERIFY(FSlozka.isValid());
         convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
         QDir(convar::SlozkaDat).removeRecursively();
+        // Each test reads the program's list afresh.
+        PorovnaniMat::PorMat().setUlozeno(true);
     }
     void cleanup()
     {
@@ -234,6 +289,150 @@ private Q_SLOTS:
             "080M46", "45", "1045", "45", "S45C" };
         QVERIFY(std::any_of(seznam.Radky().cbegin(), seznam.Radky().cend(),
             [&c45](const TRadekPorMat &r) { return r.Typ == QLatin1String("P") && r.Oznaceni == c45; }));
+    }
+    // Exactly one asterisk, on the sort column, after openings and clicks; the group column
+    // sorts nothing.
+    void razeniNaStrance()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        for (int otevreni = 0; otevreni < 2; ++otevreni) {
+            auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+                *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+            QVERIFY(list);
+            QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D02"));
+            QStringList nadpisy = Nadpisy(list->lvPorovnaniMaterialu);
+            QCOMPARE(nadpisy[0], QStringLiteral("CZ (ČSN)*"));
+            QCOMPARE(nadpisy.join(QString()).count(QLatin1Char('*')), 1);
+            list->lvPorovnaniMaterialuColumnClick(0);
+            QCOMPARE(Nadpisy(list->lvPorovnaniMaterialu), nadpisy);
+            list->lvPorovnaniMaterialuColumnClick(2);
+            nadpisy = Nadpisy(list->lvPorovnaniMaterialu);
+            QCOMPARE(nadpisy[0], QStringLiteral("CZ (ČSN)"));
+            QCOMPARE(nadpisy[1], QStringLiteral("EU (En)*"));
+            QCOMPARE(nadpisy.join(QString()).count(QLatin1Char('*')), 1);
+            QCOMPARE(list->lblPorMatPocet->text(), QString::number(list->lvPorovnaniMaterialu->itemCount()));
+            QStringList eu;
+            for (int i = 0; i < list->lvPorovnaniMaterialu->itemCount(); ++i)
+                eu.append(list->lvPorovnaniMaterialu->item(i)->subItems().at(1));
+            QVERIFY(std::is_sorted(eu.cbegin(), eu.cend(),
+                [](const QString &a, const QString &b) { return PorovnaniMat::Porovnat(a, b) < 0; }));
+        }
+        QCOMPARE(FormPorMatData->cbxSkupina->count(), 5);
+        QString pismena;
+        for (int i = 0; i < 5; ++i)
+            pismena += FormPorMatData->cbxSkupina->itemText(i).left(1);
+        QCOMPARE(pismena, QStringLiteral("PMKNS"));
+        pripravek::Zavrit(okno);
+    }
+
+    // Adding with empty fields gives fourteen "-"; editing a row of no known group keeps its
+    // letter; a "No" to the delete question still counts as a change: leaving the sheet writes
+    // the list, sorted by column 1.
+    void upravySeUkladajiPriOpusteni()
+    {
+        Zapsat(Uzivatel(),
+            "<Polozky><P0><Typ>p</Typ><CZ-CSN>Z1</CZ-CSN><EU-En>x;y</EU-En></P0>"
+            "<P1><Typ>K</Typ><CZ-CSN>A1</CZ-CSN></P1></Polozky>");
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        platform::ListView *lv = list->lvPorovnaniMaterialu;
+        QCOMPARE(lv->item(0)->caption(), QStringLiteral("K"));
+        QCOMPARE(lv->item(1)->groupId(), -1);
+
+        testsupport::modals().expectDialog(Dialog(2, {}));
+        list->aPorMatPridatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+        const platform::ListItem *novy = lv->item(0);
+        QCOMPARE(novy->caption(), QStringLiteral("K"));
+        QCOMPARE(novy->subItems(), QStringList(PorovnaniMat::PocetNorem, QStringLiteral("-")));
+        QCOMPARE(lv->selectedItem(), novy);
+        QVERIFY(!PorovnaniMat::PorMat().Ulozeno());
+
+        lv->setSelectedItem(lv->item(2));
+        QCOMPARE(lv->item(2)->caption(), QStringLiteral("p"));
+        testsupport::modals().expectDialog([](QDialog &) {
+            const int preset = FormPorMatData->cbxSkupina->itemIndex();
+            FormPorMatData->Pole[1]->setText(QStringLiteral("Ст3сп"));
+            return preset == -1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        list->aPorMatUpravitExecute();
+        QCOMPARE(lv->item(2)->caption(), QStringLiteral("p"));
+        QCOMPARE(lv->item(2)->subItems().at(1), QStringLiteral("Ст3сп"));
+
+        lv->setSelectedItem(lv->item(1));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        list->aPorMatSmazatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+
+        PorovnaniMat::PorMat().setUlozeno(true);
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        list->aPorMatSmazatExecute();
+        QVERIFY(!QFile::exists(Uzivatel()) || !Obsah(Uzivatel()).contains("windows-1250"));
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        QVERIFY(PorovnaniMat::PorMat().Ulozeno());
+        TPorMat zpet;
+        QString hlaseni;
+        zpet.NactiSeznam(hlaseni);
+        QCOMPARE(zpet.Radky().size(), 3);
+        QCOMPARE(zpet.Radky()[2].Oznaceni[1], QStringLiteral("Ст3сп"));
+        QCOMPARE(zpet.Radky()[2].Typ, QStringLiteral("p"));
+        pripravek::Zavrit(okno);
+    }
+
+    // A text of blanks does nothing; a hit selects its row; no hit shows the plain box.
+    void hledaniNaStrance()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        platform::ListView *lv = list->lvPorovnaniMaterialu;
+        lv->setSelectedItem(nullptr);
+        testsupport::modals().expectDialog(Hledat(QStringLiteral(" \t ")));
+        list->aPorMatNajitExecute();
+        QCOMPARE(lv->selectedItem(), nullptr);
+
+        testsupport::modals().expectDialog(Hledat(QStringLiteral("s45c")));
+        list->aPorMatNajitExecute();
+        QVERIFY(lv->selectedItem());
+        QCOMPARE(lv->selectedItem()->subItems().at(13), QStringLiteral("S45C"));
+
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectDialog(Hledat(QStringLiteral("C45X")));
+        testsupport::modals().expectBox();
+        list->aPorMatNajitExecute();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Hledaný text nebyl nalezen"));
+        QCOMPARE(boxy[0].title, QStringLiteral("Najít"));
+        QCOMPARE(boxy[0].style, 0);
+        pripravek::Zavrit(okno);
+    }
+
+    // The main window's close writes a changed list, by its rank before the machining lists.
+    void ulozeniPriZavreni()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        const QList<hlavni::TSeznam> seznamy = hlavni::Seznamy();
+        QVERIFY(!seznamy.isEmpty());
+        QCOMPARE(seznamy[0].Nazev, QStringLiteral("porovnanimaterialu.xml"));
+        testsupport::modals().expectDialog(Dialog(4, { "novy" }));
+        list->aPorMatPridatExecute();
+        QVERIFY(!QFile::exists(Uzivatel()));
+        okno->close();
+        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        QVERIFY(PorovnaniMat::PorMat().Ulozeno());
+        pripravek::Zavrit(okno);
     }
 };
 
