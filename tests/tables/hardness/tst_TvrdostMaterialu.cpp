@@ -9,6 +9,7 @@
 #include "tables/hardness/TvrdostiMat.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -155,6 +156,36 @@ private Q_SLOTS:
         QVERIFY(pripravek::Otevrit(*okno, "aTvrdostMaterialu", "tsTvrdostMaterialu"));
         QCOMPARE(list->Stranky()->activePageIndex(), 0);
         QCOMPARE(nelegovana->itemCount(), 97);
+        pripravek::Zavrit(okno);
+    }
+    // The page has no output: preview informs, print and export refuse.
+    void bezVystupu_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("klic");
+        QTest::addColumn<int>("ikona");
+        QTest::newRow("preview") << "aNahled"
+                                 << "rsNENITISK" << platform::mb::IconInformation;
+        QTest::newRow("print") << "aTisk"
+                               << "rsNENITISK" << platform::mb::IconError;
+        QTest::newRow("export") << "aExport"
+                                << "rsNENIEXPORT" << platform::mb::IconError;
+    }
+    void bezVystupu()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, klic);
+        QFETCH(int, ikona);
+        auto okno = pripravek::Okno();
+        QVERIFY(okno);
+        QVERIFY(pripravek::Otevrit(*okno, "aTvrdostMaterialu", "tsTvrdostMaterialu"));
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        okno->Akce(akce)->trigger();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Obecne"), klic));
+        QCOMPARE(boxy[0].style & 0xF0, ikona);
         pripravek::Zavrit(okno);
     }
 };

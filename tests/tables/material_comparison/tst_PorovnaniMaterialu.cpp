@@ -9,6 +9,7 @@
 #include "tables/material_comparison/PorovnaniMaterialuL.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -432,6 +433,36 @@ private Q_SLOTS:
         okno->close();
         QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
         QVERIFY(PorovnaniMat::PorMat().Ulozeno());
+        pripravek::Zavrit(okno);
+    }
+    // The page has no output: preview informs, print and export refuse.
+    void bezVystupu_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("klic");
+        QTest::addColumn<int>("ikona");
+        QTest::newRow("preview") << "aNahled"
+                                 << "rsNENITISK" << platform::mb::IconInformation;
+        QTest::newRow("print") << "aTisk"
+                               << "rsNENITISK" << platform::mb::IconError;
+        QTest::newRow("export") << "aExport"
+                                << "rsNENIEXPORT" << platform::mb::IconError;
+    }
+    void bezVystupu()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, klic);
+        QFETCH(int, ikona);
+        auto okno = Okno();
+        QVERIFY(okno);
+        QVERIFY(pripravek::Otevrit(*okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu"));
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        okno->Akce(akce)->trigger();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Obecne"), klic));
+        QCOMPARE(boxy[0].style & 0xF0, ikona);
         pripravek::Zavrit(okno);
     }
 };
