@@ -424,9 +424,13 @@ private Q_SLOTS:
         auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
             *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
         QVERIFY(list);
-        const QList<hlavni::TSeznam> seznamy = hlavni::Seznamy();
-        QVERIFY(!seznamy.isEmpty());
-        QCOMPARE(seznamy[0].Nazev, QStringLiteral("porovnanimaterialu.xml"));
+        QStringList poradi;
+        for (const hlavni::TSeznam &s : hlavni::Seznamy())
+            poradi.append(s.Nazev);
+        const qsizetype nase = poradi.indexOf(QStringLiteral("porovnanimaterialu.xml"));
+        const qsizetype rychlosti = poradi.indexOf(QStringLiteral("rychlostis.xml"));
+        QVERIFY(nase >= 0 && rychlosti >= 0);
+        QVERIFY(nase < rychlosti);
         testsupport::modals().expectDialog(Dialog(4, { "novy" }));
         list->aPorMatPridatExecute();
         QVERIFY(!QFile::exists(Uzivatel()));
