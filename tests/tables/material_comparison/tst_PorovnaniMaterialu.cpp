@@ -416,6 +416,36 @@ private Q_SLOTS:
         pripravek::Zavrit(okno);
     }
 
+    // A list that cannot be written shows the error box on leaving and stays unsaved, so the
+    // close tries again.
+    void ulozeniSeNezdari()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        testsupport::modals().expectDialog(Dialog(0, { "novy" }));
+        list->aPorMatPridatExecute();
+        // The user data folder's place is taken by a file.
+        Zapsat(convar::SlozkaDat, "x");
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QVERIFY(boxy[0].text.startsWith(
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR"))
+            + QStringLiteral(": porovnanimaterialu.\r(")));
+        QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
+        QVERIFY(boxy[0].style & platform::mb::IconError);
+        QVERIFY(!PorovnaniMat::PorMat().Ulozeno());
+        QFile::remove(convar::SlozkaDat);
+        okno->close();
+        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        pripravek::Zavrit(okno);
+    }
+
     // The main window's close writes a changed list, by its rank before the machining lists.
     void ulozeniPriZavreni()
     {
