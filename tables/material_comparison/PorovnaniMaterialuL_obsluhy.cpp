@@ -39,9 +39,7 @@ QString Orezat(const QString &Text)
 PorovnaniMat::TRadekPorMat RadekDialogu(const TFormPorMatData &Dialog, const QString &Puvodni)
 {
     PorovnaniMat::TRadekPorMat radek;
-    const QString skupina
-        = Dialog.cbxSkupina->itemIndex() >= 0 ? Dialog.cbxSkupina->currentText() : QString();
-    radek.Typ = Dialog.cbxSkupina->itemIndex() >= 0 ? skupina.left(1) : Puvodni;
+    radek.Typ = Dialog.cbxSkupina->itemIndex() >= 0 ? Dialog.cbxSkupina->currentText().left(1) : Puvodni;
     for (const QLineEdit *pole : Dialog.Pole)
         radek.Oznaceni.append(PorovnaniMat::Oznaceni(pole->text()));
     return radek;
