@@ -13,6 +13,7 @@
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
 #include "precision/Presnost.h"
 
@@ -60,6 +61,39 @@ TRadekVysledku RadekZakladniUchylky(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// What the user typed into a numeric field (the "text" of a row, as against the display text).
+QString Zadano(const QWidget *Okno, const char *Nazev)
+{
+    const auto *pole = Okno->findChild<platform::NumericEdit *>(QLatin1String(Nazev));
+    return pole ? pole->editText() : QString();
+}
+
+// The chosen item of a radio group.
+QString Volba(const QWidget *Okno, const char *Nazev)
+{
+    const auto *volba = Okno->findChild<platform::RadioGroup *>(QLatin1String(Nazev));
+    return volba ? volba->item(volba->itemIndex()) : QString();
+}
+
+// Forging allowance: the perpendicular dimension; height, design, allowance.
+TRadekVysledku RadekPridavkyVykovku(const QWidget *Okno)
+{
+    return { Zadano(Okno, "jvcePridVykKolmo"),
+        QStringList { Zadano(Okno, "jvcePridVykVyska"), Text(Okno, "cbxPridVykProvedeni"),
+            Text(Okno, "jvcePridVykPridavek") }
+            .join(QLatin1Char(';')) };
+}
+
+// Forging deviations: the kind of dimension; both dimensions, grade, deviations, tolerance.
+TRadekVysledku RadekUchylkyVykovku(const QWidget *Okno)
+{
+    return { Volba(Okno, "rgpUchylVykRozmer"),
+        QStringList { Zadano(Okno, "jvceUchylVykKolmo"), Zadano(Okno, "jvceUchylVykSmer"),
+            Text(Okno, "cbxUchylVykStupen"), Text(Okno, "jvceUchylVykHorni"), Text(Okno, "jvceUchylVykDolni"),
+            Text(Okno, "jvceUchylVykTolerance") }
+            .join(QLatin1Char(';')) };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -88,6 +122,17 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
                 { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Středový rozměr"), 95, Qt::AlignRight } },
             true, QStringLiteral("jvceZakUchylStred"), RadekZakladniUchylky, true },
+        { QStringLiteral("lvPridVykPridavek"), QStringLiteral("aPridVyk"),
+            { { QStringLiteral("Rozměr kolmo"), 85 }, { QStringLiteral("Největší výška"), 85 },
+                { QStringLiteral("Provedení"), 80 }, { QStringLiteral("Přídavek"), 60 } },
+            true, QStringLiteral("jvcePridVykPridavek"), RadekPridavkyVykovku },
+        { QStringLiteral("lvUchylVykUchylky"), QStringLiteral("aUchylVyk"),
+            { { QStringLiteral("Druh"), 60 }, { QStringLiteral("Rozměr kolmo"), 95 },
+                { QStringLiteral("Rozměr ve směru"), 95 }, { QStringLiteral("Stupeň"), 50, Qt::AlignRight },
+                { QStringLiteral("Horní úchylka"), 80, Qt::AlignRight },
+                { QStringLiteral("Dolní úchylka"), 80, Qt::AlignRight },
+                { QStringLiteral("Tolerance"), 65, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
     };
     return seznamy;
 }
