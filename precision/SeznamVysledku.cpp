@@ -94,6 +94,23 @@ TRadekVysledku RadekUchylkyVykovku(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// Casting allowance: the greatest dimension; grade, allowance.
+TRadekVysledku RadekPridavkyOdlitku(const QWidget *Okno)
+{
+    return { Zadano(Okno, "jvceTolOdlPridRozmer"),
+        QStringList { Text(Okno, "cbxTolOdlPridStupen"), Text(Okno, "jvceTolOdlPridavek") }.join(
+            QLatin1Char(';')) };
+}
+
+// Casting tolerance: the kind; nominal dimension, grade, tolerance.
+TRadekVysledku RadekToleranceOdlitku(const QWidget *Okno)
+{
+    return { Volba(Okno, "rgpTolOdlDruh"),
+        QStringList { Zadano(Okno, "jvceTolOdlTolRozmer"), Text(Okno, "cbxTolOdlTolStupen"),
+            Text(Okno, "jvceTolOdlTolerance") }
+            .join(QLatin1Char(';')) };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -133,6 +150,15 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
                 { QStringLiteral("Dolní úchylka"), 80, Qt::AlignRight },
                 { QStringLiteral("Tolerance"), 65, Qt::AlignRight } },
             true, QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
+        { QStringLiteral("lvTolOdlPridavky"), QStringLiteral("aPridOdl"),
+            { { QStringLiteral("Největší rozměr"), 100 }, { QStringLiteral("Stupeň přídavku"), 100 },
+                { QStringLiteral("Přídavek"), 75, Qt::AlignRight } },
+            true, QStringLiteral("jvceTolOdlPridavek"), RadekPridavkyOdlitku },
+        { QStringLiteral("lvTolOdlTolerance"), QStringLiteral("aTolOdl"),
+            { { QStringLiteral("Druh tolerance"), 100 }, { QStringLiteral("Jmenovitý rozměr"), 75 },
+                { QStringLiteral("Toleranční stupeň"), 75 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
+            true, QStringLiteral("jvceTolOdlTolerance"), RadekToleranceOdlitku },
     };
     return seznamy;
 }
