@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QInputDialog>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -111,6 +112,17 @@ TRadekVysledku RadekToleranceOdlitku(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// Casting deviation: the nominal dimension; governing dimension, grade, "±" and the deviation.
+TRadekVysledku RadekUchylkyOdlitku(const QWidget *Okno)
+{
+    const auto *plusMinus = Okno->findChild<QLabel *>(QStringLiteral("lblUchylOdlUchylka"));
+    return { Zadano(Okno, "jvceUchylOdlJmenovity"),
+        QStringList { Zadano(Okno, "jvceUchylOdlSmerodatny"), Text(Okno, "cbxUchylOdlStupen"),
+            (plusMinus ? plusMinus->text() : QString()) + QLatin1Char(' ')
+                + Text(Okno, "jvceUchylOdlUchylka") }
+            .join(QLatin1Char(';')) };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -150,6 +162,11 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
                 { QStringLiteral("Dolní úchylka"), 80, Qt::AlignRight },
                 { QStringLiteral("Tolerance"), 65, Qt::AlignRight } },
             true, QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
+        { QStringLiteral("lvUchylkyOdlitku"), QStringLiteral("aUchylOdl"),
+            { { QStringLiteral("Jmenovitý"), 90 }, { QStringLiteral("Směrodatný"), 90 },
+                { QStringLiteral("Přesnost"), 60, Qt::AlignRight },
+                { QStringLiteral("Mezní úchylka"), 100, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylOdlUchylka"), RadekUchylkyOdlitku },
         { QStringLiteral("lvTolOdlPridavky"), QStringLiteral("aPridOdl"),
             { { QStringLiteral("Největší rozměr"), 100 }, { QStringLiteral("Stupeň přídavku"), 100 },
                 { QStringLiteral("Přídavek"), 75, Qt::AlignRight } },
