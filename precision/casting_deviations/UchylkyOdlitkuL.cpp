@@ -101,10 +101,10 @@ void TListUchylkyOdlitku::bbUchylOdlUchylkaClick()
     NactiVstupyUchylkyOdlitku();
     UchylkyOdlitku.Vypocet();
     const int kod = UchylkyOdlitku.CisloChyby;
-    if (kod != 0)
+    if (kod != 0) {
         presnost::Hlasit(kod, UchylkyOdlitku.TextChyby);
-    if (kod != 0 && kod != 99)
         return;
+    }
     jvceUchylOdlUchylka->setValue(UchylkyOdlitku.Uchylka);
     // Added to the list only by "Přidat".
     presnost::OznacitVypocet(jvceUchylOdlUchylka);

@@ -63,10 +63,11 @@ void TListToleranceOdlitku::bbTolOdlPridavekClick()
     NactiVstupyPridavkyOdlitku();
     ToleranceOdlitku.VypocetPridavku();
     const int kod = ToleranceOdlitku.CisloChyby;
-    if (kod != 0)
+    if (kod != 0) {
         presnost::Hlasit(kod, ToleranceOdlitku.TextChyby);
-    if (kod != 0 && kod != 99) {
-        jvceTolOdlPridRozmer->setFocus();
+        // A refused dimension is to be corrected; a failed calculation is not the user's.
+        if (kod != 99)
+            jvceTolOdlPridRozmer->setFocus();
         return;
     }
     jvceTolOdlPridavek->setValue(ToleranceOdlitku.Pridavek);
@@ -82,10 +83,10 @@ void TListToleranceOdlitku::bbTolOdlToleranceClick()
     NactiVstupyToleranceOdlitku();
     ToleranceOdlitku.VypocetTolerance(iso8062::TDruhTolerance(rgpTolOdlDruh->itemIndex()));
     const int kod = ToleranceOdlitku.CisloChyby;
-    if (kod != 0)
+    if (kod != 0) {
         presnost::Hlasit(kod, ToleranceOdlitku.TextChyby);
-    if (kod != 0 && kod != 99)
         return;
+    }
     jvceTolOdlTolerance->setValue(ToleranceOdlitku.Tolerance);
     Presnost::ToleranceOdlitku.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvceTolOdlTolerance);

@@ -63,10 +63,10 @@ void TListUchylkyVykovku::bbPridVykPridavekClick()
     NactiVstupyPridavkyVykovku();
     PridavkyVykovku.Vypocet(csn429030::TDruhPridavku(cbxPridVykProvedeni->currentIndex()));
     const int kod = PridavkyVykovku.CisloChyby;
-    if (kod != 0)
+    if (kod != 0) {
         presnost::Hlasit(kod, PridavkyVykovku.TextChyby);
-    if (kod != 0 && kod != 99)
         return;
+    }
     jvcePridVykPridavek->setValue(PridavkyVykovku.PridavekObrabeni);
     Presnost::UchylkyVykovku.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvcePridVykPridavek);
@@ -80,10 +80,10 @@ void TListUchylkyVykovku::bbUchylVykUchylkyClick()
     NactiVstupyUchylkyVykovku();
     UchylkyVykovku.Vypocet(csn429030::TDruhStrany(rgpUchylVykRozmer->itemIndex()));
     const int kod = UchylkyVykovku.CisloChyby;
-    if (kod != 0)
+    if (kod != 0) {
         presnost::Hlasit(kod, UchylkyVykovku.TextChyby);
-    if (kod != 0 && kod != 99)
         return;
+    }
     jvceUchylVykHorni->setValue(UchylkyVykovku.UchylkaH);
     jvceUchylVykDolni->setValue(UchylkyVykovku.UchylkaD);
     jvceUchylVykTolerance->setValue(UchylkyVykovku.Tolerance);

@@ -1,3 +1,4 @@
+#include "precision/TabulkyNorem.h"
 #include "precision/csn429030.h"
 #include "precision/csn429030_tabulky.h"
 #include "tests/precision/ProchazeniTabulek.h"
@@ -116,6 +117,26 @@ private Q_SLOTS:
         PRESNE(m.UchylkaH, horni);
         PRESNE(m.UchylkaD, dolni);
         PRESNE(m.Tolerance, tolerance);
+    }
+
+    // The guard of the models' calculations: an overflow becomes code 99 with its message, and
+    // what the calculation wrote before stays.
+    void failedCalculationIsCode99()
+    {
+        int kod = 0;
+        QString text;
+        double hodnota = 0;
+        presnost::ZachytitChybu(kod, text, [&] {
+            volatile double velke = 1e308;
+            hodnota = 1;
+            velke = velke * 10;
+        });
+        QCOMPARE(kod, 99);
+        QVERIFY(!text.isEmpty());
+        PRESNE(hodnota, 1.0);
+        kod = 0;
+        presnost::ZachytitChybu(kod, text, [&] { hodnota = 2; });
+        QCOMPARE(kod, 0);
     }
 
     void prochazeniPridavku_data()
