@@ -78,14 +78,13 @@ platform::exports::Document ObsahSeznamu(const TFormatSeznamu &Format, const QSt
     d.docx.rowPattern = Format.RadekDocx;
     d.docx.landscape = Format.NaSirku;
 
-    const QList<XmlNode> polozky = XmlNode::rows(Tabulka, QStringLiteral("polozka"), Format.Prvky);
+    const XmlNode polozky = XmlNode::tableRows(QStringLiteral("polozka"), Format.Prvky);
     if (Format.KorenXml.isEmpty()) {
         d.xml = XmlNode::element(QStringLiteral("polozky"),
-            QList<XmlNode> { XmlNode::leaf(QStringLiteral("typ"), Nadpis, Format.OdsazeniTypu) } + polozky,
-            1);
+            { XmlNode::leaf(QStringLiteral("typ"), Nadpis, Format.OdsazeniTypu), polozky }, 1);
     } else {
         // The inner sheet's caption names the section element as it stands.
-        d.xml = XmlNode::element(Format.KorenXml, { XmlNode::element(Podlist, polozky) });
+        d.xml = XmlNode::element(Format.KorenXml, { XmlNode::element(Podlist, { polozky }) });
     }
     return d;
 }

@@ -48,6 +48,9 @@ public:
 class TGeometrickeTolerance : public TPresnost
 {
 public:
+    // Fills the standard report with the kind, the size, the degree, for the kinds by IT grade
+    // the level, and the tolerance in mm and µm; then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };

@@ -123,6 +123,23 @@ TRadekVysledku RadekUchylkyOdlitku(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// Geometric tolerances: "Rovinnost, Přímost" | "40 (7)" or, by IT grade, "40 (7-A)" |
+// "0,040 mm (40,0 µm)".
+TRadekVysledku RadekGeometrickeTolerance(const QWidget *Okno)
+{
+    const auto *druh = Okno->findChild<platform::RadioGroup *>(QStringLiteral("rgpGeoTolerance"));
+    const auto *rozmer = Okno->findChild<platform::NumericEdit *>(QStringLiteral("jvceGeoTolJmenovity"));
+    if (!druh || !rozmer)
+        return {};
+    QString stupen = Text(Okno, "cbxGeoTolStupen");
+    if (druh->itemIndex() > 3)
+        stupen += QLatin1Char('-') + Text(Okno, "cbxGeoTolRelativni");
+    return { druh->item(druh->itemIndex()),
+        rozmer->editText() + QStringLiteral(" (") + stupen + QStringLiteral(");")
+            + Text(Okno, "jvceGeoTolTolerance") + QStringLiteral(" mm (") + Text(Okno, "jvceGeoTolToleranceM")
+            + QStringLiteral(" µm)") };
+}
+
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
     const QString &Napoveda, int Tag)
 {
@@ -151,6 +168,10 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
                 { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Středový rozměr"), 95, Qt::AlignRight } },
             true, QStringLiteral("jvceZakUchylStred"), RadekZakladniUchylky, true },
+        { QStringLiteral("lvGeometrickeTolerance"), QStringLiteral("aGeoTol"),
+            { { QStringLiteral("Druh tvaru a polohy"), 140 }, { QStringLiteral("Rozměr"), 75 },
+                { QStringLiteral("Tolerance"), 100, Qt::AlignRight } },
+            false, QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
         { QStringLiteral("lvPridVykPridavek"), QStringLiteral("aPridVyk"),
             { { QStringLiteral("Rozměr kolmo"), 85 }, { QStringLiteral("Největší výška"), 85 },
                 { QStringLiteral("Provedení"), 80 }, { QStringLiteral("Přídavek"), 60 } },

@@ -1,9 +1,23 @@
 #include "frame/grafy/OsaGrafu.h"
 
+#include <QChart>
+#include <QLocale>
+#include <QValueAxis>
+
 #include <cmath>
 #include <initializer_list>
 
 namespace grafy {
+
+QValueAxis *OsaHodnot(QChart *Graf)
+{
+    Graf->setLocale(QLocale());
+    Graf->setLocalizeNumbers(true);
+    auto *osa = new QValueAxis(Graf);
+    // Localised labels take only formats that give a precision.
+    osa->setLabelFormat(QStringLiteral("%.6g"));
+    return osa;
+}
 
 double KulatyKrok(double Rozpeti)
 {

@@ -1,7 +1,14 @@
 #pragma once
 
+class QChart;
+class QValueAxis;
+
 // What the charts of the module share for their value axes.
 namespace grafy {
+
+// A value axis of Graf whose numbers are written with the program's decimal separator, in
+// the shortest form of up to six significant digits.
+QValueAxis *OsaHodnot(QChart *Graf);
 
 // A grid step of about a fifth of Rozpeti (> 0): 1, 2 or 5 times a power of ten.
 double KulatyKrok(double Rozpeti);

@@ -73,9 +73,9 @@ Document ObsahListu(const L &List)
     for (qsizetype i = 0; i < d.fields.size(); ++i)
         prvky << XmlNode::leaf(NazvyXml(p)[i], d.fields[i].valueWithUnit());
     prvky << XmlNode::element(QStringLiteral("polozky"),
-        XmlNode::rows(d.table, QStringLiteral("souradnice"),
+        { XmlNode::tableRows(QStringLiteral("souradnice"),
             { QStringLiteral("cislo"), QStringLiteral("osa1"), QStringLiteral("souradnice1"),
-                QStringLiteral("osa2"), QStringLiteral("souradnice2") }));
+                QStringLiteral("osa2"), QStringLiteral("souradnice2") }) });
     d.xml = XmlNode::element(p == L::Kruznice ? QStringLiteral("kruznice") : QStringLiteral("primka"), prvky);
     return d;
 }

@@ -75,8 +75,7 @@ void Sestavit(QChart *Graf, QLineSeries *Vysledek[3], const QList<double> Vysky[
     osaX->setRange(0.5, 5.5);
     osaX->setGridLineVisible(false);
     // Grid lines at round heights from 0; the frame stays black above the highest one.
-    auto *osaY = new QValueAxis(Graf);
-    osaY->setLabelFormat(QStringLiteral("%g"));
+    auto *osaY = grafy::OsaHodnot(Graf);
     osaY->setTickType(QValueAxis::TicksDynamic);
     osaY->setTickAnchor(0);
     osaY->setGridLinePen(QPen(QColor(0xd8, 0xd8, 0xd8), 1));

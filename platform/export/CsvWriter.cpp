@@ -2,24 +2,26 @@
 
 namespace platform::exports {
 
-QStringList CsvWriter::lines(const Document &document) const
+void CsvWriter::writeLines(const Document &document, const LineSink &sink) const
 {
     const QChar separator = QLatin1Char(';');
-    QStringList out;
-    out << document.title;
+    sink(document.title);
     for (const Field &field : document.fields) {
         QString line = field.label + separator + field.valueText();
         if (field.unit)
             line += separator + field.trimmedUnit();
-        out << line;
+        sink(line);
     }
     if (!document.tableTitle.isEmpty())
-        out << document.tableTitle;
+        sink(document.tableTitle);
     const Table &table = document.table;
-    out << table.columns.join(separator);
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        out << table.rowTexts(row).join(separator);
-    return out;
+    sink(table.columns.join(separator));
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        QStringList texts = table.rowTexts(row);
+        if (!texts.isEmpty())
+            texts.first().prepend(document.csv.rowCaptionPrefix);
+        sink(texts.join(separator));
+    }
 }
 
 } // namespace platform::exports

@@ -9,7 +9,7 @@ namespace platform::exports {
 class CsvWriter : public TextWriter
 {
 public:
-    QStringList lines(const Document &document) const override;
+    void writeLines(const Document &document, const LineSink &sink) const override;
 };
 
 } // namespace platform::exports

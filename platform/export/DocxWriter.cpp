@@ -3,6 +3,8 @@
 #include "platform/export/TxtWriter.h"
 #include "platform/export/ZipPackage.h"
 
+#include <QBuffer>
+#include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
 namespace platform::exports {
@@ -83,41 +85,55 @@ const char styles[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 
 } // namespace
 
-QStringList DocxWriter::paragraphs(const Document &document)
+void DocxWriter::writeParagraphs(const Document &document, const LineSink &sink)
 {
     const DocxLayout &layout = document.docx;
-    QStringList out;
-    out << document.title + layout.titleSuffix;
+    sink(document.title + layout.titleSuffix);
     for (const Field &field : document.fields)
-        out << field.label + QStringLiteral(": ") + field.valueWithUnit();
+        sink(field.label + QStringLiteral(": ") + field.valueWithUnit());
     if (!document.fields.isEmpty())
-        out << QString();
+        sink(QString());
     if (!document.tableTitle.isEmpty())
-        out << document.tableTitle + layout.tableTitleSuffix;
+        sink(document.tableTitle + layout.tableTitleSuffix);
     const Table &table = document.table;
-    out << TxtWriter::tableLine(layout.rowPattern, table.columns);
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        out << TxtWriter::tableLine(layout.rowPattern, table.rowTexts(row));
+    sink(TxtWriter::tableLine(layout.rowPattern, table.columns));
+    for (qsizetype row = 0; row < table.rowCount(); ++row)
+        sink(TxtWriter::tableLine(layout.rowPattern, table.rowTexts(row)));
     // Every line ends with a paragraph break, so the document ends with an empty paragraph.
-    out << QString();
+    sink(QString());
+}
+
+QStringList DocxWriter::paragraphs(const Document &document)
+{
+    QStringList out;
+    writeParagraphs(document, [&out](const QString &text) { out << text; });
     return out;
 }
 
 QByteArray DocxWriter::documentXml(const Document &document)
 {
     QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeDocumentXml(document, buffer);
+    return bytes;
+}
+
+void DocxWriter::writeDocumentXml(const Document &document, QIODevice &out)
+{
+    QXmlStreamWriter xml(&out);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeNamespace(wordNs, QStringLiteral("w"));
     xml.writeStartElement(wordNs, QStringLiteral("document"));
     xml.writeStartElement(QStringLiteral("w:body"));
-    for (const QString &text : paragraphs(document))
-        writeParagraph(xml, text, document.docx.fontName);
+    writeParagraphs(
+        document, [&](const QString &text) { writeParagraph(xml, text, document.docx.fontName); });
     writeSection(xml, document.docx.landscape);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return bytes;
+    if (xml.hasError())
+        throw SaveError(out.errorString());
 }
 
 QByteArray DocxWriter::render(const Document &document) const
@@ -126,7 +142,13 @@ QByteArray DocxWriter::render(const Document &document) const
     package.add(QStringLiteral("[Content_Types].xml"), QByteArray(contentTypes));
     package.add(QStringLiteral("_rels/.rels"), QByteArray(packageRelationships));
     package.add(QStringLiteral("word/_rels/document.xml.rels"), QByteArray(documentRelationships));
-    package.add(QStringLiteral("word/document.xml"), documentXml(document));
+    QTemporaryFile staged;
+    if (!staged.open())
+        throw SaveError(staged.errorString());
+    writeDocumentXml(document, staged);
+    if (!staged.flush() || !staged.seek(0))
+        throw SaveError(staged.errorString());
+    package.add(QStringLiteral("word/document.xml"), staged);
     package.add(QStringLiteral("word/styles.xml"), QByteArray(styles));
     return package.build();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/export/Writer.h"
 
+class QIODevice;
+
 namespace platform::exports {
 
 // Word-processor document (docx, WordprocessingML in a zip container): one paragraph per line
@@ -12,10 +14,13 @@ namespace platform::exports {
 class DocxWriter : public Writer
 {
 public:
+    static void writeParagraphs(const Document &document, const LineSink &sink);
     static QStringList paragraphs(const Document &document);
+    // The main part is staged in a temporary file, so a long table never stands in memory.
     QByteArray render(const Document &document) const override;
 
     // The main part, word/document.xml.
+    static void writeDocumentXml(const Document &document, QIODevice &out);
     static QByteArray documentXml(const Document &document);
 };
 

@@ -19,19 +19,24 @@ QString Field::valueWithUnit() const
     return unit ? valueText() + QLatin1Char(' ') + trimmedUnit() : valueText();
 }
 
+qsizetype Table::rowCount() const
+{
+    return source ? sourceCount : rows.size();
+}
+
 QString Table::cell(qsizetype row, qsizetype column) const
 {
-    if (row < 0 || row >= rows.size())
+    if (row < 0 || row >= rowCount())
         return {};
-    return rows[row].value(column);
+    return source ? source(row).value(column) : rows[row].value(column);
 }
 
 QStringList Table::rowTexts(qsizetype row) const
 {
     QStringList texts;
-    texts.reserve(columns.size());
-    for (qsizetype column = 0; column < columns.size(); ++column)
-        texts << cell(row, column);
+    if (row >= 0 && row < rowCount())
+        texts = source ? source(row) : rows[row];
+    texts.resize(columns.size());
     return texts;
 }
 
@@ -54,17 +59,13 @@ XmlNode XmlNode::element(const QString &name, const QList<XmlNode> &children, in
     return node;
 }
 
-QList<XmlNode> XmlNode::rows(const Table &table, const QString &rowName, const QStringList &columnNames)
+XmlNode XmlNode::tableRows(const QString &rowName, const QStringList &columnNames)
 {
-    QList<XmlNode> nodes;
-    for (qsizetype row = 0; row < table.rows.size(); ++row) {
-        QList<XmlNode> cells;
-        for (qsizetype column = 0; column < columnNames.size(); ++column)
-            if (!columnNames[column].isEmpty())
-                cells << leaf(columnNames[column], table.cell(row, column));
-        nodes << element(rowName, cells);
-    }
-    return nodes;
+    XmlNode node;
+    node.name = rowName;
+    node.isTableRows = true;
+    node.columnNames = columnNames;
+    return node;
 }
 
 int HtmlLayout::headerWidth(qsizetype column) const

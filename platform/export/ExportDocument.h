@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The content that a page hands to the export writers, one model for all six formats. A page
@@ -42,7 +43,12 @@ struct Table
 {
     QStringList columns;
     QList<QStringList> rows;
+    // Rows made when a writer reaches them, in place of `rows`, for lists too long to copy
+    // (millions of rows): their count and the texts of row i.
+    qsizetype sourceCount = 0;
+    std::function<QStringList(qsizetype)> source;
 
+    qsizetype rowCount() const;
     QString cell(qsizetype row, qsizetype column) const;
     // The texts of a row, one per column.
     QStringList rowTexts(qsizetype row) const;
@@ -59,12 +65,15 @@ struct XmlNode
     bool isLeaf = false;
     // Spaces before the element's tags; -1: two per level, the root's level being 0.
     int indent = -1;
+    // Stands for the rows of the document's table, written when the writer reaches it: one
+    // element `name` per row on this node's level, holding one leaf per column named by
+    // `columnNames` (a column without a name is left out).
+    bool isTableRows = false;
+    QStringList columnNames;
 
     static XmlNode leaf(const QString &name, const QString &text, int indent = -1);
     static XmlNode element(const QString &name, const QList<XmlNode> &children, int indent = -1);
-    // One element `rowName` per row of `table`, holding one leaf per column named by
-    // `columnNames` (a column without a name is left out).
-    static QList<XmlNode> rows(const Table &table, const QString &rowName, const QStringList &columnNames);
+    static XmlNode tableRows(const QString &rowName, const QStringList &columnNames);
 };
 
 struct TxtLayout
@@ -73,6 +82,13 @@ struct TxtLayout
     // Pattern of the header and of every row, such as "%4s  %-6s   %13s"; empty: the texts
     // separated by single spaces.
     QString rowPattern;
+};
+
+struct CsvLayout
+{
+    // Written before the first cell of every table row (not the header): "'" keeps a
+    // spreadsheet from reading a fraction such as "1/8" as a date.
+    QString rowCaptionPrefix;
 };
 
 struct HtmlLayout
@@ -103,6 +119,7 @@ struct Document
     Table table;
 
     TxtLayout txt;
+    CsvLayout csv;
     HtmlLayout html;
     DocxLayout docx;
     // The XML content below the file's declaration and comment.

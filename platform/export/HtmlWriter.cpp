@@ -11,24 +11,25 @@ QString cellOpener(int width)
     return QStringLiteral("<td width=\"%1\" align=\"center\" colspan =\"0\">").arg(width);
 }
 
-void appendCell(QStringList &out, int width, const QString &text, bool bold)
+void writeCell(const LineSink &sink, int width, const QString &text, bool bold)
 {
-    out << cellOpener(width);
+    sink(cellOpener(width));
     if (bold)
-        out << QStringLiteral("<b>");
-    out << QStringLiteral("<font color=\"#000000\">") << XmlWriter::escaped(text)
-        << QStringLiteral("</font>");
+        sink(QStringLiteral("<b>"));
+    sink(QStringLiteral("<font color=\"#000000\">"));
+    sink(XmlWriter::escaped(text));
+    sink(QStringLiteral("</font>"));
     if (bold)
-        out << QStringLiteral("</b>");
-    out << QStringLiteral("</td>");
+        sink(QStringLiteral("</b>"));
+    sink(QStringLiteral("</td>"));
 }
 
 } // namespace
 
-QStringList HtmlWriter::lines(const Document &document) const
+void HtmlWriter::writeLines(const Document &document, const LineSink &sink) const
 {
     // The division opened in the frame stays open, as the program has always written it.
-    QStringList out {
+    const QStringList frame {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<title>Pelvantor 8</title>"),
@@ -40,29 +41,35 @@ QStringList HtmlWriter::lines(const Document &document) const
         XmlWriter::escaped(document.title),
         QStringLiteral("</font></b><br><br>"),
     };
+    for (const QString &line : frame)
+        sink(line);
     for (const Field &field : document.fields) {
-        out << QStringLiteral("<font color=#000080><b>")
-            << XmlWriter::escaped(field.label) + QStringLiteral(": ") << QStringLiteral("</font></b>")
-            << XmlWriter::escaped(field.valueWithUnit()) << QStringLiteral("<br>");
+        sink(QStringLiteral("<font color=#000080><b>"));
+        sink(XmlWriter::escaped(field.label) + QStringLiteral(": "));
+        sink(QStringLiteral("</font></b>"));
+        sink(XmlWriter::escaped(field.valueWithUnit()));
+        sink(QStringLiteral("<br>"));
     }
     if (!document.fields.isEmpty())
-        out << QStringLiteral("<br>");
+        sink(QStringLiteral("<br>"));
 
     const Table &table = document.table;
     const HtmlLayout &layout = document.html;
-    out << QStringLiteral("<table border=1 bordercolor=\"#C0C0C0\" cellpadding=\"0\" cellspacing=\"0\">");
-    out << QStringLiteral("<tr>");
+    sink(QStringLiteral("<table border=1 bordercolor=\"#C0C0C0\" cellpadding=\"0\" cellspacing=\"0\">"));
+    sink(QStringLiteral("<tr>"));
     for (qsizetype column = 0; column < table.columns.size(); ++column)
-        appendCell(out, layout.headerWidth(column), table.columns[column], true);
-    out << QStringLiteral("</tr>");
-    for (qsizetype row = 0; row < table.rows.size(); ++row) {
-        out << QStringLiteral("<tr>");
+        writeCell(sink, layout.headerWidth(column), table.columns[column], true);
+    sink(QStringLiteral("</tr>"));
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        const QStringList texts = table.rowTexts(row);
+        sink(QStringLiteral("<tr>"));
         for (qsizetype column = 0; column < table.columns.size(); ++column)
-            appendCell(out, layout.itemWidth(column), table.cell(row, column), false);
-        out << QStringLiteral("</tr>");
+            writeCell(sink, layout.itemWidth(column), texts[column], false);
+        sink(QStringLiteral("</tr>"));
     }
-    out << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return out;
+    sink(QStringLiteral("</table>"));
+    sink(QStringLiteral("</body>"));
+    sink(QStringLiteral("</html>"));
 }
 
 } // namespace platform::exports

@@ -9,7 +9,7 @@ namespace platform::exports {
 class HtmlWriter : public TextWriter
 {
 public:
-    QStringList lines(const Document &document) const override;
+    void writeLines(const Document &document, const LineSink &sink) const override;
 
 protected:
     bool usesCharacterReferences() const override { return true; }

@@ -9,25 +9,23 @@ QString TxtWriter::tableLine(const QString &pattern, const QStringList &texts)
     return pattern.isEmpty() ? texts.join(QLatin1Char(' ')) : formatPattern(pattern, texts);
 }
 
-QStringList TxtWriter::lines(const Document &document) const
+void TxtWriter::writeLines(const Document &document, const LineSink &sink) const
 {
-    QStringList out;
-    out << document.title + document.txt.titleSuffix;
+    sink(document.title + document.txt.titleSuffix);
     for (const Field &field : document.fields) {
         QString line = field.label + QStringLiteral(": ")
             + (field.shownText.isEmpty() ? field.valueText() : field.shownText);
         if (field.unit)
             line += QLatin1Char(' ') + field.trimmedUnit();
-        out << line;
+        sink(line);
     }
-    out << QString();
+    sink(QString());
     if (!document.tableTitle.isEmpty())
-        out << document.tableTitle;
+        sink(document.tableTitle);
     const Table &table = document.table;
-    out << tableLine(document.txt.rowPattern, table.columns);
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        out << tableLine(document.txt.rowPattern, table.rowTexts(row));
-    return out;
+    sink(tableLine(document.txt.rowPattern, table.columns));
+    for (qsizetype row = 0; row < table.rowCount(); ++row)
+        sink(tableLine(document.txt.rowPattern, table.rowTexts(row)));
 }
 
 } // namespace platform::exports

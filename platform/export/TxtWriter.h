@@ -10,7 +10,7 @@ namespace platform::exports {
 class TxtWriter : public TextWriter
 {
 public:
-    QStringList lines(const Document &document) const override;
+    void writeLines(const Document &document, const LineSink &sink) const override;
 
     // A header or row line laid out by `pattern` (empty: the texts joined by single spaces).
     static QString tableLine(const QString &pattern, const QStringList &texts);

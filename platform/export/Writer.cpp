@@ -10,6 +10,8 @@
 
 #include <QSaveFile>
 
+#include <limits>
+
 namespace platform::exports {
 
 void Writer::save(const Document &document, const QString &fileName) const
@@ -43,32 +45,86 @@ std::unique_ptr<Writer> Writer::create(int filterIndex)
     return create(static_cast<Format>(filterIndex));
 }
 
-QByteArray TextWriter::render(const Document &document) const
+QStringList TextWriter::lines(const Document &document) const
+{
+    QStringList out;
+    writeLines(document, [&out](const QString &line) { out << line; });
+    return out;
+}
+
+void TextWriter::encode(
+    const Document &document, qsizetype chunk, const std::function<void(const QByteArray &)> &take) const
 {
     const Unmappable policy
         = usesCharacterReferences() ? Unmappable::CharacterReference : Unmappable::QuestionMark;
     QByteArray bytes;
-    for (const QString &line : lines(document)) {
+    writeLines(document, [&](const QString &line) {
         bytes += encodeWindows1250(line, policy);
         bytes += "\r\n";
-    }
+        if (bytes.size() >= chunk) {
+            take(bytes);
+            bytes.clear();
+        }
+    });
+    take(bytes);
+}
+
+QByteArray TextWriter::render(const Document &document) const
+{
+    QByteArray bytes;
+    encode(document, std::numeric_limits<qsizetype>::max(),
+        [&bytes](const QByteArray &piece) { bytes += piece; });
     return bytes;
+}
+
+namespace {
+
+// A target file written through a temporary one that replaces it only at commit.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(const QString &fileName)
+        : m_file(fileName)
+    {
+        if (fileName.isEmpty())
+            throw SaveError(QStringLiteral("No file name"));
+        if (!m_file.open(QIODevice::WriteOnly))
+            throw SaveError(m_file.errorString());
+    }
+
+    void write(const QByteArray &bytes)
+    {
+        if (m_file.write(bytes) != bytes.size()) {
+            const QString why = m_file.errorString();
+            m_file.cancelWriting();
+            throw SaveError(why);
+        }
+    }
+
+    void commit()
+    {
+        if (!m_file.commit())
+            throw SaveError(m_file.errorString());
+    }
+
+private:
+    QSaveFile m_file;
+};
+
+} // namespace
+
+void TextWriter::save(const Document &document, const QString &fileName) const
+{
+    AtomicFile file(fileName);
+    encode(document, 1 << 20, [&file](const QByteArray &piece) { file.write(piece); });
+    file.commit();
 }
 
 void saveAtomically(const QString &fileName, const QByteArray &bytes)
 {
-    if (fileName.isEmpty())
-        throw SaveError(QStringLiteral("No file name"));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SaveError(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw SaveError(why);
-    }
-    if (!file.commit())
-        throw SaveError(file.errorString());
+    AtomicFile file(fileName);
+    file.write(bytes);
+    file.commit();
 }
 
 } // namespace platform::exports

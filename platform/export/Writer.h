@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace platform::exports {
@@ -30,24 +31,35 @@ public:
     virtual QByteArray render(const Document &document) const = 0;
     // Writes the rendered file atomically: a failed save leaves no partly written file.
     // Throws SaveError.
-    void save(const Document &document, const QString &fileName) const;
+    virtual void save(const Document &document, const QString &fileName) const;
 
     // The writer of a file type; nullptr for an index outside 1 to 6.
     static std::unique_ptr<Writer> create(Format format);
     static std::unique_ptr<Writer> create(int filterIndex);
 };
 
+// Takes the lines of a text format one by one.
+using LineSink = std::function<void(const QString &line)>;
+
 // The four text formats: a list of lines, each ended by CR LF, in windows-1250 without a
-// byte-order mark.
+// byte-order mark. Saving streams the lines into the file, so a table of millions of rows
+// never stands in memory as a whole.
 class TextWriter : public Writer
 {
 public:
-    virtual QStringList lines(const Document &document) const = 0;
+    virtual void writeLines(const Document &document, const LineSink &sink) const = 0;
+    QStringList lines(const Document &document) const;
     QByteArray render(const Document &document) const override;
+    void save(const Document &document, const QString &fileName) const override;
 
 protected:
     // XML and HTML write characters the code page lacks as character references.
     virtual bool usesCharacterReferences() const { return false; }
+
+private:
+    // The encoded lines, handed to Take in pieces of about Chunk bytes.
+    void encode(
+        const Document &document, qsizetype chunk, const std::function<void(const QByteArray &)> &take) const;
 };
 
 // Writes `bytes` to `fileName` through a temporary file that replaces the target only when

@@ -12,17 +12,19 @@ namespace platform::exports {
 
 namespace {
 
-void addText(QList<XlsxWriter::Cell> &cells, int row, int column, const QString &text)
+using CellSink = std::function<void(const XlsxWriter::Cell &)>;
+
+void addText(const CellSink &cells, int row, int column, const QString &text)
 {
     if (!text.isEmpty())
-        cells << XlsxWriter::Cell { row, column, false, text, 0.0 };
+        cells(XlsxWriter::Cell { row, column, false, text, 0.0 });
 }
 
-void addNumber(QList<XlsxWriter::Cell> &cells, int row, int column, double value)
+void addNumber(const CellSink &cells, int row, int column, double value)
 {
     // A spreadsheet number cannot hold NaN or infinity; the cell shows the field's text instead.
     if (std::isfinite(value))
-        cells << XlsxWriter::Cell { row, column, true, QString(), value };
+        cells(XlsxWriter::Cell { row, column, true, QString(), value });
     else
         addText(cells, row, column, formatGeneral(value));
 }
@@ -34,9 +36,21 @@ QString libraryError(const XlsxLibrary &x, lxw_error error)
 
 } // namespace
 
+qint64 XlsxWriter::lastRow(const Document &document)
+{
+    return 1 + document.fields.size() + (document.fields.isEmpty() ? 0 : 1)
+        + (document.tableTitle.isEmpty() ? 0 : 1) + 1 + document.table.rowCount();
+}
+
 QList<XlsxWriter::Cell> XlsxWriter::cells(const Document &document)
 {
     QList<Cell> out;
+    writeCells(document, [&out](const Cell &cell) { out << cell; });
+    return out;
+}
+
+void XlsxWriter::writeCells(const Document &document, const std::function<void(const Cell &)> &out)
+{
     int row = 1;
     addText(out, row++, 1, document.title);
     for (const Field &field : document.fields) {
@@ -54,14 +68,17 @@ QList<XlsxWriter::Cell> XlsxWriter::cells(const Document &document)
     for (qsizetype column = 0; column < table.columns.size(); ++column)
         addText(out, row, static_cast<int>(column) + 1, table.columns[column]);
     ++row;
-    for (qsizetype item = 0; item < table.rows.size(); ++item, ++row)
+    for (qsizetype item = 0; item < table.rowCount(); ++item, ++row) {
+        const QStringList texts = table.rowTexts(item);
         for (qsizetype column = 0; column < table.columns.size(); ++column)
-            addText(out, row, static_cast<int>(column) + 1, table.cell(item, column));
-    return out;
+            addText(out, row, static_cast<int>(column) + 1, texts[column]);
+    }
 }
 
 QByteArray XlsxWriter::render(const Document &document) const
 {
+    if (lastRow(document) > maxRows)
+        throw SaveError(QStringLiteral("The table has more rows than a worksheet holds"));
     // The library writes a file of its own; it goes to a private folder and is then read back,
     // so the target is only ever replaced as a whole.
     QTemporaryDir folder;
@@ -81,15 +98,15 @@ QByteArray XlsxWriter::render(const Document &document) const
         throw SaveError(QStringLiteral("Cannot create the workbook"));
     lxw_worksheet *sheet = x.workbook_add_worksheet(workbook, nullptr);
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    for (const Cell &cell : cells(document)) {
+    writeCells(document, [&](const Cell &cell) {
         if (error != LXW_NO_ERROR)
-            break;
+            return;
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto column = static_cast<lxw_col_t>(cell.column - 1);
         error = cell.isNumber
             ? x.worksheet_write_number(sheet, row, column, cell.number, nullptr)
             : x.worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
-    }
+    });
     const lxw_error closed = x.workbook_close(workbook);
     if (error != LXW_NO_ERROR)
         throw SaveError(libraryError(x, error));

@@ -19,8 +19,15 @@ public:
         double number = 0.0;
     };
 
+    // The rows a worksheet holds.
+    static constexpr int maxRows = 1048576;
+
     // The filled cells in row order; empty texts are left out.
+    static void writeCells(const Document &document, const std::function<void(const Cell &)> &sink);
     static QList<Cell> cells(const Document &document);
+    // The number of the last row the document fills.
+    static qint64 lastRow(const Document &document);
+    // Throws SaveError, writing nothing, when the document has more rows than a worksheet.
     QByteArray render(const Document &document) const override;
 };
 

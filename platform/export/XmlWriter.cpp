@@ -20,19 +20,30 @@ bool isNameChar(char32_t c)
         || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
-void appendNode(QStringList &out, const XmlNode &node, int level)
+void writeNode(const LineSink &sink, const XmlNode &node, const Table &table, int level)
 {
+    if (node.isTableRows) {
+        for (qsizetype row = 0; row < table.rowCount(); ++row) {
+            const QStringList texts = table.rowTexts(row);
+            QList<XmlNode> cells;
+            for (qsizetype column = 0; column < node.columnNames.size(); ++column)
+                if (!node.columnNames[column].isEmpty())
+                    cells << XmlNode::leaf(node.columnNames[column], texts.value(column));
+            writeNode(sink, XmlNode::element(node.name, cells), table, level);
+        }
+        return;
+    }
     const QString indent(node.indent >= 0 ? node.indent : 2 * level, QLatin1Char(' '));
     const QString name = XmlWriter::validName(node.name);
     if (node.isLeaf) {
-        out << indent + QLatin1Char('<') + name + QLatin1Char('>') + XmlWriter::escaped(node.text)
-                + QStringLiteral("</") + name + QLatin1Char('>');
+        sink(indent + QLatin1Char('<') + name + QLatin1Char('>') + XmlWriter::escaped(node.text)
+            + QStringLiteral("</") + name + QLatin1Char('>'));
         return;
     }
-    out << indent + QLatin1Char('<') + name + QLatin1Char('>');
+    sink(indent + QLatin1Char('<') + name + QLatin1Char('>'));
     for (const XmlNode &child : node.children)
-        appendNode(out, child, level + 1);
-    out << indent + QStringLiteral("</") + name + QLatin1Char('>');
+        writeNode(sink, child, table, level + 1);
+    sink(indent + QStringLiteral("</") + name + QLatin1Char('>'));
 }
 
 } // namespace
@@ -71,14 +82,12 @@ QString XmlWriter::validName(const QString &name)
     return out.isEmpty() ? QStringLiteral("_") : out;
 }
 
-QStringList XmlWriter::lines(const Document &document) const
+void XmlWriter::writeLines(const Document &document, const LineSink &sink) const
 {
-    QStringList out;
-    out << QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>");
-    out << QStringLiteral("<!--Pelvantor 8-->");
+    sink(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+    sink(QStringLiteral("<!--Pelvantor 8-->"));
     if (!document.xml.name.isEmpty())
-        appendNode(out, document.xml, 0);
-    return out;
+        writeNode(sink, document.xml, document.table, 0);
 }
 
 } // namespace platform::exports

@@ -9,7 +9,7 @@ namespace platform::exports {
 class XmlWriter : public TextWriter
 {
 public:
-    QStringList lines(const Document &document) const override;
+    void writeLines(const Document &document, const LineSink &sink) const override;
 
     // "&", "<" and ">" as entity references.
     static QString escaped(const QString &text);

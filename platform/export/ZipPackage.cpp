@@ -3,6 +3,9 @@
 #include "platform/export/Writer.h"
 
 #include <QDateTime>
+#include <QIODevice>
+
+#include <functional>
 
 #include <limits>
 
@@ -25,25 +28,66 @@ void put32(QByteArray &out, quint32 value)
     put16(out, value >> 16);
 }
 
-// Raw deflate (no zlib header), as a zip entry holds it.
-QByteArray deflated(const QByteArray &data)
+// An entry's data deflated raw (no zlib header), as a zip entry holds it, with its CRC-32 and
+// its size before compression.
+struct Packed
+{
+    QByteArray data;
+    quint32 crc = 0;
+    qint64 size = 0;
+};
+
+// Deflates what Read gives, piece by piece, until it gives an empty piece.
+Packed deflated(const std::function<QByteArray()> &read)
 {
     z_stream z {};
     if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw SaveError(QStringLiteral("Cannot compress the archive's entries"));
-    QByteArray out(
-        static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(data.size()))), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&z, Z_FINISH);
-    const auto size = static_cast<qsizetype>(z.total_out);
+    Packed out;
+    out.crc = static_cast<quint32>(crc32(0, nullptr, 0));
+    char buffer[1 << 16];
+    int result = Z_OK;
+    bool failed = false;
+    for (QByteArray piece = read();; piece = read()) {
+        const bool last = piece.isEmpty();
+        out.size += piece.size();
+        out.crc = static_cast<quint32>(crc32(
+            out.crc, reinterpret_cast<const Bytef *>(piece.constData()), static_cast<uInt>(piece.size())));
+        z.next_in = reinterpret_cast<Bytef *>(piece.data());
+        z.avail_in = static_cast<uInt>(piece.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            result = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            failed = result == Z_STREAM_ERROR;
+            out.data.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0 && !failed);
+        if (last || failed)
+            break;
+    }
     deflateEnd(&z);
-    if (result != Z_STREAM_END)
+    if (failed || result != Z_STREAM_END)
         throw SaveError(QStringLiteral("Cannot compress the archive's entries"));
-    out.truncate(size);
     return out;
+}
+
+Packed deflatedEntry(const QByteArray &data, QIODevice *source)
+{
+    if (source) {
+        return deflated([source] {
+            const QByteArray piece = source->read(1 << 20);
+            if (piece.isEmpty() && !source->atEnd())
+                throw SaveError(source->errorString());
+            return piece;
+        });
+    }
+    bool given = false;
+    return deflated([&] {
+        if (given)
+            return QByteArray();
+        given = true;
+        return data;
+    });
 }
 
 // The date and time of an entry in the format's packed local form.
@@ -61,7 +105,12 @@ std::pair<quint32, quint32> dosDateTime(const QDateTime &when)
 
 void ZipPackage::add(const QString &name, const QByteArray &data)
 {
-    m_entries << Entry { name, data };
+    m_entries << Entry { name, data, nullptr };
+}
+
+void ZipPackage::add(const QString &name, QIODevice &source)
+{
+    m_entries << Entry { name, QByteArray(), &source };
 }
 
 // Entries deflated, names in UTF-8 (general-purpose flag 11), no zip64: an archive or entry
@@ -79,10 +128,10 @@ QByteArray ZipPackage::build() const
     QByteArray directory;
     for (const Entry &entry : m_entries) {
         const QByteArray name = entry.name.toUtf8();
-        const QByteArray packed = deflated(entry.data);
-        const quint32 crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0),
-            reinterpret_cast<const Bytef *>(entry.data.constData()), static_cast<uInt>(entry.data.size())));
-        if (name.size() > 0xffff || entry.data.size() > limit || archive.size() + packed.size() > limit)
+        const Packed entryPacked = deflatedEntry(entry.data, entry.source);
+        const QByteArray &packed = entryPacked.data;
+        const quint32 crc = entryPacked.crc;
+        if (name.size() > 0xffff || entryPacked.size > limit || archive.size() + packed.size() > limit)
             throw SaveError(QStringLiteral("The archive is too large"));
         const auto offset = static_cast<quint32>(archive.size());
 
@@ -94,7 +143,7 @@ QByteArray ZipPackage::build() const
         put16(archive, date);
         put32(archive, crc);
         put32(archive, static_cast<quint32>(packed.size()));
-        put32(archive, static_cast<quint32>(entry.data.size()));
+        put32(archive, static_cast<quint32>(entryPacked.size));
         put16(archive, static_cast<quint32>(name.size()));
         put16(archive, 0); // no extra field
         archive += name;
@@ -109,7 +158,7 @@ QByteArray ZipPackage::build() const
         put16(directory, date);
         put32(directory, crc);
         put32(directory, static_cast<quint32>(packed.size()));
-        put32(directory, static_cast<quint32>(entry.data.size()));
+        put32(directory, static_cast<quint32>(entryPacked.size));
         put16(directory, static_cast<quint32>(name.size()));
         put16(directory, 0); // extra field
         put16(directory, 0); // comment

@@ -103,8 +103,7 @@ void Sestavit(QChart *Graf, QScatterSeries *Vysledek[IGrafUchylek::PocetRad],
     QFont popisky = osaX->labelsFont();
     popisky.setPointSizeF(popisky.pointSizeF() * 0.7);
     osaX->setLabelsFont(popisky);
-    auto *osaY = new QValueAxis(Graf);
-    osaY->setLabelFormat(QStringLiteral("%g"));
+    auto *osaY = grafy::OsaHodnot(Graf);
     osaY->setGridLinePen(QPen(QColor(0xd8, 0xd8, 0xd8), 1));
     Graf->addAxis(osaX, Qt::AlignBottom);
     Graf->addAxis(osaY, Qt::AlignLeft);

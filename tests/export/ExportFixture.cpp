@@ -46,9 +46,9 @@ Document circle()
     for (qsizetype i = 0; i < d.fields.size(); ++i)
         children << XmlNode::leaf(names[i], d.fields[i].valueWithUnit());
     children << XmlNode::element(QStringLiteral("polozky"),
-        XmlNode::rows(d.table, QStringLiteral("souradnice"),
+        { XmlNode::tableRows(QStringLiteral("souradnice"),
             { QStringLiteral("cislo"), QStringLiteral("osa1"), QStringLiteral("souradnice1"),
-                QStringLiteral("osa2"), QStringLiteral("souradnice2") }));
+                QStringLiteral("osa2"), QStringLiteral("souradnice2") }) });
     d.xml = XmlNode::element(QStringLiteral("kruznice"), children);
     return d;
 }

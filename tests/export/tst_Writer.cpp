@@ -58,6 +58,39 @@ private Q_SLOTS:
             QVERIFY(written.startsWith("PK\x03\x04"));
     }
 
+    // A long list handed over as a row source: the text formats stream it in pieces, the word
+    // document stages its main part; both read back whole. A worksheet refuses more rows than
+    // it holds and leaves no file.
+    void longTableFromARowSource()
+    {
+        Document d;
+        d.title = QStringLiteral("Prvočísla");
+        d.table.columns = { QStringLiteral("Posloupnost") };
+        d.table.sourceCount = 120000;
+        d.table.source = [](qsizetype i) { return QStringList { QString::number(1000000 + i) }; };
+        QTemporaryDir folder;
+        const QString txt = folder.filePath(QStringLiteral("seznam.txt"));
+        TxtWriter().save(d, txt);
+        const QList<QByteArray> lines = fixture::readFile(txt).split('\n');
+        QCOMPARE(lines.size(), 3 + 120000 + 1);
+        QCOMPARE(lines[3], QByteArray("1000000\r"));
+        QCOMPARE(lines[lines.size() - 2], QByteArray("1119999\r"));
+
+        d.table.sourceCount = 2000;
+        const QString docx = folder.filePath(QStringLiteral("seznam.docx"));
+        DocxWriter().save(d, docx);
+        QCOMPARE(fixture::unzip(fixture::readFile(docx)).value(QStringLiteral("word/document.xml")),
+            DocxWriter::documentXml(d));
+
+        // The title and the header above the rows.
+        d.table.sourceCount = XlsxWriter::maxRows - 2;
+        QCOMPARE(XlsxWriter::lastRow(d), qint64(XlsxWriter::maxRows));
+        d.table.sourceCount = XlsxWriter::maxRows - 1;
+        const QString xlsx = folder.filePath(QStringLiteral("seznam.xlsx"));
+        QVERIFY_THROWS_EXCEPTION(SaveError, XlsxWriter().save(d, xlsx));
+        QVERIFY(!QFile::exists(xlsx));
+    }
+
     void failedSaveLeavesNoFile()
     {
         QTemporaryDir folder;

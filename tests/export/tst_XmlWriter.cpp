@@ -102,16 +102,46 @@ private Q_SLOTS:
         QCOMPARE(XmlWriter().lines(d), expected);
     }
 
-    void shortRowWritesEmptyLeaves()
+    // Table rows go on the level of their placeholder, a short row with an empty leaf, a column
+    // without a name left out; rows from a source read the same as stored rows.
+    void tableRows_data()
     {
-        Table table;
-        table.columns = { QStringLiteral("a"), QStringLiteral("b") };
-        table.rows = { { QStringLiteral("1") } };
-        const QList<XmlNode> rows
-            = XmlNode::rows(table, QStringLiteral("polozka"), { QStringLiteral("x"), QStringLiteral("y") });
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].children.size(), 2);
-        QCOMPARE(rows[0].children[1].text, QString());
+        QTest::addColumn<bool>("zdroje");
+        QTest::newRow("stored rows") << false;
+        QTest::newRow("rows from a source") << true;
+    }
+
+    void tableRows()
+    {
+        QFETCH(bool, zdroje);
+        Document d;
+        d.table.columns = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
+        const QList<QStringList> rows { { QStringLiteral("1") },
+            { QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("y") } };
+        if (zdroje) {
+            d.table.sourceCount = rows.size();
+            d.table.source = [rows](qsizetype i) { return rows[i]; };
+        } else {
+            d.table.rows = rows;
+        }
+        d.xml = XmlNode::element(QStringLiteral("polozky"),
+            { XmlNode::tableRows(
+                QStringLiteral("polozka"), { QStringLiteral("p"), QString(), QStringLiteral("r") }) });
+        const QStringList expected {
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"),
+            QStringLiteral("<!--Pelvantor 8-->"),
+            QStringLiteral("<polozky>"),
+            QStringLiteral("  <polozka>"),
+            QStringLiteral("    <p>1</p>"),
+            QStringLiteral("    <r></r>"),
+            QStringLiteral("  </polozka>"),
+            QStringLiteral("  <polozka>"),
+            QStringLiteral("    <p>2</p>"),
+            QStringLiteral("    <r>y</r>"),
+            QStringLiteral("  </polozka>"),
+            QStringLiteral("</polozky>"),
+        };
+        QCOMPARE(XmlWriter().lines(d), expected);
     }
 };
 

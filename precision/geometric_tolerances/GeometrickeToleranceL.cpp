@@ -1,0 +1,148 @@
+// The geometric-tolerance sheet: its layout and its bindings.
+#include "precision/geometric_tolerances/GeometrickeToleranceL.h"
+
+#include "frame/KontextNapovedy.h"
+#include "frame/Nastaveni.h"
+#include "frame/RegistrListu.h"
+#include "frame/convar.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/Tag.h"
+#include "precision/SeznamVysledku.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+PELVANT_LIST(TListGeometrickeTolerance, TOblast::Presnost, 3, "tsGeometrickeTolerance");
+
+namespace {
+
+constexpr int Kontext = 1306;
+constexpr double NejvetsiRozmer = 99999;
+
+template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
+{
+    auto *prvek = new T(Rodic);
+    prvek->setObjectName(QLatin1String(Nazev));
+    platform::setTag(prvek, -1);
+    return prvek;
+}
+
+QLabel *Popisek(QWidget *Rodic, const char *Nazev, const char *Text)
+{
+    QLabel *popisek = Prvek<QLabel>(Rodic, Nazev);
+    popisek->setText(QString::fromUtf8(Text));
+    return popisek;
+}
+
+// A numeric field; a result field is read-only in the read-only colour.
+platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek)
+{
+    auto *pole = new platform::NumericEdit(Rodic);
+    pole->setObjectName(QLatin1String(Nazev));
+    pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
+    pole->setDisplayFormat(QStringLiteral(",0.###"));
+    pole->setMinimumWidth(110);
+    if (Vysledek) {
+        pole->setReadOnly(true);
+        Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
+    } else {
+        hlavni::SvazatFokus(pole);
+    }
+    return pole;
+}
+
+} // namespace
+
+TListGeometrickeTolerance::TListGeometrickeTolerance()
+    : TKostraListu("tsGeometrickeTolerance", "Geometrické tolerance", nullptr)
+{
+    Vytvorit();
+    Propojit();
+    for (QWidget *prvek : findChildren<QWidget *>())
+        napoveda::NastavitKontext(prvek, Kontext);
+}
+
+void TListGeometrickeTolerance::Vytvorit()
+{
+    const TPodlist s = PridatObsah();
+    QGridLayout *m = s.Mrizka;
+    int r = 0;
+    lblGeoTolJmenovity = Popisek(this, "lblGeoTolJmenovity", "Jmenovitý rozměr");
+    jvceGeoTolJmenovity = Cislo(this, "jvceGeoTolJmenovity", false);
+    jvceGeoTolJmenovity->setRange(0, NejvetsiRozmer);
+    sbGeoTolJmenovity = new QToolButton(this);
+    sbGeoTolJmenovity->setObjectName(QStringLiteral("sbGeoTolJmenovity"));
+    sbGeoTolJmenovity->setText(QStringLiteral("mm"));
+    hlavni::SvazatJednotku(sbGeoTolJmenovity, jvceGeoTolJmenovity, TJednotkaPole::Milimetr);
+    m->addWidget(lblGeoTolJmenovity, r, 0);
+    m->addWidget(jvceGeoTolJmenovity, r, 1);
+    m->addWidget(sbGeoTolJmenovity, r++, 2);
+
+    rgpGeoTolerance = Prvek<platform::RadioGroup>(this, "rgpGeoTolerance");
+    rgpGeoTolerance->setCaption(QStringLiteral("Druhy tvarů a polohy"));
+    rgpGeoTolerance->setItems({
+        QStringLiteral("Rovinnost, Přímost"),
+        QStringLiteral("Válcovitost, Kruhovitost, Profil podélného řezu"),
+        QStringLiteral("Rovnoběžnost, Kolmost, Sklon, Čelní házení"),
+        QStringLiteral("Obvodové házení, Souosost, Souměrnost, Různoběžnost os (průměrově)"),
+        QStringLiteral("Válcové plochy v závislosti na stupni přesnosti tolerance rozměru"),
+        QStringLiteral(
+            "Rovinnost, přímost a rovnoběžnost v závislosti na stupni přesnosti tolerance rozměru"),
+    });
+    rgpGeoTolerance->setItemIndex(0);
+    // Across the sheet: its long items would leave the list no room beside the fields.
+    s.Nahore->addWidget(rgpGeoTolerance);
+
+    lblGeoTolStupen = Popisek(this, "lblGeoTolStupen", "Stupeň přesnosti");
+    cbxGeoTolStupen = Prvek<QComboBox>(this, "cbxGeoTolStupen");
+    lblGeoTolRelativni = Popisek(this, "lblGeoTolRelativni", "Relativní geometrická přesnost");
+    cbxGeoTolRelativni = Prvek<QComboBox>(this, "cbxGeoTolRelativni");
+    cbxGeoTolRelativni->addItems({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
+    cbxGeoTolRelativni->setCurrentIndex(0);
+    for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni }) {
+        vyber->setMaxVisibleItems(16);
+        hlavni::SvazatFokus(vyber);
+    }
+    m->addWidget(lblGeoTolStupen, r, 0);
+    m->addWidget(cbxGeoTolStupen, r++, 1);
+    m->addWidget(lblGeoTolRelativni, r, 0);
+    m->addWidget(cbxGeoTolRelativni, r++, 1);
+
+    bbGeoTolTolerance = Prvek<QPushButton>(this, "bbGeoTolTolerance");
+    bbGeoTolTolerance->setText(QStringLiteral("Tolerance"));
+    jvceGeoTolTolerance = Cislo(this, "jvceGeoTolTolerance", true);
+    lblGeoTolToleranceJ = Popisek(this, "lblGeoTolToleranceJ", "mm");
+    m->addWidget(bbGeoTolTolerance, r, 0);
+    m->addWidget(jvceGeoTolTolerance, r, 1);
+    m->addWidget(lblGeoTolToleranceJ, r++, 2);
+    jvceGeoTolToleranceM = Cislo(this, "jvceGeoTolToleranceM", true);
+    lblGeoTolToleranceMJ = Popisek(this, "lblGeoTolToleranceMJ", "µm");
+    m->addWidget(jvceGeoTolToleranceM, r, 1);
+    m->addWidget(lblGeoTolToleranceMJ, r++, 2);
+    m->setRowStretch(r, 1);
+
+    lvGeometrickeTolerance = new presnost::TSeznamVysledku(
+        *presnost::DeklaraceSeznamu(QStringLiteral("lvGeometrickeTolerance")), this, this);
+    s.Vedle->addWidget(lvGeometrickeTolerance->Panel(), 1);
+
+    lblHlaseniGeoTol = new QLabel(this);
+    lblHlaseniGeoTol->setObjectName(QStringLiteral("lblHlaseniGeoTol"));
+    Spodek(QStringLiteral("pnlGeoTolHlaseni"))->addWidget(lblHlaseniGeoTol, 1);
+}
+
+void TListGeometrickeTolerance::Propojit()
+{
+    using L = TListGeometrickeTolerance;
+    connect(jvceGeoTolJmenovity, &platform::NumericEdit::changed, this,
+        [this] { GeometrickeToleranceChange(jvceGeoTolJmenovity); });
+    for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni })
+        connect(vyber, &QComboBox::currentIndexChanged, this,
+            [this, vyber] { GeometrickeToleranceChange(vyber); });
+    connect(rgpGeoTolerance, &platform::RadioGroup::itemIndexChanged, this, &L::rgpGeoToleranceClick);
+    connect(bbGeoTolTolerance, &QPushButton::clicked, this, &L::bbGeoTolToleranceClick);
+    hlavni::RegistrovatOtevreni(QStringLiteral("aGeometrickeTolerance"), this,
+        [this](QObject *Sender) { aGeometrickeToleranceExecute(Sender); });
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// Page logic of the conversion sub-pages that preview, print or export what they show: number
+// systems, numerals and inch fractions, angle display and coordinates. The sub-pages' handlers
+// compute and fill their controls; each page object only holds the valid-result flag the
+// shell's preview, print and export commands test, and fills the report or the export from
+// the sheet.
+namespace Prevod {
+
+class TPrevody
+{
+public:
+    TPrevody() = default;
+    TPrevody(const TPrevody &) = delete;
+    TPrevody &operator=(const TPrevody &) = delete;
+
+    // True while the sub-page shows a result that may be previewed, printed or exported; the
+    // sub-page's handlers set it after a conversion and clear it when an input changes.
+    bool SpravnyVysledek = false;
+
+    // Empties the content band and the two pictures of the standard report layout; the header,
+    // the footer and the other layouts keep what they hold.
+    void VycistitReport() const;
+};
+
+// Number systems (D04): the report on the thread-deviation layout and the export of the table.
+class TCiselneSoustavy : public TPrevody
+{
+public:
+    void Nahled() const;
+    void ExportDat() const;
+};
+
+// Roman numerals and inch fractions (D05): report and export of the active tab's list.
+class TCislice : public TPrevody
+{
+public:
+    void Nahled() const;
+    void ExportDat() const;
+};
+
+// Angle display (D06): the standard report with the angle's picture.
+class TZobrazeniUhlu : public TPrevody
+{
+public:
+    void Nahled() const;
+};
+
+// Cartesian and polar coordinates (D07): the coordinates layout with its two diagrams.
+class TSouradnice : public TPrevody
+{
+public:
+    void Nahled() const;
+};
+
+// The page objects, created in this order before any window and freed in the same order.
+extern TCiselneSoustavy StrankaCiselneSoustavy;
+extern TCislice StrankaCislice;
+extern TZobrazeniUhlu StrankaZobrazeniUhlu;
+extern TSouradnice StrankaSouradnice;
+
+} // namespace Prevod

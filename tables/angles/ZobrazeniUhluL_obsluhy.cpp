@@ -1,0 +1,119 @@
+// The handlers of the angle sheet: opening, the two conversions, the list and the change of a
+// field.
+#include "tables/angles/ZobrazeniUhluL.h"
+
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/Nastaveni.h"
+#include "frame/Retezce.h"
+#include "frame/StandardniSestava.h"
+#include "frame/Varianty.h"
+#include "frame/Znaceni.h"
+#include "frame/convar.h"
+#include "platform/Modal.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/SpinEdit.h"
+#include "tables/Prevod.h"
+#include "tables/angles/Obrazky.h"
+#include "tables/angles/ZobrazeniUhlu.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <cmath>
+
+using Prevod::StrankaZobrazeniUhlu;
+
+namespace {
+
+ZobrazeniUhlu::TZobrazeniUhlu &Model = ZobrazeniUhlu::ZobrazeniUhlu;
+
+// A spin field's value as a whole number, halves to even.
+quint16 Cele(const platform::SpinEdit *Pole)
+{
+    return static_cast<quint16>(std::nearbyint(Pole->value()));
+}
+
+} // namespace
+
+void TListZobrazeniUhlu::aZobrazeniUhluExecute(QObject *)
+{
+    ZapnoutPrikaz("aZobrazeniUhlu", "D06");
+    activate();
+}
+
+void TListZobrazeniUhlu::ZobrazeniUhluChange(QObject *Sender)
+{
+    StrankaZobrazeniUhlu.SpravnyVysledek = false;
+    lblZuNazevTypuUhlu->clear();
+    FObrazek = QImage();
+    imgObrazekUhlu->clear();
+    for (QWidget *pole : Pole())
+        znaceni::Odznacit(pole);
+    // Typing keeps the field in the focus colour; a field written by a conversion does not take it.
+    if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
+        Nastaveni.BarvaPozadi(pole, convar::Kurzor);
+}
+
+void TListZobrazeniUhlu::btnZuDekadickyClick()
+{
+    const double x
+        = Model.VyslednyDesetinnyStupen(Cele(jvseZuStupne), Cele(jvseZuMinuty), jvceZuVteriny->value());
+    varianty::NastavitHodnotu(jvceZuDekadicky, x);
+    Dokoncit({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny }, { jvceZuDekadicky });
+}
+
+void TListZobrazeniUhlu::btnZuStupneClick()
+{
+    Model.VyslednyStupen(jvceZuDekadicky->value());
+    varianty::NastavitHodnotu(jvseZuStupne, Model.Stupne);
+    varianty::NastavitHodnotu(jvseZuMinuty, Model.Minuty);
+    varianty::NastavitHodnotu(jvceZuVteriny, Model.Vteriny);
+    Dokoncit({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny });
+}
+
+void TListZobrazeniUhlu::Dokoncit(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky)
+{
+    const double uhel = jvceZuDekadicky->value();
+    if (uhel >= 0) {
+        StrankaZobrazeniUhlu.SpravnyVysledek = true;
+        if (convar::PouzivatBarvy) {
+            znaceni::OznacitVstupy(Vstupy, {});
+            for (QWidget *pole : Vysledky)
+                znaceni::OznacitSpocitane(pole);
+        }
+    }
+    lblZuNazevTypuUhlu->setText(Model.NazevUhlu(uhel));
+    FObrazek = QImage(imgObrazekUhlu->size(), QImage::Format_RGB32);
+    Obrazky::ImageDraw.AngleView(FObrazek, uhel);
+    imgObrazekUhlu->setPixmap(QPixmap::fromImage(FObrazek));
+    if (convar::DoSeznamu)
+        aZuPridatExecute();
+}
+
+void TListZobrazeniUhlu::aZuPridatExecute()
+{
+    if (!(jvceZuDekadicky->value() > 0))
+        return;
+    const QString stupne = sestava::TextPole(jvseZuStupne) + QStringLiteral("° ")
+        + sestava::TextPole(jvseZuMinuty) + QStringLiteral("' ") + sestava::TextPole(jvceZuVteriny)
+        + QLatin1Char('"');
+    Retezce.PridatDoListView(
+        lvZuStupne, sestava::TextPole(jvceZuDekadicky) + QStringLiteral("°"), stupne, -1);
+}
+
+void TListZobrazeniUhlu::aZuSmazatExecute()
+{
+    platform::ListItem *radek = lvZuStupne->selectedItem();
+    const QString obecne = QStringLiteral("Obecne");
+    if (!radek) {
+        Hlaseni.Dialog(
+            tdChyba, JazykXML.Retezec(obecne, QStringLiteral("rsNENIVYBPOLOZKA")), convar::rsCHYBA, 0);
+        return;
+    }
+    if (Hlaseni.Dialog(tdVarovani, JazykXML.Retezec(obecne, QStringLiteral("rsSMAZATVYBPOLOZKU")),
+            convar::rsVAROVANI, platform::mb::YesNo | platform::mb::IconWarning)
+        == platform::mb::IdYes)
+        lvZuStupne->removeItem(radek);
+}

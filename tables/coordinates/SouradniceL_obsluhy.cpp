@@ -1,0 +1,62 @@
+// The handlers of the coordinates sheet: opening, the two conversions and the change of a field.
+#include "tables/coordinates/SouradniceL.h"
+
+#include "frame/Nastaveni.h"
+#include "frame/Varianty.h"
+#include "frame/Znaceni.h"
+#include "frame/convar.h"
+#include "platform/widgets/NumericEdit.h"
+#include "tables/Prevod.h"
+#include "tables/coordinates/Souradnice.h"
+
+using Prevod::StrankaSouradnice;
+
+void TListSouradnice::aSouradniceExecute(QObject *)
+{
+    ZapnoutPrikaz("aSouradnice", "D07");
+    activate();
+}
+
+void TListSouradnice::SouradniceChange(QObject *Sender)
+{
+    StrankaSouradnice.SpravnyVysledek = false;
+    for (platform::NumericEdit *pole :
+        { jvceSoPruvodic, jvceSoAmplituda, jvceSoVzdalenostX, jvceSoVzdalenostY })
+        znaceni::Odznacit(pole);
+    // Typing keeps the field in the focus colour; a field written by a conversion does not take it.
+    if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
+        Nastaveni.BarvaPozadi(pole, convar::Kurzor);
+}
+
+void TListSouradnice::ZapsatVysledky(
+    platform::NumericEdit *Prvni, double PrvniHodnota, platform::NumericEdit *Druhe, double DruhaHodnota)
+{
+    // Each write runs the change handler, which unmarks all four fields: mark after both.
+    varianty::NastavitHodnotu(Prvni, PrvniHodnota);
+    varianty::NastavitHodnotu(Druhe, DruhaHodnota);
+    if (convar::PouzivatBarvy) {
+        znaceni::OznacitSpocitane(Prvni);
+        znaceni::OznacitSpocitane(Druhe);
+    }
+    StrankaSouradnice.SpravnyVysledek = true;
+}
+
+void TListSouradnice::bbtnSoKartezskeClick()
+{
+    SouradniceChange(nullptr);
+    Souradnice::TSouradnice &model = Souradnice::Souradnice;
+    model.VzdalenostX = jvceSoVzdalenostX->value();
+    model.VzdalenostY = jvceSoVzdalenostY->value();
+    model.VyslednePolarniSouradnice();
+    ZapsatVysledky(jvceSoPruvodic, model.Pruvodic, jvceSoAmplituda, model.Amplituda);
+}
+
+void TListSouradnice::bbtnSoPolarniClick()
+{
+    SouradniceChange(nullptr);
+    Souradnice::TSouradnice &model = Souradnice::Souradnice;
+    model.Pruvodic = jvceSoPruvodic->value();
+    model.Amplituda = jvceSoAmplituda->value();
+    model.VysledneKartezskeSouradnice();
+    ZapsatVysledky(jvceSoVzdalenostX, model.VzdalenostX, jvceSoVzdalenostY, model.VzdalenostY);
+}

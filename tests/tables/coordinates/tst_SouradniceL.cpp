@@ -1,0 +1,202 @@
+#include "frame/Obrazky.h"
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "platform/report/Report.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/HlavniF.h"
+#include "tables/Prevod.h"
+#include "tables/coordinates/SouradniceL.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using L = TListSouradnice;
+using platform::FontStyle;
+using platform::FontStyleFlag;
+using Prevod::StrankaSouradnice;
+
+namespace {
+
+constexpr convar::TColor Spocitana = 0x0080FF80;
+
+QString Obecne(const char *Klic)
+{
+    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+} // namespace
+
+// The coordinates page driven as a user does: typing a point, converting it either way, the
+// marking, the valid-result flag, the report and the refusals of the shell.
+class tst_SouradniceL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    // Empties the field and types Text into it as a user does.
+    static void Napsat(platform::NumericEdit *Pole, const QString &Text)
+    {
+        Pole->setFocus();
+        Pole->selectAll();
+        QTest::keyClick(Pole, Qt::Key_Delete);
+        QTest::keyClicks(Pole, Text);
+    }
+    static bool Spocitano(const platform::NumericEdit *Pole)
+    {
+        return platform::fontStyle(Pole) == FontStyle(FontStyleFlag::Bold)
+            && platform::fieldBackground(Pole) == platform::toQColor(Spocitana);
+    }
+    static bool Neoznaceno(const platform::NumericEdit *Pole)
+    {
+        return platform::fontStyle(Pole) == FontStyle()
+            && platform::fieldBackground(Pole) != platform::toQColor(Spocitana);
+    }
+    // The one box that Prikaz shows: its text.
+    QString Odmitnuti(const std::function<void()> &Prikaz)
+    {
+        testsupport::modals().expectBox();
+        Prikaz();
+        const auto boxy = testsupport::modals().takeBoxes();
+        return boxy.size() == 1 ? boxy[0].text : QString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aSouradnice", "tsSouradnice");
+        QVERIFY(FList);
+        StrankaSouradnice.SpravnyVysledek = false;
+    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
+
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D07"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Prevody)->activePage(), FList);
+        QCOMPARE(FList->imgSoPolarni->size(), QSize(273, 249));
+        QVERIFY(FList->imgSoPolarni->hasPicture());
+        QVERIFY(FList->imgSoKartezske->hasPicture());
+        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
+    }
+
+    void naPolarni_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("uhel");
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("3, 4") << cs << "3"
+                              << "4" << 5.0 << 53.13010235415598;
+        QTest::newRow("decimal comma") << cs << "1,5"
+                                       << "2" << 2.5 << 53.13010235415598;
+        QTest::newRow("decimal point") << en << "1.5"
+                                       << "2" << 2.5 << 53.13010235415598;
+        QTest::newRow("-3, -4") << cs << "-3"
+                                << "-4" << 5.0 << 233.13010235415598;
+        QTest::newRow("0, -5") << cs << "0"
+                               << "-5" << 5.0 << 270.0;
+        QTest::newRow("origin") << cs << "0"
+                                << "0" << 0.0 << 0.0;
+    }
+    void naPolarni()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(double, r);
+        QFETCH(double, uhel);
+        testsupport::setLocale(jazyk);
+        Napsat(FList->jvceSoVzdalenostX, x);
+        Napsat(FList->jvceSoVzdalenostY, y);
+        FList->bbtnSoKartezske->click();
+        PRESNE(FList->jvceSoPruvodic->value(), r);
+        PRESNE(FList->jvceSoAmplituda->value(), uhel);
+        QVERIFY(StrankaSouradnice.SpravnyVysledek);
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("D07"))->SpravnyVysledek());
+        QVERIFY(Spocitano(FList->jvceSoPruvodic));
+        QVERIFY(Spocitano(FList->jvceSoAmplituda));
+        QVERIFY(Neoznaceno(FList->jvceSoVzdalenostX));
+        QVERIFY(Neoznaceno(FList->jvceSoVzdalenostY));
+    }
+
+    // Polar to cartesian; a later change of any field drops the result and every mark.
+    void naKartezskeAZmena()
+    {
+        Napsat(FList->jvceSoPruvodic, QStringLiteral("2"));
+        Napsat(FList->jvceSoAmplituda, QStringLiteral("30"));
+        FList->bbtnSoPolarni->click();
+        // The fields keep 15 decimal places.
+        PRESNE(FList->jvceSoVzdalenostX->value(), 1.732050807568877);
+        PRESNE(FList->jvceSoVzdalenostY->value(), 1.0);
+        QVERIFY(Spocitano(FList->jvceSoVzdalenostX));
+        QVERIFY(Spocitano(FList->jvceSoVzdalenostY));
+        QVERIFY(StrankaSouradnice.SpravnyVysledek);
+
+        Napsat(FList->jvceSoPruvodic, QStringLiteral("3"));
+        QVERIFY(!StrankaSouradnice.SpravnyVysledek);
+        QVERIFY(Neoznaceno(FList->jvceSoVzdalenostX));
+        QVERIFY(Neoznaceno(FList->jvceSoVzdalenostY));
+        QCOMPARE(platform::fieldBackground(FList->jvceSoPruvodic), platform::toQColor(convar::Kurzor));
+    }
+
+    // Without colours the results are only bold; the flag is set all the same.
+    void bezBarev()
+    {
+        convar::PouzivatBarvy = false;
+        const auto konec = qScopeGuard([] { convar::PouzivatBarvy = true; });
+        Napsat(FList->jvceSoVzdalenostX, QStringLiteral("3"));
+        Napsat(FList->jvceSoVzdalenostY, QStringLiteral("4"));
+        FList->bbtnSoKartezske->click();
+        QVERIFY(StrankaSouradnice.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(FList->jvceSoPruvodic), FontStyle());
+        QVERIFY(platform::fieldBackground(FList->jvceSoPruvodic) != platform::toQColor(Spocitana));
+    }
+
+    void sestava()
+    {
+        Napsat(FList->jvceSoVzdalenostX, QStringLiteral("3"));
+        Napsat(FList->jvceSoVzdalenostY, QStringLiteral("4"));
+        FList->bbtnSoKartezske->click();
+        ReportForm->rllblText(1)->setCaption(QStringLiteral("ze standardní sestavy"));
+        const TReportForm &r = pripravek::Sestava("D07");
+        QCOMPARE(r.rllblText(1)->caption(), QString());
+        QCOMPARE(r.rllblPolozkaSo->caption(), FList->caption());
+        QCOMPARE(r.rllblTextSo(1)->caption(), FList->gbSoPolarni->title());
+        QCOMPARE(r.rllblTextSo(2)->caption(), FList->lblSoPruvodic->text());
+        QCOMPARE(r.rllblHodnotaSo(2)->caption(), QStringLiteral("5"));
+        QCOMPARE(r.rllblHodnotaSo(2)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
+        QCOMPARE(r.rllblTextSo(3)->caption(), FList->lblSoAmplituda->text());
+        QCOMPARE(r.rllblHodnotaSo(3)->caption(), FList->jvceSoAmplituda->displayText());
+        QCOMPARE(r.rllblTextSo(4)->caption(), FList->gbSoKartezske->title());
+        QCOMPARE(r.rllblTextSo(5)->caption(), FList->lblSoVzdalenostX->text());
+        QCOMPARE(r.rllblHodnotaSo(5)->caption(), QStringLiteral("3"));
+        QCOMPARE(r.rllblHodnotaSo(5)->fontStyle(), report::FontStyles());
+        QCOMPARE(r.rllblTextSo(6)->caption(), FList->lblSoVzdalenostY->text());
+        QCOMPARE(r.rllblHodnotaSo(6)->caption(), QStringLiteral("4"));
+        QVERIFY(!r.rlimgPolarniSo->isEmpty());
+        QVERIFY(!r.rlimgKartezskeSo->isEmpty());
+        QCOMPARE(r.rllblInfoSo->caption(), Obecne("rsINFODATA"));
+    }
+};
+
+PELVANT_TEST(tst_SouradniceL)
+#include "tst_SouradniceL.moc"
