@@ -52,9 +52,9 @@ Document TListCiselneSoustavy::Obsah() const
     d.docx.titleSuffix = QStringLiteral("-");
     // <polozky> one space in, its <typ> at the margin, each row two spaces in.
     d.xml = XmlNode::element(QStringLiteral("polozky"),
-        QList<XmlNode> { XmlNode::leaf(QStringLiteral("typ"), d.title, 0) }
-            + XmlNode::rows(d.table, QStringLiteral("polozka"),
-                { QStringLiteral("soustava"), QStringLiteral("hodnota") }),
+        { XmlNode::leaf(QStringLiteral("typ"), d.title, 0),
+            XmlNode::tableRows(
+                QStringLiteral("polozka"), { QStringLiteral("soustava"), QStringLiteral("hodnota") }) },
         1);
     return d;
 }

@@ -63,13 +63,11 @@ Document TListCislice::Obsah() const
     d.docx.landscape = zlomky;
     if (zlomky)
         d.csv.rowCaptionPrefix = QStringLiteral("'");
-    const QList<XmlNode> radky = zlomky
-        ? XmlNode::rows(d.table, QStringLiteral("polozka"),
-            { QStringLiteral("zlomek"), QStringLiteral("inch"), QStringLiteral("mm") })
-        : XmlNode::rows(
-            d.table, QStringLiteral("polozka"), { QStringLiteral("arabsky"), QStringLiteral("rimsky") });
+    const XmlNode radky = XmlNode::tableRows(QStringLiteral("polozka"),
+        zlomky ? QStringList { QStringLiteral("zlomek"), QStringLiteral("inch"), QStringLiteral("mm") }
+               : QStringList { QStringLiteral("arabsky"), QStringLiteral("rimsky") });
     d.xml = XmlNode::element(QStringLiteral("cislice"),
-        { XmlNode::element(zlomky ? QStringLiteral("zlomky") : QStringLiteral("rimske"), radky) });
+        { XmlNode::element(zlomky ? QStringLiteral("zlomky") : QStringLiteral("rimske"), { radky }) });
     return d;
 }
 
