@@ -1,3 +1,5 @@
+#include "frame/NapovedaF.h"
+#include "frame/NapovedaRozhrani.h"
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
@@ -15,6 +17,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -312,6 +315,27 @@ private Q_SLOTS:
         QCOMPARE(p.title, QStringLiteral("Tolerance odlitků (Přídavky)"));
         QCOMPARE(p.table.columns.size(), 3);
         QVERIFY(!p.docx.landscape);
+    }
+
+    // F1 on the fields of both sub-pages opens the sheet's topic.
+    void f1OpensTheSheetsTopic()
+    {
+        InstalovatNapovedu();
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+        // Each field on its sub-page: (sub-page, field).
+        const std::pair<int, QWidget *> prvky[]
+            = { { 0, FList->jvceTolOdlPridRozmer }, { 0, FList->cbxTolOdlPridStupen },
+                  { 1, FList->jvceTolOdlTolRozmer }, { 1, FList->lvTolOdlTolerance->Seznam() } };
+        for (const auto &[podlist, prvek] : prvky) {
+            FList->Stranky()->setActivePageIndex(podlist);
+            prvek->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), prvek);
+            QTest::keyClick(prvek, Qt::Key_F1);
+        }
+        napoveda::NastavitZobrazeni({});
+        QCOMPARE(temata, QList<int>({ 1312, 1312, 1312, 1312 }));
+        QCOMPARE(TFormNapoveda().StrankaTematu(1312), QStringLiteral("presnost.html#tolerance-odlitku"));
     }
 };
 

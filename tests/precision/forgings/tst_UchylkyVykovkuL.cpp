@@ -1,3 +1,5 @@
+#include "frame/NapovedaF.h"
+#include "frame/NapovedaRozhrani.h"
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
@@ -15,6 +17,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -303,6 +306,27 @@ private Q_SLOTS:
         QCOMPARE(p.title, QStringLiteral("Úchylky výkovků (Přídavky)"));
         QCOMPARE(p.table.columns.size(), 4);
         QVERIFY(!p.docx.landscape);
+    }
+
+    // F1 on the fields of both sub-pages opens the sheet's topic.
+    void f1OpensTheSheetsTopic()
+    {
+        InstalovatNapovedu();
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+        // Each field on its sub-page: (sub-page, field).
+        const std::pair<int, QWidget *> prvky[]
+            = { { 0, FList->jvcePridVykKolmo }, { 0, FList->cbxPridVykProvedeni },
+                  { 1, FList->jvceUchylVykSmer }, { 1, FList->lvUchylVykUchylky->Seznam() } };
+        for (const auto &[podlist, prvek] : prvky) {
+            FList->Stranky()->setActivePageIndex(podlist);
+            prvek->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), prvek);
+            QTest::keyClick(prvek, Qt::Key_F1);
+        }
+        napoveda::NastavitZobrazeni({});
+        QCOMPARE(temata, QList<int>({ 1310, 1310, 1310, 1310 }));
+        QCOMPARE(TFormNapoveda().StrankaTematu(1310), QStringLiteral("presnost.html#uchylky-vykovku"));
     }
 };
 
