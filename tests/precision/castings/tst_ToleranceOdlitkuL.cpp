@@ -17,6 +17,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +131,21 @@ private Q_SLOTS:
         QCOMPARE(Radek(FList->lvTolOdlPridavky->Seznam(), 0),
             QStringList({ FList->jvceTolOdlPridRozmer->editText(), FList->cbxTolOdlPridStupen->currentText(),
                 pridavek }));
+    }
+
+    // Without the option the buttons add nothing; "Přidat" adds the result shown.
+    void withoutTheOptionOnlyPridatAdds()
+    {
+        convar::DoSeznamu = false;
+        Pridavek(40, 2);
+        Tolerance(0, 10, QStringLiteral("DCTG 1"));
+        convar::DoSeznamu = true;
+        QCOMPARE(FList->lvTolOdlPridavky->Seznam()->itemCount(), 0);
+        QCOMPARE(FList->lvTolOdlTolerance->Seznam()->itemCount(), 0);
+        FList->lvTolOdlPridavky->Pridat()->trigger();
+        FList->lvTolOdlTolerance->Pridat()->trigger();
+        QCOMPARE(FList->lvTolOdlPridavky->Seznam()->itemCount(), 1);
+        QCOMPARE(FList->lvTolOdlTolerance->Seznam()->itemCount(), 1);
     }
 
     // The allowance's refusal puts the focus into its dimension; the tolerance's leaves it.

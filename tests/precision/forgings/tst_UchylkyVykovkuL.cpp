@@ -17,6 +17,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -127,6 +128,21 @@ private Q_SLOTS:
             QStringList({ FList->jvcePridVykKolmo->editText(), FList->jvcePridVykVyska->editText(),
                 FList->cbxPridVykProvedeni->currentText(), pridavek }));
         QCOMPARE(FList->lvUchylVykUchylky->Seznam()->itemCount(), 0);
+    }
+
+    // Without the option the buttons add nothing; "Přidat" adds the result shown.
+    void withoutTheOptionOnlyPridatAdds()
+    {
+        convar::DoSeznamu = false;
+        Pridavek(20, 20, 0);
+        Uchylky(20, 20, 0);
+        convar::DoSeznamu = true;
+        QCOMPARE(FList->lvPridVykPridavek->Seznam()->itemCount(), 0);
+        QCOMPARE(FList->lvUchylVykUchylky->Seznam()->itemCount(), 0);
+        FList->lvPridVykPridavek->Pridat()->trigger();
+        FList->lvUchylVykUchylky->Pridat()->trigger();
+        QCOMPARE(FList->lvPridVykPridavek->Seznam()->itemCount(), 1);
+        QCOMPARE(FList->lvUchylVykUchylky->Seznam()->itemCount(), 1);
     }
 
     void allowanceRefusals_data()
