@@ -64,6 +64,9 @@ public:
 class TUchylkyVykovku : public TPresnost
 {
 public:
+    // Fills the standard report with the inputs and results of the sub-page shown (allowance or
+    // deviations); then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -71,6 +74,9 @@ public:
 class TToleranceOdlitku : public TPresnost
 {
 public:
+    // Fills the standard report with the inputs and results of the sub-page shown (allowance or
+    // tolerance); then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };

@@ -5,6 +5,7 @@
 #include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,6 +33,7 @@ platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek)
     pole->setDisplayFormat(QStringLiteral(",0.###"));
     pole->setMinimumWidth(110);
     if (Vysledek) {
+        pole->setRange(-NejvetsiRozmer, NejvetsiRozmer);
         pole->setReadOnly(true);
         Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
     } else {
@@ -55,6 +57,15 @@ QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek)
     QPushButton *tlacitko = Prvek<QPushButton>(Rodic, Nazev);
     tlacitko->setText(QString::fromUtf8(Titulek));
     return tlacitko;
+}
+
+QComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky)
+{
+    auto *vyber = Prvek<QComboBox>(Rodic, Nazev);
+    vyber->addItems(Polozky);
+    vyber->setCurrentIndex(Polozky.isEmpty() ? -1 : 0);
+    hlavni::SvazatFokus(vyber);
+    return vyber;
 }
 
 } // namespace presnost::prvky

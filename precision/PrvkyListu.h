@@ -2,8 +2,10 @@
 
 #include "platform/widgets/Tag.h"
 
+#include <QStringList>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,5 +34,7 @@ platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek);
 QToolButton *Jednotka(QWidget *Rodic, const char *Nazev, platform::NumericEdit *Pole);
 // A result button.
 QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek);
+// A selector with the items Polozky, the first chosen.
+QComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky);
 
 } // namespace presnost::prvky
