@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -378,7 +379,10 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
     double result = 0;
     const auto res = std::from_chars(begin, end, result, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        result = std::strtod(begin, nullptr); // underflow gives 0, overflow inf: take what strtod says
+        // Underflow gives 0, overflow inf: take what strtod says, read in the C locale (the
+        // application's numeric locale is the desktop's, whose separator may be a comma).
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        result = strtod_l(begin, nullptr, c);
     } else if (res.ec != std::errc() || res.ptr != end) {
         return false;
     }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace platform::exports {
 
@@ -28,6 +30,25 @@ void addNumber(const CellSink &cells, int row, int column, double value)
     else
         addText(cells, row, column, formatGeneral(value));
 }
+
+// The library writes numbers with the C library's printf, whose decimal separator follows
+// LC_NUMERIC, which the application takes from the desktop (a comma in Czech). The workbook
+// format wants a point: the C locale holds while a workbook is written.
+class CNumericLocale
+{
+public:
+    CNumericLocale()
+        : m_previous(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+private:
+    std::string m_previous;
+};
 
 QString libraryError(const XlsxLibrary &x, lxw_error error)
 {
@@ -91,6 +112,7 @@ QByteArray XlsxWriter::render(const Document &document) const
     if (!library)
         throw SaveError(why);
     const XlsxLibrary &x = *library;
+    const CNumericLocale cNumbers;
     lxw_workbook_options options {};
     options.tmpdir = tmpdir.data();
     lxw_workbook *workbook = x.workbook_new_opt(path.constData(), &options);

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <clocale>
+#include <string>
+
 using namespace platform::exports;
 
 namespace {
@@ -73,10 +76,26 @@ class tst_XlsxWriter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The numbers are written with a decimal point whatever the C library's numeric locale
+    // (the application takes the desktop's, "cs_CZ" writes a comma).
+    void circleWorkbookHoldsTheSpecifiedCells_data()
+    {
+        QTest::addColumn<QByteArray>("numericLocale");
+        QTest::newRow("C") << QByteArray("C");
+        QTest::newRow("Czech") << QByteArray("cs_CZ.UTF-8");
+    }
+
     void circleWorkbookHoldsTheSpecifiedCells()
     {
+        QFETCH(QByteArray, numericLocale);
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, numericLocale.constData()))
+            QSKIP("The locale is not installed");
         const Document d = fixture::circle();
-        const QMap<QString, QByteArray> package = fixture::unzip(XlsxWriter().render(d));
+        const QByteArray workbook = XlsxWriter().render(d);
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(previous.c_str()));
+        const QMap<QString, QByteArray> package = fixture::unzip(workbook);
         QVERIFY(package.contains(QStringLiteral("[Content_Types].xml")));
         QString error;
         const QMap<QString, SheetCell> cells = worksheetCells(package, &error);

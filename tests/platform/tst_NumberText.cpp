@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <clocale>
+#include <string>
+
 #include <cmath>
 #include <limits>
 
@@ -179,6 +182,23 @@ private Q_SLOTS:
         QTest::newRow("letters") << "abc" << true << false << 0.0;
         QTest::newRow("nan text") << "NAN" << true << false << 0.0;
         QTest::newRow("overflow") << "1E999" << true << false << 0.0;
+    }
+
+    // Out of the double range the value comes from strtod, which must not read the decimal
+    // separator of the C library's numeric locale (the desktop's: a comma in Czech).
+    void outOfRangeUnderACzechNumericLocale()
+    {
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8"))
+            QSKIP("The locale is not installed");
+        double underflow = -1;
+        const bool underflowOk = tryStringToFloat(QStringLiteral("1,5E-400"), underflow, czech);
+        double overflow = -1;
+        const bool overflowOk = tryStringToFloat(QStringLiteral("1,5E999"), overflow, czech);
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        QVERIFY(underflowOk);
+        QCOMPARE(underflow, 0.0);
+        QVERIFY(!overflowOk);
     }
 
     void parse()
