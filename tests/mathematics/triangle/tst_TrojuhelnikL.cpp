@@ -9,12 +9,14 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
@@ -515,17 +517,26 @@ private Q_SLOTS:
         QFETCH(bool, tucne);
         QFETCH(bool, preskrtnute);
         platform::NumericEdit cislo;
+        platform::SpinEdit spin;
+        platform::ComboBox seznam;
         QLabel popisek(QStringLiteral("x"));
-        QFont pismo = popisek.font();
-        Matematika::TObrazec::ObarveniPole(&cislo, quint8(obarvovat), barva);
-        Matematika::TObrazec::ObarveniPole(&popisek, quint8(obarvovat), barva);
-        Matematika::TObrazec::ObarveniPole(nullptr, quint8(obarvovat), barva);
-        QCOMPARE(platform::fontStyle(&cislo).testFlag(FontStyleFlag::Bold), tucne);
-        QCOMPARE(platform::fontStyle(&cislo).testFlag(FontStyleFlag::StrikeOut), preskrtnute);
-        QCOMPARE(platform::fieldBackground(&cislo),
-            platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow));
-        QCOMPARE(platform::fieldTextColor(&cislo),
-            platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText));
+        const QFont pismo = popisek.font();
+        const QColor pozadiSeznamu = platform::fieldBackground(&seznam);
+        for (QObject *o : std::initializer_list<QObject *> { &cislo, &spin, &seznam, &popisek, nullptr })
+            Matematika::TObrazec::ObarveniPole(o, quint8(obarvovat), barva);
+        for (QWidget *pole : std::initializer_list<QWidget *> { &cislo, &spin }) {
+            const QByteArray nazev = pole->metaObject()->className();
+            QVERIFY2(platform::fontStyle(pole).testFlag(FontStyleFlag::Bold) == tucne, nazev);
+            QVERIFY2(platform::fontStyle(pole).testFlag(FontStyleFlag::StrikeOut) == preskrtnute, nazev);
+            QVERIFY2(platform::fieldBackground(pole)
+                    == platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow),
+                nazev);
+            QVERIFY2(platform::fieldTextColor(pole)
+                    == platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText),
+                nazev);
+        }
+        QCOMPARE(platform::fontStyle(&seznam), FontStyle());
+        QCOMPARE(platform::fieldBackground(&seznam), pozadiSeznamu);
         QCOMPARE(popisek.font(), pismo);
     }
 
