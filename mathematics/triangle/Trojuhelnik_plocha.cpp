@@ -61,7 +61,7 @@ R ObsahVzorec(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo)
     return std::nullopt;
 }
 
-// Twice the part of the perimeter at one vertex plus the side opposite it:
+// Twice the tangent length from one vertex plus the side opposite it:
 // s − side = r / tan(angle / 2).
 double ObvodZPolomeru(double PolomerV, double Uhel, double Strana)
 {
