@@ -3,9 +3,11 @@
 
 #include "frame/Obrazky.h"
 #include "frame/RegistrListu.h"
+#include "frame/Vlastnosti.h"
 #include "mathematics/Matematika.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/Tag.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,6 +139,10 @@ TListTrojuhelnik::TListTrojuhelnik()
             Pole(r.Velicina)->setZeroEmpty(true);
             Pole(r.Velicina)->setMinimumWidth(90);
             Tlacitko(r.Velicina)->setMinimumWidth(112);
+            // The unit buttons' hint, translated by the language file (K1001-H).
+            platform::setTag(JednotkaPrvek(r.Velicina), 1001);
+            Vlastnosti::setHint(JednotkaPrvek(r.Velicina),
+                QStringLiteral("Umožní zjistit požadovanou hodnotu převedením z jiné jednotky"));
         }
     }
     for (QGridLayout *mrizka : { p.Mrizka, vpravo.Mrizka })

@@ -1,6 +1,7 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
+#include "frame/Vlastnosti.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
@@ -104,6 +105,9 @@ private Q_SLOTS:
         QCOMPARE(Pole(V::UhelC)->value(), 90.0);
         QVERIFY(FList->imgTrojuhelniky->hasPicture());
         QCOMPARE(Pole(V::UhelA)->decimalPlaces(), 3);
+        QCOMPARE(FList->Jednotka(V::Obsah), QStringLiteral("mm² "));
+        QVERIFY(Vlastnosti::hintOf(FList->JednotkaPrvek(V::UhelA))
+                    .contains(pripravek::Text(QStringLiteral("FormHlavni"), QStringLiteral("K1001-H"))));
         // Rows, selector, picture and hint are the sheet's own children.
         for (QWidget *w :
             { static_cast<QWidget *>(Pole(V::StranaA)), static_cast<QWidget *>(FList->rgpTrojuhelnik),
