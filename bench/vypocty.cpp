@@ -1,5 +1,5 @@
 // Time of one model calculation: the median over many calls of a few typical methods of the
-// machining models, and the worst ones the program allows: the pass loop at 100 000 passes, the
+// machining and triangle models, and the worst ones the program allows: the pass loop at 100 000 passes, the
 // largest tap-drill list, the drill table and a pitch circle of 9999 holes.
 #include "machining/chip_thickness/TloTrisky.h"
 #include "machining/cutting_power/Vykon.h"
@@ -10,6 +10,7 @@
 #include "machining/pre_drilling/PredvrtaniOtvoru.h"
 #include "machining/surface_quality/JakostPovrchu.h"
 #include "machining/taper/Kuzelovitost.h"
+#include "mathematics/triangle/Trojuhelnik.h"
 
 #include <algorithm>
 #include <chrono>
@@ -115,5 +116,16 @@ int main()
                 po.VypocetSouradnice(PravidelneOtvory::dotKruznice, otvory);
             },
             10));
+    Trojuhelnik::TTrojuhelnik tr;
+    tr.StranaA = 3;
+    tr.StranaB = 4;
+    tr.StranaC = 5;
+    tr.UhelA = 36.87;
+    Vypis("triangle side c by the law of cosines",
+        Median([&] { tr.VypocetStranaC(Trojuhelnik::trtObecny, 24); }, 100000));
+    Vypis("triangle alpha through the goniometric model",
+        Median([&] { tr.VypocetUhelA(Trojuhelnik::trtPravouhly, 1); }, 100000));
+    Vypis("triangle area by Heron's formula",
+        Median([&] { tr.VypocetObsah(Trojuhelnik::trtObecny, 3); }, 100000));
     return 0;
 }

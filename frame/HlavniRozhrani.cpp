@@ -84,6 +84,12 @@ THaky<const QWidget *, std::function<void()>> &HakyOpusteni()
     return haky;
 }
 
+THaky<const QWidget *, std::function<void()>> &HakyVymazani()
+{
+    static THaky<const QWidget *, std::function<void()>> haky;
+    return haky;
+}
+
 THaky<TPoradiSeznamu, TSeznam> &HakySeznamu()
 {
     static THaky<TPoradiSeznamu, TSeznam> haky;
@@ -204,6 +210,17 @@ void SledovatOpusteni(platform::PageControl *Pc)
             Opustit(predchozi->data());
         *predchozi = novy;
     });
+}
+
+void RegistrovatVymazani(QWidget *List, std::function<void()> PoVymazani)
+{
+    HakyVymazani().Pridat(List, List, std::move(PoVymazani));
+}
+
+void Vymazano(QWidget *List)
+{
+    if (const std::function<void()> hak = List ? HakyVymazani().Najit(List) : nullptr)
+        hak();
 }
 
 void RegistrovatSeznam(QObject *Vlastnik, TPoradiSeznamu Poradi, TSeznam Seznam)

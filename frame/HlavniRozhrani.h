@@ -108,6 +108,11 @@ void Opustit(QWidget *List);
 // Runs the leaving hooks of the sheet that page control Pc leaves whenever it changes pages.
 void SledovatOpusteni(platform::PageControl *Pc);
 
+// Clear-all of a sheet: the hook of List (its owner) runs after the main window has emptied the
+// fields of List.
+void RegistrovatVymazani(QWidget *List, std::function<void()> PoVymazani);
+void Vymazano(QWidget *List);
+
 // The user lists in the order the main window's close saves them.
 enum class TPoradiSeznamu {
     Konstanty,

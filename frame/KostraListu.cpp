@@ -4,7 +4,9 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
+#include "frame/Obrazky.h"
 #include "frame/StandardniSestava.h"
+#include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/BalloonHint.h"
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,31 +158,51 @@ platform::TabSheet *TKostraListu::NovyPodlist(const char *Nazev, const char *Tit
 TPodlist TKostraListu::PridatPodlist(const char *Nazev, const char *Titulek)
 {
     platform::TabSheet *list = NovyPodlist(Nazev, Titulek);
-    return Rozlozit(list, list);
+    return Rozlozit(new QVBoxLayout(list), list);
 }
 
 TPodlist TKostraListu::PridatObsah()
 {
-    // Framed as a sub-page is by its page control, so the sheets look alike.
+    // Framed as a sub-page is by its page control, so the sheets look alike; the frame lies
+    // behind the rows, which stay children of the sheet.
     auto *ramec = new QFrame(this);
     ramec->setFrameShape(QFrame::StyledPanel);
-    FRozvrzeni->insertWidget(0, ramec, 1);
-    return Rozlozit(ramec, this);
+    auto *vrstvy = new QGridLayout;
+    vrstvy->setContentsMargins(0, 0, 0, 0);
+    FRozvrzeni->insertLayout(0, vrstvy, 1);
+    vrstvy->addWidget(ramec, 0, 0);
+    auto *obsah = new QVBoxLayout;
+    vrstvy->addLayout(obsah, 0, 0);
+    ramec->lower();
+    return Rozlozit(obsah, this);
 }
 
-TPodlist TKostraListu::Rozlozit(QWidget *Panel, platform::TabSheet *List)
+PictureBox *TKostraListu::PridatObrazek(
+    const TPodlist &Stranka, const QString &Nazev, int Kontext, std::function<void()> DblClick)
+{
+    auto *obrazek = new PictureBox(Stranka.List);
+    obrazek->setObjectName(Nazev);
+    platform::setTag(obrazek, 1005);
+    obrazek->setCursor(Qt::PointingHandCursor);
+    Vlastnosti::setHint(obrazek, QStringLiteral("Dvojklikem zobrazíte obrázek ve vlastním okně"));
+    napoveda::NastavitKontext(obrazek, Kontext);
+    Stranka.Vedle->addWidget(obrazek, 1);
+    PriUdalosti(obrazek, { QEvent::MouseButtonDblClick }, std::move(DblClick));
+    return obrazek;
+}
+
+TPodlist TKostraListu::Rozlozit(QVBoxLayout *Svisle, platform::TabSheet *List)
 {
     TPodlist p;
     p.List = List;
-    auto *svisle = new QVBoxLayout(Panel);
-    svisle->setContentsMargins(8, 12, 8, 8);
-    svisle->setSpacing(8);
+    Svisle->setContentsMargins(8, 12, 8, 8);
+    Svisle->setSpacing(8);
     p.Nahore = new QVBoxLayout;
     p.Nahore->setSpacing(8);
-    svisle->addLayout(p.Nahore);
+    Svisle->addLayout(p.Nahore);
     p.Vedle = new QHBoxLayout;
     p.Vedle->setSpacing(14);
-    svisle->addLayout(p.Vedle, 1);
+    Svisle->addLayout(p.Vedle, 1);
     p.Mrizka = new QGridLayout;
     p.Mrizka->setHorizontalSpacing(8);
     p.Mrizka->setVerticalSpacing(6);
@@ -193,6 +216,15 @@ QHBoxLayout *TKostraListu::Spodek(const QString &Nazev)
 {
     if (FSpodek)
         return FSpodek;
+    if (!FStranky) {
+        // Without sub-pages the hint's labels are the sheet's own children.
+        FSpodek = new QHBoxLayout;
+        FSpodek->setContentsMargins(2, 0, 2, 0);
+        // The row keeps its height without a panel: a strut as high as the panel would be.
+        FSpodek->addSpacerItem(new QSpacerItem(0, VyskaNapovedy, QSizePolicy::Minimum, QSizePolicy::Fixed));
+        FRozvrzeni->addLayout(FSpodek);
+        return FSpodek;
+    }
     FPanelNapovedy = new QWidget(this);
     FPanelNapovedy->setObjectName(Nazev);
     FPanelNapovedy->setFixedHeight(VyskaNapovedy);
@@ -206,10 +238,11 @@ void TKostraListu::VytvoritNapovedu(
     const QString &Kod, QLabel *&Vyplnit, QLabel *&CoVyplnit, TNapovedaVstupu::TStyl Styl)
 {
     Spodek(QStringLiteral("pnl%1Napoveda").arg(Kod));
-    Vyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1Vyplnit").arg(Kod),
-        QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
+    QWidget *rodic = FPanelNapovedy ? FPanelNapovedy : this;
+    Vyplnit = NovyPopisek(
+        rodic, QStringLiteral("lbl%1Vyplnit").arg(Kod), QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
     platform::setCaptionColor(Vyplnit, Qt::gray, true);
-    CoVyplnit = NovyPopisek(FPanelNapovedy, QStringLiteral("lbl%1CoVyplnit").arg(Kod), QString(), 0);
+    CoVyplnit = NovyPopisek(rodic, QStringLiteral("lbl%1CoVyplnit").arg(Kod), QString(), 0);
     platform::setCaptionColor(CoVyplnit, Qt::gray);
     FSpodek->addWidget(Vyplnit);
     FSpodek->addWidget(CoVyplnit, 1);
@@ -219,11 +252,12 @@ void TKostraListu::VytvoritNapovedu(
 
 QLabel *TKostraListu::PridatIkonu(const QString &Nazev, const QString &Obrazek)
 {
-    QLabel *ikona = NovyPopisek(FPanelNapovedy, Nazev, QString(), 0);
+    QLabel *ikona = NovyPopisek(FPanelNapovedy ? FPanelNapovedy : this, Nazev, QString(), 0);
     ikona->setPixmap(QIcon(Obrazek).pixmap(VelikostIkony, VelikostIkony));
     ikona->setFixedSize(VelikostIkony, VelikostIkony);
     FSpodek->addWidget(ikona, 0, Qt::AlignRight);
-    FPanelNapovedy->setFixedHeight(VelikostIkony);
+    if (FPanelNapovedy)
+        FPanelNapovedy->setFixedHeight(VelikostIkony);
     return ikona;
 }
 
@@ -232,6 +266,16 @@ void TKostraListu::ZapnoutPrikaz(const char *Akce, const char *Kod)
     if (THlavniRozhrani *okno = hlavni::Okno())
         okno->ZapnoutAkci(QLatin1String(Akce));
     convar::PosledniPrikaz = QLatin1String(Kod);
+}
+
+void TKostraListu::PriOpusteni(std::function<void()> Obsluha)
+{
+    hlavni::RegistrovatOpusteni(this, std::move(Obsluha));
+}
+
+void TKostraListu::PoVymazani(std::function<void()> Obsluha)
+{
+    hlavni::RegistrovatVymazani(this, std::move(Obsluha));
 }
 
 void TKostraListu::VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek)

@@ -20,6 +20,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class PictureBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -87,8 +88,14 @@ protected:
     // A sub-page Nazev (Tag -1) with caption Titulek, bare or laid out for rows.
     platform::TabSheet *NovyPodlist(const char *Nazev, const char *Titulek);
     TPodlist PridatPodlist(const char *Nazev, const char *Titulek);
-    // The rows of a sheet without sub-pages, laid out as a sub-page's (List is the sheet).
+    // The rows of a sheet without sub-pages, laid out as a sub-page's (List is the sheet). What
+    // is laid out there, and the hint below, are children of the sheet itself, so the main
+    // window's clear-all reaches the fields.
     TPodlist PridatObsah();
+    // A picture box Nazev (language tag 1005: the hint that invites the double click) beside the
+    // rows of Stranka; a double click runs DblClick.
+    PictureBox *PridatObrazek(
+        const TPodlist &Stranka, const QString &Nazev, int Kontext, std::function<void()> DblClick);
     // The hint below the page control; Kod names its labels ("RezRych": "lblRezRychVyplnit").
     void VytvoritNapovedu(const QString &Kod, QLabel *&Vyplnit, QLabel *&CoVyplnit,
         TNapovedaVstupu::TStyl Styl = TNapovedaVstupu::TStyl::Obycejny);
@@ -101,6 +108,10 @@ protected:
 
     // The first steps of the calculation's action: checks action Akce and stores command code Kod.
     static void ZapnoutPrikaz(const char *Akce, const char *Kod);
+    // Obsluha runs when the main window leaves the sheet for another calculation or area.
+    void PriOpusteni(std::function<void()> Obsluha);
+    // Obsluha runs after the main window's clear-all has emptied the sheet's fields.
+    void PoVymazani(std::function<void()> Obsluha);
     // A result belongs to its sub-page: the page object's flag follows the sub-page shown (see
     // TPlatnyVysledek).
     void VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek);
@@ -117,7 +128,7 @@ protected:
     }
 
 private:
-    static TPodlist Rozlozit(QWidget *Panel, platform::TabSheet *List);
+    static TPodlist Rozlozit(QVBoxLayout *Svisle, platform::TabSheet *List);
 
     platform::PageControl *FStranky = nullptr;
     QVBoxLayout *FRozvrzeni;

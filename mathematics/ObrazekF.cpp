@@ -49,6 +49,15 @@ void TFormObrazek::Prevzit(const PictureBox &Zdroj)
         imgObrazek->drawText(Zdroj.canvasTextPosition(), Zdroj.canvasText());
 }
 
+void ZobrazitObrazek(const PictureBox &Obrazek)
+{
+    if (!FormObrazek)
+        return;
+    FormObrazek->Prevzit(Obrazek);
+    FormObrazek->show();
+    FormObrazek->raise();
+}
+
 void TFormObrazek::btnZavritClick()
 {
     close();

@@ -31,3 +31,7 @@ private:
 };
 
 extern TFormObrazek *FormObrazek;
+
+// The double click on a page's picture: the picture window shows a copy of Obrazek, without
+// blocking the main window, in front; a later call replaces the picture.
+void ZobrazitObrazek(const PictureBox &Obrazek);

@@ -161,6 +161,7 @@ void TFormHlavni::aVymazatVseExecute()
                 || (kontejner.Vnorena && kontejner.Widget->isAncestorOf(p)))
                 p->clear();
         }
+        hlavni::Vymazano(vypocty->activePage());
     }
 
     // The two-points sheet: its chart and its eight fields, while the mathematics area is shown.

@@ -150,11 +150,7 @@ void TListPravidelneOtvory::ZmenaPodlistu()
 
 void TListPravidelneOtvory::ZobrazitObrazek(const PictureBox *Obrazek)
 {
-    if (!FormObrazek)
-        return;
-    FormObrazek->Prevzit(*Obrazek);
-    FormObrazek->show();
-    FormObrazek->raise();
+    ::ZobrazitObrazek(*Obrazek);
 }
 
 void TListPravidelneOtvory::imgPravOtvKruzniceDblClick()

@@ -290,11 +290,7 @@ void TListJakostPovrchu::lblJakPovFrZubuMouseMove()
 
 void TListJakostPovrchu::imgJakostiPovrchuDblClick()
 {
-    if (!FormObrazek)
-        return;
-    FormObrazek->Prevzit(*imgJakostiPovrchu);
-    FormObrazek->show();
-    FormObrazek->raise();
+    ZobrazitObrazek(*imgJakostiPovrchu);
 }
 
 // The named handlers of the sheet: each acts on its own sub-page and quantity.

@@ -200,11 +200,7 @@ void TListKuzelovitost::cbxKuzelKuzelovitostKeyPress(QChar &Key)
 
 void TListKuzelovitost::imgKuzelovitostiDblClick()
 {
-    if (!FormObrazek)
-        return;
-    FormObrazek->Prevzit(*imgKuzelovitosti);
-    FormObrazek->show();
-    FormObrazek->raise();
+    ZobrazitObrazek(*imgKuzelovitosti);
 }
 
 // The named handlers of the sheet: each acts on its own quantity.

@@ -63,11 +63,11 @@ QString Text(const QString &Sekce, const QString &Klic)
     return JazykXML.Retezec(Sekce, Klic);
 }
 
-std::unique_ptr<TFormHlavni> Okno()
+std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
 {
     Start();
     // Results keep all their digits, as the program does with that option on.
-    convar::VsechnaDesetinnaMista = true;
+    convar::VsechnaDesetinnaMista = VsechnaDesetinna;
     auto okno = std::make_unique<TFormHlavni>();
     okno->show();
     if (!QTest::qWaitForWindowExposed(okno.get()))

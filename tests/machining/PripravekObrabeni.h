@@ -41,8 +41,9 @@ QString Text(const QString &Sekce, const QString &Klic);
 inline constexpr convar::TColor Vstup = 0x00FFFF00;
 
 // Start() and a main window (shown, so the sheets are on screen) with the cutting-speed page
-// opened and inputs marked in Vstup; nullptr when the window did not show.
-std::unique_ptr<TFormHlavni> Okno();
+// opened and inputs marked in Vstup; nullptr when the window did not show. Results keep all
+// their digits unless VsechnaDesetinna is off (the shell's default of 3 decimal places).
+std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna = true);
 TListRezneRychlosti *List(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);

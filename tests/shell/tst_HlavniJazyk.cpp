@@ -65,8 +65,13 @@ QStringList KliceHlavnihoOkna(TFormHlavni &okno)
             }
             if (!Vlastnosti::hintOf(k).isEmpty())
                 klice << n + QStringLiteral("-H");
-        } else if (tag > 0 && (qobject_cast<QToolButton *>(k) || qobject_cast<QLabel *>(k))) {
+        } else if (tag > 0 && qobject_cast<QLabel *>(k)) {
             klice << QStringLiteral("K%1").arg(tag);
+        } else if (tag > 0 && qobject_cast<QToolButton *>(k)) {
+            // A tool button keeps its design caption where the key's text is empty (the unit
+            // buttons); its hint comes from the key's hint.
+            if (!Vlastnosti::hintOf(k).isEmpty())
+                klice << QStringLiteral("K%1-H").arg(tag);
         }
     }
     if (platform::tagOf(&okno) == -1)

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "frame/convar.h"
+
+#include <QtGlobal>
+
+class QObject;
+
+// The page logic of the mathematics sheets: one object per calculation that can be previewed or
+// printed, each reached through its global. They keep no state but the valid-result flag and
+// read and write the sheets' controls through the main window.
+namespace Matematika {
+
+// The base of every mathematics page logic.
+class TObrazec
+{
+public:
+    // True while the sheet shows a valid result that may be previewed and printed.
+    bool SpravnyVysledek = false;
+
+    // Marks one field with colour Barva. Only numeric and spin edits are touched: the colour
+    // goes to the font (Obarvovat 0) or the background (1), or nowhere (other values); then the
+    // font becomes bold alone for exactly $0080FF80, struck out alone for $008080FF or $00C0C0C0,
+    // and stays as it is for any other colour.
+    static void ObarveniPole(QObject *Objekt, quint8 Obarvovat, convar::TColor Barva);
+    // Empties the content of the standard report before a page fills it: its labels (design
+    // style and alignment back) and both pictures.
+    static void VycistitReport();
+};
+
+class TPrvocisla : public TObrazec
+{
+};
+class TGonFunkce : public TObrazec
+{
+};
+
+// The triangle sheet (C03): marking and computability of its 22 quantities, and its report.
+class TTrojuhelnik : public TObrazec
+{
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniStranaC(quint16 CisloVypoctu);
+    void ObarveniUhelA(quint16 CisloVypoctu);
+    void ObarveniUhelB(quint16 CisloVypoctu);
+    void ObarveniUhelC(quint16 CisloVypoctu);
+    void ObarveniUhelA1(quint16 CisloVypoctu);
+    void ObarveniUhelB1(quint16 CisloVypoctu);
+    void ObarveniUhelC1(quint16 CisloVypoctu);
+    void ObarveniVyskaA(quint16 CisloVypoctu);
+    void ObarveniVyskaB(quint16 CisloVypoctu);
+    void ObarveniVyskaC(quint16 CisloVypoctu);
+    void ObarveniTezniceA(quint16 CisloVypoctu);
+    void ObarveniTezniceB(quint16 CisloVypoctu);
+    void ObarveniTezniceC(quint16 CisloVypoctu);
+    void ObarveniPolomerV(quint16 CisloVypoctu);
+    void ObarveniPolomerO(quint16 CisloVypoctu);
+    void ObarveniPrumetnaA(quint16 CisloVypoctu);
+    void ObarveniPrumetnaB(quint16 CisloVypoctu);
+    void ObarveniMeziStredy(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while one of its input combinations is filled.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyStranaC() const;
+    void VypoctyUhelA() const;
+    void VypoctyUhelB() const;
+    void VypoctyUhelC() const;
+    void VypoctyUhelA1() const;
+    void VypoctyUhelB1() const;
+    void VypoctyUhelC1() const;
+    void VypoctyVyskaA() const;
+    void VypoctyVyskaB() const;
+    void VypoctyVyskaC() const;
+    void VypoctyTezniceA() const;
+    void VypoctyTezniceB() const;
+    void VypoctyTezniceC() const;
+    void VypoctyPolomerV() const;
+    void VypoctyPolomerO() const;
+    void VypoctyPrumetnaA() const;
+    void VypoctyPrumetnaB() const;
+    void VypoctyMeziStredy() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+};
+
+// The plane figures and solids.
+class TPravouhelnik : public TObrazec
+{
+};
+class TKosouhelnik : public TObrazec
+{
+};
+class TLichobeznik : public TObrazec
+{
+};
+class TPravidelnyMnohouhelnik : public TObrazec
+{
+};
+class TKruh : public TObrazec
+{
+};
+class TElipsa : public TObrazec
+{
+};
+class THranol : public TObrazec
+{
+};
+class TValec : public TObrazec
+{
+};
+class TKoule : public TObrazec
+{
+};
+
+class TMeziBody : public TObrazec
+{
+};
+
+// The thirteen objects, created with the program in this order.
+extern TPrvocisla StrankaPrvocisla;
+extern TGonFunkce StrankaGonFunkce;
+extern TTrojuhelnik StrankaTrojuhelnik;
+extern TPravouhelnik StrankaPravouhelnik;
+extern TKosouhelnik StrankaKosouhelnik;
+extern TLichobeznik StrankaLichobeznik;
+extern TPravidelnyMnohouhelnik StrankaPravidelnyMnohouhelnik;
+extern TKruh StrankaKruh;
+extern TElipsa StrankaElipsa;
+extern THranol StrankaHranol;
+extern TValec StrankaValec;
+extern TKoule StrankaKoule;
+extern TMeziBody StrankaMeziBody;
+
+} // namespace Matematika

@@ -1,0 +1,194 @@
+// The sides of the triangle model.
+#include "mathematics/triangle/Trojuhelnik.h"
+
+#include "mathematics/triangle/TrojuhelnikVzorce.h"
+
+namespace Trojuhelnik {
+
+TTrojuhelnik Model;
+
+using namespace vzorce;
+
+namespace {
+
+using R = std::optional<double>;
+
+// An equilateral side from one given quantity (variants 111 to 123, 13 to 15); S1 and S2 are
+// the sides variants 111 and 112 copy.
+R StranaRovnostranna(const TTrojuhelnik &m, quint16 Cislo, double S1, double S2)
+{
+    switch (Cislo) {
+    case 111:
+        return S1;
+    case 112:
+        return S2;
+    case 121:
+        return m.VyskaA / (Odmocnina3() / 2);
+    case 122:
+        return m.VyskaB / (Odmocnina3() / 2);
+    case 123:
+        return m.VyskaC / (Odmocnina3() / 2);
+    case 13:
+        return m.Obvod / 3;
+    case 14:
+        return std::sqrt(m.Obsah / (Odmocnina3() / 4));
+    case 15:
+        return m.PolomerO * std::sin(Pi3Jednoduse) * 2;
+    }
+    return std::nullopt;
+}
+
+// Side a, or side b with the roles of a and b exchanged: Jina the other leg, the angles, the
+// projection and the heights by the side sought (U, Vp, V) and by the other side (Uj, Vj).
+struct TRole
+{
+    double Jina, U, Uj, Prumetna, V, Vj;
+};
+
+R StranaAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, const TRole &r)
+{
+    using namespace GonioFunkce;
+    const double c = m.StranaC;
+    if (Typ == trtPravouhly) {
+        switch (Cislo) {
+        case 1:
+            return std::sqrt(c * c - r.Jina * r.Jina);
+        case 2:
+            return c * Gonio(gtSinus, r.U);
+        case 3:
+            return c * Gonio(gtCosinus, r.Uj);
+        case 4:
+            return r.Jina * Gonio(gtTangens, r.U);
+        case 5:
+            return r.Jina * Gonio(gtCotangens, r.Uj);
+        case 6:
+            return std::sqrt(c * r.Prumetna);
+        case 7:
+            return m.Obsah / (r.Jina / 2);
+        case 8: {
+            const double prumer = m.PolomerO / 0.5;
+            return std::sqrt(prumer * prumer - r.Jina * r.Jina);
+        }
+        }
+    } else if (Typ == trtRovnoramenny) {
+        switch (Cislo) {
+        case 25:
+            return r.Jina;
+        case 9:
+            return std::sqrt(m.Obsah / Sin(m.UhelC) / 2) * 2;
+        case 10:
+            return std::sqrt(m.PolomerO * m.VyskaC * 2);
+        }
+    } else if (Typ == trtRovnostranny) {
+        if (R s = StranaRovnostranna(m, Cislo, r.Jina, c))
+            return s;
+    }
+    switch (Cislo) {
+    case 16:
+        return m.Obvod - r.Jina - c;
+    case 17:
+        return m.Obsah * 4 * m.PolomerO / (r.Jina * c);
+    case 18:
+        return m.Obsah * 2 / r.V;
+    case 19:
+        return r.Vj / Sin(m.UhelC);
+    case 20:
+        return m.VyskaC / Sin(r.Uj);
+    case 21:
+        return m.PolomerO * Sin(r.U) * 2;
+    case 22:
+        return m.PolomerO * 2 * r.Vj / c;
+    case 23:
+        return m.PolomerO * 2 * m.VyskaC / r.Jina;
+    case 24:
+        return std::sqrt(r.Jina * r.Jina + c * c - r.Jina * 2 * c * Cos(r.U));
+    }
+    return std::nullopt;
+}
+
+// The hypotenuse function as the platform library computes it: m · sqrt((n / m)² + 1), m the
+// larger and n the smaller value, m alone when n is 0.
+double Prepona(double x, double y)
+{
+    const double m = std::fmax(std::fabs(x), std::fabs(y));
+    const double n = std::fmin(std::fabs(x), std::fabs(y));
+    if (n == 0)
+        return m;
+    const double podil = n / m;
+    return m * std::sqrt(podil * podil + 1);
+}
+
+R StranaCVzorec(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo)
+{
+    using namespace GonioFunkce;
+    const double a = m.StranaA, b = m.StranaB;
+    if (Typ == trtPravouhly) {
+        switch (Cislo) {
+        case 1:
+            return Prepona(a, b);
+        case 2:
+            return a / Gonio(gtSinus, m.UhelA);
+        case 3:
+            return b / Gonio(gtSinus, m.UhelB);
+        case 4:
+            return b / Gonio(gtCosinus, m.UhelA);
+        case 5:
+            return a / Gonio(gtCosinus, m.UhelB);
+        case 6:
+            return a * a / m.PrumetnaA;
+        case 7:
+            return b * b / m.PrumetnaB;
+        case 8:
+            return m.PolomerO * 2;
+        }
+    } else if (Typ == trtRovnostranny) {
+        if (R s = StranaRovnostranna(m, Cislo, a, b))
+            return s;
+    }
+    switch (Cislo) {
+    case 16:
+        return m.Obvod - a - b;
+    case 17:
+        return m.Obsah * 4 * m.PolomerO / (a * b);
+    case 18:
+        return m.Obsah * 2 / m.VyskaC;
+    case 19:
+        return m.VyskaA / Sin(m.UhelB);
+    case 20:
+        return m.VyskaB / Sin(m.UhelA);
+    case 21:
+        return m.PolomerO * Sin(m.UhelC) * 2;
+    case 22:
+        return m.PolomerO * 2 * m.VyskaA / b;
+    case 23:
+        return m.PolomerO * 2 * m.VyskaB / a;
+    case 24:
+        return std::sqrt(a * a + b * b - a * 2 * b * Cos(m.UhelC));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TTrojuhelnik::VypocetStranaA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
+{
+    return Vypocitat(StranaA, [&] {
+        return StranaAB(
+            *this, TypTrojuhelniku, CisloVypoctu, { StranaB, UhelA, UhelB, PrumetnaA, VyskaA, VyskaB });
+    });
+}
+
+bool TTrojuhelnik::VypocetStranaB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
+{
+    return Vypocitat(StranaB, [&] {
+        return StranaAB(
+            *this, TypTrojuhelniku, CisloVypoctu, { StranaA, UhelB, UhelA, PrumetnaB, VyskaB, VyskaA });
+    });
+}
+
+bool TTrojuhelnik::VypocetStranaC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
+{
+    return Vypocitat(StranaC, [&] { return StranaCVzorec(*this, TypTrojuhelniku, CisloVypoctu); });
+}
+
+} // namespace Trojuhelnik

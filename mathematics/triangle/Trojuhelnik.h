@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The triangle solver's model: the 22 quantities of one triangle and, for each, its formulas
+// numbered by variant. Lengths in any one unit (the sheet's mm), angles in degrees. Plain IEEE
+// arithmetic: inputs that describe no triangle give NaN, a division by zero or an overflow an
+// infinity, and the field takes that value.
+namespace Trojuhelnik {
+
+// The triangle type, by the item order of the sheet's type selector (one byte).
+enum TTrojTyp : quint8 { trtPravouhly, trtRovnoramenny, trtRovnostranny, trtObecny };
+
+class TTrojuhelnik
+{
+public:
+    double StranaA = 0, StranaB = 0, StranaC = 0; // sides opposite alpha, beta, gamma
+    double PolomerO = 0; // R of the circumscribed circle
+    double PolomerV = 0; // r of the inscribed circle
+    double MeziStredy = 0; // d between the centres of the two circles
+    double VyskaA = 0, VyskaB = 0, VyskaC = 0; // heights on a, b, c
+    double TezniceA = 0, TezniceB = 0, TezniceC = 0; // medians to a, b, c
+    double PrumetnaA = 0, PrumetnaB = 0; // ca, cb: the projections of a and b on c (right type)
+    double UhelA = 0, UhelB = 0, UhelC = 0; // interior angles, degrees
+    double UhelA1 = 0, UhelB1 = 0, UhelC1 = 0; // exterior angles, degrees
+    double Obvod = 0; // perimeter
+    double Obsah = 0; // area
+
+    // Each computes its own field by variant CisloVypoctu: first a variant of the type
+    // TypTrojuhelniku, then, whatever the type, a variant every type has. A pair it does not
+    // serve writes nothing and returns false. A formula that raises shows the model's error box,
+    // writes nothing and returns false.
+    bool VypocetStranaA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetStranaB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetStranaC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelA1(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelB1(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetUhelC1(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetVyskaA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetVyskaB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetVyskaC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetTezniceA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetTezniceB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetTezniceC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetPolomerV(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetPolomerO(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetPrumetnaA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetPrumetnaB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetMeziStredy(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetObvod(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+    bool VypocetObsah(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
+};
+
+// The model object of the triangle sheet.
+extern TTrojuhelnik Model;
+
+} // namespace Trojuhelnik

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "frame/KostraListu.h"
+
+class PictureBox;
+class QLabel;
+
+namespace platform {
+class NumericEdit;
+class RadioGroup;
+} // namespace platform
+
+// The 22 quantities of the triangle, in the order of the model's fields.
+enum class TVelicinaTroj : quint8 {
+    StranaA,
+    StranaB,
+    StranaC,
+    PolomerO, // R, the circumscribed circle: controls "...PolomRv"
+    PolomerV, // r, the inscribed circle: controls "...PolomRm"
+    MeziStredy,
+    VyskaA,
+    VyskaB,
+    VyskaC,
+    TezniceA,
+    TezniceB,
+    TezniceC,
+    PrumetnaA,
+    PrumetnaB,
+    UhelA,
+    UhelB,
+    UhelC,
+    UhelA1,
+    UhelB1,
+    UhelC1,
+    Obvod,
+    Obsah,
+};
+
+// The triangle sheet (C03, "tsTrojuhelnik"), without sub-pages: the type selector, a row per
+// quantity (result button, field, unit button), the picture of the selected type and the hint
+// of the inputs a result needs. It carries the handlers of the calculation; the page object
+// Matematika::StrankaTrojuhelnik marks the fields, underlines the computable buttons and fills
+// the report.
+class TListTrojuhelnik : public TListVelicin<TVelicinaTroj>
+{
+    Q_OBJECT
+
+public:
+    TListTrojuhelnik();
+
+    platform::RadioGroup *rgpTrojuhelnik;
+    PictureBox *imgTrojuhelniky;
+    QLabel *lblTrojuhVyplnit, *lblHlaseniTrojuhelnik;
+
+    // The controls of quantity V.
+    platform::ResultButton *Tlacitko(TVelicinaTroj V) const { return TListVelicin::Tlacitko(0, V); }
+    platform::NumericEdit *Pole(TVelicinaTroj V) const { return Radek(0, V).Cislo(); }
+    QString Jednotka(TVelicinaTroj V) const { return TListVelicin::Jednotka(0, V); }
+    QWidget *JednotkaPrvek(TVelicinaTroj V) const { return TListVelicin::JednotkaPrvek(0, V); }
+    // The selected type, as the selector's item index (0 right ... 3 general).
+    int Typ() const;
+
+    // The calculation's action: checks it, stores the command code, applies the current type
+    // and shows the sheet.
+    void aTrojuhelnikExecute(QObject *Sender);
+    // Applies the selected type: its picture, the fixed angles and d, the enabled projections.
+    void rgpTrojuhelnikClick();
+    // Any field changed: no valid result, marks removed, computable buttons underlined again.
+    void TrojuhelnikChange();
+    // All 22 fields into the model.
+    void NactiTrojuhelnik();
+    void ZobrazitCoVyplnitTrojuh(const QString &Text);
+    void SkrytCoVyplnitTrojuh();
+    // Leaving the sheet closes the picture window.
+    void tsTrojuhelnikHide();
+    void imgTrojuhelnikyDblClick();
+
+    void bbTrojuhStrAClick();
+    void bbTrojuhStrBClick();
+    void bbTrojuhStrCClick();
+    void bbTrojuhPolomRvClick();
+    void bbTrojuhPolomRmClick();
+    void bbTrojuhMeziStredyClick();
+    void bbTrojuhVyskaAClick();
+    void bbTrojuhVyskaBClick();
+    void bbTrojuhVyskaCClick();
+    void bbTrojuhTeznAClick();
+    void bbTrojuhTeznBClick();
+    void bbTrojuhTeznCClick();
+    void bbTrojuhPrumetAClick();
+    void bbTrojuhPrumetBClick();
+    void bbTrojuhUhelAClick();
+    void bbTrojuhUhelBClick();
+    void bbTrojuhUhelCClick();
+    void bbTrojuhUhelA1Click();
+    void bbTrojuhUhelB1Click();
+    void bbTrojuhUhelC1Click();
+    void bbTrojuhObvodClick();
+    void bbTrojuhObsahClick();
+
+    void bbTrojuhStrAMouseMove();
+    void bbTrojuhStrBMouseMove();
+    void bbTrojuhStrCMouseMove();
+    void bbTrojuhPolomRvMouseMove();
+    void bbTrojuhPolomRmMouseMove();
+    void bbTrojuhMeziStredyMouseMove();
+    void bbTrojuhVyskaAMouseMove();
+    void bbTrojuhVyskaBMouseMove();
+    void bbTrojuhVyskaCMouseMove();
+    void bbTrojuhTeznAMouseMove();
+    void bbTrojuhTeznBMouseMove();
+    void bbTrojuhTeznCMouseMove();
+    void bbTrojuhPrumetAMouseMove();
+    void bbTrojuhPrumetBMouseMove();
+    void bbTrojuhUhelAMouseMove();
+    void bbTrojuhUhelBMouseMove();
+    void bbTrojuhUhelCMouseMove();
+    void bbTrojuhUhelA1MouseMove();
+    void bbTrojuhUhelB1MouseMove();
+    void bbTrojuhUhelC1MouseMove();
+    void bbTrojuhObvodMouseMove();
+    void bbTrojuhObsahMouseMove();
+
+private:
+    void Propojit();
+    void VysledekClick(TVelicinaTroj V);
+    void VysledekMouseMove(TVelicinaTroj V);
+    // Runs the first variant of Tabulka for the selected type whose inputs are above zero: the
+    // model computes it, the field shows it, and a result above zero is marked. False when the
+    // model raised (the field keeps the 0 the press wrote).
+    bool Retez(TVelicinaTroj V, bool Prvni);
+    // A row of the angles and d: enabled, its value, read only.
+    void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);
+};

@@ -1,0 +1,405 @@
+// The handlers of the triangle sheet: opening, the type, changes, the result buttons, the hint
+// and the picture.
+#include "mathematics/triangle/TrojuhelnikL.h"
+
+#include "frame/Obrazky.h"
+#include "frame/convar.h"
+#include "mathematics/Matematika.h"
+#include "mathematics/ObrazekF.h"
+#include "mathematics/triangle/Trojuhelnik.h"
+#include "mathematics/triangle/TrojuhelnikTabulky.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
+
+namespace {
+
+using V = TVelicinaTroj;
+using M = Trojuhelnik::TTrojuhelnik;
+using S = Matematika::TTrojuhelnik;
+using Matematika::StrankaTrojuhelnik;
+using Trojuhelnik::Model;
+
+// What a result button computes: the model's field and method, and the marking of the page logic.
+struct TVypocet
+{
+    double M::*Pole;
+    bool (M::*Vypocet)(Trojuhelnik::TTrojTyp, quint16);
+    void (S::*Obarveni)(quint16);
+};
+
+// By the order of TVelicinaTroj.
+const TVypocet &Vypocet(V Velicina)
+{
+    static const TVypocet tabulka[] = {
+        { &M::StranaA, &M::VypocetStranaA, &S::ObarveniStranaA },
+        { &M::StranaB, &M::VypocetStranaB, &S::ObarveniStranaB },
+        { &M::StranaC, &M::VypocetStranaC, &S::ObarveniStranaC },
+        { &M::PolomerO, &M::VypocetPolomerO, &S::ObarveniPolomerO },
+        { &M::PolomerV, &M::VypocetPolomerV, &S::ObarveniPolomerV },
+        { &M::MeziStredy, &M::VypocetMeziStredy, &S::ObarveniMeziStredy },
+        { &M::VyskaA, &M::VypocetVyskaA, &S::ObarveniVyskaA },
+        { &M::VyskaB, &M::VypocetVyskaB, &S::ObarveniVyskaB },
+        { &M::VyskaC, &M::VypocetVyskaC, &S::ObarveniVyskaC },
+        { &M::TezniceA, &M::VypocetTezniceA, &S::ObarveniTezniceA },
+        { &M::TezniceB, &M::VypocetTezniceB, &S::ObarveniTezniceB },
+        { &M::TezniceC, &M::VypocetTezniceC, &S::ObarveniTezniceC },
+        { &M::PrumetnaA, &M::VypocetPrumetnaA, &S::ObarveniPrumetnaA },
+        { &M::PrumetnaB, &M::VypocetPrumetnaB, &S::ObarveniPrumetnaB },
+        { &M::UhelA, &M::VypocetUhelA, &S::ObarveniUhelA },
+        { &M::UhelB, &M::VypocetUhelB, &S::ObarveniUhelB },
+        { &M::UhelC, &M::VypocetUhelC, &S::ObarveniUhelC },
+        { &M::UhelA1, &M::VypocetUhelA1, &S::ObarveniUhelA1 },
+        { &M::UhelB1, &M::VypocetUhelB1, &S::ObarveniUhelB1 },
+        { &M::UhelC1, &M::VypocetUhelC1, &S::ObarveniUhelC1 },
+        { &M::Obvod, &M::VypocetObvod, &S::ObarveniObvod },
+        { &M::Obsah, &M::VypocetObsah, &S::ObarveniObsah },
+    };
+    return tabulka[static_cast<int>(Velicina)];
+}
+
+// The fields a type holds at fixed values; the change handler leaves their marks alone.
+QList<V> Pevne(int Typ)
+{
+    switch (Typ) {
+    case Trojuhelnik::trtPravouhly:
+        return { V::UhelC, V::UhelC1 };
+    case Trojuhelnik::trtRovnostranny:
+        return { V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1, V::MeziStredy };
+    }
+    return {};
+}
+
+// The picture of each type in the picture library.
+const char *const Obrazky[]
+    = { "trojuhelnikpravouhly", "trojuhelnikrovnoramenny", "trojuhelnikrovnostranny", "trojuhelnikkosouhly" };
+
+// An angle row of a type: enabled and editable at 0, or fixed at its value.
+struct TUhel
+{
+    V Velicina;
+    double Pevny[4]; // by type; 0: editable
+};
+const TUhel Uhly[] = {
+    { V::UhelA, { 0, 0, 60, 0 } },
+    { V::UhelA1, { 0, 0, 120, 0 } },
+    { V::UhelB, { 0, 0, 60, 0 } },
+    { V::UhelB1, { 0, 0, 120, 0 } },
+    { V::UhelC, { 90, 0, 60, 0 } },
+    { V::UhelC1, { 90, 0, 120, 0 } },
+};
+
+} // namespace
+
+void TListTrojuhelnik::aTrojuhelnikExecute(QObject *)
+{
+    ZapnoutPrikaz("aTrojuhelnik", "C03");
+    rgpTrojuhelnikClick();
+    activate();
+}
+
+void TListTrojuhelnik::NastavitPevne(V Velicina, bool Povolit, double Hodnota)
+{
+    Tlacitko(Velicina)->setEnabled(Povolit);
+    Pole(Velicina)->setValue(Hodnota);
+    Pole(Velicina)->setReadOnly(!Povolit);
+    JednotkaPrvek(Velicina)->setEnabled(Povolit);
+}
+
+void TListTrojuhelnik::rgpTrojuhelnikClick()
+{
+    TrojuhelnikChange();
+    const int typ = Typ();
+    if (typ < 0 || typ > 3)
+        return;
+    NactiObrazek(QStringLiteral("figures"), QLatin1String(Obrazky[typ]), imgTrojuhelniky);
+    for (const TUhel &u : Uhly)
+        NastavitPevne(u.Velicina, u.Pevny[typ] == 0, u.Pevny[typ]);
+    const bool pravouhly = typ == Trojuhelnik::trtPravouhly;
+    for (V v : { V::PrumetnaA, V::PrumetnaB })
+        Radek(0, v).Povolit(pravouhly);
+    NastavitPevne(V::MeziStredy, typ != Trojuhelnik::trtRovnostranny, 0);
+    for (V v : Pevne(typ))
+        Matematika::TObrazec::ObarveniPole(Pole(v), convar::Obarvovat, convar::JenProCteni);
+}
+
+void TListTrojuhelnik::TrojuhelnikChange()
+{
+    StrankaTrojuhelnik.SpravnyVysledek = false;
+    for (V v : trojuhelnik::Vsechny())
+        Tlacitko(v)->setUnderlined(false);
+    const QList<V> pevne = Pevne(Typ());
+    for (V v : trojuhelnik::Vsechny()) {
+        if (!pevne.contains(v))
+            znaceni::Odznacit(Pole(v));
+    }
+    StrankaTrojuhelnik.VypoctyStranaA();
+    StrankaTrojuhelnik.VypoctyStranaB();
+    StrankaTrojuhelnik.VypoctyStranaC();
+    StrankaTrojuhelnik.VypoctyUhelA();
+    StrankaTrojuhelnik.VypoctyUhelB();
+    StrankaTrojuhelnik.VypoctyUhelC();
+    StrankaTrojuhelnik.VypoctyUhelA1();
+    StrankaTrojuhelnik.VypoctyUhelB1();
+    StrankaTrojuhelnik.VypoctyUhelC1();
+    StrankaTrojuhelnik.VypoctyVyskaA();
+    StrankaTrojuhelnik.VypoctyVyskaB();
+    StrankaTrojuhelnik.VypoctyVyskaC();
+    StrankaTrojuhelnik.VypoctyTezniceA();
+    StrankaTrojuhelnik.VypoctyTezniceB();
+    StrankaTrojuhelnik.VypoctyTezniceC();
+    StrankaTrojuhelnik.VypoctyPolomerV();
+    StrankaTrojuhelnik.VypoctyPolomerO();
+    StrankaTrojuhelnik.VypoctyPrumetnaA();
+    StrankaTrojuhelnik.VypoctyPrumetnaB();
+    StrankaTrojuhelnik.VypoctyMeziStredy();
+    StrankaTrojuhelnik.VypoctyObvod();
+    StrankaTrojuhelnik.VypoctyObsah();
+}
+
+void TListTrojuhelnik::NactiTrojuhelnik()
+{
+    for (V v : trojuhelnik::Vsechny())
+        Model.*Vypocet(v).Pole = Pole(v)->value();
+}
+
+bool TListTrojuhelnik::Retez(V Velicina, bool Prvni)
+{
+    const int typ = Typ();
+    const quint16 cislo = varianty::Vybrat(Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(),
+        Velicina, typ, [](V v) { return Model.*Vypocet(v).Pole; });
+    if (cislo == 0)
+        return true;
+    const TVypocet &vypocet = Vypocet(Velicina);
+    if (!(Model.*vypocet.Vypocet)(static_cast<Trojuhelnik::TTrojTyp>(quint8(typ)), cislo))
+        return false;
+    platform::NumericEdit *pole = Pole(Velicina);
+    // Writing runs the change handler, so the marks set next stay.
+    pole->setValue(Model.*vypocet.Pole);
+    if (pole->value() > 0) {
+        if (convar::PouzivatBarvy)
+            (StrankaTrojuhelnik.*vypocet.Obarveni)(cislo);
+        else
+            StrankaTrojuhelnik.SpravnyVysledek = true;
+    }
+    return true;
+}
+
+void TListTrojuhelnik::VysledekClick(V Velicina)
+{
+    TrojuhelnikChange();
+    NactiTrojuhelnik();
+    Pole(Velicina)->setValue(0);
+    // A computation that raised leaves the field at 0: no second chain.
+    if (!Retez(Velicina, true))
+        return;
+    // Only a field that reads exactly 0 (no variant, a computed 0, NaN or an infinity) goes on.
+    if (Pole(Velicina)->value() == 0)
+        Retez(Velicina, false);
+}
+
+void TListTrojuhelnik::VysledekMouseMove(V Velicina)
+{
+    const QList<QList<V>> kombinace = varianty::Kombinace(trojuhelnik::Napovedy(), Velicina, Typ());
+    if (!kombinace.isEmpty())
+        ZobrazitCoVyplnitTrojuh(TextNapovedy(0, kombinace));
+}
+
+void TListTrojuhelnik::ZobrazitCoVyplnitTrojuh(const QString &Text)
+{
+    Napoveda().Zobrazit(Text);
+}
+
+void TListTrojuhelnik::SkrytCoVyplnitTrojuh()
+{
+    Napoveda().Skryt();
+}
+
+void TListTrojuhelnik::tsTrojuhelnikHide()
+{
+    if (FormObrazek)
+        FormObrazek->btnZavritClick();
+}
+
+void TListTrojuhelnik::imgTrojuhelnikyDblClick()
+{
+    ZobrazitObrazek(*imgTrojuhelniky);
+}
+
+// The named handlers of the sheet: each acts on its own quantity.
+void TListTrojuhelnik::bbTrojuhStrAClick()
+{
+    VysledekClick(V::StranaA);
+}
+void TListTrojuhelnik::bbTrojuhStrBClick()
+{
+    VysledekClick(V::StranaB);
+}
+void TListTrojuhelnik::bbTrojuhStrCClick()
+{
+    VysledekClick(V::StranaC);
+}
+void TListTrojuhelnik::bbTrojuhPolomRvClick()
+{
+    VysledekClick(V::PolomerO);
+}
+void TListTrojuhelnik::bbTrojuhPolomRmClick()
+{
+    VysledekClick(V::PolomerV);
+}
+void TListTrojuhelnik::bbTrojuhMeziStredyClick()
+{
+    VysledekClick(V::MeziStredy);
+}
+void TListTrojuhelnik::bbTrojuhVyskaAClick()
+{
+    VysledekClick(V::VyskaA);
+}
+void TListTrojuhelnik::bbTrojuhVyskaBClick()
+{
+    VysledekClick(V::VyskaB);
+}
+void TListTrojuhelnik::bbTrojuhVyskaCClick()
+{
+    VysledekClick(V::VyskaC);
+}
+void TListTrojuhelnik::bbTrojuhTeznAClick()
+{
+    VysledekClick(V::TezniceA);
+}
+void TListTrojuhelnik::bbTrojuhTeznBClick()
+{
+    VysledekClick(V::TezniceB);
+}
+void TListTrojuhelnik::bbTrojuhTeznCClick()
+{
+    VysledekClick(V::TezniceC);
+}
+void TListTrojuhelnik::bbTrojuhPrumetAClick()
+{
+    VysledekClick(V::PrumetnaA);
+}
+void TListTrojuhelnik::bbTrojuhPrumetBClick()
+{
+    VysledekClick(V::PrumetnaB);
+}
+void TListTrojuhelnik::bbTrojuhUhelAClick()
+{
+    VysledekClick(V::UhelA);
+}
+void TListTrojuhelnik::bbTrojuhUhelBClick()
+{
+    VysledekClick(V::UhelB);
+}
+void TListTrojuhelnik::bbTrojuhUhelCClick()
+{
+    VysledekClick(V::UhelC);
+}
+void TListTrojuhelnik::bbTrojuhUhelA1Click()
+{
+    VysledekClick(V::UhelA1);
+}
+void TListTrojuhelnik::bbTrojuhUhelB1Click()
+{
+    VysledekClick(V::UhelB1);
+}
+void TListTrojuhelnik::bbTrojuhUhelC1Click()
+{
+    VysledekClick(V::UhelC1);
+}
+void TListTrojuhelnik::bbTrojuhObvodClick()
+{
+    VysledekClick(V::Obvod);
+}
+void TListTrojuhelnik::bbTrojuhObsahClick()
+{
+    VysledekClick(V::Obsah);
+}
+
+void TListTrojuhelnik::bbTrojuhStrAMouseMove()
+{
+    VysledekMouseMove(V::StranaA);
+}
+void TListTrojuhelnik::bbTrojuhStrBMouseMove()
+{
+    VysledekMouseMove(V::StranaB);
+}
+void TListTrojuhelnik::bbTrojuhStrCMouseMove()
+{
+    VysledekMouseMove(V::StranaC);
+}
+void TListTrojuhelnik::bbTrojuhPolomRvMouseMove()
+{
+    VysledekMouseMove(V::PolomerO);
+}
+void TListTrojuhelnik::bbTrojuhPolomRmMouseMove()
+{
+    VysledekMouseMove(V::PolomerV);
+}
+void TListTrojuhelnik::bbTrojuhMeziStredyMouseMove()
+{
+    VysledekMouseMove(V::MeziStredy);
+}
+void TListTrojuhelnik::bbTrojuhVyskaAMouseMove()
+{
+    VysledekMouseMove(V::VyskaA);
+}
+void TListTrojuhelnik::bbTrojuhVyskaBMouseMove()
+{
+    VysledekMouseMove(V::VyskaB);
+}
+void TListTrojuhelnik::bbTrojuhVyskaCMouseMove()
+{
+    VysledekMouseMove(V::VyskaC);
+}
+void TListTrojuhelnik::bbTrojuhTeznAMouseMove()
+{
+    VysledekMouseMove(V::TezniceA);
+}
+void TListTrojuhelnik::bbTrojuhTeznBMouseMove()
+{
+    VysledekMouseMove(V::TezniceB);
+}
+void TListTrojuhelnik::bbTrojuhTeznCMouseMove()
+{
+    VysledekMouseMove(V::TezniceC);
+}
+void TListTrojuhelnik::bbTrojuhPrumetAMouseMove()
+{
+    VysledekMouseMove(V::PrumetnaA);
+}
+void TListTrojuhelnik::bbTrojuhPrumetBMouseMove()
+{
+    VysledekMouseMove(V::PrumetnaB);
+}
+void TListTrojuhelnik::bbTrojuhUhelAMouseMove()
+{
+    VysledekMouseMove(V::UhelA);
+}
+void TListTrojuhelnik::bbTrojuhUhelBMouseMove()
+{
+    VysledekMouseMove(V::UhelB);
+}
+void TListTrojuhelnik::bbTrojuhUhelCMouseMove()
+{
+    VysledekMouseMove(V::UhelC);
+}
+void TListTrojuhelnik::bbTrojuhUhelA1MouseMove()
+{
+    VysledekMouseMove(V::UhelA1);
+}
+void TListTrojuhelnik::bbTrojuhUhelB1MouseMove()
+{
+    VysledekMouseMove(V::UhelB1);
+}
+void TListTrojuhelnik::bbTrojuhUhelC1MouseMove()
+{
+    VysledekMouseMove(V::UhelC1);
+}
+void TListTrojuhelnik::bbTrojuhObvodMouseMove()
+{
+    VysledekMouseMove(V::Obvod);
+}
+void TListTrojuhelnik::bbTrojuhObsahMouseMove()
+{
+    VysledekMouseMove(V::Obsah);
+}

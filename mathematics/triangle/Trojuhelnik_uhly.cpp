@@ -1,0 +1,112 @@
+// The angles of the triangle model.
+#include "mathematics/triangle/Trojuhelnik.h"
+
+#include "mathematics/triangle/TrojuhelnikVzorce.h"
+
+namespace Trojuhelnik {
+
+using namespace vzorce;
+
+namespace {
+
+using R = std::optional<double>;
+
+// The every-type variants 4 to 10 of an interior angle: Vlastni the side opposite it, the
+// heights and the other sides as the variant reads them.
+struct TRole
+{
+    double Vlastni; // the side opposite the angle (variants 6 and 10)
+    double V4, S4; // variant 4: asin(V4 / S4)
+    double V5, S5; // variant 5: asin(V5 / S5)
+    double X, Y; // the two other sides (variants 7 and 8)
+    double U1, U2; // the two other angles (variant 9)
+};
+
+R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r)
+{
+    switch (Cislo) {
+    case 4:
+        return Arcsin(r.V4 / r.S4) * RadNaSt;
+    case 5:
+        return Arcsin(r.V5 / r.S5) * RadNaSt;
+    case 6:
+        return Arcsin(r.Vlastni / m.PolomerO / 2) * RadNaSt;
+    case 7:
+        return Arcsin(m.Obsah / (r.X * 0.5 * r.Y)) * RadNaSt;
+    case 8:
+        return Arcsin(std::sqrt((m.Obvod / 2 - r.X) * (m.Obvod / 2 - r.Y) / (r.X * r.Y)))
+            * DvojnasobnyPolouhel;
+    case 9:
+        return 180 - (r.U1 + r.U2);
+    case 10:
+        return std::atan(m.PolomerV / (m.Obvod / 2 - r.Vlastni)) * DvojnasobnyPolouhel;
+    }
+    return std::nullopt;
+}
+
+// Alpha, or beta with a and b exchanged: the right type's variants through the goniometric
+// model, then the every-type ones.
+R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, double Vlastni, double Jina, const TRole &r)
+{
+    using namespace GonioFunkce;
+    if (Typ == trtPravouhly) {
+        switch (Cislo) {
+        case 1:
+            return GonioUhel(gtSinus, Vlastni / m.StranaC);
+        case 2:
+            return GonioUhel(gtCosinus, Jina / m.StranaC);
+        case 3:
+            return GonioUhel(gtTangens, Vlastni / Jina);
+        }
+    }
+    return UhelVzorec(m, Cislo, r);
+}
+
+// The exterior angle of Vnitrni; the one variant, 1.
+R Vnejsi(quint16 Cislo, double Vnitrni)
+{
+    return Cislo == 1 ? R(180 - Vnitrni) : std::nullopt;
+}
+
+} // namespace
+
+bool TTrojuhelnik::VypocetUhelA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelA, [&] {
+        return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaA, StranaB,
+            { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC });
+    });
+}
+
+bool TTrojuhelnik::VypocetUhelB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelB, [&] {
+        return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaB, StranaA,
+            { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC });
+    });
+}
+
+bool TTrojuhelnik::VypocetUhelC(TTrojTyp, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelC, [&] {
+        return UhelVzorec(*this, CisloVypoctu,
+            { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB });
+    });
+}
+
+bool TTrojuhelnik::VypocetUhelA1(TTrojTyp, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelA1, [&] { return Vnejsi(CisloVypoctu, UhelA); });
+}
+
+bool TTrojuhelnik::VypocetUhelB1(TTrojTyp, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelB1, [&] { return Vnejsi(CisloVypoctu, UhelB); });
+}
+
+bool TTrojuhelnik::VypocetUhelC1(TTrojTyp, quint16 CisloVypoctu)
+{
+    return Vypocitat(UhelC1, [&] { return Vnejsi(CisloVypoctu, UhelC); });
+}
+
+} // namespace Trojuhelnik

@@ -1,0 +1,574 @@
+#include "frame/HlavniRozhrani.h"
+#include "frame/Obrazky.h"
+#include "frame/ReportF.h"
+#include "frame/Vlastnosti.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "mathematics/Matematika.h"
+#include "mathematics/ObrazekF.h"
+#include "mathematics/triangle/TrojuhelnikL.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+using V = TVelicinaTroj;
+using L = TListTrojuhelnik;
+using Matematika::StrankaTrojuhelnik;
+using platform::FontStyle;
+using platform::FontStyleFlag;
+
+namespace {
+
+using THodnoty = QList<std::pair<V, double>>;
+
+const QList<V> Vsechny = { V::StranaA, V::StranaB, V::StranaC, V::PolomerO, V::PolomerV, V::MeziStredy,
+    V::VyskaA, V::VyskaB, V::VyskaC, V::TezniceA, V::TezniceB, V::TezniceC, V::PrumetnaA, V::PrumetnaB,
+    V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1, V::Obvod, V::Obsah };
+const QList<V> Uhly = { V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1 };
+
+// How a field ends after a computation.
+enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
+
+constexpr convar::TColor Spocitana = 0x0080FF80;
+constexpr convar::TColor Nepocitana = 0x008080FF;
+constexpr convar::TColor Stribrna = 0x00C0C0C0;
+
+} // namespace
+
+Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(V)
+
+// The triangle sheet in the real main window with the shell's 3 decimal places: types, results
+// and their marks, computable buttons, hints, clear-all, the report and the picture window.
+class tst_TrojuhelnikL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    platform::NumericEdit *Pole(V v) const { return FList->Pole(v); }
+    platform::ResultButton *Tlacitko(V v) const { return FList->Tlacitko(v); }
+    void Typ(int Typ) { FList->rgpTrojuhelnik->setItemIndex(Typ); }
+    void Vyplnit(const THodnoty &Hodnoty)
+    {
+        pripravek::Vyplnit([this](V v) { return Pole(v); }, Vsechny, Hodnoty);
+    }
+    QString Napoveda(V v)
+    {
+        Q_EMIT Tlacitko(v)->mouseMoved(QPoint(2, 2));
+        return FList->lblHlaseniTrojuhelnik->text();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        if (!FormObrazek)
+            FormObrazek = new TFormObrazek();
+        FOkno = pripravek::Okno(false);
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aTrojuhelnik", "tsTrojuhelnik");
+        QVERIFY(FList);
+    }
+    void cleanup()
+    {
+        FormObrazek->hide();
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
+
+    // The action: the command code, the sheet shown, the right type applied.
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C03"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Matematika)->activePage(), FList);
+        QVERIFY(FOkno->Akce(QStringLiteral("aTrojuhelnik"))->isChecked());
+        QCOMPARE(FList->rgpTrojuhelnik->itemIndex(), 0);
+        QCOMPARE(Pole(V::UhelC)->value(), 90.0);
+        QVERIFY(FList->imgTrojuhelniky->hasPicture());
+        QCOMPARE(Pole(V::UhelA)->decimalPlaces(), 3);
+        QCOMPARE(FList->Jednotka(V::Obsah), QStringLiteral("mm² "));
+        QVERIFY(Vlastnosti::hintOf(FList->JednotkaPrvek(V::UhelA))
+                    .contains(pripravek::Text(QStringLiteral("FormHlavni"), QStringLiteral("K1001-H"))));
+        // Rows, selector, picture and hint are the sheet's own children.
+        for (QWidget *w :
+            { static_cast<QWidget *>(Pole(V::StranaA)), static_cast<QWidget *>(FList->rgpTrojuhelnik),
+                static_cast<QWidget *>(FList->imgTrojuhelniky),
+                static_cast<QWidget *>(FList->lblHlaseniTrojuhelnik) })
+            QCOMPARE(w->parentWidget(), FList);
+    }
+
+    // The type table, to each type from the equilateral and from the right type: the fixed
+    // angles and d, the projections, read-only silver struck-out fields; the sides stay.
+    void typy_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("na");
+        QTest::addColumn<QList<double>>("uhly"); // alpha, beta, gamma, exterior alpha, beta, gamma
+        QTest::addColumn<QList<V>>("pevne");
+        const QList<double> volne = { 0, 0, 0, 0, 0, 0 };
+        const QList<V> pravouhly = { V::UhelC, V::UhelC1 };
+        const QList<V> rovnostranny = Uhly + QList<V> { V::MeziStredy };
+        for (int z : { 0, 2 }) {
+            const QString odkud = z == 0 ? QStringLiteral("right") : QStringLiteral("equilateral");
+            QTest::addRow("%s to right", qPrintable(odkud))
+                << z << 0 << QList<double> { 0, 0, 90, 0, 0, 90 } << pravouhly;
+            QTest::addRow("%s to isosceles", qPrintable(odkud)) << z << 1 << volne << QList<V> {};
+            QTest::addRow("%s to equilateral", qPrintable(odkud))
+                << z << 2 << QList<double> { 60, 60, 60, 120, 120, 120 } << rovnostranny;
+            QTest::addRow("%s to general", qPrintable(odkud)) << z << 3 << volne << QList<V> {};
+        }
+    }
+    void typy()
+    {
+        QFETCH(int, z);
+        QFETCH(int, na);
+        QFETCH(QList<double>, uhly);
+        QFETCH(QList<V>, pevne);
+        Typ(z);
+        Vyplnit({ { V::StranaA, 3 }, { V::StranaB, 4 }, { V::PrumetnaA, 1.8 } });
+        if (z != 2)
+            pripravek::Zadat(Pole(V::UhelA), 30);
+        Typ(na);
+        // Opening the sheet again applies the type once more.
+        FOkno->SpustitAkci(QStringLiteral("aTrojuhelnik"), FOkno.get());
+        const QList<V> poradi = { V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1 };
+        for (int i = 0; i < poradi.size(); ++i)
+            QCOMPARE(Pole(poradi[i])->value(), uhly[i]);
+        for (V v : Uhly + QList<V> { V::MeziStredy }) {
+            const bool pevny = pevne.contains(v);
+            QVERIFY2(Pole(v)->isReadOnly() == pevny, qPrintable(Pole(v)->objectName()));
+            QCOMPARE(Tlacitko(v)->isEnabled(), !pevny);
+            QCOMPARE(FList->JednotkaPrvek(v)->isEnabled(), !pevny);
+            QCOMPARE(platform::fontStyle(Pole(v)), pevny ? FontStyle(FontStyleFlag::StrikeOut) : FontStyle());
+            QCOMPARE(platform::fieldBackground(Pole(v)),
+                platform::toQColor(pevny ? Stribrna : platform::colors::clWindow));
+        }
+        PRESNE(Pole(V::MeziStredy)->value(), 0.0);
+        for (V v : { V::PrumetnaA, V::PrumetnaB }) {
+            QCOMPARE(Pole(v)->isEnabled(), na == 0);
+            QCOMPARE(Tlacitko(v)->isEnabled(), na == 0);
+        }
+        PRESNE(Pole(V::StranaA)->value(), 3.0);
+        PRESNE(Pole(V::StranaB)->value(), 4.0);
+        PRESNE(Pole(V::PrumetnaA)->value(), 1.8);
+    }
+
+    // Right type, b 3 and c 5: a = 4 by variant 1. Each field by its role, for every way of
+    // colouring and for the default and the user's colours.
+    void oznaceni_data()
+    {
+        QTest::addColumn<int>("obarvovat");
+        QTest::addColumn<bool>("vychozi");
+        for (int o : { 0, 1, 2 }) {
+            QTest::addRow("colouring %d, default colours", o) << o << true;
+            QTest::addRow("colouring %d, user colours", o) << o << false;
+        }
+    }
+    void oznaceni()
+    {
+        QFETCH(int, obarvovat);
+        QFETCH(bool, vychozi);
+        convar::Obarvovat = quint8(obarvovat);
+        convar::HodnotyVstupu = vychozi ? platform::colors::clWindow : 0x00FFFF00;
+        convar::HodnotySpocitane = vychozi ? Spocitana : 0x0000FF00;
+        convar::HodnotyNepocitane = vychozi ? Nepocitana : 0x000000FF;
+        FList->rgpTrojuhelnikClick();
+        Vyplnit({ { V::StranaB, 3 }, { V::StranaC, 5 } });
+        Tlacitko(V::StranaA)->click();
+        PRESNE(Pole(V::StranaA)->value(), 4.0);
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+        for (V v : Vsechny) {
+            const TRole role = v == V::StranaA         ? TRole::Vysledek
+                : (v == V::StranaB || v == V::StranaC) ? TRole::Vstup
+                : (v == V::UhelC || v == V::UhelC1)    ? TRole::Zadna
+                                                       : TRole::Nepouzite;
+            convar::TColor barva = Stribrna;
+            FontStyle styl = FontStyle(FontStyleFlag::StrikeOut);
+            if (role == TRole::Vysledek) {
+                barva = convar::HodnotySpocitane;
+                styl = vychozi ? FontStyle(FontStyleFlag::Bold) : FontStyle();
+            } else if (role == TRole::Vstup) {
+                barva = convar::HodnotyVstupu;
+                styl = FontStyle();
+            } else if (role == TRole::Nepouzite) {
+                barva = convar::HodnotyNepocitane;
+                styl = vychozi ? FontStyle(FontStyleFlag::StrikeOut) : FontStyle();
+            }
+            const QByteArray nazev = Pole(v)->objectName().toUtf8();
+            QVERIFY2(platform::fontStyle(Pole(v)) == styl, nazev);
+            const QColor text = platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText);
+            // A fixed field keeps the read-only background the opened sheet gave it.
+            const QColor pozadi = platform::toQColor(
+                role == TRole::Zadna || obarvovat == 1 ? barva : platform::colors::clWindow);
+            QVERIFY2(platform::fieldTextColor(Pole(v)) == text, nazev);
+            QVERIFY2(platform::fieldBackground(Pole(v)) == pozadi, nazev);
+        }
+    }
+
+    // Results that are no result: NaN, a clamped negative angle, nothing to compute from; the
+    // field shows it, nothing is marked, nothing is said, the sheet is not printable.
+    void bezVysledku_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("right, leg above hypotenuse")
+            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 } } << V::StranaA << QStringLiteral("NAN");
+        QTest::newRow("general, beta 100 and gamma 90")
+            << 3 << THodnoty { { V::UhelB, 100 }, { V::UhelC, 90 } } << V::UhelA << QString();
+        QTest::newRow("general, b and c only")
+            << 3 << THodnoty { { V::StranaA, 9 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO
+            << QString();
+        QTest::newRow("general, sides 1, 2, 5")
+            << 3 << THodnoty { { V::StranaA, 1 }, { V::StranaB, 2 }, { V::StranaC, 5 } } << V::PolomerV
+            << QStringLiteral("NAN");
+    }
+    void bezVysledku()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, text);
+        Typ(typ);
+        Vyplnit(hodnoty);
+        Tlacitko(vysledek)->click();
+        QCOMPARE(Pole(vysledek)->displayText(), text);
+        PRESNE(Pole(vysledek)->value(), 0.0);
+        QVERIFY(!StrankaTrojuhelnik.SpravnyVysledek);
+        for (const auto &[v, h] : hodnoty)
+            QCOMPARE(platform::fontStyle(Pole(v)), FontStyle());
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle());
+    }
+
+    // Results and their marks that depend on the type or on the side: variant 16 of the sides
+    // after a 0 from variant 1, the exterior angle, the heights of the equilateral type.
+    void vysledky_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<QList<V>>("vstupy");
+        QTest::addColumn<QList<V>>("neoznacene");
+        QTest::newRow("right, side b by 16: gamma not used")
+            << 0 << THodnoty { { V::StranaA, 5 }, { V::StranaC, 5 }, { V::Obvod, 13 } } << V::StranaB << 3.0
+            << QList<V> { V::StranaA, V::StranaC, V::Obvod } << QList<V> { V::PrumetnaA, V::PrumetnaB };
+        QTest::newRow("right, side a by 16: gamma unmarked")
+            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 5 }, { V::Obvod, 13 } } << V::StranaA << 3.0
+            << QList<V> { V::StranaB, V::StranaC, V::Obvod }
+            << QList<V> { V::PrumetnaA, V::PrumetnaB, V::UhelC, V::UhelC1 };
+        QTest::newRow("right, exterior alpha")
+            << 0 << THodnoty { { V::UhelA, 36.87 } } << V::UhelA1 << 143.13 << QList<V> { V::UhelA }
+            << QList<V> { V::PrumetnaA, V::PrumetnaB };
+        QTest::newRow("general, exterior alpha")
+            << 3 << THodnoty { { V::UhelA, 36.87 } } << V::UhelA1 << 143.13 << QList<V> { V::UhelA }
+            << QList<V> { V::PrumetnaA, V::PrumetnaB };
+        QTest::newRow("equilateral, ha from a 10")
+            << 2 << THodnoty { { V::StranaA, 10 } } << V::VyskaA << 8.66 << QList<V> { V::StranaA }
+            << Uhly + QList<V> { V::MeziStredy, V::PrumetnaA, V::PrumetnaB };
+        QTest::newRow("right, alpha 1 from a 3, c 5")
+            << 0 << THodnoty { { V::StranaA, 3 }, { V::StranaC, 5 } } << V::UhelA << 36.87
+            << QList<V> { V::StranaA, V::StranaC } << QList<V> { V::UhelC, V::UhelC1 };
+        QTest::newRow("right, R from c alone") << 0 << THodnoty { { V::StranaC, 5 } } << V::PolomerO << 2.5
+                                               << QList<V> { V::StranaC } << QList<V> { V::UhelC, V::UhelC1 };
+        QTest::newRow("isosceles, perimeter by 11")
+            << 1 << THodnoty { { V::StranaA, 5 }, { V::StranaB, 5 }, { V::StranaC, 6 } } << V::Obvod << 16.0
+            << QList<V> { V::StranaA, V::StranaC } << QList<V> { V::PrumetnaA, V::PrumetnaB };
+    }
+    void vysledky()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(double, ocekavano);
+        QFETCH(QList<V>, vstupy);
+        QFETCH(QList<V>, neoznacene);
+        Typ(typ);
+        Vyplnit(hodnoty);
+        Tlacitko(vysledek)->click();
+        PRESNE(Pole(vysledek)->value(), ocekavano);
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+        const QColor vstup = platform::toQColor(convar::HodnotyVstupu);
+        for (V v : Vsechny) {
+            const QByteArray nazev = Pole(v)->objectName().toUtf8();
+            if (v == vysledek)
+                QVERIFY2(platform::fontStyle(Pole(v)) == FontStyle(FontStyleFlag::Bold), nazev);
+            else if (vstupy.contains(v))
+                QVERIFY2(platform::fieldBackground(Pole(v)) == vstup, nazev);
+            else if (neoznacene.contains(v))
+                QVERIFY2(platform::fieldBackground(Pole(v)) != platform::toQColor(Nepocitana), nazev);
+            else
+                QVERIFY2(platform::fieldBackground(Pole(v)) == platform::toQColor(Nepocitana), nazev);
+        }
+    }
+
+    // Typing removes the marks and the valid result; without colouring a result is shown
+    // unmarked and stays printable.
+    void psaniABarvy_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("strana");
+        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+        QTest::newRow("point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
+    }
+    void psaniABarvy()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, strana);
+        testsupport::setLocale(locale);
+        Vyplnit({});
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::StranaA)));
+        QTest::keyClicks(Pole(V::StranaA), QStringLiteral("3"));
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::StranaB)));
+        QTest::keyClicks(Pole(V::StranaB), QStringLiteral("4"));
+        QVERIFY(Tlacitko(V::StranaC)->isUnderlined());
+        Tlacitko(V::StranaC)->click();
+        PRESNE(Pole(V::StranaC)->value(), 5.0);
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("C03"))->SpravnyVysledek());
+
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::StranaA)));
+        QTest::keyClicks(Pole(V::StranaA), strana);
+        QVERIFY(!StrankaTrojuhelnik.SpravnyVysledek);
+        for (V v : { V::StranaA, V::StranaB, V::StranaC, V::PolomerO })
+            QCOMPARE(platform::fontStyle(Pole(v)), FontStyle());
+
+        convar::PouzivatBarvy = false;
+        Tlacitko(V::StranaC)->click();
+        QCOMPARE(platform::fontStyle(Pole(V::StranaC)), FontStyle());
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+    }
+
+    // Clear-all empties the sheet and the type puts its fixed values back.
+    void vymazatVse()
+    {
+        Typ(2);
+        Vyplnit({ { V::StranaA, 4 } });
+        FOkno->Akce(QStringLiteral("aVymazatVse"))->trigger();
+        QVERIFY(Pole(V::StranaA)->displayText().isEmpty());
+        for (V v : { V::UhelA, V::UhelB, V::UhelC })
+            PRESNE(Pole(v)->value(), 60.0);
+        for (V v : { V::UhelA1, V::UhelB1, V::UhelC1 })
+            PRESNE(Pole(v)->value(), 120.0);
+        QCOMPARE(platform::fontStyle(Pole(V::UhelA)), FontStyle(FontStyleFlag::StrikeOut));
+        Typ(0);
+        FOkno->Akce(QStringLiteral("aVymazatVse"))->trigger();
+        PRESNE(Pole(V::UhelC)->value(), 90.0);
+    }
+
+    // The buttons underlined by type and filled fields, the "always" ones included.
+    void vypocitatelnost_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QList<V>>("podtrzene");
+        QTest::newRow("right, nothing") << 0 << THodnoty {} << QList<V> { V::UhelC, V::UhelC1 };
+        QTest::newRow("equilateral, nothing") << 2 << THodnoty {} << Uhly;
+        QTest::newRow("right, a and b") << 0 << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 } }
+                                        << QList<V> { V::StranaC, V::UhelA, V::UhelB, V::UhelC, V::UhelC1,
+                                               V::VyskaA, V::VyskaB, V::TezniceC, V::PolomerO, V::Obsah };
+        QTest::newRow("isosceles, a and b")
+            << 1 << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 } } << QList<V> { V::StranaA, V::StranaB };
+        QTest::newRow("general, b and c")
+            << 3 << THodnoty { { V::StranaB, 3 }, { V::StranaC, 4 } } << QList<V> {};
+        QTest::newRow("general, alpha") << 3 << THodnoty { { V::UhelA, 30 } } << QList<V> { V::UhelA1 };
+        QTest::newRow("equilateral, c") << 2 << THodnoty { { V::StranaC, 2 } }
+                                        << Uhly
+                + QList<V> { V::StranaA, V::StranaB, V::VyskaA, V::VyskaB, V::VyskaC, V::Obvod, V::Obsah,
+                      V::PolomerO };
+        QTest::newRow("right, ca and cb") << 0 << THodnoty { { V::PrumetnaA, 4 }, { V::PrumetnaB, 9 } }
+                                          << QList<V> { V::UhelC, V::UhelC1, V::VyskaC };
+    }
+    void vypocitatelnost()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QList<V>, podtrzene);
+        Typ(typ);
+        Vyplnit(hodnoty);
+        for (V v : Vsechny)
+            QVERIFY2(
+                Tlacitko(v)->isUnderlined() == podtrzene.contains(v), qPrintable(Tlacitko(v)->objectName()));
+    }
+
+    // The hints with the design captions, and how many combinations each type names.
+    void napovedy()
+    {
+        Typ(2);
+        QCOMPARE(Napoveda(V::StranaA),
+            QStringLiteral("Strana (b) / Strana (c) / Výška (ha) / Výška (hb) / Výška (hc) / Obvod / Obsah / "
+                           "Poloměr (R)"));
+        QVERIFY(FList->lblTrojuhVyplnit->isVisible());
+        QCOMPARE(Napoveda(V::MeziStredy), QStringLiteral("Poloměr (r)+Poloměr (R)"));
+        Q_EMIT Tlacitko(V::MeziStredy)->mouseLeft();
+        QVERIFY(FList->lblTrojuhVyplnit->isHidden());
+        QVERIFY(FList->lblHlaseniTrojuhelnik->text().isEmpty());
+        Typ(3);
+        QCOMPARE(Napoveda(V::TezniceA),
+            QStringLiteral("Strana (a)+Strana (b)+Strana (c) / Strana (b)+Strana (c)+Úhel (α)"));
+
+        const QList<std::pair<V, QList<int>>> pocty = { { V::StranaA, { 12, 8, 8, 9 } },
+            { V::StranaC, { 12, 9, 8, 9 } }, { V::Obsah, { 13, 14, 7, 14 } } };
+        for (const auto &[v, pocet] : pocty) {
+            for (int t = 0; t < 4; ++t) {
+                Typ(t);
+                QVERIFY2(Napoveda(v).split(QStringLiteral(" / ")).size() == pocet[t],
+                    qPrintable(QStringLiteral("%1, type %2").arg(Tlacitko(v)->objectName()).arg(t)));
+            }
+        }
+    }
+
+    // The report by type: its rows, the angle rows cut with their symbols, the title.
+    void sestava_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<int>("radku");
+        QTest::addColumn<int>("radekAlfa");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("right") << 0 << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 } } << V::StranaC << 22
+                               << 15 << QStringLiteral("Trojúhelník (Pravoúhlý )");
+        QTest::newRow("general") << 3 << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 }, { V::StranaC, 5 } }
+                                 << V::Obsah << 20 << 13
+                                 << QStringLiteral("Trojúhelník (Kosoúhlý (obecný) )");
+        QTest::newRow("equilateral") << 2 << THodnoty { { V::StranaA, 2 } } << V::Obsah << 19 << 12
+                                     << QStringLiteral("Trojúhelník (Rovnostranný )");
+    }
+    void sestava()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(int, radku);
+        QFETCH(int, radekAlfa);
+        QFETCH(QString, titulek);
+        // An earlier report of more rows: the clearing empties what this one does not fill.
+        Vyplnit({ { V::StranaA, 3 }, { V::StranaB, 4 } });
+        Tlacitko(V::StranaC)->click();
+        pripravek::Sestava("C03");
+        Typ(typ);
+        Vyplnit(hodnoty);
+        Tlacitko(vysledek)->click();
+        const TReportForm &r = pripravek::Sestava("C03");
+        QCOMPARE(r.rllblPolozka->caption(), titulek);
+        for (int n = 1; n <= 22; ++n)
+            QVERIFY2(r.rllblText(n)->caption().isEmpty() == (n > radku), qPrintable(QString::number(n)));
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Strana (a)"));
+        QCOMPARE(r.rllblText(radekAlfa)->caption(), QStringLiteral("Úhel"));
+        QCOMPARE(r.rllblSymbolRadku(radekAlfa)->caption(), QStringLiteral("(a)"));
+        QCOMPARE(r.rllblSymbolRadku(radekAlfa + 5)->caption(), QStringLiteral("(g1)"));
+        QCOMPARE(r.rllblJednotka(radekAlfa)->caption(), FList->Jednotka(V::UhelA));
+        QCOMPARE(r.rllblText(radku)->caption(), QStringLiteral("Obsah"));
+        QCOMPARE(r.rllblJednotka(radku)->caption(), QStringLiteral("mm² "));
+        if (typ == 0) {
+            QCOMPARE(r.rllblText(13)->caption(), QStringLiteral("Průmětna (ca)"));
+            QCOMPARE(r.rllblText(14)->caption(), QStringLiteral("Průmětna (cb)"));
+        }
+        if (typ == 2)
+            QCOMPARE(r.rllblHodnota(radekAlfa)->caption(), QStringLiteral("60"));
+        QVERIFY(!r.rlimgZaklad->isEmpty());
+        QCOMPARE(r.rllblHodnota(radku)->fontStyle(),
+            report::FontStyles(
+                vysledek == V::Obsah ? report::FontStyle::Bold : report::FontStyle::StrikeOut));
+        QCOMPARE(r.rllblHodnota(1)->fontStyle(), report::FontStyles());
+        QCOMPARE(
+            r.rllblInfo->caption(), pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
+        const QString pdf = QDir::temp().filePath(QStringLiteral("trojuhelnik_%1.pdf").arg(typ));
+        QString chyba;
+        QVERIFY2(r.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // The shared marking: numeric and spin edits only, the style by the colour value.
+    void obarveniPole_data()
+    {
+        QTest::addColumn<int>("obarvovat");
+        QTest::addColumn<quint32>("barva");
+        QTest::addColumn<bool>("tucne");
+        QTest::addColumn<bool>("preskrtnute");
+        QTest::newRow("background, computed colour") << 1 << quint32(Spocitana) << true << false;
+        QTest::newRow("font, not-used colour") << 0 << quint32(Nepocitana) << false << true;
+        QTest::newRow("no colour, computed colour") << 2 << quint32(Spocitana) << true << false;
+        QTest::newRow("background, silver") << 1 << quint32(Stribrna) << false << true;
+        QTest::newRow("background, other colour") << 1 << quint32(0x00123456) << false << false;
+    }
+    void obarveniPole()
+    {
+        QFETCH(int, obarvovat);
+        QFETCH(quint32, barva);
+        QFETCH(bool, tucne);
+        QFETCH(bool, preskrtnute);
+        platform::NumericEdit cislo;
+        platform::SpinEdit spin;
+        platform::ComboBox seznam;
+        QLabel popisek(QStringLiteral("x"));
+        const QFont pismo = popisek.font();
+        const QColor pozadiSeznamu = platform::fieldBackground(&seznam);
+        for (QObject *o : std::initializer_list<QObject *> { &cislo, &spin, &seznam, &popisek, nullptr })
+            Matematika::TObrazec::ObarveniPole(o, quint8(obarvovat), barva);
+        for (QWidget *pole : std::initializer_list<QWidget *> { &cislo, &spin }) {
+            const QByteArray nazev = pole->metaObject()->className();
+            QVERIFY2(platform::fontStyle(pole).testFlag(FontStyleFlag::Bold) == tucne, nazev);
+            QVERIFY2(platform::fontStyle(pole).testFlag(FontStyleFlag::StrikeOut) == preskrtnute, nazev);
+            QVERIFY2(platform::fieldBackground(pole)
+                    == platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow),
+                nazev);
+            QVERIFY2(platform::fieldTextColor(pole)
+                    == platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText),
+                nazev);
+        }
+        QCOMPARE(platform::fontStyle(&seznam), FontStyle());
+        QCOMPARE(platform::fieldBackground(&seznam), pozadiSeznamu);
+        QCOMPARE(popisek.font(), pismo);
+    }
+
+    // The picture window: one window with the current picture, the new type's picture, Esc and
+    // Enter close it, and so does leaving the sheet.
+    void obrazek()
+    {
+        const auto dvojklik = [this] { QTest::mouseDClick(FList->imgTrojuhelniky, Qt::LeftButton); };
+        dvojklik();
+        dvojklik();
+        QVERIFY(FormObrazek->isVisible());
+        QVERIFY(!FormObrazek->isModal());
+        QCOMPARE(FormObrazek->imgObrazek->svg(), FList->imgTrojuhelniky->svg());
+        const QByteArray pravouhly = FList->imgTrojuhelniky->svg();
+        Typ(2);
+        dvojklik();
+        QVERIFY(FormObrazek->imgObrazek->svg() != pravouhly);
+        QCOMPARE(FormObrazek->imgObrazek->svg(), FList->imgTrojuhelniky->svg());
+        for (Qt::Key klavesa : { Qt::Key_Escape, Qt::Key_Return }) {
+            dvojklik();
+            QTest::keyClick(FormObrazek, klavesa);
+            QVERIFY(!FormObrazek->isVisible());
+        }
+        dvojklik();
+        FOkno->SpustitAkci(QStringLiteral("aKrouticiMoment"), FOkno.get());
+        QVERIFY(!FormObrazek->isVisible());
+    }
+};
+
+PELVANT_TEST(tst_TrojuhelnikL)
+#include "tst_TrojuhelnikL.moc"
