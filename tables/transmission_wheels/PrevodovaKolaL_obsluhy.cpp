@@ -14,6 +14,7 @@
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/SpinEdit.h"
 #include "tables/ModulyF.h"
 #include "tables/RetezyF.h"
 #include "tables/UhelSklonuF.h"
@@ -130,10 +131,14 @@ void TListPrevodovaKola::pcPkOzubenaKolaChange()
 void TListPrevodovaKola::rbtPkSrKratkoclankovyClick()
 {
     pcPkRetezovaKolaChange();
-    jvsePkRkTloustka->clear();
+    // An emptied count holds its field's lowest value, which the field shows again when left, so
+    // an empty field never computes with the chain picked before.
+    for (platform::SpinEdit *pocet : { jvsePkRkTloustka, jvsePkRkZubu }) {
+        pocet->setValue(pocet->minValue());
+        pocet->clear();
+    }
     jvcePkRkRoztec->clear();
     jvcePkRkSirka->clear();
-    jvsePkRkZubu->clear();
 }
 
 void TListPrevodovaKola::btnPkRkVyberClick()

@@ -328,6 +328,9 @@ private Q_SLOTS:
         // The long-link table starts at a pitch of 20; the radio button empties the inputs.
         FList->rbtPkSrDlouhoclankovy->click();
         QVERIFY(FList->jvcePkRkRoztec->editText().isEmpty());
+        QVERIFY(FList->jvsePkRkTloustka->text().isEmpty());
+        PRESNE(FList->jvsePkRkTloustka->value(), 1.0);
+        PRESNE(FList->jvsePkRkZubu->value(), 4.0);
         QVERIFY(Prazdne(FList->lvPkRetezova));
         testsupport::modals().expectDialog([](QDialog &d) {
             auto &okno = static_cast<TFormRetezy &>(d);
