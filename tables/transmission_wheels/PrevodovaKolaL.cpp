@@ -104,6 +104,8 @@ QGridLayout *Mrizka(QWidget *List)
     auto *mrizka = new QGridLayout;
     mrizka->setHorizontalSpacing(8);
     mrizka->setColumnMinimumWidth(2, 40);
+    // The fields keep their width; the room left stays at the right.
+    mrizka->setColumnStretch(4, 1);
     svisle->addLayout(mrizka);
     svisle->addStretch(1);
     return mrizka;
@@ -221,10 +223,15 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     platform::TabSheet *List, QChar Pismeno, bool Sikme)
 {
     TOzubeni o;
-    auto *vodorovne = new QHBoxLayout(List);
+    // The module and the angles at the top, the driving and the driven wheel side by side below.
+    auto *svisle = new QVBoxLayout(List);
     auto *mrizka = new QGridLayout;
     mrizka->setColumnMinimumWidth(2, 40);
-    vodorovne->addLayout(mrizka);
+    mrizka->setColumnStretch(4, 1);
+    svisle->addLayout(mrizka);
+    auto *vodorovne = new QHBoxLayout;
+    svisle->addLayout(vodorovne);
+    svisle->addStretch(1);
 
     auto *lblModul = NovyPopisek(List, Nazev("lblPkOkModul%1", Pismeno), QStringLiteral("Modul"), -1);
     lblModul->setContentsMargins(6, 0, 0, 0);
@@ -259,8 +266,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
         mrizka->addWidget(o.sbtSklon, 2, 3);
     }
     o.btnVypocet = Tlacitko(List, Nazev("btnPkOkVypocet%1", Pismeno), "Výpočet");
-    mrizka->addWidget(o.btnVypocet, 3, 1);
-    mrizka->setRowStretch(4, 1);
+    mrizka->addWidget(o.btnVypocet, 0, 4, Qt::AlignRight);
 
     // The driving and the driven wheel, each with its teeth and speed.
     const auto kolo = [&](const char *Skupina, const char *Titulek, QChar Konec, platform::SpinEdit *&Zubu,
@@ -288,6 +294,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     o.btnOtacekN = Tlacitko(List, Nazev("btnPkOkOtacek%1n", Pismeno), "Počet otáček");
     hnane->addWidget(o.btnZubuN, 0, 3);
     hnane->addWidget(o.btnOtacekN, 1, 3);
+    hnane->setColumnMinimumWidth(2, 40);
     vodorovne->addStretch(1);
     return o;
 }
