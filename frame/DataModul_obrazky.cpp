@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <iterator>
 
@@ -177,6 +178,39 @@ QIcon Pismeno(char32_t znak)
     return QIcon(new TPismeno(znak));
 }
 
+// A picture of the program's SVG artwork, read and drawn only when a list shows it: the start
+// loads no picture format.
+class TKresba : public QIconEngine
+{
+public:
+    explicit TKresba(const QString &Soubor)
+        : FSoubor(Soubor)
+    { }
+
+    void paint(QPainter *Malir, const QRect &Misto, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer kresba(FSoubor);
+        Malir->save();
+        Malir->setRenderHint(QPainter::Antialiasing);
+        kresba.render(Malir, Misto);
+        Malir->restore();
+    }
+
+    QPixmap pixmap(const QSize &Velikost, QIcon::Mode Rezim, QIcon::State Stav) override
+    {
+        QPixmap obraz(Velikost);
+        obraz.fill(Qt::transparent);
+        QPainter malir(&obraz);
+        paint(&malir, QRect(QPoint(0, 0), Velikost), Rezim, Stav);
+        return obraz;
+    }
+
+    QIconEngine *clone() const override { return new TKresba(FSoubor); }
+
+private:
+    QString FSoubor;
+};
+
 } // namespace
 
 void Tdm::PripravitTemaIkon()
@@ -214,6 +248,15 @@ void Tdm::NaplnSeznamy()
         ilHlavniMenu->add(Tema(nazev));
     for (const char *nazev : Nastroje)
         ilNastroje->add(Tema(nazev));
+
+    // The general tolerance classes fine, medium, coarse and very coarse.
+    for (const char *trida : { "f", "m", "c", "v" })
+        ilVseUchylky->add(
+            QIcon(new TKresba(QStringLiteral(":/frame/art/vse-uchylky-%1.svg").arg(QLatin1String(trida)))));
+    // The thread families' profiles, in the order of the thread sheets (metric, Whitworth, G,
+    // R, armoured conduit, trapezoidal, unified inch).
+    for (const char *rodina : { "m", "w", "g", "rx", "p", "tr", "unx" })
+        ilZavity->add(QIcon(QStringLiteral(":/frame/art/zavit-%1.svg").arg(QLatin1String(rodina))));
 
     // Series 1, 2 and 3 of the taper table.
     ilRady->add(Znacka(QColor(0x2e, 0xa0, 0x43)));

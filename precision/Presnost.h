@@ -34,6 +34,9 @@ public:
 class TVseobecneUchylky : public TPresnost
 {
 public:
+    // Fills the standard report with the kind, the size or leg, the class, the deviation and, but for an
+    // angle, the limit sizes; then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -41,6 +44,9 @@ public:
 class TVseobecneTolerance : public TPresnost
 {
 public:
+    // Fills the standard report with the kind, the length, the class and the tolerance; then previews or
+    // prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -58,6 +64,9 @@ public:
 class TUchylkyVykovku : public TPresnost
 {
 public:
+    // Fills the standard report with the inputs and results of the sub-page shown (allowance or
+    // deviations); then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -65,6 +74,9 @@ public:
 class TToleranceOdlitku : public TPresnost
 {
 public:
+    // Fills the standard report with the inputs and results of the sub-page shown (allowance or
+    // tolerance); then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -72,6 +84,9 @@ public:
 class TUchylkyMerek : public TPresnost
 {
 public:
+    // Fills the standard report with the length, the class, the deviation and the variation tolerance in mm
+    // and µm; then previews or prints it.
+    void Nahled() const;
     // Asks for a file and writes the sheet's result list there.
     void ExportDat() const;
 };
@@ -89,6 +104,10 @@ extern TUchylkyMerek UchylkyMerek;
 // The page logic of the thread-deviation sheet, whose report has its own layout.
 class TUchylkyZavitu : public TPresnost
 {
+public:
+    // Fills the thread report with the active family's inputs and the list as a text table;
+    // then previews or prints it.
+    void Nahled() const;
 };
 
 extern TUchylkyZavitu UchylkyZavitu;

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QInputDialog>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -61,6 +62,67 @@ TRadekVysledku RadekZakladniUchylky(const QWidget *Okno)
             .join(QLatin1Char(';')) };
 }
 
+// What the user typed into a numeric field (the "text" of a row, as against the display text).
+QString Zadano(const QWidget *Okno, const char *Nazev)
+{
+    const auto *pole = Okno->findChild<platform::NumericEdit *>(QLatin1String(Nazev));
+    return pole ? pole->editText() : QString();
+}
+
+// The chosen item of a radio group.
+QString Volba(const QWidget *Okno, const char *Nazev)
+{
+    const auto *volba = Okno->findChild<platform::RadioGroup *>(QLatin1String(Nazev));
+    return volba ? volba->item(volba->itemIndex()) : QString();
+}
+
+// Forging allowance: the perpendicular dimension; height, design, allowance.
+TRadekVysledku RadekPridavkyVykovku(const QWidget *Okno)
+{
+    return { Zadano(Okno, "jvcePridVykKolmo"),
+        QStringList { Zadano(Okno, "jvcePridVykVyska"), Text(Okno, "cbxPridVykProvedeni"),
+            Text(Okno, "jvcePridVykPridavek") }
+            .join(QLatin1Char(';')) };
+}
+
+// Forging deviations: the kind of dimension; both dimensions, grade, deviations, tolerance.
+TRadekVysledku RadekUchylkyVykovku(const QWidget *Okno)
+{
+    return { Volba(Okno, "rgpUchylVykRozmer"),
+        QStringList { Zadano(Okno, "jvceUchylVykKolmo"), Zadano(Okno, "jvceUchylVykSmer"),
+            Text(Okno, "cbxUchylVykStupen"), Text(Okno, "jvceUchylVykHorni"), Text(Okno, "jvceUchylVykDolni"),
+            Text(Okno, "jvceUchylVykTolerance") }
+            .join(QLatin1Char(';')) };
+}
+
+// Casting allowance: the greatest dimension; grade, allowance.
+TRadekVysledku RadekPridavkyOdlitku(const QWidget *Okno)
+{
+    return { Zadano(Okno, "jvceTolOdlPridRozmer"),
+        QStringList { Text(Okno, "cbxTolOdlPridStupen"), Text(Okno, "jvceTolOdlPridavek") }.join(
+            QLatin1Char(';')) };
+}
+
+// Casting tolerance: the kind; nominal dimension, grade, tolerance.
+TRadekVysledku RadekToleranceOdlitku(const QWidget *Okno)
+{
+    return { Volba(Okno, "rgpTolOdlDruh"),
+        QStringList { Zadano(Okno, "jvceTolOdlTolRozmer"), Text(Okno, "cbxTolOdlTolStupen"),
+            Text(Okno, "jvceTolOdlTolerance") }
+            .join(QLatin1Char(';')) };
+}
+
+// Casting deviation: the nominal dimension; governing dimension, grade, "±" and the deviation.
+TRadekVysledku RadekUchylkyOdlitku(const QWidget *Okno)
+{
+    const auto *plusMinus = Okno->findChild<QLabel *>(QStringLiteral("lblUchylOdlUchylka"));
+    return { Zadano(Okno, "jvceUchylOdlJmenovity"),
+        QStringList { Zadano(Okno, "jvceUchylOdlSmerodatny"), Text(Okno, "cbxUchylOdlStupen"),
+            (plusMinus ? plusMinus->text() : QString()) + QLatin1Char(' ')
+                + Text(Okno, "jvceUchylOdlUchylka") }
+            .join(QLatin1Char(';')) };
+}
+
 // Geometric tolerances: "Rovinnost, Přímost" | "40 (7)" or, by IT grade, "40 (7-A)" |
 // "0,040 mm (40,0 µm)".
 TRadekVysledku RadekGeometrickeTolerance(const QWidget *Okno)
@@ -76,6 +138,41 @@ TRadekVysledku RadekGeometrickeTolerance(const QWidget *Okno)
         rozmer->editText() + QStringLiteral(" (") + stupen + QStringLiteral(");")
             + Text(Okno, "jvceGeoTolTolerance") + QStringLiteral(" mm (") + Text(Okno, "jvceGeoTolToleranceM")
             + QStringLiteral(" µm)") };
+}
+
+// General deviations: "Délkové"; "40 (střední)"; "±0,3000"; "40,300"; "39,700". An angle has no
+// limit sizes: "-"; "-".
+TRadekVysledku RadekVseobecneUchylky(const QWidget *Okno)
+{
+    const auto *druh = Okno->findChild<platform::RadioGroup *>(QStringLiteral("rgpVseUchylky"));
+    QStringList texty { Zadano(Okno, "jvceVseUchylkyJmenovity") + QStringLiteral(" (")
+            + Text(Okno, "cbeVseUchylTrida") + QLatin1Char(')'),
+        Text(Okno, "lblVseUchylTolerance") + Text(Okno, "jvceVseUchylTolerance") };
+    if (druh && druh->itemIndex() == 2)
+        texty << QStringLiteral("-") << QStringLiteral("-");
+    else
+        texty << Text(Okno, "jvceVseUchylHorni") << Text(Okno, "jvceVseUchylDolni");
+    return { Volba(Okno, "rgpVseUchylky"), texty.join(QLatin1Char(';')) };
+}
+
+// General geometrical tolerances: "Kolmost"; "150 (K)"; "0,6000".
+TRadekVysledku RadekVseobecneTolerance(const QWidget *Okno)
+{
+    return { Volba(Okno, "rgpVseTolerance"),
+        Zadano(Okno, "jvceVseTolJmenovity") + QStringLiteral(" (") + Text(Okno, "cbxVseTolTrida")
+            + QStringLiteral(");") + Text(Okno, "jvceVseTolTolerance") };
+}
+
+// Gauge blocks: "100,000"; "K"; "0,00060 mm (0,600 µm)"; "0,00007 mm (0,070 µm)".
+TRadekVysledku RadekUchylkyMerek(const QWidget *Okno)
+{
+    const auto vMmAUm = [Okno](const char *Mm, const char *Um) {
+        return Text(Okno, Mm) + QStringLiteral(" mm (") + Text(Okno, Um) + QStringLiteral(" µm)");
+    };
+    return { Text(Okno, "jvceUchylMerDelka"),
+        QStringList { Text(Okno, "cbxUchylMerTrida"), vMmAUm("jvceUchylMerUchylka", "jvceUchylMerUchylkaM"),
+            vMmAUm("jvceUchylMerTolerance", "jvceUchylMerToleranceM") }
+            .join(QLatin1Char(';')) };
 }
 
 QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, const QString &Titulek,
@@ -110,6 +207,46 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
             { { QStringLiteral("Druh tvaru a polohy"), 140 }, { QStringLiteral("Rozměr"), 75 },
                 { QStringLiteral("Tolerance"), 100, Qt::AlignRight } },
             false, QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
+        { QStringLiteral("lvVseobecneUchylky"), QStringLiteral("aVseUchyl"),
+            { { QStringLiteral("Druh rozměru"), 95 }, { QStringLiteral("Rozměr"), 75 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight },
+                { QStringLiteral("Horní rozměr"), 75, Qt::AlignRight },
+                { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight } },
+            true, QStringLiteral("jvceVseUchylTolerance"), RadekVseobecneUchylky },
+        { QStringLiteral("lvVseobecneTolerance"), QStringLiteral("aVseTol"),
+            { { QStringLiteral("Druh tvaru a polohy"), 200 }, { QStringLiteral("Rozměr"), 100 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
+            true, QStringLiteral("jvceVseTolTolerance"), RadekVseobecneTolerance },
+        { QStringLiteral("lvUchylkyMerek"), QStringLiteral("aUchylMer"),
+            { { QStringLiteral("Délka"), 60 }, { QStringLiteral("Třída"), 40 },
+                { QStringLiteral("Dovolená úchylka"), 110, Qt::AlignRight },
+                { QStringLiteral("Tolerance rozpětí"), 110, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylMerUchylka"), RadekUchylkyMerek },
+        { QStringLiteral("lvPridVykPridavek"), QStringLiteral("aPridVyk"),
+            { { QStringLiteral("Rozměr kolmo"), 85 }, { QStringLiteral("Největší výška"), 85 },
+                { QStringLiteral("Provedení"), 80 }, { QStringLiteral("Přídavek"), 60 } },
+            true, QStringLiteral("jvcePridVykPridavek"), RadekPridavkyVykovku },
+        { QStringLiteral("lvUchylVykUchylky"), QStringLiteral("aUchylVyk"),
+            { { QStringLiteral("Druh"), 60 }, { QStringLiteral("Rozměr kolmo"), 95 },
+                { QStringLiteral("Rozměr ve směru"), 95 }, { QStringLiteral("Stupeň"), 50, Qt::AlignRight },
+                { QStringLiteral("Horní úchylka"), 80, Qt::AlignRight },
+                { QStringLiteral("Dolní úchylka"), 80, Qt::AlignRight },
+                { QStringLiteral("Tolerance"), 65, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
+        { QStringLiteral("lvUchylkyOdlitku"), QStringLiteral("aUchylOdl"),
+            { { QStringLiteral("Jmenovitý"), 90 }, { QStringLiteral("Směrodatný"), 90 },
+                { QStringLiteral("Přesnost"), 60, Qt::AlignRight },
+                { QStringLiteral("Mezní úchylka"), 100, Qt::AlignRight } },
+            true, QStringLiteral("jvceUchylOdlUchylka"), RadekUchylkyOdlitku },
+        { QStringLiteral("lvTolOdlPridavky"), QStringLiteral("aPridOdl"),
+            { { QStringLiteral("Největší rozměr"), 100 }, { QStringLiteral("Stupeň přídavku"), 100 },
+                { QStringLiteral("Přídavek"), 75, Qt::AlignRight } },
+            true, QStringLiteral("jvceTolOdlPridavek"), RadekPridavkyOdlitku },
+        { QStringLiteral("lvTolOdlTolerance"), QStringLiteral("aTolOdl"),
+            { { QStringLiteral("Druh tolerance"), 100 }, { QStringLiteral("Jmenovitý rozměr"), 75 },
+                { QStringLiteral("Toleranční stupeň"), 75 },
+                { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
+            true, QStringLiteral("jvceTolOdlTolerance"), RadekToleranceOdlitku },
     };
     return seznamy;
 }

@@ -16,8 +16,12 @@ void CsvWriter::writeLines(const Document &document, const LineSink &sink) const
         sink(document.tableTitle);
     const Table &table = document.table;
     sink(table.columns.join(separator));
-    for (qsizetype row = 0; row < table.rowCount(); ++row)
-        sink(table.rowTexts(row).join(separator));
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        QStringList texts = table.rowTexts(row);
+        if (!texts.isEmpty())
+            texts.first().prepend(document.csv.rowCaptionPrefix);
+        sink(texts.join(separator));
+    }
 }
 
 } // namespace platform::exports

@@ -84,6 +84,13 @@ struct TxtLayout
     QString rowPattern;
 };
 
+struct CsvLayout
+{
+    // Written before the first cell of every table row (not the header): "'" keeps a
+    // spreadsheet from reading a fraction such as "1/8" as a date.
+    QString rowCaptionPrefix;
+};
+
 struct HtmlLayout
 {
     // Cell widths per column; a column without one is 100 wide. Rows use the header widths
@@ -112,6 +119,7 @@ struct Document
     Table table;
 
     TxtLayout txt;
+    CsvLayout csv;
     HtmlLayout html;
     DocxLayout docx;
     // The XML content below the file's declaration and comment.

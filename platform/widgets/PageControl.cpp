@@ -1,5 +1,6 @@
 #include "platform/widgets/PageControl.h"
 
+#include "platform/widgets/ImageList.h"
 #include "platform/widgets/TabSheet.h"
 
 #include <QStackedWidget>
@@ -136,6 +137,12 @@ void PageControl::setTabsVisible(bool visible)
 }
 
 // The tab bar holds a tab for each page whose tab is visible; a tab's data is its page index.
+void PageControl::setImages(const ImageList *images)
+{
+    m_images = images;
+    rebuildTabs();
+}
+
 void PageControl::rebuildTabs()
 {
     // Hidden tabs are built when they are shown.
@@ -152,6 +159,8 @@ void PageControl::rebuildTabs()
             continue;
         const int tab = m_tabBar->addTab(m_pages[i]->caption());
         m_tabBar->setTabData(tab, i);
+        if (m_images)
+            m_tabBar->setTabIcon(tab, m_images->icon(m_pages[i]->imageIndex()));
         if (i == activePageIndex())
             current = tab;
     }

@@ -8,6 +8,7 @@ class QTabBar;
 
 namespace platform {
 
+class ImageList;
 class TabSheet;
 
 // Pages of which one is active, with a tab bar to choose them. Tabs can be hidden one by one
@@ -48,6 +49,10 @@ public:
     TabSheet *activePage() const;
     void setActivePage(TabSheet *page);
 
+    // The pictures of the tabs, by each page's image index (not owned).
+    const ImageList *images() const { return m_images; }
+    void setImages(const ImageList *images);
+
     bool tabsVisible() const { return m_tabsVisible; }
     void setTabsVisible(bool visible);
     // The tab bar, for tests and styling.
@@ -69,6 +74,7 @@ private:
     QList<TabSheet *> m_pages;
     QTabBar *m_tabBar = nullptr;
     QStackedWidget *m_stack = nullptr;
+    const ImageList *m_images = nullptr;
     bool m_tabsVisible = true;
     bool m_internal = false;
 };

@@ -26,6 +26,15 @@ void TabSheet::setTabVisible(bool visible)
         m_pageControl->rebuildTabs();
 }
 
+void TabSheet::setImageIndex(int index)
+{
+    if (m_imageIndex == index)
+        return;
+    m_imageIndex = index;
+    if (m_pageControl)
+        m_pageControl->rebuildTabs();
+}
+
 int TabSheet::pageIndex() const
 {
     return m_pageControl ? m_pageControl->indexOf(this) : -1;

@@ -23,6 +23,9 @@ public:
     void setCaption(const QString &caption);
     bool tabVisible() const { return m_tabVisible; }
     void setTabVisible(bool visible);
+    // The tab's picture in the control's image list; -1: none.
+    int imageIndex() const { return m_imageIndex; }
+    void setImageIndex(int index);
 
     // nullptr before the sheet is added to a page control.
     PageControl *pageControl() const { return m_pageControl; }
@@ -46,6 +49,7 @@ private:
 
     QString m_caption;
     bool m_tabVisible = true;
+    int m_imageIndex = -1;
     PageControl *m_pageControl = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
-#include "platform/widgets/Tag.h"
+#include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 #include "precision/ToleranceF.h"
 #include "precision/limits_fits/GrafUchylek.h"
@@ -24,58 +24,12 @@
 
 PELVANT_LIST(TListZakladniUchylky, TOblast::Presnost, 0, "tsZakladniUchylky");
 
+using namespace presnost::prvky;
+
 namespace {
 
 constexpr int Kontext = 1302;
 constexpr double NejvetsiRozmer = 99999;
-
-template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
-{
-    auto *prvek = new T(Rodic);
-    prvek->setObjectName(QLatin1String(Nazev));
-    platform::setTag(prvek, -1);
-    return prvek;
-}
-
-QLabel *Popisek(QWidget *Rodic, const char *Nazev, const char *Text)
-{
-    QLabel *popisek = Prvek<QLabel>(Rodic, Nazev);
-    popisek->setText(QString::fromUtf8(Text));
-    return popisek;
-}
-
-// A numeric field; a result field is read-only in the read-only colour.
-platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek)
-{
-    auto *pole = new platform::NumericEdit(Rodic);
-    pole->setObjectName(QLatin1String(Nazev));
-    pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
-    pole->setDisplayFormat(QStringLiteral(",0.###"));
-    pole->setMinimumWidth(110);
-    if (Vysledek) {
-        pole->setReadOnly(true);
-        Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
-    } else {
-        hlavni::SvazatFokus(pole);
-    }
-    return pole;
-}
-
-QToolButton *Jednotka(QWidget *Rodic, const char *Nazev, platform::NumericEdit *Pole)
-{
-    auto *tlacitko = new QToolButton(Rodic);
-    tlacitko->setObjectName(QLatin1String(Nazev));
-    tlacitko->setText(QStringLiteral("mm"));
-    hlavni::SvazatJednotku(tlacitko, Pole, TJednotkaPole::Milimetr);
-    return tlacitko;
-}
-
-QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek)
-{
-    QPushButton *tlacitko = Prvek<QPushButton>(Rodic, Nazev);
-    tlacitko->setText(QString::fromUtf8(Titulek));
-    return tlacitko;
-}
 
 } // namespace
 

@@ -63,6 +63,18 @@ private Q_SLOTS:
             QStringLiteral("10;K") };
         QCOMPARE(CsvWriter().lines(d), expected);
     }
+
+    void rowCaptionPrefixGoesBeforeEveryRowOnly()
+    {
+        Document d;
+        d.title = QStringLiteral("Číslice (Palcové zlomky)");
+        d.table.columns = { QStringLiteral("Palcový zlomek"), QStringLiteral("inch") };
+        d.table.rows = { { QStringLiteral("1/8"), QStringLiteral("0,12500") }, { QStringLiteral("2/4") } };
+        d.csv.rowCaptionPrefix = QStringLiteral("'");
+        const QStringList expected { QStringLiteral("Číslice (Palcové zlomky)"),
+            QStringLiteral("Palcový zlomek;inch"), QStringLiteral("'1/8;0,12500"), QStringLiteral("'2/4;") };
+        QCOMPARE(CsvWriter().lines(d), expected);
+    }
 };
 
 PELVANT_TEST(tst_CsvWriter)

@@ -38,6 +38,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::newRow("main menu") << "ilHlavniMenu" << 90;
         QTest::newRow("tool bar") << "ilNastroje" << 8;
+        QTest::newRow("thread families") << "ilZavity" << 7;
     }
 
     void themePicturesAreThere()
@@ -70,6 +71,28 @@ private Q_SLOTS:
         const auto obraz = [&](int i) { return modul.ilReckaAbeceda->pixmap(i).toImage(); };
         QVERIFY(obraz(0) != obraz(23));
         QVERIFY(obraz(0) != obraz(24));
+    }
+
+    // Fine, medium, coarse, very coarse: the tolerance band drawn about the nominal line grows.
+    void generalToleranceClassPictures()
+    {
+        Tdm modul;
+        QCOMPARE(modul.ilVseUchylky->count(), 4);
+        QList<int> vysky;
+        for (int i = 0; i < 4; ++i) {
+            const QImage obraz = modul.ilVseUchylky->pixmap(i).toImage();
+            QCOMPARE(obraz.size(), QSize(16, 16));
+            int vyska = 0;
+            for (int y = 0; y < 16; ++y)
+                vyska += obraz.pixelColor(4, y).alpha() > 0 ? 1 : 0;
+            vysky << vyska;
+        }
+        QVERIFY2(vysky[0] < vysky[1] && vysky[1] < vysky[2] && vysky[2] < vysky[3],
+            qPrintable(QStringLiteral("band heights %1 %2 %3 %4")
+                           .arg(vysky[0])
+                           .arg(vysky[1])
+                           .arg(vysky[2])
+                           .arg(vysky[3])));
     }
 
     void languageDocumentLoadsFromTheDataFolder()

@@ -2,6 +2,7 @@
 #include "frame/Obrazky.h"
 #include "frame/Vlastnosti.h"
 #include "platform/XmlDocument.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
@@ -57,6 +58,10 @@ QStringList KliceHlavnihoOkna(TFormHlavni &okno)
             } else if (auto *list = qobject_cast<platform::TabSheet *>(k)) {
                 if (!list->caption().isEmpty())
                     klice << n;
+            } else if (auto *volba = qobject_cast<platform::RadioGroup *>(k)) {
+                // An item without its text would show "?".
+                for (int i = 0; i < volba->itemCount(); ++i)
+                    klice << n + QString::number(i);
             }
             if (!Vlastnosti::hintOf(k).isEmpty())
                 klice << n + QStringLiteral("-H");

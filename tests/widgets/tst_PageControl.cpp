@@ -1,3 +1,4 @@
+#include "platform/widgets/ImageList.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TabSheet.h"
 #include "tests/support/TestSupport.h"
@@ -57,6 +58,29 @@ private Q_SLOTS:
         QCOMPARE(pc.pageCount(), 1);
         QCOMPARE(pc.activePage(), milling);
         QCOMPARE(pc.tabBar()->count(), 1);
+    }
+
+    // The tabs show the pictures of their pages' image indexes, also after the tabs are rebuilt.
+    void tabPictures()
+    {
+        QPixmap obraz(16, 16);
+        obraz.fill(Qt::red);
+        ImageList obrazky;
+        obrazky.add(QIcon(obraz));
+        PageControl pc;
+        TabSheet *s = pc.addPage(QStringLiteral("tsS"), QStringLiteral("S"));
+        TabSheet *bez = pc.addPage(QStringLiteral("tsBez"), QStringLiteral("Bez"));
+        s->setImageIndex(0);
+        QVERIFY(pc.tabBar()->tabIcon(0).isNull()); // no list yet
+        pc.setImages(&obrazky);
+        QVERIFY(!pc.tabBar()->tabIcon(0).isNull());
+        QVERIFY(pc.tabBar()->tabIcon(1).isNull());
+        s->setCaption(QStringLiteral("Se"));
+        QVERIFY(!pc.tabBar()->tabIcon(0).isNull());
+        bez->setImageIndex(3); // no such picture
+        QVERIFY(pc.tabBar()->tabIcon(1).isNull());
+        s->setImageIndex(-1);
+        QVERIFY(pc.tabBar()->tabIcon(0).isNull());
     }
 
     void hiddenTabsStillHaveAnActivePage()

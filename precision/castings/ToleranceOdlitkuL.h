@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frame/KostraListu.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace presnost {
+class TSeznamVysledku;
+}
+
+// The casting sheet (B07, "tsToleranceOdlitku") after the grade system of ISO 8062-3, with two
+// sub-pages: the required machining allowance from the greatest overall dimension and the grade
+// RMAG A .. K; the casting tolerance of a nominal dimension, linear (DCTG 1 .. 16) or one of
+// four geometrical kinds (GCTG 2 .. 8). Both share one valid-result flag; each result can be
+// collected in its sub-page's list. Lengths in millimetres.
+class TListToleranceOdlitku : public TKostraListu
+{
+    Q_OBJECT
+
+public:
+    TListToleranceOdlitku();
+
+    // Allowance ("tsTolOdlPridavky").
+    QLabel *lblTolOdlPridRozmer, *lblTolOdlPridStupen, *lblTolOdlPridavekJ;
+    platform::NumericEdit *jvceTolOdlPridRozmer, *jvceTolOdlPridavek;
+    QToolButton *sbTolOdlPridRozmer;
+    QComboBox *cbxTolOdlPridStupen;
+    QPushButton *bbTolOdlPridavek;
+    presnost::TSeznamVysledku *lvTolOdlPridavky;
+
+    // Tolerance ("tsTolOdlTolerance").
+    platform::RadioGroup *rgpTolOdlDruh;
+    QLabel *lblTolOdlTolRozmer, *lblTolOdlTolStupen, *lblTolOdlToleranceJ;
+    platform::NumericEdit *jvceTolOdlTolRozmer, *jvceTolOdlTolerance;
+    QToolButton *sbTolOdlTolRozmer;
+    QComboBox *cbxTolOdlTolStupen;
+    QPushButton *bbTolOdlTolerance;
+    presnost::TSeznamVysledku *lvTolOdlTolerance;
+
+    QLabel *lblHlaseniTolOdl;
+
+    // Opens the sheet: both sub-pages lose their result; the grade list follows the kind.
+    void aToleranceOdlitkuExecute(QObject *Sender);
+    // Clear the sheet's result (flag, read-only look, message) for a change on either sub-page.
+    void PridavkyOdlitkuChange(QObject *Sender);
+    void ToleranceOdlitkuChange(QObject *Sender);
+    void bbTolOdlPridavekClick();
+    void bbTolOdlToleranceClick();
+    // The grade list of the kind chosen, its first grade selected; the result is cleared.
+    void rgpTolOdlDruhClick();
+
+private:
+    void VytvoritPridavky();
+    void VytvoritTolerance();
+    void Propojit();
+    void NactiVstupyPridavkyOdlitku();
+    void NactiVstupyToleranceOdlitku();
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The material comparison: the user's list of materials, each named in fourteen designation
+// standards, with its machining group.
+namespace PorovnaniMat {
+
+// Designations of a row: columns 1 to 14 of the list.
+inline constexpr int PocetNorem = 14;
+
+// A column of the list: its element in the file, its design caption, its width in pixels, its
+// flag picture (-1: none) and the row dialog's field.
+struct TSloupec
+{
+    const char *Prvek;
+    const char *Nadpis; // UTF-8
+    int Sirka;
+    int Vlajka;
+    const char *Pole;
+};
+// Column 0 is the group ("Typ"), columns 1 to 14 the designations.
+extern const std::array<TSloupec, PocetNorem + 1> Sloupce;
+
+// The list file's name; the user's copy lives in the user data folder, the default copy under
+// this bare name in the current folder.
+inline constexpr char Soubor[] = "porovnanimaterialu.xml";
+
+struct TRadekPorMat
+{
+    QString Typ; // the group letter as stored, any text
+    QStringList Oznaceni; // always PocetNorem texts
+
+    bool operator==(const TRadekPorMat &) const = default;
+};
+
+// The group of a "Typ": "P" 0, "M" 1, "K" 2, "N" 3, "S" 4 (the whole text, upper case);
+// anything else -1.
+int SkupinaTypu(const QString &Typ);
+
+// Sort order of designations: code units in order, the ASCII letters a to z taken as upper
+// case (so "c45" equals "C45" and "Č" follows "Z"). Negative, zero or positive.
+int Porovnat(const QString &A, const QString &B);
+
+// A designation as the row dialog stores it: "-" for an empty text.
+QString Oznaceni(const QString &Text);
+
+// The list in memory, the one the page shows. Ulozeno is clear from the first change until the
+// list is written.
+class TPorMat : public QObject
+{
+    Q_OBJECT
+
+public:
+    const QList<TRadekPorMat> &Radky() const { return FRadky; }
+
+    bool Ulozeno() const { return FUlozeno; }
+    void setUlozeno(bool Ulozeno) { FUlozeno = Ulozeno; }
+
+    // Reads the user's copy, else the default copy: every row of the file in the order of the
+    // row numbers, a missing element as an empty text. A missing file keeps the rows and sets
+    // Hlaseni to the "rsNENISOUBOR" message with the file's name; an unreadable one empties the
+    // list and sets the "rsCHYBNYSOUBOR" message. A list with unsaved changes is not read again.
+    void NactiSeznam(QString &Hlaseni);
+    // Writes every row, in the list's order, atomically to the user's copy (folder created when
+    // missing). Throws platform::Exception with the reason; the flag is the caller's.
+    void Ulozit() const;
+    QString CestaUlozeni() const;
+
+    // Each edit clears the saved flag; an index out of range changes nothing else.
+    int Pridat(const TRadekPorMat &Radek);
+    void Zmenit(int Index, const TRadekPorMat &Radek);
+    void Smazat(int Index);
+    void OznacitZmenu();
+
+    // Sorts the rows ascending by designation column Sloupec (1 to 14) with Porovnat, rows that
+    // compare equal keeping their order; returns where row Sledovany went (-1 stays -1).
+    int Seradit(int Sloupec, int Sledovany = -1);
+
+    // The row whose designation in the highest-numbered column equals Text as a whole, letter
+    // case aside (the first such row of that column); -1 when no column has one.
+    int Najit(const QString &Text) const;
+
+Q_SIGNALS:
+    void zmeneno();
+
+private:
+    QList<TRadekPorMat> FRadky;
+    bool FUlozeno = true;
+};
+
+// The program's list.
+TPorMat &PorMat();
+
+} // namespace PorovnaniMat

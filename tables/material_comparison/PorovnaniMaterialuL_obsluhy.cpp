@@ -1,0 +1,170 @@
+// The material comparison sheet's handlers: opening, sorting, the row dialog, search and saving.
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "tables/PorMatDataF.h"
+#include "tables/material_comparison/PorovnaniMat.h"
+#include "tables/material_comparison/PorovnaniMaterialuL.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using PorovnaniMat::PorMat;
+
+namespace {
+
+QString Obecne(const char *Klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+// The text without the blanks and control characters at its ends.
+QString Orezat(const QString &Text)
+{
+    qsizetype zacatek = 0;
+    qsizetype konec = Text.size();
+    while (zacatek < konec && Text[zacatek].unicode() <= u' ')
+        ++zacatek;
+    while (konec > zacatek && Text[konec - 1].unicode() <= u' ')
+        --konec;
+    return Text.mid(zacatek, konec - zacatek);
+}
+
+// The row the dialog holds; Typ is the first letter of the chosen group, or Puvodni without one.
+PorovnaniMat::TRadekPorMat RadekDialogu(const TFormPorMatData &Dialog, const QString &Puvodni)
+{
+    PorovnaniMat::TRadekPorMat radek;
+    radek.Typ = Dialog.cbxSkupina->itemIndex() >= 0 ? Dialog.cbxSkupina->currentText().left(1) : Puvodni;
+    for (const QLineEdit *pole : Dialog.Pole)
+        radek.Oznaceni.append(PorovnaniMat::Oznaceni(pole->text()));
+    return radek;
+}
+
+} // namespace
+
+void TListPorovnaniMaterialu::aPorovnaniMaterialuExecute(QObject *)
+{
+    NadpisySloupcu.clear();
+    for (int k = 1; k < lvPorovnaniMaterialu->columnCount(); ++k) {
+        QString nadpis = lvPorovnaniMaterialu->columnCaption(k);
+        if (k == iColumnToSort && nadpis.endsWith(QLatin1Char('*')))
+            nadpis.chop(1);
+        NadpisySloupcu.append(nadpis);
+    }
+    ZapnoutPrikaz("aPorovnaniMaterialu", "D02");
+    if (FormPorMatData) {
+        NaplnSkupiny(FormPorMatData->cbxSkupina);
+        FormPorMatData->cbxSkupina->setItemIndex(0);
+    }
+    PorMat().NactiSeznam(convar::HlaseniSeznamu);
+    lvPorovnaniMaterialuColumnClick(1);
+    activate();
+    ZobrazitHlaseniSeznamu();
+}
+
+void TListPorovnaniMaterialu::lvPorovnaniMaterialuColumnClick(int Column)
+{
+    if (Column <= 0 || Column > PorovnaniMat::PocetNorem)
+        return;
+    for (int k = 1; k <= NadpisySloupcu.size(); ++k)
+        lvPorovnaniMaterialu->setColumnCaption(k, NadpisySloupcu[k - 1]);
+    iColumnToSort = Column;
+    Zobrazit(PorMat().Seradit(Column, lvPorovnaniMaterialu->itemIndex()));
+    if (Column <= NadpisySloupcu.size())
+        lvPorovnaniMaterialu->setColumnCaption(Column, NadpisySloupcu[Column - 1] + QLatin1Char('*'));
+    NastavitVlajky();
+}
+
+void TListPorovnaniMaterialu::aPorMatPridatExecute()
+{
+    TFormPorMatData *dialog = FormPorMatData;
+    if (!dialog)
+        return;
+    dialog->ZobrazitPridani();
+    if (platform::execDialog(*dialog) == QDialog::Accepted) {
+        Zobrazit(PorMat().Pridat(RadekDialogu(*dialog, QString())));
+        lvPorovnaniMaterialuColumnClick(1);
+    }
+    dialog->SkrytZahlavi();
+}
+
+void TListPorovnaniMaterialu::aPorMatUpravitExecute()
+{
+    const int vybrany = lvPorovnaniMaterialu->itemIndex();
+    TFormPorMatData *dialog = FormPorMatData;
+    if (vybrany < 0 || vybrany >= PorMat().Radky().size()) {
+        Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        return;
+    }
+    if (!dialog)
+        return;
+    dialog->ZobrazitUpravu();
+    const PorovnaniMat::TRadekPorMat puvodni = PorMat().Radky()[vybrany];
+    // A row of no known group presets no group.
+    dialog->cbxSkupina->setItemIndex(PorovnaniMat::SkupinaTypu(puvodni.Typ));
+    for (int k = 0; k < PorovnaniMat::PocetNorem; ++k)
+        dialog->Pole[k]->setText(puvodni.Oznaceni.value(k));
+    if (platform::execDialog(*dialog) == QDialog::Accepted)
+        PorMat().Zmenit(vybrany, RadekDialogu(*dialog, puvodni.Typ));
+    dialog->SkrytZahlavi();
+    lvPorovnaniMaterialu->setFocus();
+    lvPorovnaniMaterialuColumnClick(1);
+}
+
+void TListPorovnaniMaterialu::aPorMatSmazatExecute()
+{
+    const int vybrany = lvPorovnaniMaterialu->itemIndex();
+    if (vybrany >= 0) {
+        const int odpoved = Hlaseni.Dialog(tdVarovani, Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+            platform::mb::YesNo | platform::mb::IconWarning);
+        if (odpoved == platform::mb::IdYes)
+            PorMat().Smazat(vybrany);
+        else
+            PorMat().OznacitZmenu();
+        Zobrazit(odpoved == platform::mb::IdYes ? -1 : vybrany);
+    } else {
+        Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+    }
+    lblPorMatPocet->setText(QString::number(lvPorovnaniMaterialu->itemCount()));
+}
+
+void TListPorovnaniMaterialu::aPorMatNajitExecute()
+{
+    const QString titulek = QStringLiteral("Najít");
+    QString text;
+    if (!Hlaseni.VstupniDialog(titulek, QStringLiteral("Zadejte hledaný text"), QStringLiteral("OK"),
+            QStringLiteral("Storno"), text))
+        text.clear();
+    if (Orezat(text).isEmpty())
+        return;
+    const int nalezeny = PorMat().Najit(text);
+    if (nalezeny < 0) {
+        Hlaseni.Dialog(QStringLiteral("Hledaný text nebyl nalezen"), titulek, 0);
+        return;
+    }
+    platform::ListItem *polozka = lvPorovnaniMaterialu->item(nalezeny);
+    lvPorovnaniMaterialu->setSelectedItem(polozka);
+    lvPorovnaniMaterialu->scrollToItem(polozka);
+    lvPorovnaniMaterialu->setFocus();
+}
+
+void TListPorovnaniMaterialu::tsPorovnaniMaterialuExit()
+{
+    if (PorMat().Ulozeno())
+        return;
+    try {
+        lvPorovnaniMaterialuColumnClick(1);
+        PorMat().Ulozit();
+        PorMat().setUlozeno(true);
+    } catch (const platform::Exception &e) {
+        Hlaseni.Dialog(tdChyba,
+            Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": porovnanimaterialu.\r(") + e.message()
+                + QStringLiteral(".)"),
+            convar::rsCHYBA, 0);
+    }
+}

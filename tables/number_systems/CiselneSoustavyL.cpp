@@ -1,0 +1,118 @@
+// The number-systems sheet: its layout and bindings, and its handlers.
+#include "tables/number_systems/CiselneSoustavyL.h"
+
+#include "frame/KontextNapovedy.h"
+#include "frame/RegistrListu.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/Tag.h"
+#include "tables/Prevod.h"
+#include "tables/number_systems/CiselneSoustavy.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+PELVANT_LIST(TListCiselneSoustavy, TOblast::Prevody, 3, "tsCiselneSoustavy");
+
+namespace {
+
+constexpr int Kontext = 1552;
+
+template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev, int Tag, int KontextNapovedy = 0)
+{
+    auto *prvek = new T(Rodic);
+    prvek->setObjectName(QLatin1String(Nazev));
+    platform::setTag(prvek, Tag);
+    if (KontextNapovedy)
+        napoveda::NastavitKontext(prvek, KontextNapovedy);
+    return prvek;
+}
+
+} // namespace
+
+TListCiselneSoustavy::TListCiselneSoustavy()
+    : TKostraListu("tsCiselneSoustavy", "Číselné soustavy", nullptr)
+{
+    const TPodlist s = PridatObsah();
+    QWidget *r = s.List;
+    lblCSPuvodniSoustava = NovyPopisek(
+        r, QStringLiteral("lblCSPuvodniSoustava"), QStringLiteral("Původní číselná soustava:"), -1);
+    jvseCSPuvodniSoustava = Prvek<platform::SpinEdit>(r, "jvseCSPuvodniSoustava", 0, Kontext);
+    jvseCSPuvodniSoustava->setBounds(2, CiselneSoustavy::NejvyssiSoustava);
+    jvseCSPuvodniSoustava->setValue(10);
+    lblCSPuvodniHodnota
+        = NovyPopisek(r, QStringLiteral("lblCSPuvodniHodnota"), QStringLiteral("Hodnota:"), -1);
+    edtCSPuvodniHodnota = Prvek<QLineEdit>(r, "edtCSPuvodniHodnota", 0, Kontext);
+    edtCSPuvodniHodnota->setAlignment(Qt::AlignRight);
+    btnCSPrevest = Prvek<QPushButton>(r, "btnCSPrevest", -1, Kontext);
+    btnCSPrevest->setText(QStringLiteral("Převést"));
+    lblCSVybranaSoustava = NovyPopisek(
+        r, QStringLiteral("lblCSVybranaSoustava"), QStringLiteral("Hodnota vybrané číselné soustavy:"), -1);
+    edtCSVyber = Prvek<QLineEdit>(r, "edtCSVyber", 0, Kontext);
+    edtCSVyber->setAlignment(Qt::AlignRight);
+    edtCSVyber->setReadOnly(true);
+    edtCSVyber->setPlaceholderText(QStringLiteral("výběr"));
+
+    lvCiselneSoustavy = Prvek<platform::ListView>(r, "lvCiselneSoustavy", -1, Kontext);
+    lvCiselneSoustavy->addColumn(QStringLiteral("Číselná soustava"), 120, Qt::AlignLeft, -1);
+    lvCiselneSoustavy->addColumn(QStringLiteral("Hodnota"), 200, Qt::AlignLeft, -1);
+    lvCiselneSoustavy->setMinimumWidth(320);
+    if (THlavniRozhrani *okno = hlavni::Okno())
+        okno->BarvenRadkuListView(lvCiselneSoustavy);
+
+    s.Mrizka->addWidget(lblCSPuvodniSoustava, 0, 0);
+    s.Mrizka->addWidget(jvseCSPuvodniSoustava, 0, 1);
+    s.Mrizka->addWidget(lblCSPuvodniHodnota, 1, 0);
+    s.Mrizka->addWidget(edtCSPuvodniHodnota, 1, 1);
+    s.Mrizka->addWidget(btnCSPrevest, 2, 1);
+    s.Mrizka->setRowMinimumHeight(3, 16);
+    s.Mrizka->addWidget(lblCSVybranaSoustava, 4, 0, 1, 2);
+    s.Mrizka->addWidget(edtCSVyber, 5, 1);
+    s.Mrizka->setColumnMinimumWidth(1, 180);
+    s.Vedle->addWidget(lvCiselneSoustavy, 1);
+
+    hlavni::SvazatFokus(jvseCSPuvodniSoustava);
+    hlavni::SvazatFokus(edtCSPuvodniHodnota);
+    using L = TListCiselneSoustavy;
+    connect(jvseCSPuvodniSoustava, &platform::SpinEdit::changed, this, &L::CiselneSoustavyChange);
+    connect(edtCSPuvodniHodnota, &QLineEdit::textChanged, this, &L::CiselneSoustavyChange);
+    connect(btnCSPrevest, &QPushButton::clicked, this, &L::btnCSPrevestClick);
+    connect(lvCiselneSoustavy, &platform::ListView::selectItem, this, &L::lvCiselneSoustavySelectItem);
+    hlavni::RegistrovatOtevreni(QStringLiteral("aCiselneSoustavy"), this,
+        [this](QObject *Sender) { aCiselneSoustavyExecute(Sender); });
+}
+
+void TListCiselneSoustavy::aCiselneSoustavyExecute(QObject *)
+{
+    ZapnoutPrikaz("aCiselneSoustavy", "D04");
+    activate();
+}
+
+void TListCiselneSoustavy::btnCSPrevestClick()
+{
+    QList<CiselneSoustavy::TRadekSoustavy> radky;
+    CiselneSoustavy::CiselneSoustavy.PrevedCislo(
+        radky, edtCSPuvodniHodnota->text(), static_cast<std::int32_t>(jvseCSPuvodniSoustava->value()));
+    lvCiselneSoustavy->beginUpdate();
+    lvCiselneSoustavy->clearItems();
+    for (const CiselneSoustavy::TRadekSoustavy &radek : radky)
+        lvCiselneSoustavy->addItem(radek.Soustava, { radek.Hodnota });
+    lvCiselneSoustavy->endUpdate();
+    Prevod::StrankaCiselneSoustavy.SpravnyVysledek = true;
+}
+
+void TListCiselneSoustavy::CiselneSoustavyChange()
+{
+    Prevod::StrankaCiselneSoustavy.SpravnyVysledek = false;
+    lvCiselneSoustavy->clearItems();
+    edtCSVyber->clear();
+}
+
+void TListCiselneSoustavy::lvCiselneSoustavySelectItem(platform::ListItem *Item, bool Selected)
+{
+    if (Selected && Item)
+        edtCSVyber->setText(Item->subItem(0));
+}

@@ -1,0 +1,141 @@
+// Page logic of the numerals (D05): the report of the active tab on the thread-deviation layout
+// and the export of its list.
+#include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
+#include "frame/ReportF.h"
+#include "frame/Tisk.h"
+#include "frame/Vystupy.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SpinEdit.h"
+#include "tables/Prevod.h"
+#include "tables/numerals/CisliceL.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace platform::exports;
+using L = TListCislice;
+
+L *ListStranky()
+{
+    THlavniRozhrani *okno = hlavni::Okno();
+    return okno ? qobject_cast<L *>(okno->List(QStringLiteral("tsCislice"))) : nullptr;
+}
+
+const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D05"),
+    { [] { return Prevod::StrankaCislice.SpravnyVysledek; }, [] { Prevod::StrankaCislice.Nahled(); },
+        [] { Prevod::StrankaCislice.ExportDat(); } });
+
+QStringList TextyRadku(const platform::ListItem *Radek, int Sloupcu)
+{
+    QStringList texty { Radek->caption() };
+    for (int i = 0; i + 1 < Sloupcu; ++i)
+        texty << Radek->subItem(i);
+    return texty;
+}
+
+} // namespace
+
+Document TListCislice::Obsah() const
+{
+    const bool zlomky = AktivniPodlist() == Zlomky;
+    const platform::ListView *seznam = Seznam();
+    Document d;
+    d.title = caption() + QStringLiteral(" (") + pcCislice->activePage()->caption() + QLatin1Char(')');
+    for (int i = 0; i < seznam->columnCount(); ++i)
+        d.table.columns << seznam->columnCaption(i);
+    for (int i = 0; i < seznam->itemCount(); ++i)
+        d.table.rows << TextyRadku(seznam->item(i), seznam->columnCount());
+
+    const QString vzor = zlomky ? QStringLiteral("%-15s %-15s %-15s") : QStringLiteral("%-15s %-15s");
+    d.txt.rowPattern = vzor;
+    d.docx.rowPattern = vzor;
+    d.docx.titleSuffix = QStringLiteral(" -");
+    d.docx.landscape = zlomky;
+    if (zlomky)
+        d.csv.rowCaptionPrefix = QStringLiteral("'");
+    const XmlNode radky = XmlNode::tableRows(QStringLiteral("polozka"),
+        zlomky ? QStringList { QStringLiteral("zlomek"), QStringLiteral("inch"), QStringLiteral("mm") }
+               : QStringList { QStringLiteral("arabsky"), QStringLiteral("rimsky") });
+    d.xml = XmlNode::element(QStringLiteral("cislice"),
+        { XmlNode::element(zlomky ? QStringLiteral("zlomky") : QStringLiteral("rimske"), { radky }) });
+    return d;
+}
+
+namespace Prevod {
+
+void TCislice::Nahled() const
+{
+    const L *list = ListStranky();
+    if (!list || !ReportForm)
+        return;
+    TReportForm &r = *ReportForm;
+    r.VycistitReport(r.rlrptUchylkyZavitu);
+    const platform::TabSheet *stranka = list->pageControl() ? list->pageControl()->activePage() : list;
+    r.rllblPolozkaUz->setCaption(stranka->caption() + QStringLiteral(" (")
+        + list->pcCislice->activePage()->caption() + QStringLiteral(" )"));
+    const platform::ListView *seznam = list->Seznam();
+    QString nadpisSeznamu;
+    if (list->AktivniPodlist() == L::Rimske) {
+        r.rllblTextUz(1)->setCaption(list->btnCiArabsky->text());
+        r.rllblHodnotaUz(1)->setCaption(list->jvseCiArabsky->text());
+        r.rllblTextUz(2)->setCaption(list->btnCiRimsky->text());
+        r.rllblHodnotaUz(2)->setCaption(list->edtCiRimsky->text());
+        nadpisSeznamu = list->btnTabulka->text();
+    } else {
+        r.rllblTextUz(1)->setCaption(seznam->columnCaption(0));
+        r.rllblHodnotaUz(1)->setCaption(
+            list->jvseCiZlomekCitatel->text() + QLatin1Char('/') + list->jvseCiZlomekJmenovatel->text());
+        r.rllblTextUz(2)->setCaption(list->btnCiPrevestZlomek->text());
+        r.rllblHodnotaUz(3)->setCaption(
+            list->jvceCiPalce->displayText() + QLatin1Char(' ') + list->lblCiPalce->text());
+        r.rllblHodnotaUz(4)->setCaption(
+            list->jvceCiMilimetry->displayText() + QLatin1Char(' ') + list->lblCiMilimetry->text());
+        nadpisSeznamu = list->tsCiZlomky->caption();
+    }
+    if (seznam->itemCount() > 0) {
+        // Two columns leave the middle one of the line a blank.
+        const auto radek = [](const QStringList &Texty) {
+            if (Texty.size() == 2)
+                TiskRTF.TiskTabulkyTxtL(Texty[0], QStringLiteral(" "), Texty[1]);
+            else
+                TiskRTF.TiskTabulkyTxtL(Texty.value(0), Texty.value(1), Texty.value(2));
+        };
+        r.rllblText_Rozmery->setCaption(nadpisSeznamu + QLatin1Char(':'));
+        QStringList hlavicka;
+        for (int i = 0; i < seznam->columnCount(); ++i)
+            hlavicka << seznam->columnCaption(i);
+        TiskRTF.TiskovaSestava.clear();
+        radek(hlavicka);
+        r.rlmHlavickaUz->setLines(TiskRTF.TiskovaSestava);
+        TiskRTF.TiskovaSestava.clear();
+        for (int i = 0; i < seznam->itemCount(); ++i)
+            radek(TextyRadku(seznam->item(i), seznam->columnCount()));
+        r.rlmRozmeryUz->setLines(TiskRTF.TiskovaSestava);
+    }
+    r.rllblInfoUz->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
+    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
+    if (convar::NahledSestavy)
+        r.rlrptUchylkyZavitu->preview(okno);
+    else
+        r.rlrptUchylkyZavitu->print(okno);
+}
+
+void TCislice::ExportDat() const
+{
+    const L *list = ListStranky();
+    if (!list)
+        return;
+    Export.ExportDat([list] { return list->Obsah(); }, hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr);
+}
+
+} // namespace Prevod

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "frame/KonverzeJednotek.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class ListView;
+}
+
+// Conversion of one value between the units of a kind of quantity: the units come from the units
+// library with their names from "lng/jednotky.xml"; temperatures go through the nine scales'
+// own formulas.
+namespace PrevodJednotek {
+
+// The temperature scales in the row order of the temperature list.
+enum TJednotkaStupen {
+    jsKelvin,
+    jsCelsius,
+    jsFahrenheit,
+    jsRankine,
+    jsReamur,
+    jsDelisle,
+    jsNewton,
+    jsRomer,
+    jsGasMark,
+};
+
+class TPrevodyJednotek
+{
+public:
+    // The last value typed; the temperature list is filled for it.
+    double VstupniHodnota = 1.0;
+
+    // Empties Seznam and VelikostiJednotek and fills them with the units of DruhPrevodu: one
+    // row per unit (name, symbol, size) and its size. False, with Hlaseni set to the message
+    // ("rsNENISOUBOR" or "rsCHYBNYSOUBOR" and the file), when the names file is missing or cannot
+    // be read; the list, the sizes stay empty then, so no other kind's units remain. Defined with
+    // the sheets (pelvant_tables), as it fills a list view.
+    bool NaplnSeznam(platform::ListView *Seznam, TDruhPrevodu DruhPrevodu, QString &Hlaseni);
+
+    // Stupen on the scale of the method's name expressed on scale Vystup; 0 for a Vystup that is
+    // no scale. The constants and the order of the operations are those of the scales'
+    // definitions as the program has always computed them.
+    double Kelvin(double Stupen, TJednotkaStupen Vystup) const;
+    double Celsius(double Stupen, TJednotkaStupen Vystup) const;
+    double Fahrenheit(double Stupen, TJednotkaStupen Vystup) const;
+    double Rankine(double Stupen, TJednotkaStupen Vystup) const;
+    double Reamur(double Stupen, TJednotkaStupen Vystup) const;
+    double Delisle(double Stupen, TJednotkaStupen Vystup) const;
+    double Newton(double Stupen, TJednotkaStupen Vystup) const;
+    double Romer(double Stupen, TJednotkaStupen Vystup) const;
+    double GasMark(double Stupen, TJednotkaStupen Vystup) const;
+    // Stupen on scale Zdroj expressed on scale Vystup, by the method of scale Zdroj.
+    double Teplota(TJednotkaStupen Zdroj, double Stupen, TJednotkaStupen Vystup) const;
+
+    // The listed value of row Radek for the value Hodnota in the unit of row Vybrany: for
+    // temperatures the formula of the selected scale ("?" when Vybrany is no scale), otherwise
+    // (Hodnota × (1 / size of Radek)) / (1 / size of Vybrany) with the sizes of Velikosti; both
+    // in general format, 15 significant digits, in the number format Format. A size that is not
+    // a number raises platform::ConversionError.
+    QString Hodnota(bool JeTeplota, double Hodnota, int Vybrany, int Radek, const QStringList &Velikosti,
+        const QLocale &Format) const;
+};
+
+extern TPrevodyJednotek PrevodyJednotek;
+// The size of each listed unit in the base unit of its kind, in row order, as the library wrote it.
+extern QStringList VelikostiJednotek;
+
+} // namespace PrevodJednotek

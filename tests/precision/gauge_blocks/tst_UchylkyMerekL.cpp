@@ -1,0 +1,185 @@
+#include "frame/ReportF.h"
+#include "frame/convar.h"
+#include "platform/export/TextEncoding.h"
+#include "platform/export/Writer.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "precision/ExportSeznamu.h"
+#include "precision/Presnost.h"
+#include "precision/SeznamVysledku.h"
+#include "precision/gauge_blocks/UchylkyMerekL.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using L = TListUchylkyMerek;
+
+// The gauge-block sheet in the real main window, with the decimal comma: millimetre fields with
+// the places of DesetinnychMistG (5), micrometre fields with the ordinary places (3).
+class tst_UchylkyMerekL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    void Spocitat(double Delka, int Trida)
+    {
+        FList->jvceUchylMerDelka->setValue(Delka);
+        FList->cbxUchylMerTrida->setCurrentIndex(Trida);
+        FList->bbUchylMerUchylky->click();
+    }
+
+    QStringList Vysledky() const
+    {
+        return { FList->jvceUchylMerUchylka->displayText(), FList->jvceUchylMerUchylkaM->displayText(),
+            FList->jvceUchylMerTolerance->displayText(), FList->jvceUchylMerToleranceM->displayText() };
+    }
+
+    platform::ListView *Seznam() const { return FList->lvUchylkyMerek->Seznam(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        testsupport::modals().reset();
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        convar::VsechnaDesetinnaMista = false;
+        convar::KoncoveNuly = true;
+        FOkno->NastavFormatyCisel();
+        FList = pripravek::Otevrit<L>(*FOkno, "aUchylkyMerek", "tsUchylkyMerek");
+        QVERIFY(FList);
+    }
+
+    void cleanup() { pripravek::Zavrit(FOkno); }
+
+    void resultsInMillimetresAndMicrometres_data()
+    {
+        QTest::addColumn<double>("delka");
+        QTest::addColumn<int>("trida");
+        QTest::addColumn<QStringList>("vysledky");
+        QTest::addColumn<QString>("radek");
+        QTest::newRow("0.501 K") << 0.501 << 0 << QStringList({ "0,00020", "0,200", "0,00005", "0,050" })
+                                 << "0,501|K|0,00020 mm (0,200 µm)|0,00005 mm (0,050 µm)";
+        QTest::newRow("10.001 class 2")
+            << 10.001 << 3 << QStringList({ "0,00060", "0,600", "0,00030", "0,300" })
+            << "10,001|2|0,00060 mm (0,600 µm)|0,00030 mm (0,300 µm)";
+        QTest::newRow("100 class 0") << 100.0 << 1 << QStringList({ "0,00030", "0,300", "0,00012", "0,120" })
+                                     << "100,000|0|0,00030 mm (0,300 µm)|0,00012 mm (0,120 µm)";
+        QTest::newRow("1000 class 2")
+            << 1000.0 << 3 << QStringList({ "0,00800", "8,000", "0,00100", "1,000" })
+            << "1\u00A0000,000|2|0,00800 mm (8,000 µm)|0,00100 mm (1,000 µm)";
+    }
+
+    void resultsInMillimetresAndMicrometres()
+    {
+        QFETCH(double, delka);
+        QFETCH(int, trida);
+        QFETCH(QStringList, vysledky);
+        QFETCH(QString, radek);
+        Spocitat(delka, trida);
+        QCOMPARE(Vysledky(), vysledky);
+        QVERIFY(Presnost::UchylkyMerek.SpravnyVysledek);
+        for (const platform::NumericEdit *p : { FList->jvceUchylMerUchylka, FList->jvceUchylMerUchylkaM,
+                 FList->jvceUchylMerTolerance, FList->jvceUchylMerToleranceM }) {
+            QVERIFY(presnost::JeVypocteno(p));
+            QVERIFY(platform::fontStyle(p).testFlag(platform::FontStyleFlag::Bold));
+        }
+        QCOMPARE(Seznam()->itemCount(), 1);
+        const platform::ListItem *r = Seznam()->item(0);
+        QCOMPARE(r->caption() + QLatin1Char('|') + r->subItems().join(QLatin1Char('|')), radek);
+        FList->cbxUchylMerTrida->setCurrentIndex((trida + 1) % 4);
+        QVERIFY(!Presnost::UchylkyMerek.SpravnyVysledek);
+        QVERIFY(!presnost::JeVypocteno(FList->jvceUchylMerUchylka));
+    }
+
+    void refusedLengths_data()
+    {
+        QTest::addColumn<double>("delka");
+        QTest::addColumn<QString>("klic");
+        QTest::newRow("0.5") << 0.5 << "uch901";
+        QTest::newRow("0") << 0.0 << "uch901";
+        QTest::newRow("1000.001") << 1000.001 << "uch990";
+    }
+
+    void refusedLengths()
+    {
+        QFETCH(double, delka);
+        QFETCH(QString, klic);
+        Spocitat(100, 0);
+        const QStringList pred = Vysledky();
+        FList->bbUchylMerUchylky->setFocus();
+        testsupport::modals().expectBox();
+        Spocitat(delka, 0);
+        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Uchylky"), klic));
+        QVERIFY(boxy[0].style & platform::mb::IconInformation);
+        QCOMPARE(FList->focusWidget(), FList->jvceUchylMerDelka);
+        QCOMPARE(Vysledky(), pred);
+        QVERIFY(!Presnost::UchylkyMerek.SpravnyVysledek);
+        QCOMPARE(Seznam()->itemCount(), 1);
+    }
+
+    void reportShowsBothUnits()
+    {
+        Spocitat(100, 0);
+        const TReportForm &r = pripravek::Sestava("B09");
+        QCOMPARE(r.rllblPolozka->caption(), FList->caption());
+        QCOMPARE(r.rllblText(1)->caption(), FList->lblUchylMerDelka->text());
+        QCOMPARE(r.rllblHodnota(1)->caption(), QStringLiteral("100,000"));
+        QCOMPARE(r.rllblJednotka(1)->caption(), QStringLiteral("mm"));
+        QCOMPARE(r.rllblHodnota(2)->caption(), QStringLiteral("K"));
+        const QStringList radky[] = {
+            { FList->lblUchylMerUchylka->text(), "±0,00060", "mm" },
+            { "", "±0,600", "µm" },
+            { FList->lblUchylMerTolerance->text(), "0,00007", "mm" },
+            { "", "0,070", "µm" },
+        };
+        for (int n = 3; n <= 6; ++n) {
+            QCOMPARE(QStringList({ r.rllblText(n)->caption(), r.rllblHodnota(n)->caption(),
+                         r.rllblJednotka(n)->caption() }),
+                radky[n - 3]);
+            QVERIFY(r.rllblHodnota(n)->fontStyle().testFlag(report::FontStyle::Bold));
+        }
+    }
+
+    // The list as the export writes it: the text file's title and fixed columns, the wide
+    // third and fourth cells of the HTML table.
+    void exportedList()
+    {
+        Spocitat(100, 0);
+        Spocitat(0.501, 3);
+        const platform::exports::Document d = presnost::ObsahStranky(
+            FOkno.get(), QStringLiteral("tsUchylkyMerek"), {}, { QStringLiteral("lvUchylkyMerek") });
+        const auto text = [&](platform::exports::Format f) {
+            return platform::exports::decodeWindows1250(platform::exports::Writer::create(f)->render(d));
+        };
+        const QStringList txt = text(platform::exports::Format::Txt).split(QStringLiteral("\r\n"));
+        QCOMPARE(txt.mid(0, 2), QStringList({ "Úchylky měrek - ", "" }));
+        const auto radek = [](const char *a, const char *b, const char *c, const char *d) {
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(QString::fromUtf8(a), -10)
+                .arg(QString::fromUtf8(b), -10)
+                .arg(QString::fromUtf8(c), -25)
+                .arg(QString::fromUtf8(d), -25);
+        };
+        QCOMPARE(txt[2], radek("Délka", "Třída", "Dovolená úchylka", "Tolerance rozpětí"));
+        QCOMPARE(txt[4], radek("0,501", "2", "0,00045 mm (0,450 µm)", "0,00030 mm (0,300 µm)"));
+        const QString html = text(platform::exports::Format::Html);
+        QCOMPARE(html.count(QStringLiteral("<td width=\"200\"")), 6);
+        QCOMPARE(html.count(QStringLiteral("<td width=\"100\"")), 6);
+    }
+};
+
+PELVANT_TEST(tst_UchylkyMerekL)
+#include "tst_UchylkyMerekL.moc"

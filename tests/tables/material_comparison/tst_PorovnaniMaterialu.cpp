@@ -1,0 +1,505 @@
+#include "frame/HlavniRozhrani.h"
+#include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "shell/HlavniF.h"
+#include "tables/PorMatDataF.h"
+#include "tables/material_comparison/PorovnaniMat.h"
+#include "tables/material_comparison/PorovnaniMaterialuL.h"
+#include "tests/machining/PripravekObrabeni.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using PorovnaniMat::TPorMat;
+using PorovnaniMat::TRadekPorMat;
+
+namespace {
+
+QByteArray Obsah(const QString &Cesta)
+{
+    QFile f(Cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapsat(const QString &Cesta, const QByteArray &Obsah)
+{
+    QDir().mkpath(QFileInfo(Cesta).absolutePath());
+    QFile f(Cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Obsah);
+}
+
+// A row of group Typ whose first designations are Prvni, the others "-".
+TRadekPorMat Radek(const QString &Typ, const QStringList &Prvni)
+{
+    TRadekPorMat r { Typ, Prvni };
+    while (r.Oznaceni.size() < PorovnaniMat::PocetNorem)
+        r.Oznaceni.append(QStringLiteral("-"));
+    return r;
+}
+
+QStringList Sloupec(const TPorMat &Seznam, int Sloupec)
+{
+    QStringList texty;
+    for (const TRadekPorMat &r : Seznam.Radky())
+        texty.append(r.Oznaceni[Sloupec - 1]);
+    return texty;
+}
+
+// The captions of columns 1 to 14.
+QStringList Nadpisy(const platform::ListView *Seznam)
+{
+    QStringList nadpisy;
+    for (int k = 1; k < Seznam->columnCount(); ++k)
+        nadpisy.append(Seznam->columnCaption(k));
+    return nadpisy;
+}
+
+// Answers the row dialog: group Skupina (-1: as preset) and the designations Texty from column 1.
+std::function<int(QDialog &)> Dialog(int Skupina, const QStringList &Texty, int Vysledek = QDialog::Accepted)
+{
+    return [=](QDialog &) {
+        if (Skupina >= 0)
+            FormPorMatData->cbxSkupina->setItemIndex(Skupina);
+        for (int k = 0; k < PorovnaniMat::PocetNorem; ++k)
+            FormPorMatData->Pole[k]->setText(Texty.value(k));
+        return Vysledek;
+    };
+}
+
+// Answers the search box with Text.
+std::function<int(QDialog &)> Hledat(const QString &Text)
+{
+    return [=](QDialog &Okno) {
+        Okno.findChild<QLineEdit *>(QStringLiteral("Edit"))->setText(Text);
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+// The material comparison: its list file, groups, sort order and search, and its page.
+class tst_PorovnaniMaterialu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FSlozka;
+
+    QString Uzivatel() const { return convar::SlozkaDat + QStringLiteral("/porovnanimaterialu.xml"); }
+
+    // The main window, the user data folder the test's own.
+    std::unique_ptr<TFormHlavni> Okno()
+    {
+        auto okno = pripravek::Okno();
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        return okno;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pripravek::Start();
+        // The row dialog, as the program's start creates it.
+        if (!FormPorMatData)
+            FormPorMatData = new TFormPorMatData();
+    }
+
+    void init()
+    {
+        QVERIFY(FSlozka.isValid());
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        QDir(convar::SlozkaDat).removeRecursively();
+        // Each test reads the program's list afresh.
+        PorovnaniMat::PorMat().setUlozeno(true);
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(testsupport::sourceDataDir());
+        testsupport::modals().verifyAllUsed();
+    }
+
+    void skupiny_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("skupina");
+        QTest::newRow("P") << "P" << 0;
+        QTest::newRow("M") << "M" << 1;
+        QTest::newRow("K") << "K" << 2;
+        QTest::newRow("N") << "N" << 3;
+        QTest::newRow("S") << "S" << 4;
+        QTest::newRow("lower-case p") << "p" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("two letters") << "PK" << -1;
+        QTest::newRow("with a blank") << "P " << -1;
+    }
+    void skupiny()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, skupina);
+        QCOMPARE(PorovnaniMat::SkupinaTypu(typ), skupina);
+    }
+
+    void poradi_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("znamenko");
+        QTest::newRow("ASCII letters fold") << "c45"
+                                            << "C45" << 0;
+        QTest::newRow("shorter first") << "C45"
+                                       << "C45E" << -1;
+        QTest::newRow("accented after every ASCII letter") << "Č"
+                                                           << "Z" << 1;
+        QTest::newRow("accented letters do not fold") << "č"
+                                                      << "Č" << 1;
+        QTest::newRow("folded letter before underscore") << "a"
+                                                         << "_" << -1;
+        QTest::newRow("digits before letters") << "1.0503"
+                                               << "C45" << -1;
+    }
+    void poradi()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, znamenko);
+        const int vysledek = PorovnaniMat::Porovnat(a, b);
+        QCOMPARE((vysledek > 0) - (vysledek < 0), znamenko);
+        QCOMPARE((PorovnaniMat::Porovnat(b, a) > 0) - (PorovnaniMat::Porovnat(b, a) < 0), -znamenko);
+    }
+
+    // Sorting is ascending and stable, and follows the selected row.
+    void razeni()
+    {
+        TPorMat seznam;
+        seznam.Pridat(Radek("P", { "b", "2" }));
+        seznam.Pridat(Radek("P", { "A", "1" }));
+        seznam.Pridat(Radek("P", { "a", "3" }));
+        seznam.Pridat(Radek("P", { "Č", "0" }));
+        QCOMPARE(seznam.Seradit(1, 0), 2);
+        QCOMPARE(Sloupec(seznam, 1), (QStringList { "A", "a", "b", "Č" }));
+        QCOMPARE(seznam.Seradit(2), -1);
+        QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
+        QCOMPARE(seznam.Seradit(0, 1), 1);
+        QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
+    }
+
+    // The whole cell matches, letter case aside; the hit of the highest column wins.
+    void hledani()
+    {
+        TPorMat seznam;
+        seznam.Pridat(Radek("P", { "C45E", "x" }));
+        seznam.Pridat(Radek("P", { "C45", "y" }));
+        seznam.Pridat(Radek("P", { " C45", "Z", "-", "-", "-", "-", "-", "-", "x" }));
+        QCOMPARE(seznam.Najit(QStringLiteral("c45")), 1);
+        QCOMPARE(seznam.Najit(QStringLiteral(" c45")), 2);
+        QCOMPARE(seznam.Najit(QStringLiteral("x")), 2);
+        QCOMPARE(seznam.Najit(QStringLiteral("C4")), -1);
+    }
+
+    // Rows P0, P2 and P3: every row in the numbers' order, a missing element read as empty; the
+    // save writes what the rows show, Cyrillic and ";" included, and reads back the same.
+    void souborTamAZpet()
+    {
+        Zapsat(Uzivatel(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Polozky>"
+            "<P3><Typ>S</Typ><CZ-CSN>c</CZ-CSN></P3>"
+            "<P0><Typ>p</Typ><CZ-CSN>a;b</CZ-CSN><RUS-GOST>Ст3сп</RUS-GOST></P0>"
+            "<P2><EU-En>C45</EU-En></P2></Polozky>");
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QCOMPARE(seznam.Radky().size(), 3);
+        QCOMPARE(seznam.Radky()[0].Typ, QStringLiteral("p"));
+        QCOMPARE(seznam.Radky()[0].Oznaceni[0], QStringLiteral("a;b"));
+        QCOMPARE(seznam.Radky()[0].Oznaceni[10], QStringLiteral("Ст3сп"));
+        QCOMPARE(seznam.Radky()[1].Typ, QString());
+        QCOMPARE(seznam.Radky()[1].Oznaceni[0], QString());
+        QCOMPARE(seznam.Radky()[1].Oznaceni[1], QStringLiteral("C45"));
+        QCOMPARE(seznam.Radky()[2].Oznaceni[0], QStringLiteral("c"));
+        QVERIFY(seznam.Ulozeno());
+
+        seznam.Ulozit();
+        const QByteArray soubor = Obsah(Uzivatel());
+        QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+        QVERIFY(soubor.contains("<CZ-CSN>a;b</CZ-CSN>"));
+        QVERIFY(soubor.contains("<CZ-CSN></CZ-CSN>") || soubor.contains("<CZ-CSN/>"));
+        QVERIFY(soubor.contains("<J-JIS>"));
+        TPorMat zpet;
+        zpet.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QCOMPARE(zpet.Radky(), seznam.Radky());
+    }
+
+    // The user's copy first, else the bare default name in the current folder; with neither the
+    // message names the default and the rows stay; a changed list is not read again.
+    void slozky()
+    {
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QVERIFY(seznam.Radky().size() >= 40);
+
+        Zapsat(Uzivatel(), "<Polozky><P0><Typ>N</Typ></P0></Polozky>");
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(seznam.Radky().size(), 1);
+
+        seznam.Pridat(Radek("M", {}));
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(seznam.Radky().size(), 2);
+
+        QFile::remove(Uzivatel());
+        QDir::setCurrent(FSlozka.path());
+        seznam.setUlozeno(true);
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(hlaseni,
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENISOUBOR"))
+                + QStringLiteral(" porovnanimaterialu.xml"));
+        QCOMPARE(seznam.Radky().size(), 2);
+    }
+
+    // The delivered list: whole rows of the five groups, among them C45 in every standard.
+    void vychoziSeznam()
+    {
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QSet<int> skupiny;
+        for (const TRadekPorMat &r : seznam.Radky()) {
+            skupiny.insert(PorovnaniMat::SkupinaTypu(r.Typ));
+            QCOMPARE(r.Oznaceni.size(), PorovnaniMat::PocetNorem);
+            for (const QString &oznaceni : r.Oznaceni)
+                QVERIFY2(!oznaceni.isEmpty(), qPrintable(r.Oznaceni.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(skupiny, (QSet<int> { 0, 1, 2, 3, 4 }));
+        const QStringList c45 = { "12 050", "C45", "1.0503", "C45", "XC45", "C45", "1672", "45", "C45",
+            "080M46", "45", "1045", "45", "S45C" };
+        QVERIFY(std::any_of(seznam.Radky().cbegin(), seznam.Radky().cend(),
+            [&c45](const TRadekPorMat &r) { return r.Typ == QLatin1String("P") && r.Oznaceni == c45; }));
+    }
+    // Exactly one asterisk, on the sort column, after openings and clicks; the group column
+    // sorts nothing.
+    void razeniNaStrance()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        for (int otevreni = 0; otevreni < 2; ++otevreni) {
+            auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+                *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+            QVERIFY(list);
+            QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D02"));
+            QStringList nadpisy = Nadpisy(list->lvPorovnaniMaterialu);
+            QCOMPARE(nadpisy[0], QStringLiteral("CZ (ČSN)*"));
+            QCOMPARE(nadpisy.join(QString()).count(QLatin1Char('*')), 1);
+            list->lvPorovnaniMaterialuColumnClick(0);
+            QCOMPARE(Nadpisy(list->lvPorovnaniMaterialu), nadpisy);
+            list->lvPorovnaniMaterialuColumnClick(2);
+            nadpisy = Nadpisy(list->lvPorovnaniMaterialu);
+            QCOMPARE(nadpisy[0], QStringLiteral("CZ (ČSN)"));
+            QCOMPARE(nadpisy[1], QStringLiteral("EU (En)*"));
+            QCOMPARE(nadpisy.join(QString()).count(QLatin1Char('*')), 1);
+            QCOMPARE(list->lblPorMatPocet->text(), QString::number(list->lvPorovnaniMaterialu->itemCount()));
+            QStringList eu;
+            for (int i = 0; i < list->lvPorovnaniMaterialu->itemCount(); ++i)
+                eu.append(list->lvPorovnaniMaterialu->item(i)->subItems().at(1));
+            QVERIFY(std::is_sorted(eu.cbegin(), eu.cend(),
+                [](const QString &a, const QString &b) { return PorovnaniMat::Porovnat(a, b) < 0; }));
+        }
+        QCOMPARE(FormPorMatData->cbxSkupina->count(), 5);
+        QString pismena;
+        for (int i = 0; i < 5; ++i)
+            pismena += FormPorMatData->cbxSkupina->itemText(i).left(1);
+        QCOMPARE(pismena, QStringLiteral("PMKNS"));
+        pripravek::Zavrit(okno);
+    }
+
+    // Adding with empty fields gives fourteen "-"; editing a row of no known group keeps its
+    // letter; a "No" to the delete question still counts as a change: leaving the sheet writes
+    // the list, sorted by column 1.
+    void upravySeUkladajiPriOpusteni()
+    {
+        Zapsat(Uzivatel(),
+            "<Polozky><P0><Typ>p</Typ><CZ-CSN>Z1</CZ-CSN><EU-En>x;y</EU-En></P0>"
+            "<P1><Typ>K</Typ><CZ-CSN>A1</CZ-CSN></P1></Polozky>");
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        platform::ListView *lv = list->lvPorovnaniMaterialu;
+        QCOMPARE(lv->item(0)->caption(), QStringLiteral("K"));
+        QCOMPARE(lv->item(1)->groupId(), -1);
+
+        testsupport::modals().expectDialog(Dialog(2, {}));
+        list->aPorMatPridatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+        const platform::ListItem *novy = lv->item(0);
+        QCOMPARE(novy->caption(), QStringLiteral("K"));
+        QCOMPARE(novy->subItems(), QStringList(PorovnaniMat::PocetNorem, QStringLiteral("-")));
+        QCOMPARE(lv->selectedItem(), novy);
+        QVERIFY(!PorovnaniMat::PorMat().Ulozeno());
+
+        lv->setSelectedItem(lv->item(2));
+        QCOMPARE(lv->item(2)->caption(), QStringLiteral("p"));
+        testsupport::modals().expectDialog([](QDialog &) {
+            const int preset = FormPorMatData->cbxSkupina->itemIndex();
+            FormPorMatData->Pole[1]->setText(QStringLiteral("Ст3сп"));
+            return preset == -1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        list->aPorMatUpravitExecute();
+        QCOMPARE(lv->item(2)->caption(), QStringLiteral("p"));
+        QCOMPARE(lv->item(2)->subItems().at(1), QStringLiteral("Ст3сп"));
+
+        lv->setSelectedItem(lv->item(1));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        list->aPorMatSmazatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+
+        PorovnaniMat::PorMat().setUlozeno(true);
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        list->aPorMatSmazatExecute();
+        QVERIFY(!QFile::exists(Uzivatel()) || !Obsah(Uzivatel()).contains("windows-1250"));
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        QVERIFY(PorovnaniMat::PorMat().Ulozeno());
+        TPorMat zpet;
+        QString hlaseni;
+        zpet.NactiSeznam(hlaseni);
+        QCOMPARE(zpet.Radky().size(), 3);
+        QCOMPARE(zpet.Radky()[2].Oznaceni[1], QStringLiteral("Ст3сп"));
+        QCOMPARE(zpet.Radky()[2].Typ, QStringLiteral("p"));
+        pripravek::Zavrit(okno);
+    }
+
+    // A text of blanks does nothing; a hit selects its row; no hit shows the plain box.
+    void hledaniNaStrance()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        platform::ListView *lv = list->lvPorovnaniMaterialu;
+        lv->setSelectedItem(nullptr);
+        testsupport::modals().expectDialog(Hledat(QStringLiteral(" \t ")));
+        list->aPorMatNajitExecute();
+        QCOMPARE(lv->selectedItem(), nullptr);
+
+        testsupport::modals().expectDialog(Hledat(QStringLiteral("s45c")));
+        list->aPorMatNajitExecute();
+        QVERIFY(lv->selectedItem());
+        QCOMPARE(lv->selectedItem()->subItems().at(13), QStringLiteral("S45C"));
+
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectDialog(Hledat(QStringLiteral("C45X")));
+        testsupport::modals().expectBox();
+        list->aPorMatNajitExecute();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Hledaný text nebyl nalezen"));
+        QCOMPARE(boxy[0].title, QStringLiteral("Najít"));
+        QCOMPARE(boxy[0].style, 0);
+        pripravek::Zavrit(okno);
+    }
+
+    // A list that cannot be written shows the error box on leaving and stays unsaved, so the
+    // close tries again.
+    void ulozeniSeNezdari()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        testsupport::modals().expectDialog(Dialog(0, { "novy" }));
+        list->aPorMatPridatExecute();
+        // The user data folder's place is taken by a file.
+        Zapsat(convar::SlozkaDat, "x");
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QVERIFY(boxy[0].text.startsWith(
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR"))
+            + QStringLiteral(": porovnanimaterialu.\r(")));
+        QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
+        QVERIFY(boxy[0].style & platform::mb::IconError);
+        QVERIFY(!PorovnaniMat::PorMat().Ulozeno());
+        QFile::remove(convar::SlozkaDat);
+        okno->close();
+        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        pripravek::Zavrit(okno);
+    }
+
+    // The main window's close writes a changed list, by its rank before the machining lists.
+    void ulozeniPriZavreni()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        QStringList poradi;
+        for (const hlavni::TSeznam &s : hlavni::Seznamy())
+            poradi.append(s.Nazev);
+        const qsizetype nase = poradi.indexOf(QStringLiteral("porovnanimaterialu.xml"));
+        const qsizetype rychlosti = poradi.indexOf(QStringLiteral("rychlostis.xml"));
+        QVERIFY(nase >= 0 && rychlosti >= 0);
+        QVERIFY(nase < rychlosti);
+        testsupport::modals().expectDialog(Dialog(4, { "novy" }));
+        list->aPorMatPridatExecute();
+        QVERIFY(!QFile::exists(Uzivatel()));
+        okno->close();
+        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        QVERIFY(PorovnaniMat::PorMat().Ulozeno());
+        pripravek::Zavrit(okno);
+    }
+    // The page has no output: preview informs, print and export refuse.
+    void bezVystupu_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("klic");
+        QTest::addColumn<int>("ikona");
+        QTest::newRow("preview") << "aNahled"
+                                 << "rsNENITISK" << platform::mb::IconInformation;
+        QTest::newRow("print") << "aTisk"
+                               << "rsNENITISK" << platform::mb::IconError;
+        QTest::newRow("export") << "aExport"
+                                << "rsNENIEXPORT" << platform::mb::IconError;
+    }
+    void bezVystupu()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, klic);
+        QFETCH(int, ikona);
+        auto okno = Okno();
+        QVERIFY(okno);
+        QVERIFY(pripravek::Otevrit(*okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu"));
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        okno->Akce(akce)->trigger();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Obecne"), klic));
+        QCOMPARE(boxy[0].style & 0xF0, ikona);
+        pripravek::Zavrit(okno);
+    }
+};
+
+PELVANT_TEST(tst_PorovnaniMaterialu)
+#include "tst_PorovnaniMaterialu.moc"

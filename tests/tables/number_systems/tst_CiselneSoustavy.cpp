@@ -1,0 +1,311 @@
+#include "frame/ReportF.h"
+#include "frame/convar.h"
+#include "platform/export/DocxWriter.h"
+#include "platform/export/XlsxWriter.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SpinEdit.h"
+#include "shell/HlavniF.h"
+#include "tables/Prevod.h"
+#include "tables/number_systems/CiselneSoustavy.h"
+#include "tables/number_systems/CiselneSoustavyL.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+#include "tests/tables/ExportTabulek.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using CiselneSoustavy::TRadekSoustavy;
+using L = TListCiselneSoustavy;
+using Prevod::StrankaCiselneSoustavy;
+
+namespace {
+
+QList<TRadekSoustavy> PrevestModelem(const QString &Cislo, int Soustava)
+{
+    QList<TRadekSoustavy> radky { { QStringLiteral("stary"), QStringLiteral("radek") } };
+    CiselneSoustavy::CiselneSoustavy.PrevedCislo(radky, Cislo, Soustava);
+    return radky;
+}
+
+// A line of the report memos: the first text in 45 characters, two blanks, " " right-aligned in
+// 17, a blank and the second text right-aligned in 13.
+QString RadekSestavy(const QString &Prvni, const QString &Druhy)
+{
+    return Prvni.leftJustified(45) + QStringLiteral("  ") + QString(17, u' ') + QLatin1Char(' ')
+        + Druhy.rightJustified(13);
+}
+
+} // namespace
+
+// The number systems: the model's list of the 35 bases, the sheet driven as a user does, its
+// report and its exports.
+class tst_CiselneSoustavy : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    QStringList Hodnoty() const
+    {
+        QStringList hodnoty;
+        for (int i = 0; i < FList->lvCiselneSoustavy->itemCount(); ++i)
+            hodnoty << FList->lvCiselneSoustavy->item(i)->subItem(0);
+        return hodnoty;
+    }
+    // Types Cislo in base Soustava as a user does and converts it.
+    void Prevest(const QString &Cislo, int Soustava) const
+    {
+        FList->jvseCSPuvodniSoustava->setValue(Soustava);
+        FList->edtCSPuvodniHodnota->clear();
+        QTest::keyClicks(FList->edtCSPuvodniHodnota, Cislo);
+        FList->btnCSPrevest->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        // The page object outlives the windows of the earlier tests.
+        StrankaCiselneSoustavy.SpravnyVysledek = false;
+        FList = pripravek::Otevrit<L>(*FOkno, "aCiselneSoustavy", "tsCiselneSoustavy");
+        QVERIFY(FList);
+    }
+    void cleanup()
+    {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+        pripravek::Zavrit(FOkno);
+    }
+
+    // Whatever was typed, the list holds the bases 2 to 36 in rising order with the library's
+    // answers, and the former rows are gone.
+    void model_data()
+    {
+        QTest::addColumn<QString>("cislo");
+        QTest::addColumn<int>("soustava");
+        QTest::addColumn<QStringList>("hodnoty"); // bases 2, 8, 10, 16, 36
+
+        QTest::newRow("255 decimal") << "255" << 10 << QStringList { "11111111", "377", "255", "FF", "73" };
+        QTest::newRow("ff hex") << "ff" << 16 << QStringList { "11111111", "377", "255", "FF", "73" };
+        QTest::newRow("negative binary") << "-1010" << 2 << QStringList { "-1010", "-12", "-10", "-A", "-A" };
+        QTest::newRow("digit outside base") << "19" << 8 << QStringList { "?", "?", "?", "?", "?" };
+        QTest::newRow("blank kept") << " 1" << 10 << QStringList { "?", "?", "?", "?", "?" };
+        QTest::newRow("empty") << "" << 10 << QStringList { "", "", "", "", "" };
+        QTest::newRow("2^64 - 1") << "18446744073709551615" << 10
+                                  << QStringList { QString(64, u'1'), "1777777777777777777777",
+                                         "18446744073709551615", "FFFFFFFFFFFFFFFF", "3W5E11264SGSF" };
+    }
+    void model()
+    {
+        QFETCH(QString, cislo);
+        QFETCH(int, soustava);
+        QFETCH(QStringList, hodnoty);
+        const QList<TRadekSoustavy> radky = PrevestModelem(cislo, soustava);
+        QCOMPARE(radky.size(), 35);
+        for (int i = 0; i < radky.size(); ++i)
+            QCOMPARE(radky[i].Soustava, QString::number(i + 2));
+        const QStringList vybrane { radky[0].Hodnota, radky[6].Hodnota, radky[8].Hodnota, radky[14].Hodnota,
+            radky[34].Hodnota };
+        QCOMPARE(vybrane, hodnoty);
+    }
+
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D04"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Prevody)->activePage(), FList);
+        QCOMPARE(FList->jvseCSPuvodniSoustava->value(), 10.0);
+        QVERIFY(FList->edtCSVyber->isReadOnly());
+        QCOMPARE(FList->lvCiselneSoustavy->columnCaption(0), QStringLiteral("Číselná soustava"));
+        QVERIFY(!StrankaCiselneSoustavy.SpravnyVysledek);
+    }
+
+    // A conversion fills the list and gives a result; selecting a row copies its value, another
+    // conversion keeps the copied text; either input changing empties list and selection.
+    void prevodAVyber()
+    {
+        Prevest(QStringLiteral("ff"), 16);
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), 35);
+        QCOMPARE(Hodnoty().value(8), QStringLiteral("255"));
+        QVERIFY(StrankaCiselneSoustavy.SpravnyVysledek);
+
+        FList->lvCiselneSoustavy->setSelectedItem(FList->lvCiselneSoustavy->item(14));
+        QCOMPARE(FList->edtCSVyber->text(), QStringLiteral("FF"));
+        FList->btnCSPrevest->click();
+        QCOMPARE(FList->edtCSVyber->text(), QStringLiteral("FF"));
+        QVERIFY(StrankaCiselneSoustavy.SpravnyVysledek);
+
+        QTest::keyClicks(FList->edtCSPuvodniHodnota, QStringLiteral("f"));
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), 0);
+        QVERIFY(FList->edtCSVyber->text().isEmpty());
+        QVERIFY(!StrankaCiselneSoustavy.SpravnyVysledek);
+
+        FList->btnCSPrevest->click();
+        FList->lvCiselneSoustavy->setSelectedItem(FList->lvCiselneSoustavy->item(0));
+        FList->jvseCSPuvodniSoustava->setValue(36);
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), 0);
+        QVERIFY(FList->edtCSVyber->text().isEmpty());
+        QVERIFY(!StrankaCiselneSoustavy.SpravnyVysledek);
+    }
+
+    // The typed base is the one converted from, in either locale.
+    void soustava_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("psano");
+        QTest::addColumn<double>("soustava");
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray n = jazyk.name().toLatin1();
+            QTest::addRow("%s 16", n.constData()) << jazyk << "16" << 16.0;
+            QTest::addRow("%s 36", n.constData()) << jazyk << "36" << 36.0;
+        }
+    }
+    void soustava()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, psano);
+        QFETCH(double, soustava);
+        testsupport::setLocale(jazyk);
+        platform::SpinEdit *pole = FList->jvseCSPuvodniSoustava;
+        QVERIFY(testsupport::showFocused(*FOkno, pole));
+        pole->selectAll();
+        QTest::keyClicks(pole, psano);
+        FList->edtCSPuvodniHodnota->setFocus();
+        QCOMPARE(pole->value(), soustava);
+        FList->edtCSPuvodniHodnota->clear();
+        QTest::keyClicks(FList->edtCSPuvodniHodnota, QStringLiteral("10"));
+        FList->btnCSPrevest->click();
+        QCOMPARE(Hodnoty().value(8), QString::number(int(soustava)));
+    }
+
+    void bezVysledku()
+    {
+        for (auto akce : { &TFormHlavni::aNahledExecute, &TFormHlavni::aExportExecute }) {
+            testsupport::modals().expectBox();
+            (FOkno.get()->*akce)(nullptr);
+            const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(
+                boxy[0].text, pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
+        }
+    }
+
+    // The thread-deviation layout: title, base and number in bold, the table title, the header
+    // and 35 lines; what an earlier report left in the layout is gone, the standard layout is
+    // left alone.
+    void sestava()
+    {
+        Prevest(QStringLiteral("255"), 10);
+        TReportForm &r = *ReportForm;
+        r.rllblText(1)->setCaption(QStringLiteral("jiná stránka"));
+        r.rllblHodnotaUz(4)->setCaption(QStringLiteral("zbytek"));
+        r.rllblHodnotaUz(3)->setFontStyle(report::FontStyle::StrikeOut);
+        pripravek::Sestava([this] { FOkno->aNahledExecute(nullptr); });
+        QCOMPARE(r.rllblPolozkaUz->caption(), QStringLiteral("Číselné soustavy"));
+        QCOMPARE(r.rllblTextUz(1)->caption(), QStringLiteral("Původní číselná soustava:"));
+        QCOMPARE(r.rllblHodnotaUz(1)->caption(), QStringLiteral("10"));
+        QCOMPARE(r.rllblTextUz(2)->caption(), QStringLiteral("Hodnota:"));
+        QCOMPARE(r.rllblHodnotaUz(2)->caption(), QStringLiteral("255"));
+        for (int n : { 1, 2 })
+            QVERIFY(r.rllblHodnotaUz(n)->fontStyle().testFlag(report::FontStyle::Bold));
+        QCOMPARE(r.rllblHodnotaUz(4)->caption(), QString());
+        QCOMPARE(r.rllblHodnotaUz(3)->fontStyle(), r.rllblHodnotaUz(3)->designStyle());
+        QCOMPARE(r.rllblText_Rozmery->caption(), QStringLiteral("Číselné soustavy:"));
+        QCOMPARE(r.rlmHlavickaUz->lines(), QStringList { RadekSestavy("Číselná soustava", "Hodnota") });
+        const QStringList radky = r.rlmRozmeryUz->lines();
+        QCOMPARE(radky.size(), 35);
+        QCOMPARE(radky.first(), RadekSestavy("2", "11111111"));
+        QCOMPARE(radky.last(), RadekSestavy("36", "73"));
+        QVERIFY(!r.rllblInfoUz->caption().isEmpty());
+        QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("jiná stránka"));
+    }
+
+    void exportTextu_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<QStringList>("zacatek");
+        QTest::addColumn<QString>("posledni");
+        const QString hlavicka = QStringLiteral("Číselná soustava Hodnota        ");
+        QTest::newRow("text") << 1 << 38
+                              << QStringList { "Číselné soustavy - ", "", hlavicka,
+                                     "2               11111111       " }
+                              << "36              73             ";
+        QTest::newRow("CSV") << 2 << 37
+                             << QStringList { "Číselné soustavy", "Číselná soustava;Hodnota", "2;11111111" }
+                             << "36;73";
+        QTest::newRow("XML") << 3 << 145
+                             << QStringList { "<?xml version=\"1.0\" encoding=\"windows-1250\"?>",
+                                    "<!--Pelvantor 8-->", " <polozky>", "<typ>Číselné soustavy</typ>",
+                                    "  <polozka>", "    <soustava>2</soustava>",
+                                    "    <hodnota>11111111</hodnota>", "  </polozka>" }
+                             << " </polozky>";
+        QTest::newRow("HTML")
+            << 6 << 450
+            << QStringList { "<html>", "<head>", "<title>Pelvantor 8</title>",
+                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1250\">",
+                   "</head>", "<body bgcolor=\"#FFFFFF\" text=\"#000000\">", "<div align=\"left\">",
+                   "<font size=\"+1\" color=#800080><b>", "Číselné soustavy", "</font></b><br><br>",
+                   "<table border=1 bordercolor=\"#C0C0C0\" cellpadding=\"0\" cellspacing=\"0\">", "<tr>",
+                   "<td width=\"100\" align=\"center\" colspan =\"0\">", "<b>", "<font color=\"#000000\">",
+                   "Číselná soustava" }
+            << "</html>";
+    }
+    void exportTextu()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, pocet);
+        QFETCH(QStringList, zacatek);
+        QFETCH(QString, posledni);
+        Prevest(QStringLiteral("255"), 10);
+        const QStringList radky = exporttabulek::Exportovat(*FOkno, typ);
+        QCOMPARE(radky.size(), pocet);
+        QCOMPARE(radky.mid(0, zacatek.size()), zacatek);
+        QCOMPARE(radky.last(), posledni);
+    }
+
+    // The typed text reaches XML and HTML escaped.
+    void exportZnacek()
+    {
+        Prevest(QStringLiteral("<&>"), 10);
+        for (int typ : { 3, 6 }) {
+            const QStringList radky = exporttabulek::Exportovat(*FOkno, typ);
+            QVERIFY(!radky.isEmpty());
+            QVERIFY(!radky.join(u'\n').contains(QStringLiteral("<&>")));
+        }
+    }
+
+    // The spreadsheet: title, column captions, then the rows as texts; the document: "T-" and
+    // the lines of the text file.
+    void exportKancelar()
+    {
+        Prevest(QStringLiteral("255"), 10);
+        const platform::exports::Document d = FList->Obsah();
+        QStringList bunky;
+        for (const auto &bunka : platform::exports::XlsxWriter::cells(d))
+            if (bunka.row <= 3 || bunka.row == 37)
+                bunky << QStringLiteral("%1,%2=%3%4")
+                             .arg(bunka.row)
+                             .arg(bunka.column)
+                             .arg(bunka.text, bunka.isNumber ? "#" : "");
+        QCOMPARE(bunky,
+            QStringList({ "1,1=Číselné soustavy", "2,1=Číselná soustava", "2,2=Hodnota", "3,1=2",
+                "3,2=11111111", "37,1=36", "37,2=73" }));
+        const QStringList odstavce = platform::exports::DocxWriter::paragraphs(d);
+        QCOMPARE(odstavce.mid(0, 3),
+            QStringList({ "Číselné soustavy-", "Číselná soustava Hodnota        ",
+                "2               11111111       " }));
+        QVERIFY(!d.docx.landscape);
+    }
+};
+
+PELVANT_TEST(tst_CiselneSoustavy)
+#include "tst_CiselneSoustavy.moc"

@@ -1,0 +1,273 @@
+#include "frame/convar.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/HlavniF.h"
+#include "tables/units/JednotkyL.h"
+#include "tables/units/PrevodJednotek.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using L = TListJednotky;
+
+namespace {
+
+QString Obecne(const char *Klic)
+{
+    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+} // namespace
+
+// The units page driven as a user does: the kinds, the input unit and value, the listed values,
+// the output unit with its fields and colours, and a names file that is missing.
+class tst_JednotkyL : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    L *FList = nullptr;
+
+    QStringList Sloupec() const
+    {
+        QStringList hodnoty;
+        for (int i = 0; i < FList->lvJednotky->itemCount(); ++i)
+            hodnoty << FList->lvJednotky->item(i)->subItem(1);
+        return hodnoty;
+    }
+    // Selects row Radek as the input unit and types Text as the value.
+    void Zadat(int Radek, const QString &Text)
+    {
+        FList->lvJednotky->setSelectedItem(FList->lvJednotky->item(Radek));
+        FList->jvceJeVstup->setFocus();
+        QTest::keyClick(FList->jvceJeVstup, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(FList->jvceJeVstup, Qt::Key_Delete);
+        QTest::keyClicks(FList->jvceJeVstup, Text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        FOkno = pripravek::Okno();
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aJednotky", "tsJednotky");
+        QVERIFY(FList);
+    }
+    void cleanup() { pripravek::Zavrit(FOkno); }
+
+    // The page opens on plane angle, the first unit as input and output, the value 1.
+    void otevreni()
+    {
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D03"));
+        QCOMPARE(FOkno->Vypocty(TOblast::Prevody)->activePage(), FList);
+        QCOMPARE(FList->atbJednotky->actions().size(), 15);
+        QVERIFY(FList->AkceDruhu[dpRovinnyUhel]->isChecked());
+        QCOMPARE(FList->lvJednotky->itemCount(), 8);
+        QCOMPARE(FList->lvJednotky->itemIndex(), 0);
+        QCOMPARE(FList->jvceJeVstup->value(), 1.0);
+        QCOMPARE(FList->lvJednotky->item(0)->caption(), QStringLiteral("radián"));
+        QCOMPARE(Sloupec().value(0), QStringLiteral("1"));
+        QCOMPARE(Sloupec().value(3), QStringLiteral("57,2957795130823"));
+        QCOMPARE(FList->cbxJeJednotkaVystup->count(), 8);
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemText(0), QStringLiteral("radián (rad)"));
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemIndex(), 0);
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
+        QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("rad"));
+        QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 8);
+        // No report and no export on this page.
+        for (const auto &[prikaz, klic] : { std::pair { &TFormHlavni::aNahledExecute, "rsNENITISK" },
+                 std::pair { &TFormHlavni::aExportExecute, "rsNENIEXPORT" } }) {
+            testsupport::modals().expectBox();
+            (FOkno.get()->*prikaz)(FOkno.get());
+            const auto boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(boxy[0].text, Obecne(klic));
+        }
+
+        // Opening again after another kind: plane angle again.
+        FList->AkceDruhu[dpDelka]->trigger();
+        QCOMPARE(FList->lvJednotky->itemCount(), 14);
+        FOkno->SpustitAkci(QStringLiteral("aJednotky"), FOkno.get());
+        QVERIFY(FList->AkceDruhu[dpRovinnyUhel]->isChecked());
+        QCOMPARE(FList->lvJednotky->itemCount(), 8);
+    }
+
+    // The kinds: exclusive, translated, with captions or pictures alone by the option; the input
+    // field keeps its own number format whatever the options say.
+    void listaDruhu()
+    {
+        const QStringList nazvy = { "aJednotkyRovinnyUhel", "aJednotkyDelka", "aJednotkyPlocha",
+            "aJednotkyObjem", "aJednotkyCas", "aJednotkyRychlost", "aJednotkyHmotnost",
+            "aJednotkyPlosnaHustota", "aJednotkyObjemovaHustota", "aJednotkySila", "aJednotkyTlak",
+            "aJednotkyEnergie", "aJednotkyVykon", "aJednotkyPametovaKapacita", "aJednotkyTeplota" };
+        QCOMPARE(FList->AkceDruhu.size(), nazvy.size());
+        for (int i = 0; i < nazvy.size(); ++i) {
+            QCOMPARE(FList->AkceDruhu[i]->objectName(), nazvy[i]);
+            QCOMPARE(FList->AkceDruhu[i]->text(), pripravek::Text(QStringLiteral("FormHlavni"), nazvy[i]));
+            QVERIFY(!FList->AkceDruhu[i]->icon().isNull());
+        }
+        FList->AkceDruhu[dpTlak]->trigger();
+        QVERIFY(!FList->AkceDruhu[dpRovinnyUhel]->isChecked());
+        QVERIFY(FList->AkceDruhu[dpTlak]->isChecked());
+
+        convar::JednotkyNadpisy = false;
+        const auto konec = qScopeGuard([] { convar::JednotkyNadpisy = true; });
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        convar::JednotkyNadpisy = true;
+        FOkno->NastavNadpisyJednotek();
+        QCOMPARE(FList->atbJednotky->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 2;
+        FOkno->NastavFormatyCisel();
+        QCOMPARE(FList->jvceJeVstup->displayFormat(), QStringLiteral(",0.#########################"));
+        QCOMPARE(FList->jvceJeVstup->decimalPlaces(), platform::NumericEdit::MaxDecimalPlaces);
+        QCOMPARE(FList->jvceJeVystupZaokr->decimalPlaces(), 2);
+    }
+
+    void teplota_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QStringList>("radky");
+        QTest::newRow("decimal comma")
+            << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "0"
+            << QStringList { "273,15", "0", "32", "491,67", "0", "150", "0", "7,5", "-8,72001" };
+        QTest::newRow("decimal point")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "0"
+            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72001" };
+        QTest::newRow("100 °C") << QLocale(QLocale::English, QLocale::UnitedStates) << "100"
+                                << QStringList { "373.15", "100", "212", "671.67", "80", "0", "33", "60",
+                                       "-1.52000000062611" };
+    }
+    // The Celsius row (1) as input.
+    void teplota()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, vstup);
+        QFETCH(QStringList, radky);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto konec = qScopeGuard([] { convar::FormatCisel = QLocale(); });
+        FList->AkceDruhu[dpTeplota]->trigger();
+        QCOMPARE(FList->lvJednotky->itemCount(), 9);
+        // Gas mark's symbol is one blank: its output item is its name alone.
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemText(8), FList->lvJednotky->item(8)->caption());
+        Zadat(1, vstup);
+        QCOMPARE(Sloupec(), radky);
+        QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("°C"));
+    }
+
+    void delka_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("vstup");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "25,4";
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "25.4";
+    }
+    // 25.4 on the millimetre row (3) lists 1 on the inch row (9).
+    void delka()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, vstup);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto konec = qScopeGuard([] { convar::FormatCisel = QLocale(); });
+        FList->AkceDruhu[dpDelka]->trigger();
+        Zadat(3, vstup);
+        QCOMPARE(Sloupec().value(9), QStringLiteral("1"));
+        QCOMPARE(Sloupec().value(3), vstup);
+        QCOMPARE(FList->lvJednotky->item(9)->subItem(0), QStringLiteral("in"));
+        // The output stays the first unit, the ångström.
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("254000000"));
+        QCOMPARE(FList->jvceJeVystupZaokr->value(), 254000000.0);
+    }
+
+    // A new output unit touches only the outputs, their labels and the colours.
+    void vystupniJednotka()
+    {
+        FList->AkceDruhu[dpDelka]->trigger();
+        Zadat(3, QStringLiteral("25,4"));
+        const QStringList pred = Sloupec();
+        FList->cbxJeJednotkaVystup->setItemIndex(9);
+        QCOMPARE(Sloupec(), pred);
+        QCOMPARE(FList->lvJednotky->itemIndex(), 3);
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
+        QCOMPARE(FList->lblJeZnackaVystup->text(), QStringLiteral("in"));
+        QCOMPARE(FList->jvceJeVystupZaokr->value(), 1.0);
+        QCOMPARE(FList->lblJeZnackaVystupZaokr->text(), QStringLiteral("in"));
+        QCOMPARE(
+            platform::fieldBackground(FList->jvceJeVystup), platform::toQColor(convar::HodnotySpocitane));
+        QCOMPARE(platform::fieldBackground(FList->jvceJeVstup), platform::toQColor(pripravek::Vstup));
+
+        // Another input unit keeps the output choice.
+        FList->lvJednotky->setSelectedItem(FList->lvJednotky->item(9));
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemIndex(), 9);
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("25,4"));
+    }
+
+    // Without colours the outputs get the read-only colour and the input the focus colour.
+    void bezBarev()
+    {
+        convar::PouzivatBarvy = false;
+        const auto konec = qScopeGuard([] { convar::PouzivatBarvy = true; });
+        FList->cbxJeJednotkaVystup->setItemIndex(3);
+        QCOMPARE(platform::fieldBackground(FList->jvceJeVystup), platform::toQColor(convar::JenProCteni));
+        QCOMPARE(platform::fieldBackground(FList->jvceJeVstup), platform::toQColor(convar::Kurzor));
+    }
+
+    void chybiSoubor_data()
+    {
+        QTest::addColumn<QByteArray>("obsah"); // empty: no file
+        QTest::addColumn<QString>("klic");
+        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR";
+        QTest::newRow("not well-formed") << QByteArray("<Jednotky><SK1>") << "rsCHYBNYSOUBOR";
+    }
+    // A names file that is missing or unreadable empties the list, the sizes and the outputs and
+    // says so; the plane angles never stay under the length action.
+    void chybiSoubor()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, klic);
+        QTemporaryDir prazdna;
+        if (!obsah.isEmpty()) {
+            QVERIFY(QDir(prazdna.path()).mkpath(QStringLiteral("lng")));
+            QFile soubor(prazdna.filePath(QStringLiteral("lng/jednotky.xml")));
+            QVERIFY(soubor.open(QIODevice::WriteOnly));
+            soubor.write(obsah);
+        }
+        const QString puvodni = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(prazdna.path()));
+        const auto zpet = qScopeGuard([puvodni] { QDir::setCurrent(puvodni); });
+        testsupport::modals().expectBox();
+        FList->AkceDruhu[dpDelka]->trigger();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Obecne(klic.toLatin1()) + QStringLiteral(" lng/jednotky.xml"));
+        QVERIFY(FList->AkceDruhu[dpDelka]->isChecked());
+        QCOMPARE(FList->lvJednotky->itemCount(), 0);
+        QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 0);
+        QCOMPARE(FList->cbxJeJednotkaVystup->count(), 0);
+        QCOMPARE(FList->jvceJeVystup->text(), QString());
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+    }
+};
+
+PELVANT_TEST(tst_JednotkyL)
+#include "tst_JednotkyL.moc"
