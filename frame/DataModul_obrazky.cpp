@@ -263,6 +263,11 @@ void Tdm::NaplnSeznamy()
     ilRady->add(Znacka(QColor(0xf2, 0xc2, 0x1b)));
     ilRady->add(Znacka(QColor(0xd0, 0x30, 0x2c)));
 
+    // Gear modules: picture i marks series i (index 0, no series, stays empty).
+    ilModuly->add(QIcon());
+    ilModuly->add(Pismeno(U'1'));
+    ilModuly->add(Pismeno(U'2'));
+
     // The 24 capitals alpha to omega, then the 24 small letters (final sigma is not a letter of
     // its own): row i of the alphabet list shows picture 24 + i.
     for (const char32_t posun : { 0x00, 0x20 }) {

@@ -1,0 +1,90 @@
+#include "tables/VypocetF.h"
+
+#include "frame/Nastaveni.h"
+#include "frame/convar.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/Tag.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vypocetf {
+
+namespace {
+
+platform::NumericEdit *Pole(QDialog *Okno, const char *Nazev)
+{
+    auto *pole = new platform::NumericEdit(Okno);
+    pole->setObjectName(QLatin1String(Nazev));
+    platform::setTag(pole, -1);
+    pole->setDecimalPlaces(3);
+    pole->setDisplayFormat(QStringLiteral("0.000"));
+    pole->setZeroEmpty(false);
+    // The entered field in the cursor colour, the left one in the window colour.
+    QObject::connect(pole, &platform::NumericEdit::entered, pole, [pole] {
+        if (!pole->isReadOnly())
+            Nastaveni.BarvaPozadi(pole, convar::Kurzor);
+    });
+    QObject::connect(pole, &platform::NumericEdit::exited, pole, [pole] {
+        if (!pole->isReadOnly())
+            Nastaveni.BarvaPozadi(pole, platform::colors::clWindow);
+    });
+    return pole;
+}
+
+QPushButton *Tlacitko(QDialog *Okno, const char *Nazev, const char *Text)
+{
+    auto *t = new QPushButton(QString::fromUtf8(Text), Okno);
+    t->setObjectName(QLatin1String(Nazev));
+    platform::setTag(t, -1);
+    return t;
+}
+
+} // namespace
+
+TPrvky Vytvorit(QDialog *Okno, const TNazvy &Nazvy)
+{
+    Okno->setWindowFlag(Qt::Tool);
+    platform::setTag(Okno, -1);
+    Okno->setWindowTitle(QString::fromUtf8(Nazvy.Titulek));
+    TPrvky p;
+    p.Popisek = new QLabel(QString::fromUtf8(Nazvy.PopisekText), Okno);
+    p.Popisek->setObjectName(QLatin1String(Nazvy.Popisek));
+    platform::setTag(p.Popisek, -1);
+    p.Jednotka = new QLabel(QStringLiteral("mm"), Okno);
+    p.Jednotka->setObjectName(QLatin1String(Nazvy.Jednotka));
+    p.Vstup = Pole(Okno, Nazvy.Vstup);
+    p.Vysledek = Pole(Okno, Nazvy.Vysledek);
+    p.Vysledek->setReadOnly(true);
+    p.Vypocet = Tlacitko(Okno, Nazvy.Vypocet, Nazvy.VypocetText);
+    p.Vlozit = Tlacitko(Okno, "btnVlozit", "Vložit");
+    p.Vlozit->setDefault(true);
+    p.Zavrit = Tlacitko(Okno, Nazvy.Zavrit, Nazvy.ZavritText);
+    QObject::connect(p.Vlozit, &QPushButton::clicked, Okno, &QDialog::accept);
+    QObject::connect(p.Zavrit, &QPushButton::clicked, Okno, &QDialog::reject);
+
+    auto *mrizka = new QGridLayout;
+    mrizka->addWidget(p.Popisek, 0, 0);
+    mrizka->addWidget(p.Vstup, 0, 1);
+    mrizka->addWidget(p.Jednotka, 0, 2);
+    mrizka->addWidget(p.Vypocet, 1, 0);
+    mrizka->addWidget(p.Vysledek, 1, 1);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(p.Vlozit);
+    tlacitka->addWidget(p.Zavrit);
+    auto *svisle = new QVBoxLayout(Okno);
+    svisle->addLayout(mrizka);
+    svisle->addLayout(tlacitka);
+    return p;
+}
+
+void ZobrazitVysledek(platform::NumericEdit *Vysledek)
+{
+    Nastaveni.BarvaPozadi(Vysledek, convar::JenProCteni);
+}
+
+} // namespace vypocetf

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "frame/KostraListu.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace platform {
+class ComboBox;
+class ListView;
+class NumericEdit;
+class PageControl;
+class SpinEdit;
+} // namespace platform
+
+// The transmission-wheels sheet (E12, "tsPrevodovaKola"): chain wheels for welded and roller
+// chains and spur gears with straight and helical teeth. The inputs stand on inner sheets, the
+// results in a list of rows (dimension, symbol, value, unit) below them; any change of an input
+// empties the values and the warning. Helpers pick a standard chain, compute the driven wheel's
+// teeth or speed, a module from a pitch and a helix angle from a centre distance. The page has
+// no report.
+class TListPrevodovaKola : public TKostraListu
+{
+    Q_OBJECT
+
+public:
+    TListPrevodovaKola();
+
+    // The inputs of one gear sheet; the helix angle only on the helical one.
+    struct TOzubeni
+    {
+        platform::ComboBox *cbeModul = nullptr;
+        QToolButton *sbtModul = nullptr;
+        platform::NumericEdit *jvceUhel = nullptr;
+        platform::NumericEdit *jvceSklon = nullptr;
+        QToolButton *sbtSklon = nullptr;
+        platform::SpinEdit *jvseZubuC = nullptr, *jvseOtacekC = nullptr;
+        platform::SpinEdit *jvseZubuN = nullptr, *jvseOtacekN = nullptr;
+        QPushButton *btnZubuN = nullptr, *btnOtacekN = nullptr, *btnVypocet = nullptr;
+    };
+
+    platform::PageControl *pcPkRetezovaKola, *pcPkOzubenaKola;
+    platform::TabSheet *tsPkRetezova, *tsPkOzubena;
+    QRadioButton *rbtPkSrKratkoclankovy, *rbtPkSrDlouhoclankovy;
+    platform::SpinEdit *jvsePkRkTloustka, *jvsePkRkZubu, *jvsePkRkZubuV;
+    platform::NumericEdit *jvcePkRkRoztec, *jvcePkRkSirka, *jvcePkRkPrumerV, *jvcePkRkRoztecV,
+        *jvcePkRkSirkaV;
+    QPushButton *btnPkRkVyber, *btnPkRkVypocet, *btnPkRkVyberV, *btnPkRkVypocetV;
+    TOzubeni Prime, Sikme;
+    platform::ListView *lvPkRetezova, *lvPkOzubena;
+    QLabel *lblPrevodovaKola, *imgPrevodovaKola;
+    QMenu *pabPrevodovaKola;
+    QAction *pmnPkKopirovat;
+
+    void aPrevodovaKolaExecute(QObject *Sender);
+    void pcPevodovaKolaChange();
+    // Empty the result list of the chain (gear) sheet, its rows there, their values empty, and
+    // the warning.
+    void pcPkRetezovaKolaChange();
+    void pcPkOzubenaKolaChange();
+    void rbtPkSrKratkoclankovyClick();
+    // Pick a standard chain from the chain table window into the inputs.
+    void btnPkRkVyberClick();
+    void btnPkRkVyberVClick();
+    void btnPkRkVypocetClick();
+    void btnPkRkVypocetVClick();
+    void btnPkOkVypocetPClick();
+    void btnPkOkVypocetSClick();
+    // The driven wheel's teeth or speed from the other three fields of the sheet.
+    void btnPkOkZubuNClick(const TOzubeni &Ozubeni);
+    void btnPkOkOtacekNClick(const TOzubeni &Ozubeni);
+    // The module dialog for the combo box of the sheet; the helical sheet's starts from 0.
+    void sbtPkOkModulClick(const TOzubeni &Ozubeni);
+    void sbtPkOkSklonSJClick();
+    void pabPrevodovaKolaPopup();
+    void KopirovatPrevodovaKolaClick();
+    void lvPkDblClick(platform::ListView *Seznam);
+
+private:
+    void VytvoritObsah();
+    void VytvoritRetezova();
+    void VytvoritOzubena();
+    TOzubeni VytvoritOzubeni(platform::TabSheet *List, QChar Pismeno, bool Sikme);
+    void Propojit();
+    void PropojitOzubeni(const TOzubeni &Ozubeni);
+    // The list of the sheet pcPevodovaKola shows.
+    platform::ListView *ZobrazenySeznam() const;
+    // The value of the selected row of the shown list; "" without one.
+    QString VybranaHodnota() const;
+    // Fills the result list from the first rows of Hodnoty.
+    static void ZapsatHodnoty(platform::ListView *Seznam, const QStringList &Hodnoty);
+    // The module typed or chosen on a gear sheet; ConversionError for a text that is no number.
+    static double Modul(const TOzubeni &Ozubeni);
+    // Writes a computed count into its spin field; a count the field cannot hold is not
+    // clamped: the field keeps its value and a warning gives the computed number.
+    static void ZapsatPocet(platform::SpinEdit *Pole, int Pocet);
+};

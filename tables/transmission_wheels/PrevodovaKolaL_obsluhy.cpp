@@ -1,0 +1,364 @@
+// The handlers of the transmission-wheels sheet: opening, refreshing the result lists, the chain
+// selections, the four calculations, the driven wheel, the module and helix-angle dialogs and
+// the copy of a value.
+#include "tables/transmission_wheels/PrevodovaKolaL.h"
+
+#include "frame/DataModul.h"
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+#include "platform/NumberText.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SpinEdit.h"
+#include "tables/ModulyF.h"
+#include "tables/RetezyF.h"
+#include "tables/UhelSklonuF.h"
+#include "tables/transmission_wheels/PrevodKola.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace PrevodKola;
+
+namespace {
+
+constexpr int ObrazekListu = 24; // of ilHlavniMenu: the active inner sheet
+
+QString Obecne(const char *Klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+void Chyba(const QString &Text)
+{
+    Hlaseni.Dialog(tdChyba, Text, convar::rsCHYBA, 0);
+}
+
+// Whole numbers of a field, halves to the even neighbour.
+int Cely(double Hodnota)
+{
+    return static_cast<int>(platform::roundHalfEven(Hodnota));
+}
+
+QString Cislo(double Hodnota)
+{
+    return platform::formatFixed(Hodnota, convar::DesetinnychMist, convar::FormatCisel);
+}
+
+QStringList Cisla(std::initializer_list<double> Hodnoty)
+{
+    QStringList texty;
+    for (double h : Hodnoty)
+        texty << Cislo(h);
+    return texty;
+}
+
+// Marks the shown inner sheet of Pc with picture 24, the other without.
+void OznacitList(platform::PageControl *Pc)
+{
+    for (int i = 0; i < Pc->pageCount(); ++i)
+        Pc->tabBar()->setTabIcon(i,
+            i == Pc->activePageIndex() && dm && dm->ilHlavniMenu ? dm->ilHlavniMenu->icon(ObrazekListu)
+                                                                 : QIcon());
+}
+
+double CisloVLokalu(const QString &Text)
+{
+    return platform::stringToFloat(Text, convar::FormatCisel);
+}
+
+int CeleCislo(const QString &Text)
+{
+    bool cislo = false;
+    const int hodnota = Text.trimmed().toInt(&cislo);
+    if (!cislo)
+        throw platform::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
+    return hodnota;
+}
+
+} // namespace
+
+void TListPrevodovaKola::aPrevodovaKolaExecute(QObject *)
+{
+    ZapnoutPrikaz("aPrevodovaKola", "E12");
+    pcPevodovaKolaChange();
+    for (const TOzubeni *o : { &Prime, &Sikme }) {
+        PrevodovaKola.NaplnModuly(o->cbeModul);
+        o->cbeModul->setItemIndex(0);
+    }
+    activate();
+    ZobrazitHlaseniSeznamu();
+}
+
+void TListPrevodovaKola::pcPevodovaKolaChange()
+{
+    if (Stranky()->activePage() == tsPkRetezova)
+        pcPkRetezovaKolaChange();
+    else
+        pcPkOzubenaKolaChange();
+}
+
+void TListPrevodovaKola::pcPkRetezovaKolaChange()
+{
+    lvPkRetezova->clearItems();
+    OznacitList(pcPkRetezovaKola);
+    PrevodovaKola.NactiPolozky(pcPkRetezovaKola->activePageIndex() == 0 ? TDruhPrevodovychKol::SvarenyRetez
+                                                                        : TDruhPrevodovychKol::ValeckovyRetez,
+        lvPkRetezova);
+    lblPrevodovaKola->clear();
+}
+
+void TListPrevodovaKola::pcPkOzubenaKolaChange()
+{
+    lvPkOzubena->clearItems();
+    OznacitList(pcPkOzubenaKola);
+    PrevodovaKola.NactiPolozky(pcPkOzubenaKola->activePageIndex() == 0
+            ? TDruhPrevodovychKol::OzubeneCelniPrime
+            : TDruhPrevodovychKol::OzubeneCelniSikme,
+        lvPkOzubena);
+    lblPrevodovaKola->clear();
+}
+
+void TListPrevodovaKola::rbtPkSrKratkoclankovyClick()
+{
+    pcPkRetezovaKolaChange();
+    // An emptied count holds its field's lowest value, which the field shows again when left, so
+    // an empty field never computes with the chain picked before.
+    for (platform::SpinEdit *pocet : { jvsePkRkTloustka, jvsePkRkZubu }) {
+        pocet->setValue(pocet->minValue());
+        pocet->clear();
+    }
+    jvcePkRkRoztec->clear();
+    jvcePkRkSirka->clear();
+}
+
+void TListPrevodovaKola::btnPkRkVyberClick()
+{
+    if (!FormRetezy)
+        return;
+    PrevodovaKola.NaplnSvareneRetezy(
+        rbtPkSrKratkoclankovy->isChecked() ? TDruhRetezu::SvarovanyKratky : TDruhRetezu::SvarovanyDlouhy,
+        FormRetezy->lvRetezyS);
+    FormRetezy->pcRetezy->setActivePageIndex(0);
+    if (platform::execDialog(*FormRetezy) != QDialog::Accepted)
+        return;
+    const platform::ListItem *radek = FormRetezy->lvRetezyS->selectedItem();
+    if (!radek)
+        return;
+    try {
+        jvsePkRkTloustka->setValue(CeleCislo(radek->caption()));
+        jvcePkRkRoztec->setValue(CisloVLokalu(radek->subItem(0)));
+        jvcePkRkSirka->setValue(CisloVLokalu(radek->subItem(1)));
+    } catch (const platform::ConversionError &) {
+        Chyba(Obecne("rsNEKONVERZE"));
+    }
+}
+
+void TListPrevodovaKola::btnPkRkVyberVClick()
+{
+    if (!FormRetezy)
+        return;
+    PrevodovaKola.NaplnValeckoveRetezy(TDruhRetezu::Valeckovy, FormRetezy->lvRetezyV);
+    FormRetezy->pcRetezy->setActivePageIndex(1);
+    if (platform::execDialog(*FormRetezy) != QDialog::Accepted)
+        return;
+    const platform::ListItem *radek = FormRetezy->lvRetezyV->selectedItem();
+    if (!radek)
+        return;
+    try {
+        jvcePkRkPrumerV->setValue(CisloVLokalu(radek->subItem(2)));
+        jvcePkRkRoztecV->setValue(CisloVLokalu(radek->subItem(0)));
+        jvcePkRkSirkaV->setValue(CisloVLokalu(radek->subItem(1)));
+    } catch (const platform::ConversionError &) {
+        Chyba(Obecne("rsNEKONVERZE"));
+    }
+}
+
+void TListPrevodovaKola::ZapsatHodnoty(platform::ListView *Seznam, const QStringList &Hodnoty)
+{
+    Seznam->beginUpdate();
+    for (int i = 0; i < Hodnoty.size() && i < Seznam->itemCount(); ++i)
+        Seznam->item(i)->setSubItem(1, Hodnoty[i]);
+    Seznam->endUpdate();
+}
+
+void TListPrevodovaKola::btnPkRkVypocetClick()
+{
+    if (pcPkRetezovaKola->activePageIndex() != 0)
+        return;
+    TSvarovane &k = Svarovane;
+    k.TloustkaRetezu = Cely(jvsePkRkTloustka->value());
+    k.Roztec = jvcePkRkRoztec->value();
+    k.SirkaClanku = jvcePkRkSirka->value();
+    k.PocetZubu = Cely(jvsePkRkZubu->value());
+    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::SvarenyRetez);
+    ZapsatHodnoty(lvPkRetezova,
+        Cisla({ k.RoztecnaKruznice, k.HlavovaKruznice, k.PatniPrumer, k.LuzkoOdStredu, k.StredOblouku,
+            k.VuleLuzka, k.SirkaDrazky, k.SirkaVence, k.PolomerOblouku, k.PatniPolomer, k.HlavovyPolomer }));
+}
+
+void TListPrevodovaKola::btnPkRkVypocetVClick()
+{
+    if (pcPkRetezovaKola->activePageIndex() != 1)
+        return;
+    TValeckove &k = Valeckove;
+    k.PrumerValecku = jvcePkRkPrumerV->value();
+    k.Roztec = jvcePkRkRoztecV->value();
+    k.SirkaClanku = jvcePkRkSirkaV->value();
+    k.PocetZubu = Cely(jvsePkRkZubuV->value());
+    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::ValeckovyRetez);
+    QStringList hodnoty = Cisla({ k.RoztecnaKruznice, k.PatniKruznice, k.HlavovaKruznice, k.StredPolomeru,
+        k.DnoPrechod, k.PolomerDna, k.PolomerPrechodu, k.PolomerZaobleni });
+    hodnoty << k.HodnotaZaobleni << Cislo(k.SirkaZubu);
+    ZapsatHodnoty(lvPkRetezova, hodnoty);
+}
+
+double TListPrevodovaKola::Modul(const TOzubeni &Ozubeni)
+{
+    return CisloVLokalu(Ozubeni.cbeModul->text());
+}
+
+void TListPrevodovaKola::btnPkOkVypocetPClick()
+{
+    TCelniPrime &k = CelniPrime;
+    try {
+        k.Modul = Modul(Prime);
+    } catch (const platform::ConversionError &) {
+        Chyba(Obecne("rsNEKONVERZE"));
+        return;
+    }
+    k.HnaciZuby = Cely(Prime.jvseZubuC->value());
+    k.HnaneZuby = Cely(Prime.jvseZubuN->value());
+    k.UhelZaberu = Cely(Prime.jvceUhel->value());
+    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::OzubeneCelniPrime);
+    ZapsatHodnoty(lvPkOzubena,
+        Cisla({ k.PrevodoveCislo, k.HlavovaVule, k.RoztecZubu, k.ZakladniRoztecZubu, k.TloustkaZubu,
+            k.VyskaZubu, k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ObvodRozKruzHnaci,
+            k.ObvodRozKruzHnane, k.ZakladniKruzHnaci, k.ZakladniKruzHnana, k.HlavovaKruzHnaci,
+            k.HlavovaKruzHnana, k.PatniKruzHnaci, k.PatniKruzHnana, k.VzdalenostOs, k.SoucinitelZaberu }));
+    if (k.SoucinitelZaberu <= 1.4)
+        lblPrevodovaKola->setText(JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch1000")));
+}
+
+void TListPrevodovaKola::btnPkOkVypocetSClick()
+{
+    TCelniSikme &k = CelniSikme;
+    try {
+        k.Modul = Modul(Sikme);
+    } catch (const platform::ConversionError &) {
+        Chyba(Obecne("rsNEKONVERZE"));
+        return;
+    }
+    k.HnaciZuby = Cely(Sikme.jvseZubuC->value());
+    k.HnaneZuby = Cely(Sikme.jvseZubuN->value());
+    k.UhelSklonu = Cely(Sikme.jvceSklon->value());
+    k.UhelZaberu = Cely(Sikme.jvceUhel->value());
+    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::OzubeneCelniSikme);
+    ZapsatHodnoty(lvPkOzubena,
+        Cisla({ k.UhelSklonuNaValci, k.CelniUhel, k.PrevodoveCislo, k.HlavovaVule, k.CelniModul, k.RoztecZubu,
+            k.CelniRoztec, k.ZakladniRoztecZubu, k.TloustkaZubu, k.NormalovaTloustka, k.VyskaZubu,
+            k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ZakladniKruzHnaci,
+            k.ZakladniKruzHnana, k.HlavovaKruzHnaci, k.HlavovaKruzHnana, k.PatniKruzHnaci, k.PatniKruzHnana,
+            k.StoupSroubHnaci, k.StoupSroubHnane, k.VzdalenostOs, k.SoucinitelZaberu }));
+}
+
+void TListPrevodovaKola::ZapsatPocet(platform::SpinEdit *Pole, int Pocet)
+{
+    if (Pocet < Pole->minValue() || Pocet > Pole->maxValue()) {
+        Hlaseni.Dialog(tdVarovani, Obecne("rsPRESNECISLO") + QStringLiteral(": ") + QString::number(Pocet),
+            convar::rsVAROVANI, 0);
+        return;
+    }
+    Pole->setValue(Pocet);
+    Pole->setFocus();
+}
+
+void TListPrevodovaKola::btnPkOkZubuNClick(const TOzubeni &Ozubeni)
+{
+    OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
+    OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
+    OzubeneKolo.HnaneOtacky = Cely(Ozubeni.jvseOtacekN->value());
+    OzubeneKolo.VypocetHnanychZubu();
+    ZapsatPocet(Ozubeni.jvseZubuN, OzubeneKolo.HnaneZuby);
+}
+
+void TListPrevodovaKola::btnPkOkOtacekNClick(const TOzubeni &Ozubeni)
+{
+    OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
+    OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
+    OzubeneKolo.HnaneZuby = Cely(Ozubeni.jvseZubuN->value());
+    OzubeneKolo.VypocetHnanychOtacek();
+    ZapsatPocet(Ozubeni.jvseOtacekN, OzubeneKolo.HnaneOtacky);
+}
+
+void TListPrevodovaKola::sbtPkOkModulClick(const TOzubeni &Ozubeni)
+{
+    // The straight sheet's button inserts the module computed last when the dialog computes
+    // none; the helical sheet's starts from nothing.
+    if (&Ozubeni == &Sikme)
+        OzubeneKolo.Modul = 0;
+    if (!FormModuly || platform::execDialog(*FormModuly) != QDialog::Accepted)
+        return;
+    if (OzubeneKolo.Modul > 0)
+        Ozubeni.cbeModul->setText(platform::formatFixed(OzubeneKolo.Modul, 3, convar::FormatCisel));
+    Ozubeni.cbeModul->setFocus();
+}
+
+void TListPrevodovaKola::sbtPkOkSklonSJClick()
+{
+    CelniSikme.UhelSklonu = 0;
+    try {
+        CelniSikme.Modul = Modul(Sikme);
+    } catch (const platform::Exception &e) {
+        Chyba(Obecne("rsCHVSTUP") + QStringLiteral(".\n(") + e.message() + QStringLiteral(".)"));
+        return;
+    }
+    CelniSikme.HnaciZuby = Cely(Sikme.jvseZubuC->value());
+    CelniSikme.HnaneZuby = Cely(Sikme.jvseZubuN->value());
+    if (!FormUhelSklonu || platform::execDialog(*FormUhelSklonu) != QDialog::Accepted)
+        return;
+    if (CelniSikme.UhelSklonu > 0)
+        Sikme.jvceSklon->setValue(CelniSikme.UhelSklonu);
+    Sikme.jvceSklon->setFocus();
+}
+
+platform::ListView *TListPrevodovaKola::ZobrazenySeznam() const
+{
+    return Stranky()->activePage() == tsPkRetezova ? lvPkRetezova : lvPkOzubena;
+}
+
+QString TListPrevodovaKola::VybranaHodnota() const
+{
+    const platform::ListItem *radek = ZobrazenySeznam()->selectedItem();
+    return radek ? radek->subItem(1) : QString();
+}
+
+void TListPrevodovaKola::pabPrevodovaKolaPopup()
+{
+    pmnPkKopirovat->setEnabled(!VybranaHodnota().isEmpty());
+}
+
+void TListPrevodovaKola::KopirovatPrevodovaKolaClick()
+{
+    const QString hodnota = VybranaHodnota();
+    if (!hodnota.isEmpty())
+        QApplication::clipboard()->setText(hodnota);
+}
+
+void TListPrevodovaKola::lvPkDblClick(platform::ListView *Seznam)
+{
+    const platform::ListItem *radek = Seznam->selectedItem();
+    if (!radek || radek->subItem(1).isEmpty())
+        return;
+    QString hodnota = radek->subItem(1);
+    Hlaseni.EditDialog(Seznam->columnCaption(2), radek->caption(), Obecne("rsOK"), hodnota);
+}
