@@ -78,7 +78,10 @@ void TListFormatyPapiru::FormatyPapiruChange(QObject *Sender)
     const QList<QWidget *> pole = Pole();
     for (QWidget *p : pole)
         znaceni::Odznacit(p);
-    Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
+    // Typing keeps the field in the focus colour; a field written by a selection or a result
+    // button does not take it.
+    if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
+        Nastaveni.BarvaPozadi(pole, convar::Kurzor);
     varianty::Podtrhnout(bbFpPocetListu, { { jvceFpSirka, jvceFpVyska, jvceFpGramaz, jvceFpHmotnost } });
     varianty::Podtrhnout(bbFpGramaz, { { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpHmotnost } });
     varianty::Podtrhnout(bbFpHmotnost, { { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz } });

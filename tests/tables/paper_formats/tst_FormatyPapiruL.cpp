@@ -214,6 +214,20 @@ private Q_SLOTS:
         QVERIFY(FormatyPapiru.SpravnyVysledek);
     }
 
+    // Without marking a result is still valid, and the field the button wrote is not left in the
+    // focus colour.
+    void vysledekBezZnaceni()
+    {
+        convar::PouzivatBarvy = false;
+        Vyplnit(210, 297, 500, 80, 0);
+        FList->bbFpHmotnostClick();
+        convar::PouzivatBarvy = true;
+        PRESNE(FList->jvceFpHmotnost->value(), 2494.7999999999997);
+        QVERIFY(FormatyPapiru.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(FList->jvceFpHmotnost), FontStyle());
+        QVERIFY(platform::fieldBackground(FList->jvceFpHmotnost) != platform::toQColor(convar::Kurzor));
+    }
+
     // The buttons whose inputs are all above zero are underlined; the others compute nothing.
     void podtrzeni()
     {
