@@ -15,8 +15,8 @@ TListBinarniPredpony::TListBinarniPredpony()
     : TKostraListu("tsBinarniPredpony", "Binární předpony", nullptr)
 {
     lvBinarniPredpony = prehledy::NovySeznam(this, "lvBinarniPredpony", 1616,
-        { { "Činitel", 90 }, { "Název", 90 }, { "Značka", 50 }, { "Hodnota", 220 }, { "Původ", 70 },
-            { "Odvozeno", 90 } });
+        { { "Činitel", 90 }, { "Název", 90 }, { "Značka", 50 }, { "Hodnota", 270 }, { "Původ", 90 },
+            { "Odvozeno", 110 } });
     imgBinarniPredpony = new QLabel(this);
     imgBinarniPredpony->setObjectName(QStringLiteral("imgBinarniPredpony"));
     imgBinarniPredpony->setFixedSize(32, 32);
