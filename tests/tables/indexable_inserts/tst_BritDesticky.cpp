@@ -222,6 +222,26 @@ private Q_SLOTS:
                                            << "y";
     }
 
+    // Every key the library delivers has its Czech text.
+    void everyKeyHasText()
+    {
+        for (int i = 0; i < 16; ++i) {
+            QString znak, uhel, popis, skupina;
+            Desticky.VyberTvaru(znak, uhel, popis, skupina, i);
+            QVERIFY2(!popis.isEmpty() && !skupina.isEmpty(), qPrintable(znak));
+        }
+        const std::pair<TDvojice, int> pozice[] = { { &BritDesticky::TDesticky::VyberUhluHrbetu, 10 },
+            { &BritDesticky::TDesticky::VyberProvedeni, 15 },
+            { &BritDesticky::TDesticky::VyberRezneHrany, 6 },
+            { &BritDesticky::TDesticky::VyberSmeruPosuvu, 3 } };
+        for (const auto &[dekodovat, pocet] : pozice)
+            for (int i = 0; i < pocet; ++i) {
+                QString znak, popis;
+                (Desticky.*dekodovat)(znak, popis, i);
+                QVERIFY2(!znak.isEmpty() && !popis.isEmpty(), qPrintable(znak));
+            }
+    }
+
     void pairs()
     {
         QFETCH(TDvojice, decode);
