@@ -277,6 +277,9 @@ void TListBritoveDesticky::VytvoritObsah()
     }
     p.Mrizka->setColumnStretch(3, 1);
     p.Vedle->addStretch(1);
+    Spodek(QStringLiteral("pnlBdSpodek"))->addStretch(1);
+    PridatIkonu(
+        QStringLiteral("imgBritoveDesticky"), QStringLiteral(":/tables/indexable_inserts/art/ikona.svg"));
 }
 
 void TListBritoveDesticky::Propojit()
