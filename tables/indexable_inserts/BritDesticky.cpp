@@ -66,74 +66,46 @@ struct TBunka
 };
 
 constexpr const char16_t *Bezne = u"CEHMOPRSTW";
-#define PRUMERY_1                                                                                            \
-    {                                                                                                        \
-        6.35, 7, 8, 9.525, 10                                                                                \
-    }
-#define PRUMERY_2                                                                                            \
-    {                                                                                                        \
-        12, 12.7                                                                                             \
-    }
-#define PRUMERY_3                                                                                            \
-    {                                                                                                        \
-        15.875, 16, 17, 19.05                                                                                \
-    }
-#define PRUMERY_4                                                                                            \
-    {                                                                                                        \
-        25.4                                                                                                 \
-    }
-#define KOSOCTVERCE_1                                                                                        \
-    {                                                                                                        \
-        6.35, 9.525                                                                                          \
-    }
-#define KOSOCTVERCE_2                                                                                        \
-    {                                                                                                        \
-        12.7                                                                                                 \
-    }
-#define KOSOCTVERCE_3                                                                                        \
-    {                                                                                                        \
-        15.875, 19.05                                                                                        \
-    }
+// The diameter groups of the tables' columns, mm.
+const std::vector<double> Prumery1 = { 6.35, 7, 8, 9.525, 10 };
+const std::vector<double> Prumery2 = { 12, 12.7 };
+const std::vector<double> Prumery3 = { 15.875, 16, 17, 19.05 };
+const std::vector<double> Prumery4 = { 25.4 };
+const std::vector<double> Kosoctverce1 = { 6.35, 9.525 };
+const std::vector<double> Kosoctverce2 = { 12.7 };
+const std::vector<double> Kosoctverce3 = { 15.875, 19.05 };
 
 const TBunka Velikosti[] = {
-    { TZdroj::d1, Bezne, PRUMERY_1, 0.05 },
-    { TZdroj::d1, Bezne, PRUMERY_2, 0.08 },
-    { TZdroj::d1, Bezne, PRUMERY_3, 0.1 },
-    { TZdroj::d1, Bezne, PRUMERY_4, 0.13 },
-    { TZdroj::d2, Bezne, PRUMERY_1, 0.05 },
-    { TZdroj::d2, Bezne, PRUMERY_2, 0.08 },
-    { TZdroj::d2, Bezne, PRUMERY_3, 0.1 },
-    { TZdroj::d2, Bezne, PRUMERY_4, 0.13 },
-    { TZdroj::d2, u"DV", KOSOCTVERCE_1, 0.05 },
-    { TZdroj::d2, u"DV", KOSOCTVERCE_2, 0.08 },
-    { TZdroj::d2, u"DV", KOSOCTVERCE_3, 0.1 },
-    { TZdroj::d3, Bezne, PRUMERY_1, 0.08 },
-    { TZdroj::d3, Bezne, PRUMERY_2, 0.13 },
-    { TZdroj::d3, Bezne, PRUMERY_3, 0.18 },
-    { TZdroj::d3, Bezne, PRUMERY_4, 0.25 },
-    { TZdroj::m2, Bezne, PRUMERY_1, 0.08 },
-    { TZdroj::m2, Bezne, PRUMERY_2, 0.13 },
-    { TZdroj::m2, Bezne, PRUMERY_3, 0.15 },
-    { TZdroj::m2, Bezne, PRUMERY_4, 0.18 },
-    { TZdroj::m2, u"D", KOSOCTVERCE_1, 0.11 },
-    { TZdroj::m2, u"D", KOSOCTVERCE_2, 0.15 },
-    { TZdroj::m2, u"D", KOSOCTVERCE_3, 0.18 },
-    { TZdroj::m2, u"V", KOSOCTVERCE_1, 0.18 },
-    { TZdroj::m2, u"V", KOSOCTVERCE_2, 0.15 },
-    { TZdroj::m2, u"V", KOSOCTVERCE_3, 0.18 },
-    { TZdroj::m3, Bezne, PRUMERY_1, 0.13 },
-    { TZdroj::m3, Bezne, PRUMERY_2, 0.2 },
-    { TZdroj::m3, Bezne, PRUMERY_3, 0.27 },
-    { TZdroj::m3, Bezne, PRUMERY_4, 0.38 },
+    { TZdroj::d1, Bezne, Prumery1, 0.05 },
+    { TZdroj::d1, Bezne, Prumery2, 0.08 },
+    { TZdroj::d1, Bezne, Prumery3, 0.1 },
+    { TZdroj::d1, Bezne, Prumery4, 0.13 },
+    { TZdroj::d2, Bezne, Prumery1, 0.05 },
+    { TZdroj::d2, Bezne, Prumery2, 0.08 },
+    { TZdroj::d2, Bezne, Prumery3, 0.1 },
+    { TZdroj::d2, Bezne, Prumery4, 0.13 },
+    { TZdroj::d2, u"DV", Kosoctverce1, 0.05 },
+    { TZdroj::d2, u"DV", Kosoctverce2, 0.08 },
+    { TZdroj::d2, u"DV", Kosoctverce3, 0.1 },
+    { TZdroj::d3, Bezne, Prumery1, 0.08 },
+    { TZdroj::d3, Bezne, Prumery2, 0.13 },
+    { TZdroj::d3, Bezne, Prumery3, 0.18 },
+    { TZdroj::d3, Bezne, Prumery4, 0.25 },
+    { TZdroj::m2, Bezne, Prumery1, 0.08 },
+    { TZdroj::m2, Bezne, Prumery2, 0.13 },
+    { TZdroj::m2, Bezne, Prumery3, 0.15 },
+    { TZdroj::m2, Bezne, Prumery4, 0.18 },
+    { TZdroj::m2, u"D", Kosoctverce1, 0.11 },
+    { TZdroj::m2, u"D", Kosoctverce2, 0.15 },
+    { TZdroj::m2, u"D", Kosoctverce3, 0.18 },
+    { TZdroj::m2, u"V", Kosoctverce1, 0.18 },
+    { TZdroj::m2, u"V", Kosoctverce2, 0.15 },
+    { TZdroj::m2, u"V", Kosoctverce3, 0.18 },
+    { TZdroj::m3, Bezne, Prumery1, 0.13 },
+    { TZdroj::m3, Bezne, Prumery2, 0.2 },
+    { TZdroj::m3, Bezne, Prumery3, 0.27 },
+    { TZdroj::m3, Bezne, Prumery4, 0.38 },
 };
-
-#undef PRUMERY_1
-#undef PRUMERY_2
-#undef PRUMERY_3
-#undef PRUMERY_4
-#undef KOSOCTVERCE_1
-#undef KOSOCTVERCE_2
-#undef KOSOCTVERCE_3
 
 bool MaTvar(const char16_t *Tvary, QChar Tvar)
 {
