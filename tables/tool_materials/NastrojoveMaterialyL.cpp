@@ -32,8 +32,9 @@ constexpr int StranaDruhu = 0;
 // Designations of diamond and boron nitride, their group column Skupina wide.
 QList<prehledy::TSloupec> Supertvrde(int Skupina)
 {
-    return { { "Druh", 50 }, { "Označení", 65 }, { "Skupina", Skupina }, { "Mikrotvrdost (HV)", 100, Vpravo },
-        { "Hustota (g/cm3)", 95, Vpravo }, { "Součinitel tepelné vodivosti", 145, Vpravo } };
+    return { { "Druh", 50 }, { "Označení", 110 }, { "Skupina", Skupina },
+        { "Mikrotvrdost (HV)", 130, Vpravo }, { "Hustota (g/cm3)", 120, Vpravo },
+        { "Součinitel tepelné vodivosti", 200, Vpravo } };
 }
 
 platform::TabSheet *Stranka(platform::PageControl *Stranky, const QString &Nazev, const char *Titulek)
@@ -68,12 +69,12 @@ TListNastrojoveMaterialy::TListNastrojoveMaterialy()
         ObrazkyMaterialu::Naplnit(dm->ilRezneMaterialy);
 
     Rodiny[Karbidy] = NovaRodina("Karbidy", "Slinuté karbidy",
-        { { "Druh", 50 }, { "ISO kód", 70 }, { "Pevnost v ohybu (N/mm2)", 150, Vpravo },
-            { "Tvrdost (HV30)", 100, Vpravo }, { "Měrná hmotnost (g/cm3)", 150, Vpravo } });
+        { { "Druh", 50 }, { "ISO kód", 70 }, { "Pevnost v ohybu (N/mm2)", 180, Vpravo },
+            { "Tvrdost (HV30)", 120, Vpravo }, { "Měrná hmotnost (g/cm3)", 180, Vpravo } });
     Rodiny[Keramika] = NovaRodina("Keramika", "Keramika",
-        { { "Druh", 50 }, { "Označení", 100 }, { "Složení", 120 }, { "Skupina keramiky", 250 } });
-    Rodiny[Diamant] = NovaRodina("Diamant", "Diamant", Supertvrde(125));
-    Rodiny[NitridBoru] = NovaRodina("NitridBoru", "Nitrid bóru", Supertvrde(135));
+        { { "Druh", 50 }, { "Označení", 150 }, { "Složení", 260 }, { "Skupina keramiky", 260 } });
+    Rodiny[Diamant] = NovaRodina("Diamant", "Diamant", Supertvrde(190));
+    Rodiny[NitridBoru] = NovaRodina("NitridBoru", "Nitrid bóru", Supertvrde(200));
 
     platform::TabSheet *pouziti
         = Stranka(Stranky(), QStringLiteral("tsNmPouziti"), "Použití tvrdých řezných materiálů");
@@ -83,9 +84,9 @@ TListNastrojoveMaterialy::TListNastrojoveMaterialy()
 
     platform::TabSheet *oceli = Stranka(Stranky(), QStringLiteral("tsNmOceli"), "Nástrojové oceli");
     jvlvNmNastrojoveOceli = prehledy::NovySeznam(oceli, "jvlvNmNastrojoveOceli", Kontext,
-        { { "Označení", 67 }, { "Tvrdost (HB)", 77, Stred }, { "NZ (°C)", 62, Stred },
-            { "ZM (°C)", 62, Stred }, { "ZP (°C)", 62, Stred }, { "KV (°C)", 72, Stred },
-            { "KO (°C)", 72, Stred }, { "P (°C)", 65, Stred }, { "T (°C)", 70, Stred } });
+        { { "Označení", 90 }, { "Tvrdost (HB)", 95, Stred }, { "NZ (°C)", 75, Stred },
+            { "ZM (°C)", 75, Stred }, { "ZP (°C)", 75, Stred }, { "KV (°C)", 85, Stred },
+            { "KO (°C)", 85, Stred }, { "P (°C)", 75, Stred }, { "T (°C)", 85, Stred } });
     Vlozit(oceli, jvlvNmNastrojoveOceli);
     Legenda(oceli);
     if (dm) {
@@ -119,7 +120,7 @@ TListNastrojoveMaterialy::TRodina TListNastrojoveMaterialy::NovaRodina(
     platform::TabSheet *druhy = Stranka(rodina.Stranky, QStringLiteral("tsNm%1Druhy").arg(kod), "Druhy");
     const QByteArray nazevDruhu = QStringLiteral("lvNm%1Druhy").arg(kod).toLatin1();
     rodina.Druhy = prehledy::NovySeznam(
-        druhy, nazevDruhu.constData(), Kontext, { { "Identifikace", 80 }, { "Skupina materiálu", 500 } });
+        druhy, nazevDruhu.constData(), Kontext, { { "Identifikace", 90 }, { "Skupina materiálu", 640 } });
     Vlozit(druhy, rodina.Druhy);
 
     platform::TabSheet *oznaceni
