@@ -128,6 +128,32 @@ private Q_SLOTS:
         QCOMPARE(seznam->item(row)->subItems(), columns);
     }
 
+    // Every list of every page fills all its columns: each key the library delivers is named in
+    // the language file.
+    void everyCellFilled()
+    {
+        QList<const platform::ListView *> seznamy;
+        for (int strana = 0; strana < 4; ++strana) {
+            Zvolit(FList->Stranky(), strana);
+            Zvolit(FList->Rodiny[strana].Stranky, 1);
+            Zvolit(FList->Rodiny[strana].Stranky, 0);
+            seznamy << FList->Rodiny[strana].Druhy << FList->Rodiny[strana].Oznaceni;
+        }
+        Zvolit(FList->Stranky(), 4);
+        Zvolit(FList->Stranky(), 5);
+        seznamy << FList->lvNmPouziti << FList->jvlvNmNastrojoveOceli;
+        for (const platform::ListView *seznam : seznamy) {
+            QVERIFY2(seznam->itemCount() > 0, qPrintable(seznam->objectName()));
+            for (int i = 0; i < seznam->itemCount(); ++i) {
+                const QStringList radek
+                    = QStringList(seznam->item(i)->caption()) + seznam->item(i)->subItems();
+                QCOMPARE(radek.size(), seznam->columnCount());
+                QVERIFY2(!radek.contains(QString()),
+                    qPrintable(seznam->objectName() + QLatin1Char(' ') + radek.join(QLatin1Char(';'))));
+            }
+        }
+    }
+
     // Application groups P to H with their pictures 0 to 5.
     void applicationGroups()
     {
