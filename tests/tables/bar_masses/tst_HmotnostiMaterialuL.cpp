@@ -1,3 +1,5 @@
+#include "frame/NapovedaF.h"
+#include "frame/NapovedaRozhrani.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/convar.h"
@@ -16,6 +18,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -406,6 +409,24 @@ private Q_SLOTS:
         QVERIFY(!r.rllblHodnota(8)->caption().isEmpty());
         QVERIFY(!r.rlimgZaklad->isEmpty());
         QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+    }
+
+    // F1 on the lists, a field of a dimension page and a result button opens the page's own topic.
+    void f1OtevreTemaStranky()
+    {
+        InstalovatNapovedu();
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+        VybratDruh(2);
+        for (QWidget *prvek : std::initializer_list<QWidget *> { FList->cbeHmPolotovar, FList->cbxHmMaterial,
+                 Pole(V::PlochaH), FList->Tlacitko(V::Hmotnost) }) {
+            prvek->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), prvek);
+            QTest::keyClick(prvek, Qt::Key_F1);
+        }
+        napoveda::NastavitZobrazeni({});
+        QCOMPARE(temata, QList<int>({ 1622, 1622, 1622, 1622 }));
+        QCOMPARE(TFormNapoveda().StrankaTematu(1622), QStringLiteral("1622.html"));
     }
 };
 
