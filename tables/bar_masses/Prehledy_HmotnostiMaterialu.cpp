@@ -34,11 +34,13 @@ void THmotnostiMaterialu::Nahled() const
         return TRadekSestavy(N, tlacitko->text(), sestava::TextPole(p), S::Pole, p, list->Jednotka(Velicina));
     };
     const QList<V> rozmery = TListHmotnostiMaterialu::Rozmery(list->Druh());
+    // The kind and the material are names: left-aligned, so a long one runs into the empty unit
+    // column rather than over its caption.
     QList<TRadekSestavy> radky {
-        { 1, list->lblHmPolotovar->text(), list->cbeHmPolotovar->text() },
-        { 2, list->lblHmMaterial->text(), list->cbxHmMaterial->text() },
-        { 3, list->lblMhHustota()->text(), sestava::TextPole(list->Pole(V::Hustota)), S::Zadny, nullptr,
-            list->Jednotka(V::Hustota) },
+        TRadekSestavy(1, list->lblHmPolotovar->text(), list->cbeHmPolotovar->text()).Zarovnat(Qt::AlignLeft),
+        TRadekSestavy(2, list->lblHmMaterial->text(), list->cbxHmMaterial->text()).Zarovnat(Qt::AlignLeft),
+        TRadekSestavy(3, list->lblMhHustota()->text(), sestava::TextPole(list->Pole(V::Hustota)), S::Zadny,
+            nullptr, list->Jednotka(V::Hustota)),
     };
     // Row 04 the kind's first dimension, row 05 the flat bar's thickness.
     if (!rozmery.isEmpty())
