@@ -86,6 +86,22 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(tabulky::EChybiPole, KodyCNC::RozdelitZaznam(QStringLiteral("k;G0;x;x")));
     }
 
+    // Every key of every table names a description in the language file.
+    void everyKeyDescribed()
+    {
+        pripravek::Start();
+        QStringList chybi;
+        for (const auto tabulka : { SinCAdresy, SinCPrikazoveFunkce, SinCSpecialniFunkce, SinCStrojniFunkce,
+                 SinDAdresy, SinDPrikazoveFunkce, SinDSpecialniFunkce, SinDStrojniFunkce, HeidenIsoAdresy,
+                 HeidenIsoPrikazoveFunkce, HeidenIsoSpecialniFunkce, HeidenIsoStrojniFunkce })
+            for (const QString &zaznam : tabulky::Zaznamy(tabulka)) {
+                const QString klic = KodyCNC::RozdelitZaznam(zaznam).Klic;
+                if (pripravek::Text(QStringLiteral("Polozky"), klic).trimmed().isEmpty())
+                    chybi << klic;
+            }
+        QCOMPARE(chybi, QStringList());
+    }
+
     void init()
     {
         if (QByteArray(QTest::currentTestFunction()).startsWith("page")) {
@@ -115,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(FList->lvCncKody->itemCount(), 38);
         const QStringList prvni = Radek(FList->lvCncKody->item(0));
         QCOMPARE(prvni.mid(0, 4), QStringList({ "A", "x", "x", "x" }));
-        QCOMPARE(prvni[4], pripravek::Text(QStringLiteral("Polozky"), QStringLiteral("sinCadresaA")));
+        QCOMPARE(prvni[4], QStringLiteral("Rotační osa kolem osy X (úhel ve stupních)"));
     }
 
     void pageTables_data()
