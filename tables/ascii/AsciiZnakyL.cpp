@@ -2,6 +2,7 @@
 
 #include "frame/Nastaveni.h"
 #include "frame/RegistrListu.h"
+#include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -46,8 +47,9 @@ TListAsciiZnaky::TListAsciiZnaky()
     lblAsciiVybranyZnak
         = NovyPopisek(this, QStringLiteral("lblAsciiVybranyZnak"), QStringLiteral("Vybraný znak"), -1);
     edtAsciiZnak = Pole(this, "edtAsciiZnak");
-    edtAsciiZnak->setToolTip(
-        QStringLiteral("Zobrazuje vybraný znak, který lze následně zkopírovat do schránky"));
+    platform::setTag(edtAsciiZnak, -1);
+    Vlastnosti::setHint(
+        edtAsciiZnak, QStringLiteral("Zobrazuje vybraný znak, který lze následně zkopírovat do schránky"));
     gbxAsciiKodovani
         = new QGroupBox(QStringLiteral("Znak na adrese vybraného znaku v různých kódováních"), this);
     gbxAsciiKodovani->setObjectName(QStringLiteral("gbxAsciiKodovani"));
