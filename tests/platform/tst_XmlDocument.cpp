@@ -84,6 +84,8 @@ private Q_SLOTS:
         QTest::newRow("alias of windows-1250") << QStringLiteral("cp1250") << QString();
         QTest::newRow("trailing blank") << QStringLiteral("windows-1250 ") << QString();
         QTest::newRow("UTF-16: the declaration is no ASCII") << QStringLiteral("UTF-16") << QString();
+        QTest::newRow("unicode: UTF-16LE with its mark")
+            << QStringLiteral("Unicode") << QStringLiteral("unicode");
         QTest::newRow("bogus") << QStringLiteral("bogus") << QString();
         QTest::newRow("empty") << QString() << QString();
     }
