@@ -159,8 +159,8 @@ void TFormKonstantyData::PrvekExit(QObject *Sender)
 
 void TFormKonstantyData::KlavesaRealVeda(QChar &Klavesa) const
 {
-    Nastaveni.StiskKlavesyRealVeda(edtHodnota, Klavesa);
     Klavesa = Klavesa.toUpper();
+    Nastaveni.StiskKlavesyRealVeda(edtHodnota, Klavesa);
 }
 
 void TFormKonstantyData::showEvent(QShowEvent *event)

@@ -10,11 +10,20 @@
 
 namespace seznamy {
 
-int Porovnat(const QString &A, const QString &B)
+namespace {
+
+QCollator Razeni()
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator.compare(A, B);
+    return collator;
+}
+
+} // namespace
+
+int Porovnat(const QString &A, const QString &B)
+{
+    return Razeni().compare(A, B);
 }
 
 TSeznamTrojic::TSeznamTrojic(const QString &Soubor, QObject *parent)
@@ -44,7 +53,6 @@ platform::ListFile::Status TSeznamTrojic::NactiSeznam(const QString &Soubor, QSt
     FRadky.reserve(radky.size());
     for (const platform::ListRow &r : radky)
         FRadky.append(Prevzit(r));
-    Q_EMIT zmeneno();
     return stav;
 }
 
@@ -82,19 +90,16 @@ void TSeznamTrojic::Smazat(int Index)
 void TSeznamTrojic::Vyprazdnit()
 {
     FRadky.clear();
-    Q_EMIT zmeneno();
 }
 
 void TSeznamTrojic::OznacitZmenu()
 {
     FUlozeno = false;
-    Q_EMIT zmeneno();
 }
 
 int TSeznamTrojic::Seradit(int Sledovany)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const QCollator collator = Razeni();
     QList<int> poradi(FRadky.size());
     std::iota(poradi.begin(), poradi.end(), 0);
     std::stable_sort(poradi.begin(), poradi.end(),

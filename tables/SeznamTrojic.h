@@ -62,9 +62,6 @@ public:
     // Sledovany went (-1 stays -1).
     int Seradit(int Sledovany = -1);
 
-Q_SIGNALS:
-    void zmeneno();
-
 protected:
     // A row as the file holds it, and back.
     virtual TRadek Prevzit(const platform::ListRow &Radek) const = 0;

@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,27 @@ private Q_SLOTS:
         XmlDocument back;
         QVERIFY(back.load(path));
         QCOMPARE(back.text({ QStringLiteral("P1") }), QStringLiteral("€ α"));
+    }
+
+    // The "unicode" document: UTF-16LE after its byte order mark, declared or not.
+    void unicodeRoundTrip()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.create(QStringLiteral("Polozky"), QStringLiteral("unicode")));
+        doc.appendText(doc.root(), QStringLiteral("P0"), QStringLiteral("Ω μ₀ 𝑅"));
+        const QByteArray bytes = doc.toBytes();
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QVERIFY(bytes.startsWith(
+            QByteArray(utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"unicode\"?>")))));
+        XmlDocument back;
+        QVERIFY(back.loadText(bytes));
+        QCOMPARE(back.encoding(), QStringLiteral("unicode"));
+        QCOMPARE(back.text({ QStringLiteral("P0") }), QStringLiteral("Ω μ₀ 𝑅"));
+
+        QStringEncoder undeclared(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QVERIFY(back.loadText(undeclared.encode(QStringLiteral("<R><K>α</K></R>"))));
+        QCOMPARE(back.encoding(), QStringLiteral("unicode"));
+        QCOMPARE(back.text({ QStringLiteral("K") }), QStringLiteral("α"));
     }
 
     void utf8AndBadFiles()
