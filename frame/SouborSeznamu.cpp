@@ -27,9 +27,9 @@ platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow
     return stav;
 }
 
-void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky)
+void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky, const QString &Kodovani)
 {
-    const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Soubor, Radky);
+    const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Soubor, Radky, Kodovani);
     if (!vysledek.keptCopy.isEmpty())
         Hlaseni.Dialog(tdInformace, TextObecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + vysledek.keptCopy,
             convar::rsINFORMACE, 0);

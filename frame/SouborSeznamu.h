@@ -18,8 +18,10 @@ platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow
 // Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
 // platform::Exception with the reason when the file cannot be written; the old file then
 // stays. A file there that could not be read is kept as Soubor + ".unreadable" first, and an
-// information box ("rsKOPIENECITELNEHO" and the copy's path) tells the user so.
-void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky);
+// information box ("rsKOPIENECITELNEHO" and the copy's path) tells the user so. Kodovani: the
+// file's encoding (see platform::ListFile::toBytes).
+void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky,
+    const QString &Kodovani = QStringLiteral("windows-1250"));
 
 } // namespace SouborSeznamu
 

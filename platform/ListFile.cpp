@@ -65,6 +65,9 @@ QString sharedName(QList<QString> &names, QStringView name)
 // with references.
 bool namesFit(const QList<ListRow> &rows, const QString &encoding)
 {
+    // UTF-16 holds every character.
+    if (encoding == QLatin1String("unicode"))
+        return true;
     QSet<QString> checked;
     for (const ListRow &row : rows) {
         for (const auto &field : row.fields()) {
@@ -192,7 +195,7 @@ QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
     return XmlDocument::encode(out, known);
 }
 
-SaveResult save(const QString &path, const QList<ListRow> &rows)
+SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &encoding)
 {
     SaveResult result;
     const QFileInfo info(path);
@@ -213,7 +216,7 @@ SaveResult save(const QString &path, const QList<ListRow> &rows)
             result.keptCopy = copy.filePath();
         }
     }
-    result.error = writeAtomically(path, toBytes(rows));
+    result.error = writeAtomically(path, toBytes(rows, encoding));
     return result;
 }
 

@@ -32,8 +32,8 @@ private:
 
 // The program's list files (user lists and the data files of the same shape): an XML document
 // whose root element holds one element per row, named "P" and the row's number ("P0", "P1",
-// ...), each row holding elements with text content. Files are written in windows-1250 with
-// the root "Polozky".
+// ...), each row holding elements with text content. Files are written in windows-1250 (or
+// the encoding asked for) with the root "Polozky".
 //
 // Reading walks the document once: every row element is read, in the order of the numbers, rows
 // of the same number in file order, whatever the count of the root's children or gaps in the
@@ -65,8 +65,9 @@ struct SaveResult
 // Writes the rows to path atomically (writeAtomically), creating missing folders. An existing
 // regular file at path that cannot be read as a list (the user's data, perhaps repairable) is
 // first copied byte for byte to path + ".unreadable" unless that copy exists already; when the
-// copy cannot be made, nothing is written.
-SaveResult save(const QString &path, const QList<ListRow> &rows);
+// copy cannot be made, nothing is written. The file is written in `encoding` as toBytes does.
+SaveResult save(const QString &path, const QList<ListRow> &rows,
+    const QString &encoding = QStringLiteral("windows-1250"));
 
 } // namespace ListFile
 

@@ -72,6 +72,29 @@ bool hasUnwritableInstruction(const QDomNode &node)
     return false;
 }
 
+// The declaration's name of the UTF-16 document: little-endian, with a byte order mark.
+const QLatin1String unicodeName("unicode");
+constexpr QByteArrayView utf16Mark("\xFF\xFE", 2);
+
+// The text of a UTF-16 document without its byte order mark and its declaration, which must
+// name "unicode" when there is one; false for anything else.
+bool decodeUnicode(QByteArrayView bytes, QString &text)
+{
+    QStringDecoder decoder(QStringConverter::Utf16LE);
+    text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    // The declaration is ASCII: its characters and bytes count alike in its Latin-1 copy.
+    const qsizetype end = text.indexOf(QLatin1String("?>"));
+    QString declared;
+    const QByteArray head = end < 0 ? QByteArray() : text.first(end + 2).toLatin1();
+    const qsizetype length = readDeclaration(head, declared);
+    if (length > 0 && XmlDocument::knownEncoding(declared) != unicodeName)
+        return false;
+    text.remove(0, length);
+    return true;
+}
+
 } // namespace
 
 bool XmlDocument::load(const QString &path)
@@ -138,6 +161,8 @@ QString XmlDocument::xmlText(QStringView text)
 
 QString XmlDocument::knownEncoding(const QString &name)
 {
+    if (name.compare(unicodeName, Qt::CaseInsensitive) == 0)
+        return unicodeName;
     static const QRegularExpression xmlName(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]{0,63}$"));
     if (!xmlName.match(name).hasMatch())
         return {};
@@ -157,6 +182,10 @@ QString XmlDocument::knownEncoding(const QString &name)
 bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encoding)
 {
     QByteArrayView view(bytes);
+    if (view.startsWith(utf16Mark)) {
+        encoding = unicodeName;
+        return decodeUnicode(view.sliced(utf16Mark.size()), text) && firstNonXml(text, 0) == text.size();
+    }
     const bool utf8Mark = view.startsWith("\xEF\xBB\xBF");
     if (utf8Mark)
         view = view.sliced(3);
@@ -164,7 +193,8 @@ bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encodi
     // The declaration names a byte encoding the decoded text no longer has: it is left out.
     view = view.sliced(readDeclaration(view, declared));
     encoding = knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
-    if (encoding.isEmpty() || (utf8Mark && encoding != QLatin1String("UTF-8")))
+    // A UTF-16 document starts with its byte order mark.
+    if (encoding.isEmpty() || encoding == unicodeName || (utf8Mark && encoding != QLatin1String("UTF-8")))
         return false;
     // A second byte order mark stays in the text, where the parser refuses it.
     QStringDecoder decoder(encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
@@ -175,6 +205,10 @@ bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encodi
 
 QByteArray XmlDocument::encode(const QString &text, const QString &encoding)
 {
+    if (encoding == unicodeName) {
+        QStringEncoder utf16(QStringConverter::Utf16LE);
+        return utf16Mark.toByteArray() + QByteArray(utf16.encode(text));
+    }
     QStringEncoder encoder(encoding.toLatin1().constData());
     if (!encoder.isValid())
         return text.toUtf8();

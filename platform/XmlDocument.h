@@ -8,7 +8,8 @@
 namespace platform {
 
 // An XML document as the program's language file and data files use it: loaded and saved in the
-// encoding its declaration names (windows-1250 or UTF-8), where an element that is missing
+// encoding its declaration names (windows-1250, UTF-8 or "unicode": UTF-16LE with a byte order
+// mark), where an element that is missing
 // reads as an empty text. Characters the file's encoding lacks are written as "&#N;".
 //
 // Whatever it writes, it reads back: text that XML 1.0 cannot hold is dropped (see xmlText),
@@ -56,13 +57,16 @@ public:
     static QString xmlText(QStringView text);
     // The encoding's own name when `name` is that name exactly (letter case aside) and the
     // encoding writes ASCII as ASCII, so the loader can read a declaration written in it;
-    // empty otherwise ("utf8", "cp1250", "UTF-16" and misspellings are not accepted).
+    // empty otherwise ("utf8", "cp1250", "UTF-16" and misspellings are not accepted). "unicode"
+    // (letter case aside) names the UTF-16LE document with a byte order mark.
     static QString knownEncoding(const QString &name);
     // The document text of a file's bytes, decoded as its declaration says (UTF-8 when it has
-    // none), without the declaration; false for an encoding that is not known exactly or bytes
-    // that are not valid in it.
+    // none; UTF-16LE after its byte order mark, declared "unicode" or not at all), without the
+    // declaration; false for an encoding that is not known exactly or bytes that are not valid
+    // in it.
     static bool decode(const QByteArray &bytes, QString &text, QString &encoding);
-    // Encodes text in a known encoding, writing characters it lacks as "&#N;".
+    // Encodes text in a known encoding, writing characters it lacks as "&#N;"; "unicode" gives
+    // the byte order mark and UTF-16LE.
     static QByteArray encode(const QString &text, const QString &encoding);
     // <?xml version="1.0" encoding="..."?> and a line break.
     static QString declaration(const QString &encoding);

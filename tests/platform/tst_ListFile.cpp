@@ -107,6 +107,14 @@ private Q_SLOTS:
         QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         QTest::newRow("UTF-16") << QByteArray(
             utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Polozky/>")));
+        QStringEncoder utf16Mark(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("UTF-16 mark, windows-1250 declared") << QByteArray(
+            utf16Mark.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>")));
+        QTest::newRow("unicode declared, no byte order mark")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"unicode\"?><Polozky/>");
+        QStringEncoder bigEndian(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("unicode big-endian") << QByteArray(
+            bigEndian.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"unicode\"?><Polozky/>")));
     }
     void unreadable()
     {
@@ -139,12 +147,20 @@ private Q_SLOTS:
     void roundTrip_data()
     {
         QTest::addColumn<QString>("encoding");
-        QTest::newRow("windows-1250") << QStringLiteral("windows-1250");
-        QTest::newRow("UTF-8") << QStringLiteral("UTF-8");
+        QTest::addColumn<QByteArray>("start");
+        const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>");
+        QTest::newRow("windows-1250")
+            << QStringLiteral("windows-1250") << declaration.arg(QStringLiteral("windows-1250")).toLatin1();
+        QTest::newRow("UTF-8") << QStringLiteral("UTF-8")
+                               << declaration.arg(QStringLiteral("UTF-8")).toLatin1();
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("unicode: UTF-16LE with its mark") << QStringLiteral(
+            "unicode") << QByteArray(utf16.encode(declaration.arg(QStringLiteral("unicode"))));
     }
     void roundTrip()
     {
         QFETCH(QString, encoding);
+        QFETCH(QByteArray, start);
         QRandomGenerator random(13);
         QList<ListRow> rows, expected;
         const QStringList names = { "Popis", "RychlostC", "RychlostD", "x.y-z", QStringLiteral("Žluť") };
@@ -163,7 +179,7 @@ private Q_SLOTS:
              << ListRow { { QStringLiteral("Popis"), QStringLiteral(" ") } };
         expected << rows[rows.size() - 2] << rows.last();
         const QByteArray bytes = ListFile::toBytes(rows, encoding);
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"" + encoding.toLatin1() + "\"?>"));
+        QVERIFY(bytes.startsWith(start));
         QList<ListRow> back;
         QCOMPARE(ListFile::parse(bytes, back), Status::Loaded);
         QCOMPARE(back.size(), expected.size());

@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +52,27 @@ private Q_SLOTS:
         QCOMPARE(back.text({ QStringLiteral("P1") }), QStringLiteral("€ α"));
     }
 
+    // The "unicode" document: UTF-16LE after its byte order mark, declared or not.
+    void unicodeRoundTrip()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.create(QStringLiteral("Polozky"), QStringLiteral("unicode")));
+        doc.appendText(doc.root(), QStringLiteral("P0"), QStringLiteral("Ω μ₀ 𝑅"));
+        const QByteArray bytes = doc.toBytes();
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QVERIFY(bytes.startsWith(
+            QByteArray(utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"unicode\"?>")))));
+        XmlDocument back;
+        QVERIFY(back.loadText(bytes));
+        QCOMPARE(back.encoding(), QStringLiteral("unicode"));
+        QCOMPARE(back.text({ QStringLiteral("P0") }), QStringLiteral("Ω μ₀ 𝑅"));
+
+        QStringEncoder undeclared(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QVERIFY(back.loadText(undeclared.encode(QStringLiteral("<R><K>α</K></R>"))));
+        QCOMPARE(back.encoding(), QStringLiteral("unicode"));
+        QCOMPARE(back.text({ QStringLiteral("K") }), QStringLiteral("α"));
+    }
+
     void utf8AndBadFiles()
     {
         XmlDocument doc;
@@ -84,6 +106,8 @@ private Q_SLOTS:
         QTest::newRow("alias of windows-1250") << QStringLiteral("cp1250") << QString();
         QTest::newRow("trailing blank") << QStringLiteral("windows-1250 ") << QString();
         QTest::newRow("UTF-16: the declaration is no ASCII") << QStringLiteral("UTF-16") << QString();
+        QTest::newRow("unicode: UTF-16LE with its mark")
+            << QStringLiteral("Unicode") << QStringLiteral("unicode");
         QTest::newRow("bogus") << QStringLiteral("bogus") << QString();
         QTest::newRow("empty") << QString() << QString();
     }

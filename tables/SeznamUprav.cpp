@@ -1,0 +1,121 @@
+#include "tables/SeznamUprav.h"
+
+#include "frame/DataModul.h"
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/Vlastnosti.h"
+#include "frame/convar.h"
+#include "platform/Exception.h"
+#include "platform/Modal.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/Tag.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+
+namespace seznamy {
+
+namespace {
+
+// Pictures of the main menu's list.
+constexpr int ObrazekPridat = 21;
+constexpr int ObrazekUpravit = 22;
+constexpr int ObrazekSmazat = 23;
+constexpr int ObrazekRazeni = 24;
+
+QString Obecne(const char *Klic)
+{
+    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+QAction *Akce(QToolBar *Lista, const QString &Nazev, const char *Titulek, const char *Napoveda, int Obrazek)
+{
+    auto *akce = new QAction(QString::fromUtf8(Titulek), Lista);
+    akce->setObjectName(Nazev);
+    platform::setTag(akce, -1);
+    Vlastnosti::setHint(akce, QString::fromUtf8(Napoveda));
+    if (dm)
+        akce->setIcon(dm->ilHlavniMenu->icon(Obrazek));
+    Lista->addAction(akce);
+    return akce;
+}
+
+} // namespace
+
+TAkceUprav PridatAkceUprav(QToolBar *Lista, const char *Kod)
+{
+    const QString a = QStringLiteral("a") + QLatin1String(Kod);
+    return { Akce(Lista, a + QStringLiteral("Pridat"), "Přidat...", "Přidá do seznamu další položku",
+                 ObrazekPridat),
+        Akce(Lista, a + QStringLiteral("Upravit"), "Upravit...", "Umožní upravit vybranou položku",
+            ObrazekUpravit),
+        Akce(Lista, a + QStringLiteral("Smazat"), "Smazat", "Odstraní vybranou položku", ObrazekSmazat) };
+}
+
+void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybrany)
+{
+    {
+        const QSignalBlocker ticho(Seznam);
+        Seznam->beginUpdate();
+        Seznam->clearItems();
+        for (const TRadek &r : Radky)
+            Seznam->addItem(r.Nazev, { r.Text1, r.Text2 }, -1);
+        Seznam->endUpdate();
+    }
+    if (Vybrany >= 0 && Vybrany < Seznam->itemCount()) {
+        platform::ListItem *polozka = Seznam->item(Vybrany);
+        Seznam->setSelectedItem(polozka);
+        Seznam->scrollToItem(polozka);
+    }
+}
+
+void OznacitRazeni(platform::ListView *Seznam)
+{
+    if (dm)
+        Seznam->headerItem()->setIcon(0, dm->ilHlavniMenu->icon(ObrazekRazeni));
+}
+
+int VybranyRadek(const platform::ListView *Seznam, const TSeznamTrojic &Radky)
+{
+    const int vybrany = Seznam->itemIndex();
+    if (vybrany >= 0 && vybrany < Radky.Radky().size())
+        return vybrany;
+    Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+    return -1;
+}
+
+void SmazatVybrany(platform::ListView *Seznam, TSeznamTrojic &Radky)
+{
+    const int vybrany = VybranyRadek(Seznam, Radky);
+    if (vybrany < 0)
+        return;
+    const int odpoved = Hlaseni.Dialog(tdVarovani, Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+        platform::mb::YesNo | platform::mb::IconWarning);
+    if (odpoved == platform::mb::IdYes)
+        Radky.Smazat(vybrany);
+    else
+        Radky.OznacitZmenu();
+    Zobrazit(Seznam, Radky.Radky(), odpoved == platform::mb::IdYes ? -1 : vybrany);
+}
+
+bool UlozitZmeny(TSeznamTrojic &Radky)
+{
+    if (Radky.Ulozeno())
+        return true;
+    try {
+        Radky.Ulozit();
+        Radky.setUlozeno(true);
+        return true;
+    } catch (const platform::Exception &e) {
+        Hlaseni.Dialog(tdChyba,
+            Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Radky.Soubor() + QStringLiteral(".\r(")
+                + e.message() + QStringLiteral(".)"),
+            convar::rsCHYBA, 0);
+        return false;
+    }
+}
+
+} // namespace seznamy

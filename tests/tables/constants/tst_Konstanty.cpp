@@ -1,0 +1,429 @@
+#include "frame/HlavniRozhrani.h"
+#include "frame/convar.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
+#include "shell/HlavniF.h"
+#include "tables/KonstantyDataF.h"
+#include "tables/constants/Konst.h"
+#include "tables/constants/KonstantyL.h"
+#include "tests/machining/PripravekObrabeni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Konst::TKonstanty;
+using seznamy::TRadek;
+
+namespace {
+
+QByteArray Obsah(const QString &Cesta)
+{
+    QFile f(Cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapsat(const QString &Cesta, const QByteArray &Obsah)
+{
+    QDir().mkpath(QFileInfo(Cesta).absolutePath());
+    QFile f(Cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Obsah);
+}
+
+QStringList Nazvy(const platform::ListView *Seznam)
+{
+    QStringList nazvy;
+    for (int i = 0; i < Seznam->itemCount(); ++i)
+        nazvy.append(Seznam->item(i)->caption());
+    return nazvy;
+}
+
+// Answers the row dialog with the three texts (Vysledek: OK or Cancel).
+std::function<int(QDialog &)> Dialog(
+    const QString &Nazev, const QString &Hodnota, const QString &Jednotka, int Vysledek = QDialog::Accepted)
+{
+    return [=](QDialog &) {
+        FormKonstantyData->edtNazev->setText(Nazev);
+        FormKonstantyData->edtHodnota->setText(Hodnota);
+        FormKonstantyData->edtJednotka->setText(Jednotka);
+        return Vysledek;
+    };
+}
+
+QString Obecne(const char *Klic)
+{
+    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
+} // namespace
+
+// The constants list: its values in the file, the delivered list, and its page.
+class tst_Konstanty : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FSlozka;
+
+    QString Uzivatel() const { return convar::SlozkaDat + QStringLiteral("/konstanty.xml"); }
+
+    std::unique_ptr<TFormHlavni> Okno()
+    {
+        auto okno = pripravek::Okno();
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        convar::FormatCisel = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+        return okno;
+    }
+
+    TListKonstanty *Otevrit(TFormHlavni &Okno)
+    {
+        return pripravek::Otevrit<TListKonstanty>(Okno, "aKonstanty", "tsKonstanty");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pripravek::Start();
+        if (!FormKonstantyData)
+            FormKonstantyData = new TFormKonstantyData();
+    }
+
+    void init()
+    {
+        QVERIFY(FSlozka.isValid());
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        convar::FormatCisel = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+        QDir(convar::SlozkaDat).removeRecursively();
+        // Each test reads the program's list afresh.
+        Konst::Konstanty().setUlozeno(true);
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(testsupport::sourceDataDir());
+        testsupport::modals().verifyAllUsed();
+    }
+
+    // A value is split at its first separator; one without a decimal part keeps "0" after it.
+    void hodnotaVSouboru_data()
+    {
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QString>("cela");
+        QTest::addColumn<QString>("desetinna");
+        QTest::addColumn<QString>("zpet");
+        QTest::newRow("decimal") << "12,75"
+                                 << "12"
+                                 << "75"
+                                 << "12,75";
+        QTest::newRow("whole number") << "42"
+                                      << "42"
+                                      << "0"
+                                      << "42,0";
+        QTest::newRow("scientific") << "6,674E-11"
+                                    << "6"
+                                    << "674E-11"
+                                    << "6,674E-11";
+        QTest::newRow("separator last") << "12,"
+                                        << "12"
+                                        << "0"
+                                        << "12,0";
+        QTest::newRow("two separators") << "1,2,3"
+                                        << "1"
+                                        << "2,3"
+                                        << "1,2,3";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "";
+    }
+    void hodnotaVSouboru()
+    {
+        QFETCH(QString, hodnota);
+        QFETCH(QString, cela);
+        QFETCH(QString, desetinna);
+        QFETCH(QString, zpet);
+        const auto [c, d] = Konst::RozdelitHodnotu(hodnota, QLatin1Char(','));
+        QCOMPARE(c, cela);
+        QCOMPARE(d, desetinna);
+        QCOMPARE(Konst::SpojitHodnotu(c, d, QLatin1Char(',')), zpet);
+    }
+
+    // What the rows hold is written in windows-1250 and read back: ";" stays in its cell, an
+    // empty unit is an empty element, characters beyond the code page survive.
+    void souborTamAZpet()
+    {
+        TKonstanty seznam;
+        seznam.Pridat({ QStringLiteral("b;c"), QStringLiteral("1,5;2"), QStringLiteral("m;s") });
+        seznam.Pridat({ QStringLiteral("Odpor Ω"), QStringLiteral("42"), QString() });
+        seznam.Pridat({ QStringLiteral("G"), QStringLiteral("6,674E-11"), QStringLiteral("m³·kg⁻¹·s⁻²") });
+        seznam.Ulozit();
+        const QByteArray soubor = Obsah(Uzivatel());
+        QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+        QVERIFY(soubor.contains("<Nazev>G</Nazev><Hodnota>6</Hodnota><HodnotaD>674E-11</HodnotaD>"));
+        QVERIFY(soubor.contains("<Hodnota>42</Hodnota><HodnotaD>0</HodnotaD><Jednotka></Jednotka>"));
+
+        TKonstanty zpet;
+        QString hlaseni;
+        QCOMPARE(zpet.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni), platform::ListFile::Status::Loaded);
+        QVERIFY(hlaseni.isEmpty());
+        const QList<TRadek> ocekavane
+            = { { "b;c", "1,5;2", "m;s" }, { "G", "6,674E-11", "m³·kg⁻¹·s⁻²" }, { "Odpor Ω", "42,0", "" } };
+        QCOMPARE(zpet.Radky(), ocekavane);
+    }
+
+    // Adding sorts by name, case-sensitive and locale-aware; editing keeps the place.
+    void razeni()
+    {
+        TKonstanty seznam;
+        QCOMPARE(seznam.Pridat({ QStringLiteral("Planck"), {}, {} }), 0);
+        QCOMPARE(seznam.Pridat({ QStringLiteral("Avogadro"), {}, {} }), 0);
+        QCOMPARE(seznam.Pridat({ QStringLiteral("Čas"), {}, {} }), 1);
+        QCOMPARE(seznam.Pridat({ QStringLiteral("avogadro"), {}, {} }), 0);
+        QVERIFY(!seznam.Ulozeno());
+        seznam.Zmenit(3, { QStringLiteral("A"), {}, {} });
+        QStringList nazvy;
+        for (const TRadek &r : seznam.Radky())
+            nazvy.append(r.Nazev);
+        QCOMPARE(nazvy, (QStringList { "avogadro", "Avogadro", "Čas", "A" }));
+    }
+
+    // The delivered list: the SI-defining constants exactly, every value a number.
+    void vychoziSeznam_data()
+    {
+        QTest::addColumn<QString>("zacatek");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QString>("jednotka");
+        QTest::newRow("speed of light") << "Rychlost světla"
+                                        << "299792458,0"
+                                        << "m·s⁻¹";
+        QTest::newRow("Planck") << "Planckova"
+                                << "6,62607015E-34"
+                                << "J·s";
+        QTest::newRow("elementary charge") << "Elementární náboj"
+                                           << "1,602176634E-19"
+                                           << "C";
+        QTest::newRow("Boltzmann") << "Boltzmannova"
+                                   << "1,380649E-23"
+                                   << "J·K⁻¹";
+        QTest::newRow("Avogadro") << "Avogadrova"
+                                  << "6,02214076E23"
+                                  << "mol⁻¹";
+        QTest::newRow("caesium") << "Frekvence přechodu cesia"
+                                 << "9192631770,0"
+                                 << "Hz";
+        QTest::newRow("luminous efficacy") << "Světelná účinnost"
+                                           << "683,0"
+                                           << "lm·W⁻¹";
+        QTest::newRow("gravitation") << "Gravitační konstanta"
+                                     << "6,67430E-11"
+                                     << "m³·kg⁻¹·s⁻²";
+        QTest::newRow("pi") << "Ludolfovo číslo"
+                            << "3,14159265358979323846"
+                            << "";
+        QTest::newRow("ln 2") << "Přirozený logaritmus dvou"
+                              << "0,69314718055994530942"
+                              << "";
+    }
+    void vychoziSeznam()
+    {
+        QFETCH(QString, zacatek);
+        QFETCH(QString, hodnota);
+        QFETCH(QString, jednotka);
+        TKonstanty seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni);
+        QVERIFY(hlaseni.isEmpty());
+        QVERIFY(seznam.Radky().size() >= 35);
+        int nalezeno = 0;
+        for (const TRadek &r : seznam.Radky()) {
+            bool cislo = false;
+            QString(r.Text1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&cislo);
+            QVERIFY2(cislo && !r.Nazev.isEmpty(), qPrintable(r.Nazev + QLatin1Char('|') + r.Text1));
+            if (r.Nazev.startsWith(zacatek)) {
+                ++nalezeno;
+                QCOMPARE(r.Text1, hodnota);
+                QCOMPARE(r.Text2, jednotka);
+            }
+        }
+        QCOMPARE(nalezeno, 1);
+    }
+
+    // The user's copy first, else lng/; with neither, the message names lng/konstanty.xml and the
+    // rows stay; a changed list is not read again.
+    void slozky()
+    {
+        TKonstanty seznam;
+        QString hlaseni;
+        Zapsat(Uzivatel(), "<Polozky><P0><Nazev>x</Nazev><Hodnota>1</Hodnota></P0></Polozky>");
+        seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni);
+        QCOMPARE(seznam.Radky(), (QList<TRadek> { { "x", "1", "" } }));
+
+        seznam.Pridat({ QStringLiteral("y"), {}, {} });
+        QFile::remove(Uzivatel());
+        seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni);
+        QCOMPARE(seznam.Radky().size(), 2);
+
+        seznam.setUlozeno(true);
+        QDir::setCurrent(FSlozka.path());
+        QCOMPARE(
+            seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni), platform::ListFile::Status::Missing);
+        QCOMPARE(hlaseni, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
+        QCOMPARE(seznam.Radky().size(), 2);
+    }
+
+    // Add sorts and selects the new row, edit keeps its place, a declined delete still counts
+    // as a change; the page action keeps unsaved rows, and leaving the sheet writes them.
+    void upravyNaStrance()
+    {
+        Zapsat(Uzivatel(),
+            "<Polozky><P0><Nazev>Z</Nazev><Hodnota>1</Hodnota><HodnotaD>5</HodnotaD></P0>"
+            "<P1><Nazev>B</Nazev><Hodnota>2</Hodnota></P1></Polozky>");
+        auto okno = Okno();
+        QVERIFY(okno);
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("E07"));
+        platform::ListView *lv = list->lvKonstanty;
+        QCOMPARE(Nazvy(lv), (QStringList { "Z", "B" }));
+        QCOMPARE(lv->item(0)->subItems(), (QStringList { "1,5", "" }));
+
+        testsupport::modals().expectDialog([](QDialog &) {
+            [] {
+                QVERIFY(FormKonstantyData->lblPridat->isVisibleTo(FormKonstantyData));
+                QVERIFY(!FormKonstantyData->lblUpravit->isVisibleTo(FormKonstantyData));
+            }();
+            return Dialog("M;N", "12,75", "kg")(*FormKonstantyData);
+        });
+        list->aKonstantyPridatExecute();
+        QCOMPARE(Nazvy(lv), (QStringList { "B", "M;N", "Z" }));
+        QCOMPARE(lv->selectedItem(), lv->item(1));
+        QCOMPARE(lv->item(1)->subItems(), (QStringList { "12,75", "kg" }));
+        QVERIFY(!FormKonstantyData->lblPridat->isVisibleTo(FormKonstantyData));
+        QVERIFY(!Konst::Konstanty().Ulozeno());
+
+        // Unsaved rows survive the page action.
+        QVERIFY(Otevrit(*okno));
+        QCOMPARE(Nazvy(lv), (QStringList { "B", "M;N", "Z" }));
+
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectDialog([](QDialog &) {
+            [] {
+                QCOMPARE(FormKonstantyData->edtNazev->text(), QStringLiteral("B"));
+                QCOMPARE(FormKonstantyData->edtHodnota->text(), QStringLiteral("2"));
+                QVERIFY(FormKonstantyData->lblUpravit->isVisibleTo(FormKonstantyData));
+            }();
+            return Dialog("Y", "42", "")(*FormKonstantyData);
+        });
+        list->aKonstantyUpravitExecute();
+        QCOMPARE(Nazvy(lv), (QStringList { "Y", "M;N", "Z" }));
+
+        // Adding after an edit starts from the edited texts, under the add heading alone.
+        testsupport::modals().expectDialog([](QDialog &) {
+            [] {
+                QCOMPARE(FormKonstantyData->edtNazev->text(), QStringLiteral("Y"));
+                QVERIFY(FormKonstantyData->lblPridat->isVisibleTo(FormKonstantyData));
+                QVERIFY(!FormKonstantyData->lblUpravit->isVisibleTo(FormKonstantyData));
+            }();
+            return int(QDialog::Rejected);
+        });
+        list->aKonstantyPridatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+
+        Konst::Konstanty().setUlozeno(true);
+        lv->setSelectedItem(lv->item(2));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        list->aKonstantySmazatExecute();
+        QCOMPARE(lv->itemCount(), 3);
+        QVERIFY(!Konst::Konstanty().Ulozeno());
+
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        QVERIFY(Konst::Konstanty().Ulozeno());
+        const QByteArray soubor = Obsah(Uzivatel());
+        QVERIFY(soubor.contains("<P0><Nazev>Y</Nazev><Hodnota>42</Hodnota><HodnotaD>0</HodnotaD>"));
+        QVERIFY(soubor.contains("<P1><Nazev>M;N</Nazev><Hodnota>12</Hodnota><HodnotaD>75</HodnotaD>"));
+
+        list = Otevrit(*okno);
+        QCOMPARE(list->lvKonstanty->item(0)->subItems().at(0), QStringLiteral("42,0"));
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdYes);
+        list->aKonstantySmazatExecute();
+        QCOMPARE(Nazvy(lv), (QStringList { "M;N", "Z" }));
+        pripravek::Zavrit(okno);
+    }
+
+    // Edit and delete without a selected row: the error box only.
+    void bezVyberu()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        list->lvKonstanty->setSelectedItem(nullptr);
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        testsupport::modals().expectBox();
+        list->aKonstantyUpravitExecute();
+        list->aKonstantySmazatExecute();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 2);
+        for (const auto &b : boxy)
+            QCOMPARE(b.text, Obecne("rsNENIVYBPOLOZKA"));
+        QVERIFY(Konst::Konstanty().Ulozeno());
+        pripravek::Zavrit(okno);
+    }
+
+    // Without any file the page shows the missing-file message after the sheet.
+    void chybiSoubor()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        QDir::setCurrent(FSlozka.path());
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        QVERIFY(Otevrit(*okno));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
+        QVERIFY(boxy[0].style & platform::mb::IconError);
+        pripravek::Zavrit(okno);
+    }
+
+    // A list that cannot be written shows the error box on leaving and stays unsaved; the
+    // close writes it once it can, before the other lists.
+    void ulozeniSeNezdari()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        testsupport::modals().expectDialog(Dialog("novy", "1", "m"));
+        list->aKonstantyPridatExecute();
+        Zapsat(convar::SlozkaDat, "x");
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QVERIFY(
+            boxy[0].text.startsWith(Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": konstanty.xml.\r(")));
+        QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
+        QVERIFY(!Konst::Konstanty().Ulozeno());
+
+        QStringList poradi;
+        for (const hlavni::TSeznam &s : hlavni::Seznamy())
+            poradi.append(s.Nazev);
+        QCOMPARE(poradi.indexOf(QStringLiteral("konstanty.xml")), 0);
+        QFile::remove(convar::SlozkaDat);
+        okno->close();
+        QVERIFY(Obsah(Uzivatel()).contains("<Nazev>novy</Nazev>"));
+        QVERIFY(Konst::Konstanty().Ulozeno());
+        pripravek::Zavrit(okno);
+    }
+};
+
+PELVANT_TEST(tst_Konstanty)
+#include "tst_Konstanty.moc"
