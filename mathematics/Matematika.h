@@ -121,8 +121,13 @@ class TKoule : public TObrazec
 {
 };
 
+// The two-points sheet (C10): its report.
 class TMeziBody : public TObrazec
 {
+public:
+    // The sheet into the standard report with the chart drawn at the picture's size, then its
+    // preview or print.
+    void Nahled() const;
 };
 
 // The thirteen objects, created with the program in this order.
