@@ -116,7 +116,7 @@ void TListGoniometrickeFunkce::VytvoritObsah()
     platform::setTag(lvGonioFunkce, -1);
     lvGonioFunkce->addColumn(QStringLiteral("Úhel"), 100, Qt::AlignLeft, -1);
     lvGonioFunkce->addColumn(QStringLiteral("Hodnota"), 280, Qt::AlignLeft, -1);
-    lvGonioFunkce->setMinimumWidth(220);
+    lvGonioFunkce->setFixedWidth(200);
     napoveda::NastavitKontext(lvGonioFunkce, Kontext);
     if (THlavniRozhrani *okno = hlavni::Okno())
         okno->BarvenRadkuListView(lvGonioFunkce);
@@ -124,7 +124,7 @@ void TListGoniometrickeFunkce::VytvoritObsah()
 
     chGonioFunkce = new TGrafGonioFunkce(this);
     chGonioFunkce->setObjectName(QStringLiteral("chGonioFunkce"));
-    chGonioFunkce->setMinimumSize(360, 300);
+    chGonioFunkce->setMinimumSize(240, 300);
     p.Vedle->addWidget(chGonioFunkce, 1);
 }
 
