@@ -31,8 +31,13 @@ public:
 class TPrvocisla : public TObrazec
 {
 };
+// The goniometric functions sheet (C02): its report.
 class TGonFunkce : public TObrazec
 {
+public:
+    // The function, angle and value, the formula, the picture and the chart drawn at the
+    // picture's size into the standard report, then its preview or print.
+    void Nahled() const;
 };
 
 // The triangle sheet (C03): marking and computability of its 22 quantities, and its report.
@@ -121,8 +126,13 @@ class TKoule : public TObrazec
 {
 };
 
+// The two-points sheet (C10): its report.
 class TMeziBody : public TObrazec
 {
+public:
+    // The sheet into the standard report with the chart drawn at the picture's size, then its
+    // preview or print.
+    void Nahled() const;
 };
 
 // The thirteen objects, created with the program in this order.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frame/KostraListu.h"
+
+class PictureBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TGrafGonioFunkce;
+
+namespace platform {
+class ListItem;
+class ListView;
+class NumericEdit;
+class RadioGroup;
+} // namespace platform
+
+// The goniometric functions sheet (C02, "tsGoniometrickeFunkce"): the function selector with its
+// formula and picture, the angle and the value with a button computing each from the other, the
+// table of the function for every whole degree from 0 to 360 and its chart. The page object
+// Matematika::StrankaGonFunkce fills the report.
+class TListGoniometrickeFunkce : public TKostraListu
+{
+    Q_OBJECT
+
+public:
+    // The last angle of the table and the curve; a computed point needs 0 < angle < MaxUhel.
+    static constexpr int MaxUhel = 360;
+
+    TListGoniometrickeFunkce();
+
+    platform::RadioGroup *rgpGonioFunkce;
+    QLabel *lblGonioFunkce;
+    PictureBox *imgGonioFunkce;
+    platform::NumericEdit *jvceGfUhel, *jvceGfHodnota;
+    QToolButton *sbGfUhel;
+    QPushButton *btnGfUhel, *btnGfHodnota;
+    platform::ListView *lvGonioFunkce;
+    TGrafGonioFunkce *chGonioFunkce;
+
+    // The formula of function Typ (0 sine ... 5 cosecant), as the sheet shows it.
+    static QString Vzorec(int Typ);
+
+    // Checks the action, stores the command code, rebuilds table and curve and shows the sheet.
+    void aGoniometrickeFunkceExecute(QObject *Sender);
+    // The chosen function: its formula, table and curve; no valid result, fields unmarked.
+    void rgpGonioFunkceClick(QObject *Sender);
+    // A field changed (Sender; the sheet when a button starts): no valid result, fields unmarked,
+    // the changed field in the focus colour.
+    void GonioFunkceChange(QObject *Sender);
+    // The value of the angle.
+    void btnGfHodnotaClick();
+    // The angle of the value.
+    void btnGfUhelClick();
+    // The point of the selected row; none for a row without a value.
+    void lvGonioFunkceSelectItem(platform::ListItem *Item);
+
+private:
+    void VytvoritObsah();
+    void Propojit();
+    // The two fields back to the window colours, their font style kept.
+    void Odbarvit();
+    // After a result above 0: the valid result, the input and computed colours, the result bold.
+    void Oznacit(platform::NumericEdit *Vstup, platform::NumericEdit *Vysledek);
+};

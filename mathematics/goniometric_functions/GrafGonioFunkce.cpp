@@ -1,0 +1,31 @@
+#include "mathematics/goniometric_functions/GrafGonioFunkce.h"
+
+TGrafGonioFunkce::TGrafGonioFunkce(QWidget *parent)
+    : grafy::TGraf(parent)
+{
+    QString chyba;
+    FGraf = grafy::Vytvorit<IGrafGonioFunkce>(IGrafGonioFunkce::Druh, this, &chyba);
+    grafy::Umistit(this, FGraf ? FGraf->Widget() : nullptr, chyba);
+}
+
+void TGrafGonioFunkce::NastavitBody(int Rada, const QList<QPointF> &Body)
+{
+    if (FGraf)
+        FGraf->NastavitBody(Rada, Body);
+}
+
+QList<QPointF> TGrafGonioFunkce::Body(int Rada) const
+{
+    return FGraf ? FGraf->Body(Rada) : QList<QPointF>();
+}
+
+QPicture TGrafGonioFunkce::Obrazek(const QSize &Velikost) const
+{
+    return FGraf ? FGraf->Obrazek(Velikost) : QPicture();
+}
+
+void TGrafGonioFunkce::Vycistit()
+{
+    for (int rada : { Krivka, Vypocet, Vyber })
+        NastavitBody(rada, {});
+}

@@ -1,0 +1,130 @@
+// The goniometric chart as the chart module draws it (Qt Charts).
+#include "frame/grafy/ModulGrafu.h"
+#include "frame/grafy/ObrazekGrafu.h"
+#include "frame/grafy/OsaGrafu.h"
+#include "mathematics/goniometric_functions/GrafGonioFunkceRozhrani.h"
+
+#include <QChartView>
+
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The look, the axes and the three series in their order, with the points given.
+void Sestavit(QChart *Graf, QXYSeries *Rady[3], const std::array<QList<QPointF>, 3> &Body)
+{
+    Graf->setBackgroundBrush(Qt::white);
+    Graf->setBackgroundRoundness(0);
+    Graf->legend()->hide();
+    Graf->setMargins(QMargins(4, 4, 4, 4));
+    QValueAxis *osaX = grafy::OsaHodnot(Graf);
+    QValueAxis *osaY = grafy::OsaHodnot(Graf);
+    osaX->setTickType(QValueAxis::TicksDynamic);
+    osaX->setTickAnchor(0);
+    osaX->setTickInterval(60);
+    osaY->setTickType(QValueAxis::TicksDynamic);
+    Graf->addAxis(osaX, Qt::AlignBottom);
+    Graf->addAxis(osaY, Qt::AlignLeft);
+
+    auto *krivka = new QLineSeries(Graf);
+    krivka->setPen(QPen(QColor(255, 0, 128), 2));
+    Rady[IGrafGonioFunkce::Krivka] = krivka;
+    const QColor barvy[2] = { QColor(0, 128, 64), QColor(128, 0, 255) };
+    for (int r = 0; r < 2; ++r) {
+        auto *body = new QScatterSeries(Graf);
+        body->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        body->setMarkerSize(7);
+        body->setColor(barvy[r]);
+        body->setBorderColor(barvy[r].darker(150));
+        Rady[IGrafGonioFunkce::Vypocet + r] = body;
+    }
+    for (int r = 0; r < 3; ++r) {
+        Rady[r]->replace(Body[r]);
+        Graf->addSeries(Rady[r]);
+        Rady[r]->attachAxis(osaX);
+        Rady[r]->attachAxis(osaY);
+    }
+}
+
+// Both axes over all points with a little room; 0 to 360 and −1 to 1 without any.
+void Rozsah(QChart *Graf, const std::array<QList<QPointF>, 3> &Body)
+{
+    double x0 = 0, x1 = 360, y0 = -1, y1 = 1;
+    bool prvni = true;
+    for (const QList<QPointF> &rada : Body) {
+        for (const QPointF &b : rada) {
+            if (!std::isfinite(b.x()) || !std::isfinite(b.y()))
+                continue;
+            x0 = prvni ? b.x() : std::min(x0, b.x());
+            x1 = prvni ? b.x() : std::max(x1, b.x());
+            y0 = prvni ? b.y() : std::min(y0, b.y());
+            y1 = prvni ? b.y() : std::max(y1, b.y());
+            prvni = false;
+        }
+    }
+    if (!(x0 < x1))
+        x0 = x1 - 1;
+    if (!(y0 < y1))
+        y0 = y1 - 1;
+    auto *osaX = qobject_cast<QValueAxis *>(Graf->axes(Qt::Horizontal).constFirst());
+    auto *osaY = qobject_cast<QValueAxis *>(Graf->axes(Qt::Vertical).constFirst());
+    osaX->setRange(x0, x1);
+    const double okraj = (y1 - y0) * 0.05;
+    osaY->setRange(y0 - okraj, y1 + okraj);
+    osaY->setTickAnchor(0);
+    osaY->setTickInterval(grafy::KulatyKrok(y1 - y0));
+}
+
+// The chart: white, without title, legend, zoom or panning.
+class TGrafGonioFunkceQt : public QChartView, public IGrafGonioFunkce
+{
+public:
+    explicit TGrafGonioFunkceQt(QWidget *parent)
+        : QChartView(new QChart, parent)
+    {
+        Sestavit(chart(), FRady, {});
+        setRenderHint(QPainter::Antialiasing);
+        Rozsah(chart(), {});
+    }
+
+    QWidget *Widget() override { return this; }
+
+    void NastavitBody(int Rada, const QList<QPointF> &Body) override
+    {
+        if (Rada < 0 || Rada > 2)
+            return;
+        FRady[Rada]->replace(Body);
+        Rozsah(chart(), VsechnyBody());
+    }
+
+    QList<QPointF> Body(int Rada) const override
+    {
+        return Rada < 0 || Rada > 2 ? QList<QPointF>() : FRady[Rada]->points();
+    }
+
+    QPicture Obrazek(const QSize &Velikost) const override
+    {
+        auto *graf = new QChart;
+        QXYSeries *rady[3] = {};
+        Sestavit(graf, rady, VsechnyBody());
+        Rozsah(graf, VsechnyBody());
+        return grafy::Obrazek(graf, Velikost);
+    }
+
+private:
+    std::array<QList<QPointF>, 3> VsechnyBody() const { return { Body(Krivka), Body(Vypocet), Body(Vyber) }; }
+
+    QXYSeries *FRady[3] = {};
+};
+
+const bool Registrovan = grafy::Registrovat(IGrafGonioFunkce::Druh,
+    [](QWidget *Rodic) -> void * { return static_cast<IGrafGonioFunkce *>(new TGrafGonioFunkceQt(Rodic)); });
+
+} // namespace
