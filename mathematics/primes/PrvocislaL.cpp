@@ -197,15 +197,17 @@ void TListPrvocisla::btnPrvocislaClick()
             FSelhalo = true;
         }
     });
-    connect(FVlakno, &QThread::finished, this, &TListPrvocisla::Dokoncit);
+    // A cancelled search may have queued its end already; only the current one's counts.
+    connect(FVlakno, &QThread::finished, this, [this, cislo = ++FCisloVypoctu] {
+        if (cislo == FCisloVypoctu && FVlakno)
+            Dokoncit();
+    });
     FPrubeh->start();
     FVlakno->start();
 }
 
 void TListPrvocisla::Dokoncit()
 {
-    if (!FVlakno)
-        return;
     Uklidit();
     if (FSelhalo) {
         Hlaseni.Dialog(tdChyba, Text("Obecne", "rsNEDOSTATEKPAMETI"), Text("Obecne", "rsCHYBA"), 0);

@@ -72,6 +72,8 @@ private:
     QTimer *FPrubeh;
     QThread *FVlakno = nullptr;
     qint32 FMax = 0;
+    // Counts the searches started.
+    quint64 FCisloVypoctu = 0;
     // Shared with the worker: the cancel request and the last candidate done.
     std::atomic<bool> FZrusit { false };
     std::atomic<quint32> FKandidat { 0 };
