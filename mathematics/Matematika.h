@@ -1,10 +1,12 @@
 #pragma once
 
 #include "frame/convar.h"
+#include "platform/export/ExportDocument.h"
 
 #include <QtGlobal>
 
 class QObject;
+class TListPrvocisla;
 
 // The page logic of the mathematics sheets: one object per calculation that can be previewed or
 // printed, each reached through its global. They keep no state but the valid-result flag and
@@ -28,8 +30,19 @@ public:
     static void VycistitReport();
 };
 
+// The prime-number sheet (C01): its report and its export.
 class TPrvocisla : public TObrazec
 {
+public:
+    // The number, its verdict and, when the list holds primes, the maximum and the list into
+    // the hole-pattern report, then its preview or print.
+    void Nahled() const;
+    // Asks for a file and writes the list in the chosen format.
+    void ExportDat() const;
+    // The export's content as the sheet shows it now; the list's rows are made as a writer
+    // reaches them.
+    platform::exports::Document Obsah() const;
+    static platform::exports::Document Obsah(const TListPrvocisla &List);
 };
 // The goniometric functions sheet (C02): its report.
 class TGonFunkce : public TObrazec

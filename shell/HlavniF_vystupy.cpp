@@ -53,7 +53,7 @@ const struct
     { "UchylkyOdlitku", { TOdpoved::Zadna, TOdpoved::Zadna, TOdpoved::Zadna } },
     { "ToleranceOdlitku", { TOdpoved::Vystup, TOdpoved::Vystup, TOdpoved::Vystup } },
     { "UchylkyMerek", { TOdpoved::Vystup, TOdpoved::Vystup, TOdpoved::Vystup } },
-    { "Prvocisla", { TOdpoved::LimitPrvocisel, TOdpoved::Vystup, TOdpoved::Vystup } },
+    { "Prvocisla", { TOdpoved::LimitPrvocisel, TOdpoved::LimitPrvocisel, TOdpoved::Vystup } },
     { "CiselneSoustavy", { TOdpoved::Vystup, TOdpoved::Vystup, TOdpoved::Vystup } },
     { "Cislice", { TOdpoved::LimitRadku, TOdpoved::LimitRadku, TOdpoved::Vystup } },
     { "ZobrazeniUhlu", { TOdpoved::Vystup, TOdpoved::Vystup, TOdpoved::Zadna } },

@@ -66,7 +66,7 @@ const QList<TPrikaz> &Vse()
         Prikaz("B09", "UchylkyMerek", P, 8, 409, 74, "Úchylky měrek",
             "Mezní úchylky a tolerance koncových měrek"),
 
-        Prikaz("C01", "Prvocisla", M, 0, 501, 54, "Prvočísla", "Prvočísla a rozklad čísla na prvočinitele"),
+        Prikaz("C01", "Prvocisla", M, 0, 501, 54, "Prvočísla", "Zjistí, zda je zadané číslo prvočíslem"),
         Prikaz("C02", "GoniometrickeFunkce", M, 1, 502, 55, "Goniometrické funkce",
             "Hodnoty a průběh goniometrických funkcí"),
         Prikaz(

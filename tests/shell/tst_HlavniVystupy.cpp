@@ -209,7 +209,9 @@ private Q_SLOTS:
         QTest::newRow("primes 100 preview")
             << "tsPrvocisla" << -1 << 100 << true << nahled << "rsMNOHOPOLOZEKPROTISK" << int(tdChyba);
         QTest::newRow("primes 99 preview") << "tsPrvocisla" << -1 << 99 << true << nahled << N << -1;
-        QTest::newRow("primes 100 print") << "tsPrvocisla" << -1 << 100 << true << tisk << N << -1;
+        QTest::newRow("primes 100 print")
+            << "tsPrvocisla" << -1 << 100 << true << tisk << "rsMNOHOPOLOZEKPROTISK" << int(tdChyba);
+        QTest::newRow("primes 99 print") << "tsPrvocisla" << -1 << 99 << true << tisk << N << -1;
         QTest::newRow("primes export") << "tsPrvocisla" << -1 << 1000 << true << exp << E << -1;
 
         QTest::newRow("51 Roman numerals print")
