@@ -1,16 +1,10 @@
 #include "tables/PorMatDataF.h"
 
-#include "frame/DataModul.h"
-#include "frame/HlavniRozhrani.h"
-#include "frame/Nastaveni.h"
-#include "frame/convar.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/Tag.h"
 #include "tables/material_comparison/PorovnaniMat.h"
 #include "tables/material_comparison/VlajkyPorMat.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,68 +16,20 @@
 
 TFormPorMatData *FormPorMatData = nullptr;
 
-namespace {
-
-// Pictures of the two headings in the main menu's list: add and edit.
-constexpr int ObrazekPridat = 21;
-constexpr int ObrazekUpravit = 22;
-
-template<typename T> T *Prvek(T *Ovladac, const char *Nazev, int Tag)
-{
-    Ovladac->setObjectName(QLatin1String(Nazev));
-    platform::setTag(Ovladac, Tag);
-    return Ovladac;
-}
-
-QLabel *Obrazek(QWidget *Rodic, int Index, const char *Nazev)
-{
-    auto *obrazek = Prvek(new QLabel(Rodic), Nazev, 0);
-    if (dm)
-        obrazek->setPixmap(dm->ilHlavniMenu->icon(Index).pixmap(32, 32));
-    obrazek->setFixedSize(36, 36);
-    obrazek->setAlignment(Qt::AlignCenter);
-    return obrazek;
-}
-
-QLabel *Zahlavi(QWidget *Rodic, const char *Text, const char *Nazev)
-{
-    auto *popisek = Prvek(new QLabel(QString::fromUtf8(Text), Rodic), Nazev, -1);
-    popisek->setWordWrap(true);
-    platform::setCaptionColor(popisek, QColor(0x00, 0x00, 0x80), true);
-    return popisek;
-}
-
-} // namespace
-
 TFormPorMatData::TFormPorMatData(QWidget *parent)
-    : QDialog(parent, Qt::Tool)
+    : TDialogZahlavi("FormPorMatData",
+        "Do níže uvedených polí zadejte požadované názvy norem položky v seznamu porovnávaných materiálů:",
+        "V níže uvedených polích změňte požadované názvy norem položky v seznamu porovnávaných materiálů:",
+        parent)
 {
-    setObjectName(QStringLiteral("FormPorMatData"));
     platform::setTag(this, -1);
     setWindowTitle(QStringLiteral("Data porovnání materiálů"));
 
-    imgPridat = Obrazek(this, ObrazekPridat, "imgPridat");
-    lblPridat = Zahlavi(this,
-        "Do níže uvedených polí zadejte požadované názvy norem položky v seznamu porovnávaných materiálů:",
-        "lblPridat");
-    imgUpravit = Obrazek(this, ObrazekUpravit, "imgUpravit");
-    lblUpravit = Zahlavi(this,
-        "V níže uvedených polích změňte požadované názvy norem položky v seznamu porovnávaných materiálů:",
-        "lblUpravit");
     lblSkupina = Prvek(new QLabel(QStringLiteral("Skupina materiálů"), this), "lblSkupina", -1);
     cbxSkupina = Prvek(new platform::ComboBox(this), "cbxSkupina", -1);
     cbxSkupina->setIconSize(QSize(16, 16));
 
-    auto *hlavni = new QVBoxLayout(this);
-    hlavni->setContentsMargins(12, 12, 12, 12);
-    hlavni->setSpacing(10);
-    auto *zahlavi = new QGridLayout;
-    zahlavi->addWidget(imgPridat, 0, 0);
-    zahlavi->addWidget(imgUpravit, 0, 0);
-    zahlavi->addWidget(lblPridat, 0, 1);
-    zahlavi->addWidget(lblUpravit, 0, 1);
-    zahlavi->setColumnStretch(1, 1);
-    hlavni->addLayout(zahlavi);
+    QVBoxLayout *hlavni = RozvrzeniSeZahlavim();
 
     auto *mrizka = new QGridLayout;
     mrizka->setHorizontalSpacing(8);
@@ -123,53 +69,4 @@ TFormPorMatData::TFormPorMatData(QWidget *parent)
         setTabOrder(std::exchange(predchozi, pole), pole);
     setTabOrder(predchozi, cbxSkupina);
     SkrytZahlavi();
-}
-
-void TFormPorMatData::ZobrazitPridani()
-{
-    imgUpravit->hide();
-    lblUpravit->hide();
-    imgPridat->show();
-    lblPridat->show();
-}
-
-void TFormPorMatData::ZobrazitUpravu()
-{
-    imgPridat->hide();
-    lblPridat->hide();
-    imgUpravit->show();
-    lblUpravit->show();
-}
-
-void TFormPorMatData::SkrytZahlavi()
-{
-    for (QLabel *l : { imgPridat, lblPridat, imgUpravit, lblUpravit })
-        l->hide();
-}
-
-void TFormPorMatData::PrvekEnter(QObject *Sender)
-{
-    Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
-}
-
-void TFormPorMatData::PrvekExit(QObject *Sender)
-{
-    Nastaveni.BarvaPozadi(Sender, platform::colors::clWindow);
-}
-
-void TFormPorMatData::showEvent(QShowEvent *event)
-{
-    // Centred on the main window, which does not own the dialog.
-    if (THlavniRozhrani *okno = hlavni::Okno(); okno && okno->Formular())
-        move(okno->Formular()->frameGeometry().center() - rect().center());
-    QDialog::showEvent(event);
-}
-
-bool TFormPorMatData::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        PrvekEnter(watched);
-    else if (event->type() == QEvent::FocusOut)
-        PrvekExit(watched);
-    return QDialog::eventFilter(watched, event);
 }

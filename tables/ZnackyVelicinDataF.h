@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "frame/DialogZahlavi.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,29 +9,16 @@ class QPushButton;
 // Row dialog of the quantity-symbol lists: symbol, quantity and unit. The heading of adding or
 // of editing shows only while the dialog is open in that mode; the page's actions fill and read
 // the fields, which keep their texts between openings.
-class TFormZnackyVelicinData : public QDialog
+class TFormZnackyVelicinData : public TDialogZahlavi
 {
     Q_OBJECT
 
 public:
     explicit TFormZnackyVelicinData(QWidget *parent = nullptr);
 
-    QLabel *imgPridat, *lblPridat, *imgUpravit, *lblUpravit;
     QLabel *lblZnacka, *lblVelicina, *lblJednotka;
     QLineEdit *edtZnacka, *edtVelicina, *edtJednotka;
     QPushButton *btnOK, *btnStorno;
-
-    // Shows the heading of adding (or of editing) alone; SkrytZahlavi hides both.
-    void ZobrazitPridani();
-    void ZobrazitUpravu();
-    void SkrytZahlavi();
-
-    void PrvekEnter(QObject *Sender);
-    void PrvekExit(QObject *Sender);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TFormZnackyVelicinData *FormZnackyVelicinData;
