@@ -1,6 +1,7 @@
 #include "tables/greek_alphabet/ReckaAbecedaL.h"
 
 #include "frame/DataModul.h"
+#include "frame/MoznostiF.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -93,6 +94,14 @@ TListReckaAbeceda::TListReckaAbeceda()
     connect(lvReckaAbeceda, &platform::ListView::changed, this, &TListReckaAbeceda::lvReckaAbecedaChange);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aReckaAbeceda"), this, [this](QObject *Sender) { aReckaAbecedaExecute(Sender); });
+    // Confirmed options refill the showing alphabet and choose its first letter.
+    moznosti::RegistrovatObnovu(this, [this] {
+        if (!isVisible())
+            return;
+        aReckaAbecedaExecute(this);
+        if (lvReckaAbeceda->itemCount() > 0)
+            lvReckaAbeceda->setSelectedItem(lvReckaAbeceda->item(0));
+    });
 }
 
 void TListReckaAbeceda::aReckaAbecedaExecute(QObject *)

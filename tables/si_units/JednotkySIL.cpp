@@ -1,6 +1,7 @@
 #include "tables/si_units/JednotkySIL.h"
 
 #include "frame/KontextNapovedy.h"
+#include "frame/MoznostiF.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -79,6 +80,11 @@ TListJednotkySI::TListJednotkySI()
     connect(lvJednotkySI, &platform::ListView::selectItem, this, &TListJednotkySI::lvJednotkySISelectItem);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aJednotkySI"), this, [this](QObject *Sender) { aJednotkySIExecute(Sender); });
+    // Confirmed options may change the language: the groups are read again.
+    moznosti::RegistrovatObnovu(this, [this] {
+        chkJednotkySiVsechnyClick();
+        JednotkySiClick();
+    });
 }
 
 bool TListJednotkySI::VsechnySkupiny() const

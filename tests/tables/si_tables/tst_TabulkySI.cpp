@@ -1,3 +1,4 @@
+#include "frame/MoznostiF.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "shell/HlavniF.h"
@@ -150,6 +151,10 @@ private Q_SLOTS:
         QCOMPARE(list->lblReckyMalyZnak->text(), male);
         QCOMPARE(list->lblReckyZnakVelkyPouziti->isVisibleTo(list), poznamkaVelke);
         QCOMPARE(list->lblReckyZnakMalyPouziti->isVisibleTo(list), poznamkaMale);
+
+        // Confirmed options refill the showing alphabet with its first letter chosen.
+        moznosti::Obnovit();
+        QCOMPARE(list->lblReckaAbeceda->text(), QStringLiteral("alfa"));
 
         // Reopening empties the list and with it the letters.
         pripravek::Otevrit(*FOkno, "aReckaAbeceda", "tsReckaAbeceda");
