@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the built-in tables of the forging and casting models from the markdown document that
-prints them (the precision page's description, piece-03.md):
+prints them:
 
     precision/csn429030_tabulky.cpp  ČSN 42 9030: forging allowances and limit deviations
     precision/iso8062_tabulky.cpp    ISO 8062-3: casting allowances and tolerances
@@ -8,7 +8,7 @@ prints them (the precision page's description, piece-03.md):
 
 Run once by hand when the tables change:
 
-    python3 precision/tools/gen_forging_casting_tables.py <piece-03.md>
+    python3 precision/tools/gen_forging_casting_tables.py <markdown file>
 
 Each table is the first markdown table after the line that names it, inside the section of its
 standard. A cell "—" is a combination the checks refuse and is written as 0. Row and column

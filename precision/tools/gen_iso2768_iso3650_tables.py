@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes precision/iso2768_tabulky.cpp (general tolerances, ISO 2768-1 tables 1-3 and ISO 2768-2
 tables 1-4) and precision/iso3650_tabulky.cpp (gauge blocks, ISO 3650) from the markdown tables of
-the precision design notes. Run once by hand when the tables change:
+the markdown document that prints them. Run once by hand when the tables change:
 
-    python3 precision/tools/gen_iso2768_iso3650_tables.py [the notes' markdown file]
+    python3 precision/tools/gen_iso2768_iso3650_tables.py <markdown file>
 
-The file defaults to shared/spec/piece-03.md in the nearest folder above the repository that has
-one. A cell "—" (a combination
+The tables are read from the document's sections "General deviations and general tolerances" and
+"Gauge block deviations". A cell "—" (a combination
 the standard does not give) is stored as 0; a fraction such as "1/12" (minutes as parts of a
 degree) is the double nearest to it.
 """
@@ -16,14 +16,16 @@ import re
 import sys
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
-NOTES = pathlib.Path("shared") / "spec" / "piece-03.md"
-SOURCE = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1
-          else next((p / NOTES for p in REPO.parents if (p / NOTES).exists()), REPO.parent / NOTES))
+if len(sys.argv) != 2:
+    sys.exit("usage: gen_iso2768_iso3650_tables.py <markdown file>")
+SOURCE = pathlib.Path(sys.argv[1])
 
 
-def section(text, start, end):
-    a = text.index(start)
-    return text[a:text.index(end, a)]
+def section(text, title):
+    """The text of the top-level section whose heading ends with title, up to the next one."""
+    m = re.search(r"^# [^\n]*" + re.escape(title) + r"$", text, re.M)
+    nxt = re.search(r"^# ", text[m.end():], re.M)
+    return text[m.start():m.end() + nxt.start()] if nxt else text[m.start():]
 
 
 def table(text, header):
@@ -93,7 +95,7 @@ def write(target, header, namespace, parts):
 
 
 def iso2768(text):
-    part = section(text, "# Part 5.107", "# Part 5.108")
+    part = section(text, "General deviations and general tolerances")
     linear, edges = tables(part, "| size | f | m | c | v |")
     angles = table(part, "| shorter leg | f | m | c | v |")
     flatness = table(part, "| nominal length | H | K | L |")
@@ -120,7 +122,7 @@ def iso2768(text):
 
 
 def iso3650(text):
-    part = section(text, "# Part 5.112", "# Part 5.113")
+    part = section(text, "Gauge block deviations")
     rows = table(part, "| Delka | deviation K |")
     write(REPO / "precision" / "iso3650_tabulky.cpp", "// Micrometres.", "iso3650::tabulky", [
         brackets("Pasma", "ISO 3650: brackets of the nominal length in millimetres.", rows),
