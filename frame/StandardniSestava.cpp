@@ -103,6 +103,11 @@ void Dokoncit()
         ReportForm->rlrptStandard->print(okno);
 }
 
+TRadekSestavy TRadekSestavy::ZPole(int N, const QString &Text, const QWidget *Pole, const QString &Jednotka)
+{
+    return TRadekSestavy(N, Text, TextPole(Pole), TStylHodnoty::Pole, Pole, Jednotka);
+}
+
 QString TextPole(const QWidget *Pole)
 {
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))

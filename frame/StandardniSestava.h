@@ -53,6 +53,9 @@ struct TRadekSestavy
         , Zdroj(Zdroj)
         , Jednotka(Jednotka)
     { }
+    // The row of a field as it shows it, in the field's font style.
+    static TRadekSestavy ZPole(
+        int N, const QString &Text, const QWidget *Pole, const QString &Jednotka = QString());
     // The row only when Splneno holds; otherwise it stays empty from the clearing.
     TRadekSestavy &Kdyz(bool Splneno)
     {

@@ -28,27 +28,25 @@ void TToleranceOdlitku::Nahled() const
         return;
     using sestava::TRadekSestavy;
     using S = sestava::TStylHodnoty;
-    const auto pole = [](int N, const QString &Titulek, const platform::NumericEdit *Pole, const QString &J) {
-        return TRadekSestavy(N, Titulek, sestava::TextPole(Pole), S::Pole, Pole, J);
-    };
-    const auto vyber = [](int N, const QLabel *Titulek, const QComboBox *Vyber) {
-        return TRadekSestavy(N, Titulek->text(), Vyber->currentText(), S::Pole, Vyber);
-    };
     l->ZacitSestavu();
     if (l->AktivniPodlist() == 0) {
         sestava::Radky({
-            pole(1, l->lblTolOdlPridRozmer->text(), l->jvceTolOdlPridRozmer, l->sbTolOdlPridRozmer->text()),
-            vyber(2, l->lblTolOdlPridStupen, l->cbxTolOdlPridStupen),
-            pole(3, l->bbTolOdlPridavek->text(), l->jvceTolOdlPridavek, l->lblTolOdlPridavekJ->text()),
+            TRadekSestavy::ZPole(
+                1, l->lblTolOdlPridRozmer->text(), l->jvceTolOdlPridRozmer, l->sbTolOdlPridRozmer->text()),
+            TRadekSestavy::ZPole(2, l->lblTolOdlPridStupen->text(), l->cbxTolOdlPridStupen),
+            TRadekSestavy::ZPole(
+                3, l->bbTolOdlPridavek->text(), l->jvceTolOdlPridavek, l->lblTolOdlPridavekJ->text()),
         });
     } else {
         const platform::RadioGroup *druh = l->rgpTolOdlDruh;
         sestava::Radky({
             TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany)
                 .Zarovnat(Qt::AlignLeft),
-            pole(2, l->lblTolOdlTolRozmer->text(), l->jvceTolOdlTolRozmer, l->sbTolOdlTolRozmer->text()),
-            vyber(3, l->lblTolOdlTolStupen, l->cbxTolOdlTolStupen),
-            pole(4, l->bbTolOdlTolerance->text(), l->jvceTolOdlTolerance, l->lblTolOdlToleranceJ->text()),
+            TRadekSestavy::ZPole(
+                2, l->lblTolOdlTolRozmer->text(), l->jvceTolOdlTolRozmer, l->sbTolOdlTolRozmer->text()),
+            TRadekSestavy::ZPole(3, l->lblTolOdlTolStupen->text(), l->cbxTolOdlTolStupen),
+            TRadekSestavy::ZPole(
+                4, l->bbTolOdlTolerance->text(), l->jvceTolOdlTolerance, l->lblTolOdlToleranceJ->text()),
         });
     }
     sestava::Dokoncit();

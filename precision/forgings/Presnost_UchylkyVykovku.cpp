@@ -28,30 +28,31 @@ void TUchylkyVykovku::Nahled() const
         return;
     using sestava::TRadekSestavy;
     using S = sestava::TStylHodnoty;
-    const auto pole = [](int N, const QString &Titulek, const platform::NumericEdit *Pole, const QString &J) {
-        return TRadekSestavy(N, Titulek, sestava::TextPole(Pole), S::Pole, Pole, J);
-    };
-    const auto vyber = [](int N, const QLabel *Titulek, const QComboBox *Vyber) {
-        return TRadekSestavy(N, Titulek->text(), Vyber->currentText(), S::Pole, Vyber);
-    };
     l->ZacitSestavu();
     if (l->AktivniPodlist() == 0) {
         sestava::Radky({
-            pole(1, l->lblPridVykKolmo->text(), l->jvcePridVykKolmo, l->sbPridVykKolmo->text()),
-            pole(2, l->lblPridVykVyska->text(), l->jvcePridVykVyska, l->sbPridVykVyska->text()),
-            vyber(3, l->lblPridVykProvedeni, l->cbxPridVykProvedeni),
-            pole(4, l->bbPridVykPridavek->text(), l->jvcePridVykPridavek, l->lblPridVykPridavekJ->text()),
+            TRadekSestavy::ZPole(
+                1, l->lblPridVykKolmo->text(), l->jvcePridVykKolmo, l->sbPridVykKolmo->text()),
+            TRadekSestavy::ZPole(
+                2, l->lblPridVykVyska->text(), l->jvcePridVykVyska, l->sbPridVykVyska->text()),
+            TRadekSestavy::ZPole(3, l->lblPridVykProvedeni->text(), l->cbxPridVykProvedeni),
+            TRadekSestavy::ZPole(
+                4, l->bbPridVykPridavek->text(), l->jvcePridVykPridavek, l->lblPridVykPridavekJ->text()),
         });
     } else {
         const platform::RadioGroup *druh = l->rgpUchylVykRozmer;
         sestava::Radky({
             TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany),
-            pole(2, l->lblUchylVykKolmo->text(), l->jvceUchylVykKolmo, l->sbUchylVykKolmo->text()),
-            pole(3, l->lblUchylVykSmer->text(), l->jvceUchylVykSmer, l->sbUchylVykSmer->text()),
-            vyber(4, l->lblUchylVykStupen, l->cbxUchylVykStupen),
-            pole(5, l->lblUchylVykHorni->text(), l->jvceUchylVykHorni, l->lblUchylVykHorniJ->text()),
-            pole(6, l->lblUchylVykDolni->text(), l->jvceUchylVykDolni, l->lblUchylVykDolniJ->text()),
-            pole(7, l->lblUchylVykTolerance->text(), l->jvceUchylVykTolerance,
+            TRadekSestavy::ZPole(
+                2, l->lblUchylVykKolmo->text(), l->jvceUchylVykKolmo, l->sbUchylVykKolmo->text()),
+            TRadekSestavy::ZPole(
+                3, l->lblUchylVykSmer->text(), l->jvceUchylVykSmer, l->sbUchylVykSmer->text()),
+            TRadekSestavy::ZPole(4, l->lblUchylVykStupen->text(), l->cbxUchylVykStupen),
+            TRadekSestavy::ZPole(
+                5, l->lblUchylVykHorni->text(), l->jvceUchylVykHorni, l->lblUchylVykHorniJ->text()),
+            TRadekSestavy::ZPole(
+                6, l->lblUchylVykDolni->text(), l->jvceUchylVykDolni, l->lblUchylVykDolniJ->text()),
+            TRadekSestavy::ZPole(7, l->lblUchylVykTolerance->text(), l->jvceUchylVykTolerance,
                 l->lblUchylVykToleranceJ->text()),
         });
     }
