@@ -26,10 +26,7 @@ void Sestavit(QChart *Graf, QXYSeries *Rady[3], const std::array<QList<QPointF>,
     Graf->setMargins(QMargins(4, 4, 4, 4));
     QValueAxis *osaX = grafy::OsaHodnot(Graf);
     QValueAxis *osaY = grafy::OsaHodnot(Graf);
-    osaX->setTickType(QValueAxis::TicksDynamic);
-    osaX->setTickAnchor(0);
-    osaX->setTickInterval(60);
-    osaY->setTickType(QValueAxis::TicksDynamic);
+    grafy::Znacky(osaX, 60);
     Graf->addAxis(osaX, Qt::AlignBottom);
     Graf->addAxis(osaY, Qt::AlignLeft);
 
@@ -78,8 +75,7 @@ void Rozsah(QChart *Graf, const std::array<QList<QPointF>, 3> &Body)
     osaX->setRange(x0, x1);
     const double okraj = (y1 - y0) * 0.05;
     osaY->setRange(y0 - okraj, y1 + okraj);
-    osaY->setTickAnchor(0);
-    osaY->setTickInterval(grafy::KulatyKrok(y1 - y0));
+    grafy::Znacky(osaY, grafy::KulatyKrok(y1 - y0));
 }
 
 // The chart: white, without title, legend, zoom or panning.

@@ -53,7 +53,6 @@ void Sestavit(QChart *Graf, QXYSeries *Rady[3], const QList<QPointF> Body[3])
     osaX->setTitleText(QStringLiteral("X"));
     osaY->setTitleText(QStringLiteral("Y"));
     for (QValueAxis *osa : { osaX, osaY }) {
-        osa->setTickType(QValueAxis::TicksDynamic);
         osa->setLinePen(QPen(Qt::black, 1));
         osa->setGridLinePen(QPen(QColor(0xd8, 0xd8, 0xd8), 1));
     }
@@ -109,8 +108,7 @@ void Rozsah(QValueAxis *Osa, double Minimum, double Maximum, double Delka)
     const double pixely = std::max(Delka - 2 * Odsazeni, 1.0);
     const double okraj = (Maximum - Minimum) * Odsazeni / pixely;
     Osa->setRange(Minimum - okraj, Maximum + okraj);
-    Osa->setTickAnchor(0);
-    Osa->setTickInterval(grafy::KulatyKrok(Maximum - Minimum));
+    grafy::Znacky(Osa, grafy::KulatyKrok(Maximum - Minimum));
 }
 
 // The chart: white, without title or legend. Dragging with the right button zooms into the

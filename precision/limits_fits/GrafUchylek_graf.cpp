@@ -13,7 +13,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -81,9 +80,7 @@ void Rozsah(QValueAxis *Osa, const QList<QPointF> Body[IGrafUchylek::PocetRad])
     Osa->setRange(dole - okraj, nahore + okraj);
     // Grid lines at round values.
     const double krok = grafy::KulatyKrok(nahore - dole + 2 * okraj);
-    Osa->setTickType(QValueAxis::TicksDynamic);
-    Osa->setTickAnchor(std::ceil((dole - okraj) / krok) * krok);
-    Osa->setTickInterval(krok);
+    grafy::Znacky(Osa, krok);
 }
 
 // Builds the chart's look and its five series with the points Body into Graf.
