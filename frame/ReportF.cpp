@@ -1,6 +1,7 @@
 #include "frame/ReportF.h"
 
 #include "frame/Hlaseni.h"
+#include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
@@ -338,6 +339,16 @@ void TReportForm::VycistitReport(report::Report *sestava)
     for (report::Band *band : sestava->bands())
         if (band->type() == BandType::Summary)
             band->clear();
+}
+
+void TReportForm::Dokoncit(report::Report *Sestava, report::Label *Info) const
+{
+    Info->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
+    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
+    if (convar::NahledSestavy)
+        Sestava->preview(okno);
+    else
+        Sestava->print(okno);
 }
 
 QString TReportForm::previewTitle() const

@@ -73,6 +73,9 @@ public:
     void VycistitReport();
     // The same for the content band of any layout (its labels, memos and pictures).
     void VycistitReport(report::Report *sestava);
+    // Gives layout Sestava its data note in label Info and shows it in the preview or sends it to
+    // the printer, as the output command asked.
+    void Dokoncit(report::Report *Sestava, report::Label *Info) const;
 
     // report::Host: the preview's design texts (the form is never translated), the four save
     // formats, the error box of a failed save.

@@ -1,10 +1,7 @@
 #include "frame/StandardniSestava.h"
 
-#include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
-#include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -94,13 +91,7 @@ void Dokoncit()
 {
     if (!ReportForm)
         return;
-    ReportForm->rllblInfo->setCaption(
-        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        ReportForm->rlrptStandard->preview(okno);
-    else
-        ReportForm->rlrptStandard->print(okno);
+    ReportForm->Dokoncit(ReportForm->rlrptStandard, ReportForm->rllblInfo);
 }
 
 TRadekSestavy TRadekSestavy::ZPole(int N, const QString &Text, const QWidget *Pole, const QString &Jednotka)

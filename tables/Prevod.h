@@ -5,6 +5,12 @@
 // compute and fill their controls; each page object only holds the valid-result flag the
 // shell's preview, print and export commands test, and fills the report or the export from
 // the sheet.
+class QString;
+
+namespace platform {
+class ListView;
+}
+
 namespace Prevod {
 
 class TPrevody
@@ -22,6 +28,11 @@ public:
     // the footer and the other layouts keep what they hold.
     void VycistitReport() const;
 };
+
+// Writes Seznam under the heading Nadpis into the table of the thread-deviation layout of the
+// report form: its column captions, then its rows, as fixed-width lines (a two-column list leaves
+// the middle column blank). An empty list writes nothing.
+void TabulkaSestavy(const QString &Nadpis, const platform::ListView *Seznam);
 
 // Number systems (D04): the report on the thread-deviation layout and the export of the table.
 class TCiselneSoustavy : public TPrevody

@@ -1,13 +1,11 @@
 // Page logic of the regular hole patterns (A12): the marking of the circle's results, the report
 // on the hole-pattern layout and the content of the export.
-#include "frame/JazykXML.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
 #include "frame/Vystupy.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/hole_patterns/PravidelneOtvoryL.h"
 #include "platform/report/ReportItems.h"
@@ -129,12 +127,7 @@ void TPravidelneOtvory::Nahled() const
     const PictureBox *obrazek = list->Obrazek(p);
     if (obrazek->hasPicture())
         r.rlimgZakladPa->setSvg(obrazek->svg());
-    r.rllblInfoPa->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        r.rlrptPravidelneOtvory->preview(okno);
-    else
-        r.rlrptPravidelneOtvory->print(okno);
+    r.Dokoncit(r.rlrptPravidelneOtvory, r.rllblInfoPa);
 }
 
 void TPravidelneOtvory::ExportDat() const

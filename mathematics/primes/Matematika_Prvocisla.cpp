@@ -1,11 +1,9 @@
 // Page logic of the prime numbers (C01): the report on the hole-pattern layout and the export.
-#include "frame/JazykXML.h"
 #include "frame/KostraListu.h"
 #include "frame/ReportF.h"
 #include "frame/Tisk.h"
 #include "frame/Vystupy.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/primes/PrvocislaL.h"
 #include "mathematics/primes/SeznamPrvocisel.h"
@@ -61,12 +59,7 @@ void TPrvocisla::Nahled() const
             TiskRTF.TiskTabulkyTxt(seznam.Text(i));
         r.rlmSouradnice->setLines(TiskRTF.TiskovaSestava);
     }
-    r.rllblInfoPa->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        r.rlrptPravidelneOtvory->preview(okno);
-    else
-        r.rlrptPravidelneOtvory->print(okno);
+    r.Dokoncit(r.rlrptPravidelneOtvory, r.rllblInfoPa);
 }
 
 void TPrvocisla::ExportDat() const

@@ -1,11 +1,9 @@
 // The report of the thread-deviation sheet and its outputs for the main window.
 #include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/KostraListu.h"
 #include "frame/ReportF.h"
 #include "frame/Tisk.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -117,10 +115,5 @@ void TUchylkyZavitu::Nahled() const
         }
         f.rlmRozmeryUz->setLines(radky);
     }
-    f.rllblInfoUz->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        f.rlrptUchylkyZavitu->preview(okno);
-    else
-        f.rlrptUchylkyZavitu->print(okno);
+    f.Dokoncit(f.rlrptUchylkyZavitu, f.rllblInfoUz);
 }

@@ -1,10 +1,8 @@
 // The report of the coordinates page: both groups with their diagrams on the coordinates layout.
-#include "frame/JazykXML.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "platform/widgets/PageControl.h"
 #include "tables/Prevod.h"
 #include "tables/coordinates/SouradniceL.h"
@@ -46,12 +44,7 @@ void TSouradnice::Nahled() const
     Radek(r, 6, list->lblSoVzdalenostY, list->jvceSoVzdalenostY);
     r.rlimgPolarniSo->setSvg(list->imgSoPolarni->svg());
     r.rlimgKartezskeSo->setSvg(list->imgSoKartezske->svg());
-    r.rllblInfoSo->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        r.rlrptSouradnice->preview(okno);
-    else
-        r.rlrptSouradnice->print(okno);
+    r.Dokoncit(r.rlrptSouradnice, r.rllblInfoSo);
 }
 
 } // namespace Prevod

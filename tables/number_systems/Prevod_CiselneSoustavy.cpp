@@ -1,12 +1,9 @@
 // Page logic of the number systems (D04): the report on the thread-deviation layout and the
 // export of the list.
 #include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/Vystupy.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -76,24 +73,8 @@ void TCiselneSoustavy::Nahled() const
     r.rllblTextUz(2)->setCaption(list->lblCSPuvodniHodnota->text());
     r.rllblHodnotaUz(2)->setCaption(list->edtCSPuvodniHodnota->text());
     r.rllblHodnotaUz(2)->setFontStyle(report::FontStyle::Bold);
-    const platform::ListView *seznam = list->lvCiselneSoustavy;
-    if (seznam->itemCount() > 0) {
-        r.rllblText_Rozmery->setCaption(list->caption() + QLatin1Char(':'));
-        TiskRTF.TiskovaSestava.clear();
-        TiskRTF.TiskTabulkyTxtL(seznam->columnCaption(0), QStringLiteral(" "), seznam->columnCaption(1));
-        r.rlmHlavickaUz->setLines(TiskRTF.TiskovaSestava);
-        TiskRTF.TiskovaSestava.clear();
-        for (int i = 0; i < seznam->itemCount(); ++i)
-            TiskRTF.TiskTabulkyTxtL(
-                seznam->item(i)->caption(), QStringLiteral(" "), seznam->item(i)->subItem(0));
-        r.rlmRozmeryUz->setLines(TiskRTF.TiskovaSestava);
-    }
-    r.rllblInfoUz->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        r.rlrptUchylkyZavitu->preview(okno);
-    else
-        r.rlrptUchylkyZavitu->print(okno);
+    TabulkaSestavy(list->caption(), list->lvCiselneSoustavy);
+    r.Dokoncit(r.rlrptUchylkyZavitu, r.rllblInfoUz);
 }
 
 void TCiselneSoustavy::ExportDat() const

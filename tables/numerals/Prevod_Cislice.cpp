@@ -1,12 +1,9 @@
 // Page logic of the numerals (D05): the report of the active tab on the thread-deviation layout
 // and the export of its list.
 #include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/Vystupy.h"
 #include "frame/VystupyStranek.h"
-#include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -102,32 +99,8 @@ void TCislice::Nahled() const
             list->jvceCiMilimetry->displayText() + QLatin1Char(' ') + list->lblCiMilimetry->text());
         nadpisSeznamu = list->tsCiZlomky->caption();
     }
-    if (seznam->itemCount() > 0) {
-        // Two columns leave the middle one of the line a blank.
-        const auto radek = [](const QStringList &Texty) {
-            if (Texty.size() == 2)
-                TiskRTF.TiskTabulkyTxtL(Texty[0], QStringLiteral(" "), Texty[1]);
-            else
-                TiskRTF.TiskTabulkyTxtL(Texty.value(0), Texty.value(1), Texty.value(2));
-        };
-        r.rllblText_Rozmery->setCaption(nadpisSeznamu + QLatin1Char(':'));
-        QStringList hlavicka;
-        for (int i = 0; i < seznam->columnCount(); ++i)
-            hlavicka << seznam->columnCaption(i);
-        TiskRTF.TiskovaSestava.clear();
-        radek(hlavicka);
-        r.rlmHlavickaUz->setLines(TiskRTF.TiskovaSestava);
-        TiskRTF.TiskovaSestava.clear();
-        for (int i = 0; i < seznam->itemCount(); ++i)
-            radek(TextyRadku(seznam->item(i), seznam->columnCount()));
-        r.rlmRozmeryUz->setLines(TiskRTF.TiskovaSestava);
-    }
-    r.rllblInfoUz->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
-    QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
-    if (convar::NahledSestavy)
-        r.rlrptUchylkyZavitu->preview(okno);
-    else
-        r.rlrptUchylkyZavitu->print(okno);
+    TabulkaSestavy(nadpisSeznamu, seznam);
+    r.Dokoncit(r.rlrptUchylkyZavitu, r.rllblInfoUz);
 }
 
 void TCislice::ExportDat() const
