@@ -10,8 +10,10 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +84,20 @@ QVBoxLayout *TDialogZahlavi::RozvrzeniSeZahlavim()
     zahlavi->setColumnStretch(1, 1);
     hlavni->addLayout(zahlavi);
     return hlavni;
+}
+
+void TDialogZahlavi::TlacitkaOKStorno(QVBoxLayout *Rozvrzeni, QPushButton *&OK, QPushButton *&Storno)
+{
+    OK = Prvek(new QPushButton(QStringLiteral("OK"), this), "btnOK", 0);
+    Storno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "btnStorno", -1);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Storno, &QPushButton::clicked, this, &QDialog::reject);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(OK);
+    tlacitka->addWidget(Storno);
+    Rozvrzeni->addLayout(tlacitka);
 }
 
 void TDialogZahlavi::ZobrazitPridani()

@@ -4,6 +4,7 @@
 
 class QIcon;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 // What the row dialogs of the lists share: the headings of adding and of editing with their
@@ -42,6 +43,9 @@ protected:
 
     // The window's layout with the two headings in its first row, each picture beside its text.
     QVBoxLayout *RozvrzeniSeZahlavim();
+    // The last row of Rozvrzeni: "OK" (the default button, accepts) and "Storno" (rejects) at its
+    // right.
+    void TlacitkaOKStorno(QVBoxLayout *Rozvrzeni, QPushButton *&OK, QPushButton *&Storno);
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

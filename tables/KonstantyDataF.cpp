@@ -5,7 +5,6 @@
 #include "platform/widgets/Tag.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,16 +54,7 @@ TFormKonstantyData::TFormKonstantyData(QWidget *parent)
     mrizka->setColumnStretch(1, 1);
     hlavni->addLayout(mrizka);
 
-    btnOK = Prvek(new QPushButton(QStringLiteral("OK"), this), "btnOK", 0);
-    btnStorno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "btnStorno", -1);
-    btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(btnOK);
-    tlacitka->addWidget(btnStorno);
-    hlavni->addLayout(tlacitka);
+    TlacitkaOKStorno(hlavni, btnOK, btnStorno);
 
     setTabOrder(edtNazev, edtHodnota);
     setTabOrder(edtHodnota, edtJednotka);

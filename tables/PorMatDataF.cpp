@@ -6,7 +6,6 @@
 #include "tables/material_comparison/VlajkyPorMat.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,16 +50,7 @@ TFormPorMatData::TFormPorMatData(QWidget *parent)
     mrizka->setColumnStretch(2, 1);
     hlavni->addLayout(mrizka);
 
-    btnOK = Prvek(new QPushButton(QStringLiteral("OK"), this), "btnOK", 0);
-    btnStorno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "btnStorno", -1);
-    btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(btnOK);
-    tlacitka->addWidget(btnStorno);
-    hlavni->addLayout(tlacitka);
+    TlacitkaOKStorno(hlavni, btnOK, btnStorno);
 
     // Tab order: the buttons, the fourteen fields in column order, the group.
     setTabOrder(btnOK, btnStorno);

@@ -4,7 +4,6 @@
 #include "platform/widgets/Tag.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,16 +46,7 @@ TFormZnackyVelicinData::TFormZnackyVelicinData(QWidget *parent)
     hlavni->addLayout(mrizka);
     hlavni->addStretch(1);
 
-    btnOK = Prvek(new QPushButton(QStringLiteral("OK"), this), "btnOK", 0);
-    btnStorno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "btnStorno", -1);
-    btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(btnOK);
-    tlacitka->addWidget(btnStorno);
-    hlavni->addLayout(tlacitka);
+    TlacitkaOKStorno(hlavni, btnOK, btnStorno);
 
     // Tab order: symbol, unit, the buttons, quantity.
     setTabOrder(edtZnacka, edtJednotka);
