@@ -138,8 +138,23 @@ QIcon Znacka(const QColor &barva)
     return QIcon(obraz);
 }
 
+// An icon drawn by its paint() when it is shown: each of its pixmaps is a painting on a
+// transparent ground.
+class TKreslenaIkona : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &Velikost, QIcon::Mode Rezim, QIcon::State Stav) override
+    {
+        QPixmap obraz(Velikost);
+        obraz.fill(Qt::transparent);
+        QPainter malir(&obraz);
+        paint(&malir, QRect(QPoint(0, 0), Velikost), Rezim, Stav);
+        return obraz;
+    }
+};
+
 // A Greek letter in the list's picture size, drawn only when a list shows it.
-class TPismeno : public QIconEngine
+class TPismeno : public TKreslenaIkona
 {
 public:
     explicit TPismeno(char32_t Znak)
@@ -158,15 +173,6 @@ public:
         Malir->restore();
     }
 
-    QPixmap pixmap(const QSize &Velikost, QIcon::Mode Rezim, QIcon::State Stav) override
-    {
-        QPixmap obraz(Velikost);
-        obraz.fill(Qt::transparent);
-        QPainter malir(&obraz);
-        paint(&malir, QRect(QPoint(0, 0), Velikost), Rezim, Stav);
-        return obraz;
-    }
-
     QIconEngine *clone() const override { return new TPismeno(FZnak); }
 
 private:
@@ -180,7 +186,7 @@ QIcon Pismeno(char32_t znak)
 
 // A picture of the program's SVG artwork, read and drawn only when a list shows it: the start
 // loads no picture format.
-class TKresba : public QIconEngine
+class TKresba : public TKreslenaIkona
 {
 public:
     explicit TKresba(const QString &Soubor)
@@ -194,15 +200,6 @@ public:
         Malir->setRenderHint(QPainter::Antialiasing);
         kresba.render(Malir, Misto);
         Malir->restore();
-    }
-
-    QPixmap pixmap(const QSize &Velikost, QIcon::Mode Rezim, QIcon::State Stav) override
-    {
-        QPixmap obraz(Velikost);
-        obraz.fill(Qt::transparent);
-        QPainter malir(&obraz);
-        paint(&malir, QRect(QPoint(0, 0), Velikost), Rezim, Stav);
-        return obraz;
     }
 
     QIconEngine *clone() const override { return new TKresba(FSoubor); }
