@@ -4,7 +4,6 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
-#include "frame/ReportF.h"
 #include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
@@ -27,12 +26,6 @@ TUchylkyZavitu UchylkyZavitu;
 namespace Presnost {
 TUchylkyMerek UchylkyMerek;
 } // namespace Presnost
-
-void TPresnost::VycistitReport() const
-{
-    if (ReportForm)
-        ReportForm->VycistitReport();
-}
 
 namespace Presnost {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/StrankaSestavy.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,13 +12,8 @@ class QWidget;
 // the order below and living until the program ends. A sheet's result handler sets
 // SpravnyVysledek after it has shown a result; its change handlers clear it. Preview, print and
 // export reach the object only while it is set.
-class TPresnost
+class TPresnost : public TStrankaSestavy
 {
-public:
-    bool SpravnyVysledek = false;
-
-    // Empties the content captions and the pictures of the standard report.
-    void VycistitReport() const;
 };
 
 namespace Presnost {

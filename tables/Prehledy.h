@@ -1,25 +1,15 @@
 #pragma once
 
+#include "frame/StrankaSestavy.h"
+
 // Page logic of the reference sheets that preview and print what they show: paper formats,
 // indexable inserts and bar-stock masses. The sheets' handlers compute and fill their controls;
 // each page object only holds the valid-result flag the shell's preview and print commands test,
 // and fills the standard report from the sheet.
 namespace Prehledy {
 
-class TPrehledy
+class TPrehledy : public TStrankaSestavy
 {
-public:
-    TPrehledy() = default;
-    TPrehledy(const TPrehledy &) = delete;
-    TPrehledy &operator=(const TPrehledy &) = delete;
-
-    // True while the sheet shows a result that may be previewed or printed; the sheet's handlers
-    // set it after a calculation or decoding and clear it when an input changes.
-    bool SpravnyVysledek = false;
-
-    // Empties the content band and the two pictures of the standard report layout; the header,
-    // the footer and the other layouts keep what they hold.
-    void VycistitReport() const;
 };
 
 // Paper formats (E08): the chosen format, its size, sheet count, grammage and mass.

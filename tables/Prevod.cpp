@@ -15,12 +15,6 @@ TCislice StrankaCislice;
 TZobrazeniUhlu StrankaZobrazeniUhlu;
 TSouradnice StrankaSouradnice;
 
-void TPrevody::VycistitReport() const
-{
-    if (ReportForm)
-        ReportForm->VycistitReport();
-}
-
 void TabulkaSestavy(const QString &Nadpis, const platform::ListView *Seznam)
 {
     if (!ReportForm || Seznam->itemCount() == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/StrankaSestavy.h"
+
 // Page logic of the conversion sub-pages that preview, print or export what they show: number
 // systems, numerals and inch fractions, angle display and coordinates. The sub-pages' handlers
 // compute and fill their controls; each page object only holds the valid-result flag the
@@ -13,20 +15,8 @@ class ListView;
 
 namespace Prevod {
 
-class TPrevody
+class TPrevody : public TStrankaSestavy
 {
-public:
-    TPrevody() = default;
-    TPrevody(const TPrevody &) = delete;
-    TPrevody &operator=(const TPrevody &) = delete;
-
-    // True while the sub-page shows a result that may be previewed, printed or exported; the
-    // sub-page's handlers set it after a conversion and clear it when an input changes.
-    bool SpravnyVysledek = false;
-
-    // Empties the content band and the two pictures of the standard report layout; the header,
-    // the footer and the other layouts keep what they hold.
-    void VycistitReport() const;
 };
 
 // Writes Seznam under the heading Nadpis into the table of the thread-deviation layout of the
