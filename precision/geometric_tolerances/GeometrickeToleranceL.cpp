@@ -2,11 +2,9 @@
 #include "precision/geometric_tolerances/GeometrickeToleranceL.h"
 
 #include "frame/KontextNapovedy.h"
-#include "frame/Nastaveni.h"
 #include "frame/RegistrListu.h"
-#include "frame/convar.h"
 #include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/Tag.h"
+#include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 
 #include <QComboBox>
@@ -15,44 +13,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace presnost::prvky;
+
 PELVANT_LIST(TListGeometrickeTolerance, TOblast::Presnost, 3, "tsGeometrickeTolerance");
 
 namespace {
 
 constexpr int Kontext = 1306;
-constexpr double NejvetsiRozmer = 99999;
-
-template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
-{
-    auto *prvek = new T(Rodic);
-    prvek->setObjectName(QLatin1String(Nazev));
-    platform::setTag(prvek, -1);
-    return prvek;
-}
-
-QLabel *Popisek(QWidget *Rodic, const char *Nazev, const char *Text)
-{
-    QLabel *popisek = Prvek<QLabel>(Rodic, Nazev);
-    popisek->setText(QString::fromUtf8(Text));
-    return popisek;
-}
-
-// A numeric field; a result field is read-only in the read-only colour.
-platform::NumericEdit *Cislo(QWidget *Rodic, const char *Nazev, bool Vysledek)
-{
-    auto *pole = new platform::NumericEdit(Rodic);
-    pole->setObjectName(QLatin1String(Nazev));
-    pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
-    pole->setDisplayFormat(QStringLiteral(",0.###"));
-    pole->setMinimumWidth(110);
-    if (Vysledek) {
-        pole->setReadOnly(true);
-        Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
-    } else {
-        hlavni::SvazatFokus(pole);
-    }
-    return pole;
-}
 
 } // namespace
 
@@ -72,11 +39,7 @@ void TListGeometrickeTolerance::Vytvorit()
     int r = 0;
     lblGeoTolJmenovity = Popisek(this, "lblGeoTolJmenovity", "Jmenovitý rozměr");
     jvceGeoTolJmenovity = Cislo(this, "jvceGeoTolJmenovity", false);
-    jvceGeoTolJmenovity->setRange(0, NejvetsiRozmer);
-    sbGeoTolJmenovity = new QToolButton(this);
-    sbGeoTolJmenovity->setObjectName(QStringLiteral("sbGeoTolJmenovity"));
-    sbGeoTolJmenovity->setText(QStringLiteral("mm"));
-    hlavni::SvazatJednotku(sbGeoTolJmenovity, jvceGeoTolJmenovity, TJednotkaPole::Milimetr);
+    sbGeoTolJmenovity = Jednotka(this, "sbGeoTolJmenovity", jvceGeoTolJmenovity);
     m->addWidget(lblGeoTolJmenovity, r, 0);
     m->addWidget(jvceGeoTolJmenovity, r, 1);
     m->addWidget(sbGeoTolJmenovity, r++, 2);
@@ -97,22 +60,18 @@ void TListGeometrickeTolerance::Vytvorit()
     s.Nahore->addWidget(rgpGeoTolerance);
 
     lblGeoTolStupen = Popisek(this, "lblGeoTolStupen", "Stupeň přesnosti");
-    cbxGeoTolStupen = Prvek<QComboBox>(this, "cbxGeoTolStupen");
+    cbxGeoTolStupen = Vyber(this, "cbxGeoTolStupen", {});
     lblGeoTolRelativni = Popisek(this, "lblGeoTolRelativni", "Relativní geometrická přesnost");
-    cbxGeoTolRelativni = Prvek<QComboBox>(this, "cbxGeoTolRelativni");
-    cbxGeoTolRelativni->addItems({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
-    cbxGeoTolRelativni->setCurrentIndex(0);
-    for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni }) {
+    cbxGeoTolRelativni = Vyber(
+        this, "cbxGeoTolRelativni", { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
+    for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni })
         vyber->setMaxVisibleItems(16);
-        hlavni::SvazatFokus(vyber);
-    }
     m->addWidget(lblGeoTolStupen, r, 0);
     m->addWidget(cbxGeoTolStupen, r++, 1);
     m->addWidget(lblGeoTolRelativni, r, 0);
     m->addWidget(cbxGeoTolRelativni, r++, 1);
 
-    bbGeoTolTolerance = Prvek<QPushButton>(this, "bbGeoTolTolerance");
-    bbGeoTolTolerance->setText(QStringLiteral("Tolerance"));
+    bbGeoTolTolerance = Tlacitko(this, "bbGeoTolTolerance", "Tolerance");
     jvceGeoTolTolerance = Cislo(this, "jvceGeoTolTolerance", true);
     lblGeoTolToleranceJ = Popisek(this, "lblGeoTolToleranceJ", "mm");
     m->addWidget(bbGeoTolTolerance, r, 0);
