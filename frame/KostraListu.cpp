@@ -90,6 +90,14 @@ void TKostraListu::ZacitSestavu() const
     sestava::Zacit(modul->caption(), podlist ? podlist->caption() : QString());
 }
 
+void TKostraListu::Pojmenovat(QWidget *Prvek, const char *Nazev, int Tag, int Kontext)
+{
+    Prvek->setObjectName(QLatin1String(Nazev));
+    platform::setTag(Prvek, Tag);
+    if (Kontext)
+        napoveda::NastavitKontext(Prvek, Kontext);
+}
+
 QLabel *TKostraListu::NovyPopisek(QWidget *Rodic, const QString &Nazev, const QString &Text, int Tag)
 {
     auto *popisek = new QLabel(Text, Rodic);

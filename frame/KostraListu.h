@@ -65,6 +65,14 @@ public:
     // this calculation's) and the active sub-page.
     void ZacitSestavu() const;
 
+    // A control of type T named Nazev with Tag and, unless it is 0, the help context Kontext.
+    template<typename T> static T *NovyPrvek(QWidget *Rodic, const char *Nazev, int Tag, int Kontext = 0)
+    {
+        auto *prvek = new T(Rodic);
+        Pojmenovat(prvek, Nazev, Tag, Kontext);
+        return prvek;
+    }
+    static void Pojmenovat(QWidget *Prvek, const char *Nazev, int Tag, int Kontext = 0);
     // A label named Nazev with Tag.
     static QLabel *NovyPopisek(QWidget *Rodic, const QString &Nazev, const QString &Text, int Tag);
     // A selector: the radio group Nazev (Tag -1) with caption Titulek and the items Polozky in

@@ -1,7 +1,6 @@
 // The regular-hole-pattern sheet: its layout, built from the row tables below, and its bindings.
 #include "machining/hole_patterns/PravidelneOtvoryL.h"
 
-#include "frame/KontextNapovedy.h"
 #include "frame/Nastaveni.h"
 #include "frame/Obrazky.h"
 #include "frame/RegistrListu.h"
@@ -96,19 +95,10 @@ const TPopis Popisy[] = {
         ":/machining/hole_patterns/art/primka.svg" },
 };
 
-template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev, int Tag)
-{
-    auto *prvek = new T(Rodic);
-    prvek->setObjectName(QLatin1String(Nazev));
-    platform::setTag(prvek, Tag);
-    napoveda::NastavitKontext(prvek, Kontext);
-    return prvek;
-}
-
 // An axis name: one character, shown in upper case whether typed or written from code.
 QLineEdit *NovaOsa(QWidget *Rodic, const char *Nazev, const QString &Text)
 {
-    auto *osa = Prvek<QLineEdit>(Rodic, Nazev, 0);
+    auto *osa = TKostraListu::NovyPrvek<QLineEdit>(Rodic, Nazev, 0, Kontext);
     osa->setMaxLength(1);
     osa->setFixedWidth(36);
     osa->setAlignment(Qt::AlignCenter);
@@ -123,7 +113,7 @@ QLineEdit *NovaOsa(QWidget *Rodic, const char *Nazev, const QString &Text)
 
 platform::ListView *NovySeznam(QWidget *Rodic, const char *Nazev)
 {
-    auto *seznam = Prvek<platform::ListView>(Rodic, Nazev, -1);
+    auto *seznam = TKostraListu::NovyPrvek<platform::ListView>(Rodic, Nazev, -1, Kontext);
     seznam->addColumn(QStringLiteral("Č."), 40, Qt::AlignLeft, -1);
     seznam->addColumn(QStringLiteral("1. osa"), 60, Qt::AlignHCenter, -1);
     seznam->addColumn(QStringLiteral("Souřadnice"), 80, Qt::AlignRight, -1);
@@ -179,7 +169,7 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
     platform::setTag(pocet, -1);
     pocet->setBounds(0, MaxPocet);
 
-    auto *osy = Prvek<QGroupBox>(s.List, popis.Skupina, -1);
+    auto *osy = TKostraListu::NovyPrvek<QGroupBox>(s.List, popis.Skupina, -1, Kontext);
     osy->setTitle(QStringLiteral("Označení os"));
     auto *radekOs = new QHBoxLayout(osy);
     QLineEdit *osa1 = NovaOsa(osy, popis.Osa1, QStringLiteral("X"));
@@ -189,7 +179,7 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
     radekOs->addStretch(1);
     s.Mrizka->addWidget(osy, radek, 0);
 
-    auto *tlacitko = Prvek<platform::ResultButton>(s.List, popis.Tlacitko, -1);
+    auto *tlacitko = TKostraListu::NovyPrvek<platform::ResultButton>(s.List, popis.Tlacitko, -1, Kontext);
     tlacitko->setText(QStringLiteral("Souřadnice"));
     tlacitko->setMinimumWidth(130);
     hlavni::SvazatVysledek(tlacitko);
@@ -200,7 +190,7 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
         edtPravOtvNastaveniK1 = osa1;
         edtPravOtvNastaveniK2 = osa2;
         bbPravOtvSouradniceK = tlacitko;
-        gbxPravOtvInfo = Prvek<QGroupBox>(s.List, "gbxPravOtvInfo", -1);
+        gbxPravOtvInfo = TKostraListu::NovyPrvek<QGroupBox>(s.List, "gbxPravOtvInfo", -1, Kontext);
         gbxPravOtvInfo->setTitle(QStringLiteral("Informace"));
         auto *mrizka = new QGridLayout(gbxPravOtvInfo);
         mrizka->setColumnMinimumWidth(2, 30);
@@ -223,7 +213,7 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
     }
 
     // The drawing under the rows, the list beside them.
-    auto *obrazek = Prvek<PictureBox>(s.List, popis.Obrazek, 1005);
+    auto *obrazek = TKostraListu::NovyPrvek<PictureBox>(s.List, popis.Obrazek, 1005, Kontext);
     obrazek->setFixedSize(200, 200);
     obrazek->setCursor(Qt::PointingHandCursor);
     QFile svg(QLatin1String(popis.Soubor));

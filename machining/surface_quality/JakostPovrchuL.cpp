@@ -7,8 +7,8 @@
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
-#include "machining/surface_quality/GrafJakosti.h"
 #include "machining/Obrabeni.h"
+#include "machining/surface_quality/GrafJakosti.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -79,14 +79,6 @@ const QList<TPopisPodlistu> &Podlisty()
     return tabulka;
 }
 
-template<typename T> T *Prvek(QWidget *rodic, const char *nazev, int tag)
-{
-    auto *prvek = new T(rodic);
-    prvek->setObjectName(QLatin1String(nazev));
-    platform::setTag(prvek, tag);
-    return prvek;
-}
-
 platform::NumericEdit *Cislo(QWidget *rodic, const QString &nazev)
 {
     auto *pole = new platform::NumericEdit(rodic);
@@ -110,7 +102,7 @@ platform::ResultButton *NoveTlacitko(QWidget *rodic, const char *nazev, const ch
 platform::ListView *Seznam(
     QWidget *rodic, const char *nazev, const QList<std::pair<const char *, int>> &Sloupce)
 {
-    auto *seznam = Prvek<platform::ListView>(rodic, nazev, -1);
+    auto *seznam = TKostraListu::NovyPrvek<platform::ListView>(rodic, nazev, -1);
     for (int i = 0; i < Sloupce.size(); ++i)
         seznam->addColumn(QString::fromUtf8(Sloupce[i].first), Sloupce[i].second,
             i == 0 ? Qt::AlignLeft : Qt::AlignRight, -1);
@@ -153,8 +145,8 @@ TListJakostPovrchu::TListJakostPovrchu()
     VytvoritPrepocty();
     VytvoritSeznamy();
     VytvoritNapovedu(QStringLiteral("JakPov"), lblJakPovVyplnit, lblJakPovCoVyplnit);
-    imgJakostPovrchu = PridatIkonu(
-        QStringLiteral("imgJakostPovrchu"), QStringLiteral(":/machining/surface_quality/art/jakost_povrchu.svg"));
+    imgJakostPovrchu = PridatIkonu(QStringLiteral("imgJakostPovrchu"),
+        QStringLiteral(":/machining/surface_quality/art/jakost_povrchu.svg"));
     Propojit();
 }
 
@@ -179,7 +171,7 @@ void TListJakostPovrchu::VytvoritSoustruzeniFrezovani()
             platform::NumericEdit *ra = Radek(p, V::Uchylka).Cislo();
             ra->setReadOnly(true);
             Nastaveni.BarvaPozadi(ra, convar::JenProCteni);
-            imgJakostiPovrchu = Prvek<PictureBox>(s.List, "imgJakostiPovrchu", -1);
+            imgJakostiPovrchu = TKostraListu::NovyPrvek<PictureBox>(s.List, "imgJakostiPovrchu", -1);
             imgJakostiPovrchu->setMinimumSize(300, 248);
             imgJakostiPovrchu->setCursor(Qt::PointingHandCursor);
             Vlastnosti::setHint(
@@ -204,7 +196,7 @@ void TListJakostPovrchu::VytvoritPrepocty()
     auto *vlevo = new QVBoxLayout;
     vlevo->setSpacing(10);
 
-    gbxJakPovNerovnosti = Prvek<QGroupBox>(list, "gbxJakPovNerovnosti", -1);
+    gbxJakPovNerovnosti = TKostraListu::NovyPrvek<QGroupBox>(list, "gbxJakPovNerovnosti", -1);
     gbxJakPovNerovnosti->setTitle(QStringLiteral("Výška nerovností Rz (µm)"));
     auto *mrizka = new QGridLayout(gbxJakPovNerovnosti);
     mrizka->setHorizontalSpacing(8);
@@ -237,7 +229,7 @@ void TListJakostPovrchu::VytvoritPrepocty()
     mrizka->addWidget(jvceJakPovVysRz, 6, 1);
     vlevo->addWidget(gbxJakPovNerovnosti);
 
-    gbxJakPovPrepocet = Prvek<QGroupBox>(list, "gbxJakPovPrepocet", -1);
+    gbxJakPovPrepocet = TKostraListu::NovyPrvek<QGroupBox>(list, "gbxJakPovPrepocet", -1);
     gbxJakPovPrepocet->setTitle(QStringLiteral("Teoretický přepočet Rz/Ra (µm)"));
     auto *prepocet = new QGridLayout(gbxJakPovPrepocet);
     prepocet->setHorizontalSpacing(8);

@@ -1,11 +1,9 @@
 // The number-systems sheet: its layout and bindings, and its handlers.
 #include "tables/number_systems/CiselneSoustavyL.h"
 
-#include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
-#include "platform/widgets/Tag.h"
 #include "tables/Prevod.h"
 #include "tables/number_systems/CiselneSoustavy.h"
 
@@ -21,16 +19,6 @@ namespace {
 
 constexpr int Kontext = 1552;
 
-template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev, int Tag, int KontextNapovedy = 0)
-{
-    auto *prvek = new T(Rodic);
-    prvek->setObjectName(QLatin1String(Nazev));
-    platform::setTag(prvek, Tag);
-    if (KontextNapovedy)
-        napoveda::NastavitKontext(prvek, KontextNapovedy);
-    return prvek;
-}
-
 } // namespace
 
 TListCiselneSoustavy::TListCiselneSoustavy()
@@ -40,23 +28,24 @@ TListCiselneSoustavy::TListCiselneSoustavy()
     QWidget *r = s.List;
     lblCSPuvodniSoustava = NovyPopisek(
         r, QStringLiteral("lblCSPuvodniSoustava"), QStringLiteral("Původní číselná soustava:"), -1);
-    jvseCSPuvodniSoustava = Prvek<platform::SpinEdit>(r, "jvseCSPuvodniSoustava", 0, Kontext);
+    jvseCSPuvodniSoustava
+        = TKostraListu::NovyPrvek<platform::SpinEdit>(r, "jvseCSPuvodniSoustava", 0, Kontext);
     jvseCSPuvodniSoustava->setBounds(2, CiselneSoustavy::NejvyssiSoustava);
     jvseCSPuvodniSoustava->setValue(10);
     lblCSPuvodniHodnota
         = NovyPopisek(r, QStringLiteral("lblCSPuvodniHodnota"), QStringLiteral("Hodnota:"), -1);
-    edtCSPuvodniHodnota = Prvek<QLineEdit>(r, "edtCSPuvodniHodnota", 0, Kontext);
+    edtCSPuvodniHodnota = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCSPuvodniHodnota", 0, Kontext);
     edtCSPuvodniHodnota->setAlignment(Qt::AlignRight);
-    btnCSPrevest = Prvek<QPushButton>(r, "btnCSPrevest", -1, Kontext);
+    btnCSPrevest = TKostraListu::NovyPrvek<QPushButton>(r, "btnCSPrevest", -1, Kontext);
     btnCSPrevest->setText(QStringLiteral("Převést"));
     lblCSVybranaSoustava = NovyPopisek(
         r, QStringLiteral("lblCSVybranaSoustava"), QStringLiteral("Hodnota vybrané číselné soustavy:"), -1);
-    edtCSVyber = Prvek<QLineEdit>(r, "edtCSVyber", 0, Kontext);
+    edtCSVyber = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCSVyber", 0, Kontext);
     edtCSVyber->setAlignment(Qt::AlignRight);
     edtCSVyber->setReadOnly(true);
     edtCSVyber->setPlaceholderText(QStringLiteral("výběr"));
 
-    lvCiselneSoustavy = Prvek<platform::ListView>(r, "lvCiselneSoustavy", -1, Kontext);
+    lvCiselneSoustavy = TKostraListu::NovyPrvek<platform::ListView>(r, "lvCiselneSoustavy", -1, Kontext);
     lvCiselneSoustavy->addColumn(QStringLiteral("Číselná soustava"), 120, Qt::AlignLeft, -1);
     lvCiselneSoustavy->addColumn(QStringLiteral("Hodnota"), 200, Qt::AlignLeft, -1);
     lvCiselneSoustavy->setMinimumWidth(320);

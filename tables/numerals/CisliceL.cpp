@@ -2,7 +2,6 @@
 #include "tables/numerals/CisliceL.h"
 
 #include "frame/DataModul.h"
-#include "frame/KontextNapovedy.h"
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/Nastaveni.h"
 #include "frame/RegistrListu.h"
@@ -36,18 +35,9 @@ constexpr int MaxZlomek = 100;
 constexpr int ObrazekPridat = 21;
 constexpr int ObrazekSmazat = 23;
 
-template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev, int Tag)
-{
-    auto *prvek = new T(Rodic);
-    prvek->setObjectName(QLatin1String(Nazev));
-    platform::setTag(prvek, Tag);
-    napoveda::NastavitKontext(prvek, Kontext);
-    return prvek;
-}
-
 QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Text)
 {
-    auto *tlacitko = Prvek<QPushButton>(Rodic, Nazev, -1);
+    auto *tlacitko = TKostraListu::NovyPrvek<QPushButton>(Rodic, Nazev, -1, Kontext);
     tlacitko->setText(QString::fromUtf8(Text));
     tlacitko->setMinimumWidth(100);
     return tlacitko;
@@ -55,7 +45,7 @@ QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Text)
 
 platform::SpinEdit *Cislo(QWidget *Rodic, const char *Nazev, int Max)
 {
-    auto *pole = Prvek<platform::SpinEdit>(Rodic, Nazev, 0);
+    auto *pole = TKostraListu::NovyPrvek<platform::SpinEdit>(Rodic, Nazev, 0, Kontext);
     pole->setBounds(1, Max);
     pole->setValue(1);
     pole->setMinimumWidth(90);
@@ -65,7 +55,7 @@ platform::SpinEdit *Cislo(QWidget *Rodic, const char *Nazev, int Max)
 
 platform::ListView *Seznam(QWidget *Rodic, const char *Nazev)
 {
-    auto *seznam = Prvek<platform::ListView>(Rodic, Nazev, -1);
+    auto *seznam = TKostraListu::NovyPrvek<platform::ListView>(Rodic, Nazev, -1, Kontext);
     if (THlavniRozhrani *okno = hlavni::Okno())
         okno->BarvenRadkuListView(seznam);
     return seznam;
@@ -102,7 +92,7 @@ void TListCislice::VytvoritRimske()
     btnCiArabsky = Tlacitko(r, "btnCiArabsky", "Arabsky");
     jvseCiArabsky = Cislo(r, "jvseCiArabsky", Cislice::MaxCislo);
     btnCiRimsky = Tlacitko(r, "btnCiRimsky", "Římsky");
-    edtCiRimsky = Prvek<QLineEdit>(r, "edtCiRimsky", 0);
+    edtCiRimsky = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCiRimsky", 0, Kontext);
     edtCiRimsky->setValidator(new VelkaPismena(edtCiRimsky));
     hlavni::SvazatFokus(edtCiRimsky);
     btnTabulka = Tlacitko(r, "btnTabulka", "Tabulka");
@@ -137,7 +127,7 @@ void TListCislice::VytvoritZlomky()
     jvseCiZlomekJmenovatel = Cislo(r, "jvseCiZlomekJmenovatel", MaxZlomek);
     btnCiPrevestZlomek = Tlacitko(r, "btnCiPrevestZlomek", "Převést");
     const auto vysledek = [r](const char *Nazev) {
-        auto *pole = Prvek<platform::NumericEdit>(r, Nazev, 0);
+        auto *pole = TKostraListu::NovyPrvek<platform::NumericEdit>(r, Nazev, 0, Kontext);
         pole->setReadOnly(true);
         pole->setMinimumWidth(130);
         return pole;
