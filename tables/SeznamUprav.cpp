@@ -31,11 +31,14 @@ QString Obecne(const char *Klic)
     return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
 }
 
-QAction *Akce(QToolBar *Lista, const QString &Nazev, const char *Titulek, const char *Napoveda, int Obrazek)
+} // namespace
+
+QAction *NovaAkce(
+    QToolBar *Lista, const QString &Nazev, const char *Titulek, const char *Napoveda, int Obrazek, int Tag)
 {
     auto *akce = new QAction(QString::fromUtf8(Titulek), Lista);
     akce->setObjectName(Nazev);
-    platform::setTag(akce, -1);
+    platform::setTag(akce, Tag);
     Vlastnosti::setHint(akce, QString::fromUtf8(Napoveda));
     if (dm)
         akce->setIcon(dm->ilHlavniMenu->icon(Obrazek));
@@ -43,16 +46,14 @@ QAction *Akce(QToolBar *Lista, const QString &Nazev, const char *Titulek, const 
     return akce;
 }
 
-} // namespace
-
 TAkceUprav PridatAkceUprav(QToolBar *Lista, const char *Kod)
 {
     const QString a = QStringLiteral("a") + QLatin1String(Kod);
-    return { Akce(Lista, a + QStringLiteral("Pridat"), "Přidat...", "Přidá do seznamu další položku",
+    return { NovaAkce(Lista, a + QStringLiteral("Pridat"), "Přidat...", "Přidá do seznamu další položku",
                  ObrazekPridat),
-        Akce(Lista, a + QStringLiteral("Upravit"), "Upravit...", "Umožní upravit vybranou položku",
+        NovaAkce(Lista, a + QStringLiteral("Upravit"), "Upravit...", "Umožní upravit vybranou položku",
             ObrazekUpravit),
-        Akce(Lista, a + QStringLiteral("Smazat"), "Smazat", "Odstraní vybranou položku", ObrazekSmazat) };
+        NovaAkce(Lista, a + QStringLiteral("Smazat"), "Smazat", "Odstraní vybranou položku", ObrazekSmazat) };
 }
 
 void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybrany)

@@ -22,6 +22,11 @@ struct TAkceUprav
     QAction *Smazat;
 };
 
+// The action Nazev with Tag on the tool bar: its design caption and hint, picture Obrazek of the
+// main menu's list.
+QAction *NovaAkce(QToolBar *Lista, const QString &Nazev, const char *Titulek, const char *Napoveda,
+    int Obrazek, int Tag = -1);
+
 // The actions "a" + Kod + "Pridat", "Upravit" and "Smazat" on the tool bar, with their captions,
 // hints and pictures of the main menu's list.
 TAkceUprav PridatAkceUprav(QToolBar *Lista, const char *Kod);

@@ -6,12 +6,12 @@
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/ObrazkyMaterialu.h"
 #include "frame/RegistrListu.h"
-#include "frame/Vlastnosti.h"
 #include "libs/outside/materialy/materialy.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Tag.h"
+#include "tables/SeznamUprav.h"
 #include "tables/material_comparison/PorovnaniMat.h"
 #include "tables/material_comparison/VlajkyPorMat.h"
 
@@ -37,19 +37,6 @@ constexpr int ObrazekNajit = 38;
 const char *const Skupiny[]
     = { "Ocel", "Korozivzdorná ocel", "Litina", "Neželezné kovy", "Superslitiny a titan" };
 
-QAction *Akce(
-    QToolBar *Lista, const char *Nazev, const char *Titulek, const char *Napoveda, int Obrazek, int Tag)
-{
-    auto *akce = new QAction(QString::fromUtf8(Titulek), Lista);
-    akce->setObjectName(QLatin1String(Nazev));
-    platform::setTag(akce, Tag);
-    Vlastnosti::setHint(akce, QString::fromUtf8(Napoveda));
-    if (dm)
-        akce->setIcon(dm->ilHlavniMenu->icon(Obrazek));
-    Lista->addAction(akce);
-    return akce;
-}
-
 } // namespace
 
 void NaplnSkupiny(platform::ComboBox *Seznam)
@@ -70,15 +57,15 @@ TListPorovnaniMaterialu::TListPorovnaniMaterialu()
     : TKostraListu("tsPorovnaniMaterialu", "Porovnání materiálů", nullptr)
 {
     const TKostraPaneluSeznamu kostra = VytvoritPanelSeznamu(QStringLiteral("PorovnaniMaterialu"), this);
-    aPorMatPridat = Akce(
-        kostra.Lista, "aPorMatPridat", "&Přidat...", "Přidá do seznamu další materiál", ObrazekPridat, -1);
-    aPorMatUpravit = Akce(
-        kostra.Lista, "aPorMatUpravit", "&Upravit...", "Upraví vybraný materiál seznamu", ObrazekUpravit, -1);
-    aPorMatSmazat = Akce(
-        kostra.Lista, "aPorMatSmazat", "&Smazat", "Smaže vybraný materiál ze seznamu", ObrazekSmazat, -1);
+    aPorMatPridat = seznamy::NovaAkce(kostra.Lista, QStringLiteral("aPorMatPridat"), "&Přidat...",
+        "Přidá do seznamu další materiál", ObrazekPridat);
+    aPorMatUpravit = seznamy::NovaAkce(kostra.Lista, QStringLiteral("aPorMatUpravit"), "&Upravit...",
+        "Upraví vybraný materiál seznamu", ObrazekUpravit);
+    aPorMatSmazat = seznamy::NovaAkce(kostra.Lista, QStringLiteral("aPorMatSmazat"), "&Smazat",
+        "Smaže vybraný materiál ze seznamu", ObrazekSmazat);
     kostra.Lista->addSeparator();
-    aPorMatNajit
-        = Akce(kostra.Lista, "aPorMatNajit", "&Najít...", "Vyhledá zadaný materiál", ObrazekNajit, 0);
+    aPorMatNajit = seznamy::NovaAkce(kostra.Lista, QStringLiteral("aPorMatNajit"), "&Najít...",
+        "Vyhledá zadaný materiál", ObrazekNajit, 0);
     aPorMatNajit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     aPorMatNajit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
