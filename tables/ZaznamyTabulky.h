@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,14 @@ struct TRadekSeznamu
 
 using TPrevodRadku = std::function<TRadekSeznamu(const TPoleZaznamu &)>;
 
+// Suspends the updates of Seznam (a list view) until the returned guard ends, also when a row
+// fails on the way.
+template<typename TListView> [[nodiscard]] auto Pozastavit(TListView *Seznam)
+{
+    Seznam->beginUpdate();
+    return qScopeGuard([Seznam] { Seznam->endUpdate(); });
+}
+
 // Empties Seznam (a platform::ListView) and fills it with one row per record of Volani, made by
 // Radek, with the list's updates suspended. When Radek raises (EChybiPole for a short record),
 // the rows before it stay, the updates are resumed and the error goes on to the caller.
@@ -76,16 +85,7 @@ void NaplnitSeznam(TListView *Seznam, const TVolani &Volani, const TPrevodRadku 
 {
     Seznam->clearItems();
     const QStringList zaznamy = Zaznamy(Volani);
-    struct TPozastaveni
-    {
-        TListView *Seznam;
-        explicit TPozastaveni(TListView *s)
-            : Seznam(s)
-        {
-            Seznam->beginUpdate();
-        }
-        ~TPozastaveni() { Seznam->endUpdate(); }
-    } pozastaveni(Seznam);
+    const auto pozastaveni = Pozastavit(Seznam);
     for (const QString &zaznam : zaznamy) {
         const TRadekSeznamu radek = Radek(TPoleZaznamu(zaznam));
         Seznam->addItem(radek.Nadpis, radek.Polozky, radek.Obrazek, radek.Skupina);

@@ -53,12 +53,7 @@ void TCncKody::NaplnSeznam(platform::ListView *Seznam, int RidiciSystem, int Cnc
     if (platne)
         volani = Tabulky[std::size_t(CncSkupina)][std::size_t(RidiciSystem)];
     Seznam->clearItems();
-    Seznam->beginUpdate();
-    struct TObnova
-    {
-        platform::ListView *Seznam;
-        ~TObnova() { Seznam->endUpdate(); }
-    } obnova { Seznam };
+    const auto obnova = tabulky::Pozastavit(Seznam);
     for (const QString &zaznam : tabulky::Zaznamy(volani)) {
         const TKodCNC kod = RozdelitZaznam(zaznam);
         Seznam->addItem(kod.Kod, { kod.Znacky[0], kod.Znacky[1], kod.Znacky[2], tabulky::Polozka(kod.Klic) });

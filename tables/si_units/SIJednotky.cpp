@@ -12,12 +12,7 @@ TJednotkySI JednotkySI;
 void TJednotkySI::NaplnSeznam(platform::ListView *Seznam) const
 {
     const QStringList zaznamy = tabulky::Zaznamy(::JednotkySI);
-    Seznam->beginUpdate();
-    struct TObnoveni
-    {
-        platform::ListView *Seznam;
-        ~TObnoveni() { Seznam->endUpdate(); }
-    } obnoveni { Seznam };
+    const auto obnoveni = tabulky::Pozastavit(Seznam);
     for (const QString &zaznam : zaznamy) {
         const tabulky::TPoleZaznamu pole(zaznam);
         bool cislo = false;

@@ -35,12 +35,7 @@ void TNasMat::NaplnSeznam(platform::ListView *Seznam, std::uint8_t Skupina) cons
 {
     Seznam->clearItems();
     const QStringList zaznamy = tabulky::Zaznamy(TvrdeMaterialy);
-    Seznam->beginUpdate();
-    struct TObnoveni
-    {
-        platform::ListView *Seznam;
-        ~TObnoveni() { Seznam->endUpdate(); }
-    } obnoveni { Seznam };
+    const auto obnoveni = tabulky::Pozastavit(Seznam);
     for (const QString &zaznam : zaznamy) {
         const tabulky::TPoleZaznamu pole(zaznam);
         if (CeleCislo(pole[2]) == Skupina)

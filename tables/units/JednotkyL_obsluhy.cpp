@@ -8,13 +8,13 @@
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
+#include "tables/ZaznamyTabulky.h"
 #include "tables/units/PrevodJednotek.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 using PrevodJednotek::PrevodyJednotek;
@@ -90,8 +90,7 @@ void TListJednotky::jvceJeVstupChange()
     const int s = lvJednotky->indexOf(vybrany);
     const bool teplota = AkceDruhu[dpTeplota]->isChecked();
     {
-        lvJednotky->beginUpdate();
-        const auto konec = qScopeGuard([this] { lvJednotky->endUpdate(); });
+        const auto konec = tabulky::Pozastavit(lvJednotky);
         for (int i = 0; i < lvJednotky->itemCount(); ++i)
             lvJednotky->item(i)->setSubItem(1, QString());
         for (int i = 0; i < lvJednotky->itemCount(); ++i)
