@@ -23,9 +23,8 @@ QString VelkaPismenaAz(const QString &Text)
 
 void ZobrazitChybu(const platform::Exception &Chyba)
 {
-    const QString text = JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
-        + QLatin1Char('\r') + VelkaPismenaAz(convar::rsCHYBA) + QStringLiteral(": ") + Chyba.message()
-        + QLatin1Char('.');
+    const QString text = JazykXML.Obecne("rsVYJIMKA") + QLatin1Char('\r') + VelkaPismenaAz(convar::rsCHYBA)
+        + QStringLiteral(": ") + Chyba.message() + QLatin1Char('.');
     Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, 0);
 }
 

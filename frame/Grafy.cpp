@@ -54,9 +54,7 @@ void Umistit(QWidget *Rodic, QWidget *Graf, const QString &Chyba)
         rozvrzeni->addWidget(Graf);
         return;
     }
-    auto *popis = new QLabel(
-        JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNENIGRAF")) + QLatin1Char('\n') + Chyba,
-        Rodic);
+    auto *popis = new QLabel(JazykXML.Obecne("rsNENIGRAF") + QLatin1Char('\n') + Chyba, Rodic);
     popis->setAlignment(Qt::AlignCenter);
     popis->setWordWrap(true);
     rozvrzeni->addWidget(popis);

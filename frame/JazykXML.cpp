@@ -83,6 +83,11 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
     return true;
 }
 
+QString TJazykXML::Obecne(const char *Klic) const
+{
+    return Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
 QString TJazykXML::Retezec(const QString &Formular, const QString &Objekt) const
 {
     if (!FNacteny)

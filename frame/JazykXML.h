@@ -30,6 +30,8 @@ public:
     // Text of key Objekt in section Formular; "" when either is missing, the key is not a valid
     // element name or no document is loaded. Never throws.
     QString Retezec(const QString &Formular, const QString &Objekt) const;
+    // Text of key Klic in section "Obecne", where the messages and texts every window shares are.
+    QString Obecne(const char *Klic) const;
 
     // Translates the window and every object it holds, in creation order (children depth-first,
     // actions included), by the objects' names and tags. The window's section is its objectName.

@@ -142,11 +142,9 @@ void TKostraListu::PresneCislo(QWidget *Znak, double Hodnota, const QLocale &For
 {
     if (!dm || !dm->jvbhNapoveda || dm->jvbhNapoveda->isShowing())
         return;
-    const auto text
-        = [](const char *klic) { return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)); };
     dm->jvbhNapoveda->activateHint(Znak,
-        text("rsPRESNECISLO") + QStringLiteral(": ") + platform::formatGeneral(Hodnota, Format),
-        platform::BalloonHint::Icon::Information, text("rsINFORMACE"), 5000);
+        JazykXML.Obecne("rsPRESNECISLO") + QStringLiteral(": ") + platform::formatGeneral(Hodnota, Format),
+        platform::BalloonHint::Icon::Information, JazykXML.Obecne("rsINFORMACE"), 5000);
 }
 
 void TKostraListu::ZobrazitHlaseniSeznamu()

@@ -153,9 +153,8 @@ void TFormNahled::aUlozitExecute()
         platform::exports::saveAtomically(FUlozit.fileName(), FRtf);
     } catch (const platform::exports::SaveError &chyba) {
         Hlaseni.Dialog(tdChyba,
-            JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR"))
-                + QLatin1Char(' ') + FUlozit.fileName() + QStringLiteral(" (") + chyba.message()
-                + QLatin1Char(')'),
+            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + FUlozit.fileName()
+                + QStringLiteral(" (") + chyba.message() + QLatin1Char(')'),
             convar::rsCHYBA, 0);
     }
 }

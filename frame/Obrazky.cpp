@@ -109,7 +109,7 @@ void NactiObrazek(const QString &Knihovna, const QString &Zdroj, PictureBox *Obr
     const QPoint bod(5, 5);
     QLibrary knihovna;
     if (!NacistKnihovnu(knihovna, Knihovna)) {
-        Obrazek->drawText(bod, JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNENIDLL")));
+        Obrazek->drawText(bod, JazykXML.Obecne("rsNENIDLL"));
         return;
     }
     // A library registers its pictures under ":/<its name>/" while it is loaded.
@@ -119,7 +119,7 @@ void NactiObrazek(const QString &Knihovna, const QString &Zdroj, PictureBox *Obr
         = !Zdroj.isEmpty() && !Zdroj.contains(QLatin1Char('/')) && zdroj.open(QIODevice::ReadOnly);
     if (!existuje) {
         Obrazek->clear();
-        Obrazek->drawText(bod, JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNENIOBRAZEK")));
+        Obrazek->drawText(bod, JazykXML.Obecne("rsNENIOBRAZEK"));
         knihovna.unload();
         return;
     }

@@ -343,7 +343,7 @@ void TReportForm::VycistitReport(report::Report *sestava)
 
 void TReportForm::Dokoncit(report::Report *Sestava, report::Label *Info) const
 {
-    Info->setCaption(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsINFODATA")));
+    Info->setCaption(JazykXML.Obecne("rsINFODATA"));
     QWidget *okno = hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr;
     if (convar::NahledSestavy)
         Sestava->preview(okno);
@@ -368,7 +368,7 @@ QList<report::SaveFilter *> TReportForm::saveFilters() const
 
 void TReportForm::saveFailed(const QString &path, const QString &reason) const
 {
-    const QString text = JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR"))
-        + QLatin1Char(' ') + path + QStringLiteral(" (") + reason + QLatin1Char(')');
+    const QString text = JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + path
+        + QStringLiteral(" (") + reason + QLatin1Char(')');
     Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, platform::mb::Ok);
 }

@@ -7,23 +7,16 @@
 
 namespace SouborSeznamu {
 
-namespace {
-
-QString TextObecne(const char *klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
-} // namespace
+namespace { } // namespace
 
 platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni)
 {
     using platform::ListFile::Status;
     const Status stav = platform::ListFile::read(Soubor, Radky);
     if (stav == Status::Missing)
-        Hlaseni = TextObecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
+        Hlaseni = JazykXML.Obecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
     else if (stav == Status::Unreadable)
-        Hlaseni = TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
+        Hlaseni = JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
     return stav;
 }
 
@@ -31,8 +24,9 @@ void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky, const 
 {
     const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Soubor, Radky, Kodovani);
     if (!vysledek.keptCopy.isEmpty())
-        Hlaseni.Dialog(tdInformace, TextObecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + vysledek.keptCopy,
-            convar::rsINFORMACE, 0);
+        Hlaseni.Dialog(tdInformace,
+            JazykXML.Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + vysledek.keptCopy, convar::rsINFORMACE,
+            0);
     if (!vysledek.error.isEmpty())
         throw platform::Exception(vysledek.error);
 }

@@ -42,9 +42,7 @@ bool TExport::Zapsat(int Typ, const platform::exports::Document &Obsah, const QS
     try {
         writer->save(Obsah, Soubor);
     } catch (const platform::exports::SaveError &) {
-        Hlaseni.Dialog(tdChyba,
-            JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR")),
-            convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNELZEULOZITSOUBOR"), convar::rsCHYBA, 0);
         return false;
     }
     return true;
@@ -56,7 +54,6 @@ bool TExport::ExportDat(const std::function<platform::exports::Document()> &Obsa
         return false;
     if (!Zapsat(sdExport.filterIndex(), Obsah(), sdExport.fileName()))
         return false;
-    Hlaseni.Dialog(tdInformace, JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsEXPORTOK")),
-        convar::rsINFORMACE, 0);
+    Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsEXPORTOK"), convar::rsINFORMACE, 0);
     return true;
 }

@@ -35,11 +35,6 @@ platform::NumericEdit *Pole(QWidget *rodic, const char *nazev, QRect misto)
     return pole;
 }
 
-QString TextObecne(const char *klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 } // namespace
 
 TFormKonverze::TFormKonverze(QWidget *parent)
@@ -111,12 +106,12 @@ bool TFormKonverze::FormShow()
     case TNacteniJednotek::Nacteno:
         break;
     case TNacteniJednotek::ChybiSoubor:
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNENISOUBOR") + QStringLiteral(": ") + SouborJednotek(),
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENISOUBOR") + QStringLiteral(": ") + SouborJednotek(),
             convar::rsCHYBA, 0);
         return false;
     case TNacteniJednotek::ChybnySoubor:
-        Hlaseni.Dialog(
-            tdChyba, TextObecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + SouborJednotek(), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + SouborJednotek(),
+            convar::rsCHYBA, 0);
         return false;
     }
     Symboly = jednotky.Znacky;

@@ -35,11 +35,6 @@ TFormOptimalizace *FormOptimalizace = nullptr;
 
 namespace {
 
-QString TextObecne(const char *klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 platform::ListView *Seznam(QGroupBox *skupina, const char *nazev, const QString &titulek)
 {
     auto *seznam = new platform::ListView(skupina);
@@ -227,7 +222,7 @@ void TFormOptimalizace::btnPouzitClick()
         const QString text = vybrana->subItem(0);
         if (!platform::tryStringToFloat(text, faktory[i], convar::FormatCisel)) {
             Hlaseni.Dialog(tdChyba,
-                TextObecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'),
+                JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'),
                 convar::rsCHYBA, 0);
             return;
         }

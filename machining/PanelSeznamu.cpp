@@ -102,13 +102,13 @@ int TPanelSeznamu::VybranyRadek() const
 {
     const int index = FSeznam->itemIndex();
     if (index < 0)
-        ZobrazitChybu(TextObecne("rsNENIVYBPOLOZKA"));
+        ZobrazitChybu(JazykXML.Obecne("rsNENIVYBPOLOZKA"));
     return index;
 }
 
 bool TPanelSeznamu::PotvrditSmazani()
 {
-    return Hlaseni.Dialog(tdVarovani, TextObecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+    return Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
                platform::mb::YesNo | platform::mb::IconWarning)
         == platform::mb::IdYes;
 }
@@ -116,9 +116,4 @@ bool TPanelSeznamu::PotvrditSmazani()
 void TPanelSeznamu::ZobrazitChybu(const QString &Text)
 {
     Hlaseni.Dialog(tdChyba, Text, convar::rsCHYBA, 0);
-}
-
-QString TPanelSeznamu::TextObecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
 }

@@ -73,7 +73,6 @@ protected:
     // The warning box "rsSMAZATVYBPOLOZKU" with Yes and No; true for Yes.
     static bool PotvrditSmazani();
     static void ZobrazitChybu(const QString &Text);
-    static QString TextObecne(const char *Klic);
 
 private:
     QWidget *FPanel = nullptr;

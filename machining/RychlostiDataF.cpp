@@ -80,8 +80,7 @@ void TFormRychlostiData::btnOKClick()
         double hodnota = 0;
         if (!platform::tryStringToFloat(edit->text(), hodnota, convar::FormatCisel)) {
             Hlaseni.Dialog(tdChyba,
-                JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNEPLATNECISLO"))
-                    + QStringLiteral(" \"") + edit->text() + QLatin1Char('"'),
+                JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + edit->text() + QLatin1Char('"'),
                 convar::rsCHYBA, 0);
             edit->setFocus();
             return;

@@ -1,6 +1,7 @@
 #include "machining/SeznamNaStrance.h"
 
 #include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/RychlostiDataF.h"
 #include "machining/SeznamRychlosti.h"
@@ -164,7 +165,8 @@ void TSeznamNaStrance::SelectItem(platform::ListItem *Polozka, bool)
     for (const auto &[cil, text] : pole) {
         double hodnota = 0;
         if (!platform::tryStringToFloat(text, hodnota, convar::FormatCisel)) {
-            ZobrazitChybu(TextObecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'));
+            ZobrazitChybu(
+                JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'));
             return;
         }
         if (cil)

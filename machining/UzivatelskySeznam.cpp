@@ -54,9 +54,8 @@ void UlozitZmeny(TUzivatelskySeznam &Seznam)
         Seznam.setUlozeno(true);
     } catch (const platform::Exception &e) {
         Hlaseni.Dialog(tdChyba,
-            JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNELZEULOZITSOUBOR"))
-                + QStringLiteral(": ") + Seznam.Soubor() + QStringLiteral(".\r(") + e.message()
-                + QStringLiteral(".)"),
+            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Seznam.Soubor()
+                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
             convar::rsCHYBA, 0);
     }
 }

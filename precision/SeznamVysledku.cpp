@@ -32,11 +32,6 @@ constexpr int ObrazekPridat = 21;
 constexpr int ObrazekSmazat = 23;
 constexpr int ObrazekSmazatVse = 9;
 
-QString TextObecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 QString Text(const QWidget *Okno, const char *Nazev)
 {
     return sestava::TextPole(Okno->findChild<QWidget *>(QLatin1String(Nazev)));
@@ -188,7 +183,7 @@ QAction *Akce(QToolBar *Lista, const TDeklaraceSeznamu &D, const char *Konec, co
 
 bool Potvrdit(const char *Klic)
 {
-    return Hlaseni.Dialog(tdVarovani, TextObecne(Klic), convar::rsVAROVANI,
+    return Hlaseni.Dialog(tdVarovani, JazykXML.Obecne(Klic), convar::rsVAROVANI,
                platform::mb::YesNo | platform::mb::IconWarning)
         == platform::mb::IdYes;
 }
@@ -321,7 +316,7 @@ void TSeznamVysledku::SmazatExecute()
 {
     platform::ListItem *vybrana = FSeznam->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
         return;
     }
     if (Potvrdit("rsSMAZATVYBPOLOZKU"))
@@ -331,7 +326,7 @@ void TSeznamVysledku::SmazatExecute()
 void TSeznamVysledku::SmazatVseExecute()
 {
     if (FSeznam->itemCount() == 0) {
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNEJSOUPOLOZKY"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNEJSOUPOLOZKY"), convar::rsCHYBA, 0);
         return;
     }
     if (Potvrdit("rsSMAZATVSECHNYPOLOZKY"))
@@ -348,7 +343,7 @@ void ZobrazeniHodnotyTabulkyPresnost(QObject *Sender)
     if (hodnota.isEmpty())
         return;
     QInputDialog box(hlavni::Okno() ? hlavni::Okno()->Formular() : nullptr);
-    box.setWindowTitle(TextObecne("rsVYBRANAPOLOZKA"));
+    box.setWindowTitle(JazykXML.Obecne("rsVYBRANAPOLOZKA"));
     box.setLabelText(seznam->columnCaption(3));
     box.setTextValue(hodnota);
     platform::execDialog(box);

@@ -31,11 +31,6 @@ template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
     return prvek;
 }
 
-QString TextObecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 } // namespace
 
 TFormTolerance::TFormTolerance(QWidget *parent)
@@ -121,10 +116,10 @@ void TFormTolerance::bbSmazatClick()
 {
     platform::ListItem *vybrana = lvTolerance->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
         return;
     }
-    if (Hlaseni.Dialog(tdVarovani, TextObecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+    if (Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
             platform::mb::YesNo | platform::mb::IconWarning)
         == platform::mb::IdYes)
         lvTolerance->removeItem(vybrana);

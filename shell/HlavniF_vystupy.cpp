@@ -87,8 +87,7 @@ TOdpoved Odpoved(const Prikazy::TPrikaz &Prikaz, TPrikazVystupu Druh)
 
 void Zprava(TTypDialogu Typ, const char *Klic)
 {
-    Hlaseni.Dialog(Typ, JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic)),
-        Typ == tdInformace ? convar::rsINFORMACE : convar::rsCHYBA, 0);
+    Hlaseni.Dialog(Typ, JazykXML.Obecne(Klic), Typ == tdInformace ? convar::rsINFORMACE : convar::rsCHYBA, 0);
 }
 
 // The active page of the page control Nazev inside the sheet; -1 without one.

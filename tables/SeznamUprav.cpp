@@ -26,11 +26,6 @@ constexpr int ObrazekUpravit = 22;
 constexpr int ObrazekSmazat = 23;
 constexpr int ObrazekRazeni = 24;
 
-QString Obecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 } // namespace
 
 QAction *NovaAkce(
@@ -84,7 +79,7 @@ int VybranyRadek(const platform::ListView *Seznam, const TSeznamTrojic &Radky)
     const int vybrany = Seznam->itemIndex();
     if (vybrany >= 0 && vybrany < Radky.Radky().size())
         return vybrany;
-    Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+    Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
     return -1;
 }
 
@@ -93,7 +88,7 @@ void SmazatVybrany(platform::ListView *Seznam, TSeznamTrojic &Radky)
     const int vybrany = VybranyRadek(Seznam, Radky);
     if (vybrany < 0)
         return;
-    const int odpoved = Hlaseni.Dialog(tdVarovani, Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+    const int odpoved = Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
         platform::mb::YesNo | platform::mb::IconWarning);
     if (odpoved == platform::mb::IdYes)
         Radky.Smazat(vybrany);
@@ -112,8 +107,8 @@ bool UlozitZmeny(TSeznamTrojic &Radky)
         return true;
     } catch (const platform::Exception &e) {
         Hlaseni.Dialog(tdChyba,
-            Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Radky.Soubor() + QStringLiteral(".\r(")
-                + e.message() + QStringLiteral(".)"),
+            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Radky.Soubor()
+                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
             convar::rsCHYBA, 0);
         return false;
     }

@@ -6,8 +6,8 @@
 namespace tabulky {
 
 EChybiPole::EChybiPole(const QString &Zaznam, qsizetype Pole)
-    : platform::Exception(JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBIPOLE"))
-        + QLatin1Char(' ') + QString::number(Pole) + QStringLiteral(": ") + Zaznam)
+    : platform::Exception(JazykXML.Obecne("rsCHYBIPOLE") + QLatin1Char(' ') + QString::number(Pole)
+        + QStringLiteral(": ") + Zaznam)
     , FZaznam(Zaznam)
     , FPole(Pole)
 { }

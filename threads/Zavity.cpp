@@ -73,8 +73,7 @@ void NactiRadky(const QString &rodina, const TSkupiny &matice, const TSkupiny &s
 {
     XMLDoc = platform::XmlDocument();
     if (!QFileInfo::exists(SouborSablony)) {
-        Hlaseni = ::JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsNENISOUBOR"))
-            + QLatin1Char(' ') + SouborSablony;
+        Hlaseni = ::JazykXML.Obecne("rsNENISOUBOR") + QLatin1Char(' ') + SouborSablony;
         return;
     }
     Seznam.Clear();

@@ -18,11 +18,6 @@ constexpr double Tisic = 1000; // kg/m³ -> g/cm³ in the formulas
 constexpr double Milion = 1000000; // with the 1000 above: mm³ × kg/m³ -> kg
 constexpr double CtyriMiliony = 4000000; // the 4 of π × D² / 4 times the million
 
-QString TextObecne(const char *klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 // The records of a file; false, with the message in Hlaseni, when it is missing or cannot be
 // read.
 bool Nacist(const QString &Soubor, QList<platform::ListRow> &Zaznamy, QString &Hlaseni)
@@ -160,11 +155,11 @@ double THmotnostTrisek::HustotaMaterialu(const QString &Material, QString &Hlase
                     z.text(u"HustotaC") + oddelovac + z.text(u"HustotaD"), hodnota, convar::FormatCisel))
                 hustota = hodnota;
             else
-                Hlaseni = TextObecne("rsCHVSTUP");
+                Hlaseni = JazykXML.Obecne("rsCHVSTUP");
         }
     }
     if (!druh.isEmpty() && hustota == 0)
-        Hlaseni = TextObecne("rsVYJIMKA");
+        Hlaseni = JazykXML.Obecne("rsVYJIMKA");
     return hustota;
 }
 

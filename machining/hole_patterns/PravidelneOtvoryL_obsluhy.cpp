@@ -54,7 +54,7 @@ void TListPravidelneOtvory::PravidelneOtvoryChange()
     if (p == Kruznice) {
         OdznacitVysledky();
         lblHlaseniPravOtv->setText(varianty::Hodnota(Pole(Kruznice, V::PrvniUhel)) == 0
-                ? JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsOTVORVOSE"))
+                ? JazykXML.Obecne("rsOTVORVOSE")
                 : QString());
     } else {
         lblHlaseniPravOtv->clear();

@@ -13,8 +13,7 @@ constexpr double Pi = 3.141592653589793;
 
 void ChybaVstupu(const char *Klic)
 {
-    modely::ZobrazitChybu(
-        platform::Exception(JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic))));
+    modely::ZobrazitChybu(platform::Exception(JazykXML.Obecne(Klic)));
 }
 } // namespace
 

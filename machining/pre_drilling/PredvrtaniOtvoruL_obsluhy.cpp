@@ -98,8 +98,7 @@ void TListPredvrtaniOtvoru::PredvrtaniOtvoruChange()
         jvcePredvrtOtvVysVystruznik->setValue(0);
         PovolitRadek(R::Vystruznik, false);
         if (vyhrubnik)
-            lblHlaseniPredvrtOt->setText(
-                JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsVYHRUBNIK")));
+            lblHlaseniPredvrtOt->setText(JazykXML.Obecne("rsVYHRUBNIK"));
     }
 }
 

@@ -121,8 +121,7 @@ void TListFrezovaniZavitu::VysledekClick(TVelicinaFZ Velicina)
         return;
     // Both results need a cutter that fits the thread's minor diameter.
     if (!Model.FrezaProjde()) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsVELKYNASTROJ")),
-            convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsVELKYNASTROJ"), convar::rsCHYBA, 0);
         return;
     }
     varianty::Vypocitat(cislo, Model, odFrezovani, Vypocet(Velicina), StrankaFrezovaniZavitu, pole);

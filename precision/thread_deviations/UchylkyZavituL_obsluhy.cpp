@@ -447,9 +447,7 @@ void TListUchylkyZavitu::Vypocitat(const Model &Zavit, const Tabulka &Radky, int
         if (!convar::HlaseniSeznamu.isEmpty())
             ZobrazitHlaseniSeznamu();
         else
-            Hlaseni.Dialog(tdChyba,
-                JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBNYSOUBOR"))
-                    + QStringLiteral(" lng/zavity.xml"),
+            Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHYBNYSOUBOR") + QStringLiteral(" lng/zavity.xml"),
                 convar::rsCHYBA, 0);
         return;
     }

@@ -18,11 +18,6 @@ using PorovnaniMat::PorMat;
 
 namespace {
 
-QString Obecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 // The text without the blanks and control characters at its ends.
 QString Orezat(const QString &Text)
 {
@@ -98,7 +93,7 @@ void TListPorovnaniMaterialu::aPorMatUpravitExecute()
     const int vybrany = lvPorovnaniMaterialu->itemIndex();
     TFormPorMatData *dialog = FormPorMatData;
     if (vybrany < 0 || vybrany >= PorMat().Radky().size()) {
-        Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
         return;
     }
     if (!dialog)
@@ -120,15 +115,15 @@ void TListPorovnaniMaterialu::aPorMatSmazatExecute()
 {
     const int vybrany = lvPorovnaniMaterialu->itemIndex();
     if (vybrany >= 0) {
-        const int odpoved = Hlaseni.Dialog(tdVarovani, Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
-            platform::mb::YesNo | platform::mb::IconWarning);
+        const int odpoved = Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"),
+            convar::rsVAROVANI, platform::mb::YesNo | platform::mb::IconWarning);
         if (odpoved == platform::mb::IdYes)
             PorMat().Smazat(vybrany);
         else
             PorMat().OznacitZmenu();
         Zobrazit(odpoved == platform::mb::IdYes ? -1 : vybrany);
     } else {
-        Hlaseni.Dialog(tdChyba, Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
     }
     lblPorMatPocet->setText(QString::number(lvPorovnaniMaterialu->itemCount()));
 }
@@ -163,7 +158,7 @@ void TListPorovnaniMaterialu::tsPorovnaniMaterialuExit()
         PorMat().setUlozeno(true);
     } catch (const platform::Exception &e) {
         Hlaseni.Dialog(tdChyba,
-            Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": porovnanimaterialu.\r(") + e.message()
+            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": porovnanimaterialu.\r(") + e.message()
                 + QStringLiteral(".)"),
             convar::rsCHYBA, 0);
     }

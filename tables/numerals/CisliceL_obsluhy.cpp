@@ -26,11 +26,6 @@ Cislice::TCislice &Model()
     return Cislice::Cislice;
 }
 
-QString TextObecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 // A spin field's whole number (its value is whole; Round keeps the rule of the program).
 int Cele(const platform::SpinEdit *Pole)
 {
@@ -39,7 +34,7 @@ int Cele(const platform::SpinEdit *Pole)
 
 void VarovaniMax()
 {
-    Hlaseni.Dialog(tdVarovani, TextObecne("rsVELKERIMSKECISLO"), convar::rsVAROVANI, 0);
+    Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsVELKERIMSKECISLO"), convar::rsVAROVANI, 0);
 }
 
 } // namespace
@@ -78,7 +73,7 @@ void TListCislice::btnCiArabskyClick()
     // No numeral (an empty field) reads as 0, which is no number of the page.
     if (m.ArabskeCislo == 0) {
         Prevod::StrankaCislice.SpravnyVysledek = false;
-        Hlaseni.Dialog(tdChyba, TextObecne("rsCHVSTUP"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
         return;
     }
     if (m.VarovaniMax) {
@@ -147,10 +142,10 @@ void TListCislice::aCiSmazatExecute()
 {
     platform::ListItem *vybrana = lvCiZlomky->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, TextObecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
         return;
     }
-    if (Hlaseni.Dialog(tdVarovani, TextObecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+    if (Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
             platform::mb::YesNo | platform::mb::IconWarning)
         == platform::mb::IdYes)
         lvCiZlomky->removeItem(vybrana);

@@ -52,8 +52,7 @@ void TListFormatyPapiru::lvFormatyPapiruSelectItem(platform::ListItem *Item, boo
             const double hodnota = convar::FormatCisel.toDouble(text, &cislo);
             if (!cislo) {
                 Hlaseni.Dialog(tdChyba,
-                    JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHPREVOD"))
-                        + QStringLiteral(".\r(")
+                    JazykXML.Obecne("rsCHPREVOD") + QStringLiteral(".\r(")
                         + QStringLiteral("'%1' is not a valid floating point value").arg(text)
                         + QStringLiteral(".)"),
                     convar::NadpisChyby(), 0);

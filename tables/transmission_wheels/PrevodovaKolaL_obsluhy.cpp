@@ -33,11 +33,6 @@ namespace {
 
 constexpr int ObrazekListu = 24; // of ilHlavniMenu: the active inner sheet
 
-QString Obecne(const char *Klic)
-{
-    return JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 void Chyba(const QString &Text)
 {
     Hlaseni.Dialog(tdChyba, Text, convar::rsCHYBA, 0);
@@ -159,7 +154,7 @@ void TListPrevodovaKola::btnPkRkVyberClick()
         jvcePkRkRoztec->setValue(CisloVLokalu(radek->subItem(0)));
         jvcePkRkSirka->setValue(CisloVLokalu(radek->subItem(1)));
     } catch (const platform::ConversionError &) {
-        Chyba(Obecne("rsNEKONVERZE"));
+        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
     }
 }
 
@@ -179,7 +174,7 @@ void TListPrevodovaKola::btnPkRkVyberVClick()
         jvcePkRkRoztecV->setValue(CisloVLokalu(radek->subItem(0)));
         jvcePkRkSirkaV->setValue(CisloVLokalu(radek->subItem(1)));
     } catch (const platform::ConversionError &) {
-        Chyba(Obecne("rsNEKONVERZE"));
+        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
     }
 }
 
@@ -233,7 +228,7 @@ void TListPrevodovaKola::btnPkOkVypocetPClick()
     try {
         k.Modul = Modul(Prime);
     } catch (const platform::ConversionError &) {
-        Chyba(Obecne("rsNEKONVERZE"));
+        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
         return;
     }
     k.HnaciZuby = Cely(Prime.jvseZubuC->value());
@@ -255,7 +250,7 @@ void TListPrevodovaKola::btnPkOkVypocetSClick()
     try {
         k.Modul = Modul(Sikme);
     } catch (const platform::ConversionError &) {
-        Chyba(Obecne("rsNEKONVERZE"));
+        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
         return;
     }
     k.HnaciZuby = Cely(Sikme.jvseZubuC->value());
@@ -274,7 +269,8 @@ void TListPrevodovaKola::btnPkOkVypocetSClick()
 void TListPrevodovaKola::ZapsatPocet(platform::SpinEdit *Pole, int Pocet)
 {
     if (Pocet < Pole->minValue() || Pocet > Pole->maxValue()) {
-        Hlaseni.Dialog(tdVarovani, Obecne("rsPRESNECISLO") + QStringLiteral(": ") + QString::number(Pocet),
+        Hlaseni.Dialog(tdVarovani,
+            JazykXML.Obecne("rsPRESNECISLO") + QStringLiteral(": ") + QString::number(Pocet),
             convar::rsVAROVANI, 0);
         return;
     }
@@ -319,7 +315,7 @@ void TListPrevodovaKola::sbtPkOkSklonSJClick()
     try {
         CelniSikme.Modul = Modul(Sikme);
     } catch (const platform::Exception &e) {
-        Chyba(Obecne("rsCHVSTUP") + QStringLiteral(".\n(") + e.message() + QStringLiteral(".)"));
+        Chyba(JazykXML.Obecne("rsCHVSTUP") + QStringLiteral(".\n(") + e.message() + QStringLiteral(".)"));
         return;
     }
     CelniSikme.HnaciZuby = Cely(Sikme.jvseZubuC->value());
@@ -360,5 +356,5 @@ void TListPrevodovaKola::lvPkDblClick(platform::ListView *Seznam)
     if (!radek || radek->subItem(1).isEmpty())
         return;
     QString hodnota = radek->subItem(1);
-    Hlaseni.EditDialog(Seznam->columnCaption(2), radek->caption(), Obecne("rsOK"), hodnota);
+    Hlaseni.EditDialog(Seznam->columnCaption(2), radek->caption(), JazykXML.Obecne("rsOK"), hodnota);
 }

@@ -13,8 +13,7 @@ bool TPrevodyJednotek::NaplnSeznam(platform::ListView *Seznam, TDruhPrevodu Druh
     Seznam->clearItems();
     if (nacteni != TNacteniJednotek::Nacteno) {
         const char *klic = nacteni == TNacteniJednotek::ChybiSoubor ? "rsNENISOUBOR" : "rsCHYBNYSOUBOR";
-        Hlaseni = JazykXML.Retezec(QStringLiteral("Obecne"), QLatin1String(klic)) + QLatin1Char(' ')
-            + SouborJednotek();
+        Hlaseni = JazykXML.Obecne(klic) + QLatin1Char(' ') + SouborJednotek();
         return false;
     }
     Seznam->beginUpdate();
