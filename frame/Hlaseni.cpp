@@ -1,5 +1,7 @@
 #include "frame/Hlaseni.h"
 
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
 #include "platform/Modal.h"
 
 THlaseni Hlaseni;
@@ -31,4 +33,16 @@ int THlaseni::Dialog(int TypDialogu, const QString &Text, const QString &Nadpis,
 int THlaseni::Dialog(const QString &Text, const QString &Nadpis, int Priznaky) const
 {
     return platform::messageBox(Text, Nadpis, Priznaky);
+}
+
+void THlaseni::NeniVybrano() const
+{
+    Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+}
+
+bool THlaseni::PotvrditSmazani() const
+{
+    return Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
+               platform::mb::YesNo | platform::mb::IconWarning)
+        == platform::mb::IdYes;
 }

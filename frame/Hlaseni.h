@@ -23,6 +23,11 @@ public:
     bool VstupniDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
         const QString &BtnX, QString &Value) const;
 
+    // The two boxes of deleting a list row: the error "rsNENIVYBPOLOZKA" when no row is selected,
+    // and the warning "rsSMAZATVYBPOLOZKU" with Yes and No (true for Yes).
+    void NeniVybrano() const;
+    bool PotvrditSmazani() const;
+
     // The style word Dialog passes to the box for a kind (-1 for an unknown kind).
     static int StylDialogu(int TypDialogu, int Priznaky);
 

@@ -8,7 +8,6 @@
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
-#include "platform/Modal.h"
 #include "platform/widgets/Tag.h"
 
 #include <QHeaderView>
@@ -102,15 +101,13 @@ int TPanelSeznamu::VybranyRadek() const
 {
     const int index = FSeznam->itemIndex();
     if (index < 0)
-        ZobrazitChybu(JazykXML.Obecne("rsNENIVYBPOLOZKA"));
+        Hlaseni.NeniVybrano();
     return index;
 }
 
 bool TPanelSeznamu::PotvrditSmazani()
 {
-    return Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
-               platform::mb::YesNo | platform::mb::IconWarning)
-        == platform::mb::IdYes;
+    return Hlaseni.PotvrditSmazani();
 }
 
 void TPanelSeznamu::ZobrazitChybu(const QString &Text)

@@ -316,10 +316,10 @@ void TSeznamVysledku::SmazatExecute()
 {
     platform::ListItem *vybrana = FSeznam->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.NeniVybrano();
         return;
     }
-    if (Potvrdit("rsSMAZATVYBPOLOZKU"))
+    if (Hlaseni.PotvrditSmazani())
         FSeznam->removeItem(vybrana);
 }
 

@@ -3,7 +3,6 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/Retezce.h"
-#include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
 #include "platform/widgets/ListItem.h"
@@ -116,12 +115,10 @@ void TFormTolerance::bbSmazatClick()
 {
     platform::ListItem *vybrana = lvTolerance->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.NeniVybrano();
         return;
     }
-    if (Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
-            platform::mb::YesNo | platform::mb::IconWarning)
-        == platform::mb::IdYes)
+    if (Hlaseni.PotvrditSmazani())
         lvTolerance->removeItem(vybrana);
     en20286::ZakladniUchylky.OznacitZmenu();
 }

@@ -6,7 +6,6 @@
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
-#include "platform/Modal.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Tag.h"
@@ -79,7 +78,7 @@ int VybranyRadek(const platform::ListView *Seznam, const TSeznamTrojic &Radky)
     const int vybrany = Seznam->itemIndex();
     if (vybrany >= 0 && vybrany < Radky.Radky().size())
         return vybrany;
-    Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+    Hlaseni.NeniVybrano();
     return -1;
 }
 
@@ -88,13 +87,12 @@ void SmazatVybrany(platform::ListView *Seznam, TSeznamTrojic &Radky)
     const int vybrany = VybranyRadek(Seznam, Radky);
     if (vybrany < 0)
         return;
-    const int odpoved = Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
-        platform::mb::YesNo | platform::mb::IconWarning);
-    if (odpoved == platform::mb::IdYes)
+    const bool smazat = Hlaseni.PotvrditSmazani();
+    if (smazat)
         Radky.Smazat(vybrany);
     else
         Radky.OznacitZmenu();
-    Zobrazit(Seznam, Radky.Radky(), odpoved == platform::mb::IdYes ? -1 : vybrany);
+    Zobrazit(Seznam, Radky.Radky(), smazat ? -1 : vybrany);
 }
 
 bool UlozitZmeny(TSeznamTrojic &Radky)

@@ -10,7 +10,6 @@
 #include "frame/Varianty.h"
 #include "frame/Znaceni.h"
 #include "frame/convar.h"
-#include "platform/Modal.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
@@ -106,14 +105,8 @@ void TListZobrazeniUhlu::aZuPridatExecute()
 void TListZobrazeniUhlu::aZuSmazatExecute()
 {
     platform::ListItem *radek = lvZuStupne->selectedItem();
-    const QString obecne = QStringLiteral("Obecne");
-    if (!radek) {
-        Hlaseni.Dialog(
-            tdChyba, JazykXML.Retezec(obecne, QStringLiteral("rsNENIVYBPOLOZKA")), convar::rsCHYBA, 0);
-        return;
-    }
-    if (Hlaseni.Dialog(tdVarovani, JazykXML.Retezec(obecne, QStringLiteral("rsSMAZATVYBPOLOZKU")),
-            convar::rsVAROVANI, platform::mb::YesNo | platform::mb::IconWarning)
-        == platform::mb::IdYes)
+    if (!radek)
+        Hlaseni.NeniVybrano();
+    else if (Hlaseni.PotvrditSmazani())
         lvZuStupne->removeItem(radek);
 }

@@ -93,7 +93,7 @@ void TListPorovnaniMaterialu::aPorMatUpravitExecute()
     const int vybrany = lvPorovnaniMaterialu->itemIndex();
     TFormPorMatData *dialog = FormPorMatData;
     if (vybrany < 0 || vybrany >= PorMat().Radky().size()) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.NeniVybrano();
         return;
     }
     if (!dialog)
@@ -115,15 +115,14 @@ void TListPorovnaniMaterialu::aPorMatSmazatExecute()
 {
     const int vybrany = lvPorovnaniMaterialu->itemIndex();
     if (vybrany >= 0) {
-        const int odpoved = Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"),
-            convar::rsVAROVANI, platform::mb::YesNo | platform::mb::IconWarning);
-        if (odpoved == platform::mb::IdYes)
+        const bool smazat = Hlaseni.PotvrditSmazani();
+        if (smazat)
             PorMat().Smazat(vybrany);
         else
             PorMat().OznacitZmenu();
-        Zobrazit(odpoved == platform::mb::IdYes ? -1 : vybrany);
+        Zobrazit(smazat ? -1 : vybrany);
     } else {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.NeniVybrano();
     }
     lblPorMatPocet->setText(QString::number(lvPorovnaniMaterialu->itemCount()));
 }

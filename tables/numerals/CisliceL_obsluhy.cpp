@@ -7,7 +7,6 @@
 #include "frame/Nastaveni.h"
 #include "frame/Retezce.h"
 #include "frame/convar.h"
-#include "platform/Modal.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -142,12 +141,10 @@ void TListCislice::aCiSmazatExecute()
 {
     platform::ListItem *vybrana = lvCiZlomky->selectedItem();
     if (!vybrana) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNENIVYBPOLOZKA"), convar::rsCHYBA, 0);
+        Hlaseni.NeniVybrano();
         return;
     }
-    if (Hlaseni.Dialog(tdVarovani, JazykXML.Obecne("rsSMAZATVYBPOLOZKU"), convar::rsVAROVANI,
-            platform::mb::YesNo | platform::mb::IconWarning)
-        == platform::mb::IdYes)
+    if (Hlaseni.PotvrditSmazani())
         lvCiZlomky->removeItem(vybrana);
 }
 
