@@ -79,6 +79,18 @@ std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
     return okno;
 }
 
+std::unique_ptr<TFormHlavni> OknoSNulami()
+{
+    testsupport::modals().reset();
+    auto okno = Okno();
+    if (!okno)
+        return nullptr;
+    convar::VsechnaDesetinnaMista = false;
+    convar::KoncoveNuly = true;
+    okno->NastavFormatyCisel();
+    return okno;
+}
+
 TListRezneRychlosti *List(TFormHlavni &Okno)
 {
     return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));

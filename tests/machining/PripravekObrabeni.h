@@ -44,6 +44,9 @@ inline constexpr convar::TColor Vstup = 0x00FFFF00;
 // opened and inputs marked in Vstup; nullptr when the window did not show. Results keep all
 // their digits unless VsechnaDesetinna is off (the shell's default of 3 decimal places).
 std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna = true);
+// The same with no message box pending and the number format of the precision sheets: results
+// with their set decimal places and trailing zeros.
+std::unique_ptr<TFormHlavni> OknoSNulami();
 TListRezneRychlosti *List(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);

@@ -39,13 +39,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        FOkno = pripravek::Okno();
+        FOkno = pripravek::OknoSNulami();
         QVERIFY(FOkno);
-        convar::VsechnaDesetinnaMista = false;
-        convar::KoncoveNuly = true;
         convar::DoSeznamu = true;
-        FOkno->NastavFormatyCisel();
         FList = pripravek::Otevrit<L>(*FOkno, "aUchylkyOdlitku", "tsUchylkyOdlitku");
         QVERIFY(FList);
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("B07"));

@@ -50,12 +50,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        FOkno = pripravek::Okno();
+        FOkno = pripravek::OknoSNulami();
         QVERIFY(FOkno);
-        convar::VsechnaDesetinnaMista = false;
-        convar::KoncoveNuly = true;
-        FOkno->NastavFormatyCisel();
         FList = pripravek::Otevrit<L>(*FOkno, "aUchylkyMerek", "tsUchylkyMerek");
         QVERIFY(FList);
     }

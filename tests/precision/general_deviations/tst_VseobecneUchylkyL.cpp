@@ -54,12 +54,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        FOkno = pripravek::Okno();
+        FOkno = pripravek::OknoSNulami();
         QVERIFY(FOkno);
-        convar::VsechnaDesetinnaMista = false;
-        convar::KoncoveNuly = true;
-        FOkno->NastavFormatyCisel();
         FList = pripravek::Otevrit<L>(*FOkno, "aVseobecneUchylky", "tsVseobecneUchylky");
         QVERIFY(FList);
     }

@@ -58,12 +58,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        FOkno = pripravek::Okno();
+        FOkno = pripravek::OknoSNulami();
         QVERIFY(FOkno);
-        convar::VsechnaDesetinnaMista = false;
-        convar::KoncoveNuly = true;
-        FOkno->NastavFormatyCisel();
         FList = pripravek::Otevrit<L>(*FOkno, "aGeometrickeTolerance", "tsGeometrickeTolerance");
         QVERIFY(FList);
     }

@@ -75,13 +75,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        testsupport::modals().reset();
-        FOkno = pripravek::Okno();
+        FOkno = pripravek::OknoSNulami();
         QVERIFY(FOkno);
-        // The formats of the shown results: the set places with trailing zeros.
-        convar::VsechnaDesetinnaMista = false;
-        convar::KoncoveNuly = true;
-        FOkno->NastavFormatyCisel();
         if (!FormPolovina)
             FormPolovina = new TFormPolovina(FOkno.get());
         FList = pripravek::Otevrit<L>(*FOkno, "aZakladniUchylky", "tsZakladniUchylky");
