@@ -63,6 +63,11 @@ QString Text(const QString &Sekce, const QString &Klic)
     return JazykXML.Retezec(Sekce, Klic);
 }
 
+QString Obecne(const char *Klic)
+{
+    return Text(QStringLiteral("Obecne"), QLatin1String(Klic));
+}
+
 std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
 {
     Start();

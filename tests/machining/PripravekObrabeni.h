@@ -35,6 +35,8 @@ namespace pripravek {
 void Start();
 // The text of a key, as the program looks it up.
 QString Text(const QString &Sekce, const QString &Klic);
+// The text of key Klic of section "Obecne".
+QString Obecne(const char *Klic);
 
 // The input colour of the page tests: no default colour, so no bold or strike-out of its own,
 // and a test tells inputs from the other marks.

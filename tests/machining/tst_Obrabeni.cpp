@@ -31,15 +31,6 @@ using report::FontStyles;
 
 Q_DECLARE_METATYPE(FontStyle)
 
-namespace {
-
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
-} // namespace
-
 // The machining page-logic base (marking one field, emptying the report) and the cutting-speed
 // page's report.
 class tst_Obrabeni : public QObject
@@ -164,7 +155,7 @@ private Q_SLOTS:
             QCOMPARE(r.rllblHodnota(n)->fontStyle(), FontStyles(report::FontStyle::StrikeOut));
         for (int n : { 3, 4, 5 })
             QCOMPARE(r.rllblHodnota(n)->fontStyle(), FontStyles());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 
     // A turning report after a milling one: five rows, the rest emptied; printing goes to the

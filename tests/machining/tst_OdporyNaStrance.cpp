@@ -23,11 +23,6 @@
 
 namespace {
 
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 // Types into a numeric field as a person does: the field has the focus, the old text is
 // selected and typed over.
 void Napsat(platform::NumericEdit *Pole, const QString &Text)
@@ -269,7 +264,7 @@ private Q_SLOTS:
         FVykon->Pohled->Smazat()->trigger();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsSMAZATVYBPOLOZKU"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsSMAZATVYBPOLOZKU"));
         QCOMPARE(boxy[0].title, convar::rsVAROVANI);
         QCOMPARE(FSila->Pohled->Seznam()->itemCount(), zbyva);
         QVERIFY(!SeznamOdporu().Ulozeno());
@@ -285,7 +280,7 @@ private Q_SLOTS:
             a->trigger();
             const auto boxy = testsupport::modals().takeBoxes();
             QCOMPARE(boxy.size(), 1);
-            QCOMPARE(boxy[0].text, Obecne("rsNENIVYBPOLOZKA"));
+            QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENIVYBPOLOZKA"));
             QCOMPARE(boxy[0].title, convar::rsCHYBA);
         }
         QVERIFY(SeznamOdporu().Ulozeno());

@@ -33,11 +33,6 @@ using L = TListRezneRychlosti;
 
 namespace {
 
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 void Zapsat(const QString &cesta, const QByteArray &obsah)
 {
     QFile f(cesta);
@@ -94,12 +89,13 @@ private Q_SLOTS:
         QTemporaryDir prazdna;
         QDir::setCurrent(prazdna.path());
         FList->pcRezneRychlosti->setActivePageIndex(L::Frezovani);
-        QCOMPARE(convar::HlaseniSeznamu, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
+        QCOMPARE(convar::HlaseniSeznamu,
+            pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
         testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aRezneRychlosti"), FOkno.get());
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/rychlostif.xml"));
         QCOMPARE(boxy[0].title, convar::rsCHYBA);
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
         QVERIFY(FList->lvRezRychFr->itemCount() > 0); // the rows stay
@@ -135,7 +131,7 @@ private Q_SLOTS:
         FOkno->SpustitAkci(QStringLiteral("aRezneRychlosti"), FOkno.get());
         auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
         QCOMPARE(FList->lvRezRychSo->itemCount(), 0);
 
         testsupport::modals().expectDialog([](QDialog &d) {
@@ -152,7 +148,8 @@ private Q_SLOTS:
         boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text,
-            Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta + QStringLiteral(".unreadable"));
+            pripravek::Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta
+                + QStringLiteral(".unreadable"));
         QFile kopie(cesta + QStringLiteral(".unreadable"));
         QVERIFY(kopie.open(QIODevice::ReadOnly));
         QCOMPARE(kopie.readAll(), poskozeny);
@@ -337,7 +334,7 @@ private Q_SLOTS:
         const int pocet = FList->lvRezRychSo->itemCount();
         FList->aRezRychSoPridatExecute();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
-            Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"abc\""));
+            pripravek::Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"abc\""));
         QCOMPARE(FList->lvRezRychSo->itemCount(), pocet);
         QVERIFY(SeznamRychlosti(odSoustruzeni).Ulozeno());
     }
@@ -351,8 +348,8 @@ private Q_SLOTS:
         FList->aRezRychSoSmazatExecute();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 2);
-        QCOMPARE(boxy[0].text, Obecne("rsNENIVYBPOLOZKA"));
-        QCOMPARE(boxy[1].text, Obecne("rsNENIVYBPOLOZKA"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENIVYBPOLOZKA"));
+        QCOMPARE(boxy[1].text, pripravek::Obecne("rsNENIVYBPOLOZKA"));
         QVERIFY(SeznamRychlosti(odSoustruzeni).Ulozeno());
     }
 
@@ -365,7 +362,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox(platform::mb::IdNo);
         FList->aRezRychSoSmazatExecute();
         const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.value(0).text, Obecne("rsSMAZATVYBPOLOZKU"));
+        QCOMPARE(boxy.value(0).text, pripravek::Obecne("rsSMAZATVYBPOLOZKU"));
         QCOMPARE(boxy.value(0).style, platform::mb::YesNo | platform::mb::IconWarning);
         QCOMPARE(lv->itemCount(), pocet);
         QVERIFY(!SeznamRychlosti(odSoustruzeni).Ulozeno());

@@ -12,25 +12,6 @@
 
 namespace {
 
-QByteArray Obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString &cesta, const QByteArray &obsah)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(obsah);
-}
-
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 TRadekOdporu Radek(const char *Material, const char *Odpor)
 {
     return { QString::fromUtf8(Material), QString::fromUtf8(Odpor) };
@@ -78,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(!seznam.Ulozeno());
         seznam.Ulozit();
         QVERIFY(!seznam.Ulozeno());
-        const QByteArray bajty = Obsah(Uzivatel());
+        const QByteArray bajty = testsupport::readFile(Uzivatel());
         QVERIFY(bajty.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
         QVERIFY(bajty.contains("<Odpor>2\xa0"
                                "000,5</Odpor>"));
@@ -122,7 +103,7 @@ private Q_SLOTS:
     // (numbered anew), so a gap never costs the user a row.
     void radkySMezerou()
     {
-        Zapsat(Uzivatel(),
+        testsupport::writeFile(Uzivatel(),
             "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>"
             "<P3><Material>tri</Material><Odpor>3</Odpor></P3>"
             "<P0><Material>nula</Material><Odpor>0</Odpor></P0>"
@@ -147,7 +128,7 @@ private Q_SLOTS:
         const QString vychozi = FSlozka.path() + QStringLiteral("/lng/odpory.xml");
         const QByteArray obsahVychoziho = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>"
                                           "<P0><Material>C45</Material><Odpor>2150</Odpor></P0></Polozky>";
-        Zapsat(vychozi, obsahVychoziho);
+        testsupport::writeFile(vychozi, obsahVychoziho);
         TSeznamOdporu seznam;
         QString hlaseni;
         seznam.NactiSeznam(hlaseni);
@@ -158,14 +139,14 @@ private Q_SLOTS:
         seznam.NactiSeznam(hlaseni);
         QVERIFY(seznam.Radky().isEmpty());
         QVERIFY(hlaseni.isEmpty());
-        QCOMPARE(Obsah(vychozi), obsahVychoziho);
+        QCOMPARE(testsupport::readFile(vychozi), obsahVychoziho);
 
         QFile::remove(vychozi);
         QFile::remove(Uzivatel());
         seznam.Pridat(Radek("zůstane", "1"));
         seznam.setUlozeno(true);
         seznam.NactiSeznam(hlaseni);
-        QCOMPARE(hlaseni, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
+        QCOMPARE(hlaseni, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
         QCOMPARE(seznam.Radky().size(), 1);
     }
 
@@ -192,7 +173,7 @@ private Q_SLOTS:
     // Unsaved changes are newer than the file and are not read over.
     void neulozeneZmenyZustanou()
     {
-        Zapsat(Uzivatel(), "<?xml version=\"1.0\"?><Polozky/>");
+        testsupport::writeFile(Uzivatel(), "<?xml version=\"1.0\"?><Polozky/>");
         TSeznamOdporu seznam;
         seznam.Pridat(Radek("nová", "1"));
         QString hlaseni;
@@ -204,20 +185,20 @@ private Q_SLOTS:
     // A user's copy that is no XML: the list empties and the message stays pending.
     void poskozenySoubor()
     {
-        Zapsat(Uzivatel(), "<Polozky><P0><Material>moje");
+        testsupport::writeFile(Uzivatel(), "<Polozky><P0><Material>moje");
         TSeznamOdporu seznam;
         seznam.Pridat(Radek("stará", "1"));
         seznam.setUlozeno(true);
         QString hlaseni;
         seznam.NactiSeznam(hlaseni);
-        QCOMPARE(hlaseni, Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Uzivatel());
+        QCOMPARE(hlaseni, pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Uzivatel());
         QVERIFY(seznam.Radky().isEmpty());
     }
 
     // A save that fails names odpory.xml and the reason, and leaves the list unsaved.
     void neuspesneUlozeni()
     {
-        Zapsat(FSlozka.path() + QStringLiteral("/soubor"), "x");
+        testsupport::writeFile(FSlozka.path() + QStringLiteral("/soubor"), "x");
         convar::SlozkaDat = FSlozka.path() + QStringLiteral("/soubor/Pelvantor 8");
         TSeznamOdporu seznam;
         seznam.Pridat(Radek("a", "1"));
@@ -225,7 +206,8 @@ private Q_SLOTS:
         UlozitZmeny(seznam);
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY2(boxy[0].text.startsWith(Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": odpory.xml.\r(")),
+        QVERIFY2(boxy[0].text.startsWith(
+                     pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": odpory.xml.\r(")),
             qPrintable(boxy[0].text));
         QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
         QCOMPARE(boxy[0].title, convar::rsCHYBA);

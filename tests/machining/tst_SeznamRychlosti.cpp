@@ -17,25 +17,6 @@ namespace {
 const QLocale Carka(QLocale::Czech, QLocale::Czechia);
 const QLocale Tecka(QLocale::English, QLocale::UnitedStates);
 
-QByteArray Obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString &cesta, const QByteArray &obsah)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(obsah);
-}
-
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
-
 TRadekRychlosti Radek(const char *Popis, const char *Rychlost, const char *Posuv)
 {
     return { QString::fromUtf8(Popis), QString::fromUtf8(Rychlost), QString::fromUtf8(Posuv) };
@@ -75,7 +56,7 @@ private Q_SLOTS:
         seznam.Pridat(Radek("Šedá litina, SK", "25,000", "0,200"));
         QVERIFY(!seznam.Ulozeno());
         seznam.Ulozit();
-        const QByteArray bajty = Obsah(Cesta("rychlostis.xml"));
+        const QByteArray bajty = testsupport::readFile(Cesta("rychlostis.xml"));
         QVERIFY(bajty.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
         QVERIFY(bajty.contains("\x8a"
                                "ed\xe1 litina")); // "Šedá" in windows-1250
@@ -141,7 +122,7 @@ private Q_SLOTS:
     // other elements are no rows. A save after an edit keeps them all, numbered anew.
     void radkySMezerami()
     {
-        Zapsat(Cesta("rychlostiv.xml"),
+        testsupport::writeFile(Cesta("rychlostiv.xml"),
             "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>\n"
             "<P8><Popis>osmy</Popis><RychlostC>80</RychlostC><RychlostD>5</RychlostD>"
             "<PosuvC>0</PosuvC><PosuvD>8</PosuvD></P8>\n"
@@ -191,7 +172,7 @@ private Q_SLOTS:
         chybi.Pridat(Radek("zustane", "1,0", "1,0"));
         chybi.setUlozeno(true);
         chybi.NactiSeznam(hlaseni);
-        QCOMPARE(hlaseni, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/neexistuje.xml"));
+        QCOMPARE(hlaseni, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/neexistuje.xml"));
         QCOMPARE(chybi.Radky().size(), 1);
     }
 
@@ -226,16 +207,16 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, obsah);
         const QString cesta = Cesta("rychlostis.xml");
-        Zapsat(cesta, obsah);
+        testsupport::writeFile(cesta, obsah);
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("stara", "1,0", "1,0"));
         seznam.setUlozeno(true);
         QString hlaseni;
         seznam.NactiSeznam(hlaseni);
-        QCOMPARE(hlaseni, Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
+        QCOMPARE(hlaseni, pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
         QVERIFY(seznam.Radky().isEmpty());
         QVERIFY(seznam.Ulozeno());
-        QCOMPARE(Obsah(cesta), obsah);
+        QCOMPARE(testsupport::readFile(cesta), obsah);
 
         seznam.Pridat(Radek("nova", "2,0", "0,2"));
         testsupport::modals().expectBox();
@@ -243,20 +224,21 @@ private Q_SLOTS:
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text,
-            Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta + QStringLiteral(".unreadable"));
+            pripravek::Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta
+                + QStringLiteral(".unreadable"));
         QCOMPARE(boxy[0].title, convar::rsINFORMACE);
         QVERIFY(seznam.Ulozeno());
-        QCOMPARE(Obsah(cesta + QStringLiteral(".unreadable")), obsah);
+        QCOMPARE(testsupport::readFile(cesta + QStringLiteral(".unreadable")), obsah);
         TSeznamRychlosti zpet(QStringLiteral("rychlostis.xml"));
         zpet.NactiSeznam(hlaseni);
         QCOMPARE(zpet.Radky(), QList<TRadekRychlosti>({ Radek("nova", "2,0", "0,2") }));
 
-        Zapsat(cesta, "<Polozky>");
+        testsupport::writeFile(cesta, "<Polozky>");
         zpet.NactiSeznam(hlaseni);
         zpet.Pridat(Radek("dalsi", "3,0", "0,3"));
         UlozitZmeny(zpet);
         QVERIFY(zpet.Ulozeno());
-        QCOMPARE(Obsah(cesta + QStringLiteral(".unreadable")), obsah);
+        QCOMPARE(testsupport::readFile(cesta + QStringLiteral(".unreadable")), obsah);
     }
 
     // With no copy possible (something else in its place), the damaged file is not written
@@ -264,7 +246,7 @@ private Q_SLOTS:
     void poskozenySouborBezKopie()
     {
         const QString cesta = Cesta("rychlostis.xml");
-        Zapsat(cesta, "<Polozky>");
+        testsupport::writeFile(cesta, "<Polozky>");
         QVERIFY(QDir().mkpath(cesta + QStringLiteral(".unreadable")));
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("nova", "2,0", "0,2"));
@@ -272,10 +254,10 @@ private Q_SLOTS:
         UlozitZmeny(seznam);
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(
-            boxy[0].text.startsWith(Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": rychlostis.xml.\r(")));
+        QVERIFY(boxy[0].text.startsWith(
+            pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": rychlostis.xml.\r(")));
         QVERIFY(!seznam.Ulozeno());
-        QCOMPARE(Obsah(cesta), QByteArray("<Polozky>"));
+        QCOMPARE(testsupport::readFile(cesta), QByteArray("<Polozky>"));
     }
 
     // Random text in every written element (any Unicode, surrogate pairs and unpaired ones,
@@ -312,7 +294,8 @@ private Q_SLOTS:
         const QStringList soubory
             = { "rychlostis.xml.qWeRtY", "rychlostis.xml.zaloha", "rychlostif.xml.qWeRtY" };
         for (const QString &soubor : soubory)
-            Zapsat(convar::SlozkaDat + QLatin1Char('/') + soubor, "<?xml version=\"1.0\"?>\n<Polozky><P0>");
+            testsupport::writeFile(
+                convar::SlozkaDat + QLatin1Char('/') + soubor, "<?xml version=\"1.0\"?>\n<Polozky><P0>");
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("a", "1,0", "1,0"));
         UlozitZmeny(seznam);
@@ -324,7 +307,7 @@ private Q_SLOTS:
     // A list that cannot be written shows the box with the file name and stays unsaved.
     void neuspesneUlozeni()
     {
-        Zapsat(FSlozka.path() + QStringLiteral("/soubor"), "x");
+        testsupport::writeFile(FSlozka.path() + QStringLiteral("/soubor"), "x");
         convar::SlozkaDat = FSlozka.path() + QStringLiteral("/soubor/Pelvantor 8");
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("a", "1,0", "1,0"));
@@ -332,8 +315,8 @@ private Q_SLOTS:
         UlozitZmeny(seznam);
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(
-            boxy[0].text.startsWith(Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": rychlostis.xml.\r(")));
+        QVERIFY(boxy[0].text.startsWith(
+            pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": rychlostis.xml.\r(")));
         QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
         QCOMPARE(boxy[0].title, convar::rsCHYBA);
         QVERIFY(!seznam.Ulozeno());

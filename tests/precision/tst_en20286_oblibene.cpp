@@ -12,12 +12,6 @@ using en20286::TZakladniUchylky;
 
 namespace {
 
-QByteArray Obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool Zapsat(const QString &cesta, const QByteArray &obsah)
 {
     QFile f(cesta);
@@ -79,7 +73,7 @@ private Q_SLOTS:
         m.OznacitZmenu();
         QVERIFY(m.Ulozit({ { QStringLiteral("H"), QStringLiteral("7") } }));
         QVERIFY(m.Ulozeno());
-        QCOMPARE(Obsah(Uzivatel()),
+        QCOMPARE(testsupport::readFile(Uzivatel()),
             QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>\n"
                        "<P0><Pole>H</Pole><Stupen>7</Stupen></P0>\n</Polozky>\n"));
 
@@ -124,7 +118,7 @@ private Q_SLOTS:
         seznam.append({ QStringLiteral("F"), QStringLiteral("8") });
         m.OznacitZmenu();
         QVERIFY(m.Ulozit(seznam));
-        QCOMPARE(Obsah(Pracovni()), pracovni);
+        QCOMPARE(testsupport::readFile(Pracovni()), pracovni);
         QList<TOblibenaTolerance> zpet;
         m.NactiSeznam(zpet);
         QCOMPARE(zpet, seznam);
@@ -150,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(boxy[0].text.contains(Uzivatel()));
         QVERIFY(seznam.isEmpty());
         QVERIFY(m.Ulozeno());
-        QCOMPARE(Obsah(Uzivatel()), poskozeny);
+        QCOMPARE(testsupport::readFile(Uzivatel()), poskozeny);
     }
 
     // A save that cannot create the folder: the error box, the list still unsaved.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +108,28 @@ void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifi
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), modifiers);
     }
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString onlyBoxText(const std::function<void()> &action)
+{
+    modals().expectBox();
+    action();
+    const QList<platform::MessageBoxRequest> boxes = modals().takeBoxes();
+    return boxes.size() == 1 ? boxes[0].text : QString();
 }
 
 QString sourceDataDir()

@@ -2,6 +2,7 @@
 
 #include "platform/Modal.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -48,6 +49,14 @@ bool showFocused(QWidget &window, QWidget *field = nullptr);
 // Types `text` into `widget` key by key as real key events with `modifiers` (KeypadModifier: on
 // the numeric keypad); unlike QTest::keyClicks also characters outside ASCII.
 void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The whole content of a file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+// Writes `bytes` as the whole content of a file, its folder created; fails the test when the file
+// cannot be written.
+void writeFile(const QString &path, const QByteArray &bytes);
+// Runs `action`, which is to show exactly one box: the box's text, or "" when it showed none or
+// more.
+QString onlyBoxText(const std::function<void()> &action);
 QString sourceDataDir();
 QString testDataDir(); // tests/data of the source tree
 

@@ -1,9 +1,9 @@
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
+#include "machining/Obrabeni.h"
 #include "machining/chip_mass/HmoTrisek.h"
 #include "machining/chip_mass/HmotnostTrisekL.h"
-#include "machining/Obrabeni.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
@@ -43,11 +43,6 @@ constexpr double HmotnostPodelne = 0.966730891362651;
 // The fields keep 15 decimal places: the facing mass 0.10357830978885547 shows so, and the
 // results computed back from it are off in the last places.
 constexpr double HmotnostCelni = 0.103578309788855;
-
-QString Obecne(const char *klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(klic));
-}
 
 } // namespace
 
@@ -259,7 +254,7 @@ private Q_SLOTS:
         Tlacitko(V::Vnitrni)->click();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(Obecne("rsVYJIMKA")));
+        QVERIFY(boxy[0].text.startsWith(pripravek::Obecne("rsVYJIMKA")));
         PRESNE(Pole(V::Vnitrni)->value(), 0.0);
         QCOMPARE(platform::fontStyle(Pole(V::Vnitrni)), FontStyle());
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
@@ -325,14 +320,14 @@ private Q_SLOTS:
         Otevrit();
         auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" datamaterialu.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" datamaterialu.xml"));
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
 
         testsupport::modals().expectBox();
         VybratMaterial(QStringLiteral("Ocel C45 (12 050)"));
         boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsVYJIMKA"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsVYJIMKA"));
         PRESNE(Pole(V::Hustota)->value(), 0.0);
     }
 
@@ -347,7 +342,7 @@ private Q_SLOTS:
         Otevrit();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/materialy.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/materialy.xml"));
         QCOMPARE(FList->cbxHmoTrisekSoMaterial->count(), pocet);
         QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
     }
@@ -409,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblHodnota(8)->fontStyle(), FontStyles(report::FontStyle::Bold));
         QCOMPARE(r.rllblHodnota(3)->fontStyle(), FontStyles(report::FontStyle::StrikeOut));
         QCOMPARE(r.rllblHodnota(1)->fontStyle(), FontStyles());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 };
 

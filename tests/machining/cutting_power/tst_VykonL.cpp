@@ -91,11 +91,6 @@ double Model(V Velicina)
     }
 }
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(THodnoty)
@@ -160,7 +155,7 @@ private:
         [&] {
             QCOMPARE(boxy.size(), otevren ? 0 : 1);
             if (!otevren)
-                QCOMPARE(boxy[0].text, Obecne("rsNENIVYPOCITANO"));
+                QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENIVYPOCITANO"));
         }();
         return otevren;
     }
@@ -409,8 +404,8 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
         FList->lblVykonVrZubuMouseMove();
         QVERIFY(dm->jvbhNapoveda->isShowing());
-        QCOMPARE(dm->jvbhNapoveda->text(), Obecne("rsPRESNECISLO") + QStringLiteral(": 2,4"));
-        QCOMPARE(dm->jvbhNapoveda->header(), Obecne("rsINFORMACE"));
+        QCOMPARE(dm->jvbhNapoveda->text(), pripravek::Obecne("rsPRESNECISLO") + QStringLiteral(": 2,4"));
+        QCOMPARE(dm->jvbhNapoveda->header(), pripravek::Obecne("rsINFORMACE"));
         QCOMPARE(dm->jvbhNapoveda->control(), FList->lblVykonVrZubu);
         dm->jvbhNapoveda->cancelHint();
     }
@@ -646,7 +641,7 @@ private Q_SLOTS:
         FOkno->SpustitAkci(QStringLiteral("aVykon"), FOkno.get());
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
     }
 
@@ -657,7 +652,8 @@ private Q_SLOTS:
         QTemporaryDir prazdna;
         QDir::setCurrent(prazdna.path());
         FList->pcVykon->setActivePageIndex(L::Frezovani);
-        QCOMPARE(convar::HlaseniSeznamu, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
+        QCOMPARE(
+            convar::HlaseniSeznamu, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/odpory.xml"));
         convar::HlaseniSeznamu.clear();
         const int radku = FList->lvVykonFrOdpor->itemCount();
         pripravek::Zadat(Pole(L::Frezovani, V::Odpor), 1850);
@@ -733,7 +729,7 @@ private Q_SLOTS:
         FList->pcVykon->setActivePageIndex(L::Frezovani);
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 2);
-        const QString nelze = Obecne("rsNELZEULOZITSOUBOR");
+        const QString nelze = pripravek::Obecne("rsNELZEULOZITSOUBOR");
         QVERIFY2(boxy[0].text.startsWith(nelze + QStringLiteral(": rychlostiv.xml.\r(")),
             qPrintable(boxy[0].text));
         QVERIFY2(

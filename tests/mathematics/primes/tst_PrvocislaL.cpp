@@ -49,11 +49,6 @@ void UlozitJako(int Typ, const QString &Nazev)
     });
 }
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 } // namespace
 
 // The prime-number sheet in the real main window: the verdict, the search on its worker thread
@@ -186,7 +181,8 @@ private Q_SLOTS:
         QVERIFY(texty.size() >= 3);
         QCOMPARE(texty.first(), QString());
         QCOMPARE(texty[texty.size() - 2], QStringLiteral("%1 / %2").arg(2 * (max / 2) + 1).arg(max));
-        QCOMPARE(texty.last(), Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": ") + QString::number(pocet));
+        QCOMPARE(texty.last(),
+            pripravek::Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": ") + QString::number(pocet));
         QCOMPARE(FList->lblPrvocislaPocet->text(), texty.last());
         QCOMPARE(FList->lbPrvocisla->model()->rowCount(), pocet);
         const QAbstractItemModel *model = FList->lbPrvocisla->model();
@@ -217,7 +213,7 @@ private Q_SLOTS:
         pripravek::Zadat(FList->jvsePrvocislo, 7);
         testsupport::modals().expectBox();
         FOkno->aExportExecute(nullptr);
-        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, pripravek::Obecne("rsNENIVYPOCITANO"));
 
         pripravek::Zadat(FList->jvsePrvocisla, 60);
         QVERIFY(!FList->ProbihaVypocet());
@@ -230,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(FList->lblPrvocislaPocet->text(), QString());
 
         // A later search runs normally.
-        QCOMPARE(Vypocet(60).last(), Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": 18"));
+        QCOMPARE(Vypocet(60).last(), pripravek::Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": 18"));
     }
 
     // Closing the window in the middle of a search stops it before the sheet goes.
@@ -300,7 +296,7 @@ private Q_SLOTS:
         UlozitJako(typ, soubor);
         testsupport::modals().expectBox();
         FOkno->aExportExecute(nullptr);
-        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, Obecne("rsEXPORTOK"));
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, pripravek::Obecne("rsEXPORTOK"));
         QCOMPARE(Precist(soubor),
             Precist(QStringLiteral(PELVANT_SOURCE_DIR "/tests/mathematics/primes/data/") + vzor));
     }
@@ -333,7 +329,7 @@ private Q_SLOTS:
         FOkno->aExportExecute(nullptr);
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNELZEULOZITSOUBOR"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNELZEULOZITSOUBOR"));
         QVERIFY(!QFile::exists(soubor));
     }
 };

@@ -31,11 +31,6 @@ namespace {
 
 constexpr convar::TColor Spocitana = 0x0080FF80;
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 QString Polozky(const char *Klic)
 {
     return pripravek::Text(QStringLiteral("Polozky"), QLatin1String(Klic));
@@ -79,15 +74,6 @@ private:
         Napsat(FList->jvseZuMinuty, M);
         Napsat(FList->jvceZuVteriny, V);
     }
-    // The one box that Prikaz shows: its text.
-    QString Odmitnuti(const std::function<void()> &Prikaz)
-    {
-        testsupport::modals().expectBox();
-        Prikaz();
-        const auto boxy = testsupport::modals().takeBoxes();
-        return boxy.size() == 1 ? boxy[0].text : QString();
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -110,8 +96,10 @@ private Q_SLOTS:
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("D06"));
         QCOMPARE(FOkno->Vypocty(TOblast::Prevody)->activePage(), FList);
         QCOMPARE(FList->imgObrazekUhlu->size(), QSize(268, 265));
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
-        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aExportExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIEXPORT"));
     }
 
     void naDesetinne()
@@ -209,14 +197,15 @@ private Q_SLOTS:
         FList->btnZuStupne->click();
         FList->aZuPridat->trigger();
         FList->lvZuStupne->setSelectedItem(nullptr);
-        QCOMPARE(Odmitnuti([this] { FList->aZuSmazat->trigger(); }), Obecne("rsNENIVYBPOLOZKA"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FList->aZuSmazat->trigger(); }),
+            pripravek::Obecne("rsNENIVYBPOLOZKA"));
 
         FList->lvZuStupne->setSelectedItem(FList->lvZuStupne->item(0));
         testsupport::modals().expectBox(platform::mb::IdNo);
         FList->aZuSmazat->trigger();
         auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsSMAZATVYBPOLOZKU"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsSMAZATVYBPOLOZKU"));
         QVERIFY(boxy[0].style & platform::mb::IconWarning);
         QCOMPARE(FList->lvZuStupne->itemCount(), 1);
         testsupport::modals().expectBox(platform::mb::IdYes);
@@ -243,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblJednotka(5)->caption(), QStringLiteral("\""));
         QCOMPARE(r.rllblText_Obr->caption(), Polozky("Uhel90180"));
         QVERIFY(!r.rlimgZaklad->isEmpty());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 };
 

@@ -36,11 +36,6 @@ Q_DECLARE_METATYPE(V)
 
 namespace {
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 using TVstupy = QList<std::pair<V, double>>;
 
 } // namespace
@@ -86,14 +81,6 @@ private:
         return platform::fontStyle(Pole) == FontStyle()
             && platform::fieldBackground(Pole) == platform::toQColor(pripravek::Vstup);
     }
-    QString Odmitnuti(const std::function<void()> &Prikaz)
-    {
-        testsupport::modals().expectBox();
-        Prikaz();
-        const auto boxy = testsupport::modals().takeBoxes();
-        return boxy.size() == 1 ? boxy[0].text : QString();
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -129,8 +116,10 @@ private Q_SLOTS:
         QCOMPARE(FList->pcHmRozmeryPolotovaru->activePageIndex(), 0);
         QVERIFY(FList->imgHmPolotovary->hasPicture() || !FList->imgHmPolotovary->canvasText().isEmpty());
         QVERIFY(!HmotnostiMaterialu.SpravnyVysledek);
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
-        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aExportExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIEXPORT"));
     }
 
     // The mass of each kind (ρ 7850, L as given) with the mass of one metre; the inputs marked,
@@ -311,11 +300,11 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(testsupport::sourceDataDir() + QStringLiteral("/lng/materialy.xml"),
             slozka.filePath(QStringLiteral("lng/materialy.xml"))));
         QDir::setCurrent(slozka.path());
-        QCOMPARE(
-            Odmitnuti([this] { Otevrit(); }), Obecne("rsNENISOUBOR") + QStringLiteral(" datamaterialu.xml"));
+        QCOMPARE(testsupport::onlyBoxText([this] { Otevrit(); }),
+            pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" datamaterialu.xml"));
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
-        QCOMPARE(
-            Odmitnuti([this] { VybratMaterial(QStringLiteral("Ocel C45 (12 050)")); }), Obecne("rsVYJIMKA"));
+        QCOMPARE(testsupport::onlyBoxText([this] { VybratMaterial(QStringLiteral("Ocel C45 (12 050)")); }),
+            pripravek::Obecne("rsVYJIMKA"));
         PRESNE(Pole(V::Hustota)->value(), 0.0);
     }
 
@@ -408,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblHodnota(8)->caption(), FList->lblHmHmotnost1m->text());
         QVERIFY(!r.rllblHodnota(8)->caption().isEmpty());
         QVERIFY(!r.rlimgZaklad->isEmpty());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 
     // F1 on the lists, a field of a dimension page and a result button opens the page's own topic.

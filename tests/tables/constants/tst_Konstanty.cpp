@@ -21,20 +21,6 @@ using seznamy::TRadek;
 
 namespace {
 
-QByteArray Obsah(const QString &Cesta)
-{
-    QFile f(Cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString &Cesta, const QByteArray &Obsah)
-{
-    QDir().mkpath(QFileInfo(Cesta).absolutePath());
-    QFile f(Cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Obsah);
-}
-
 QStringList Nazvy(const platform::ListView *Seznam)
 {
     QStringList nazvy;
@@ -53,11 +39,6 @@ std::function<int(QDialog &)> Dialog(
         FormKonstantyData->edtJednotka->setText(Jednotka);
         return Vysledek;
     };
-}
-
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
 }
 
 } // namespace
@@ -161,7 +142,7 @@ private Q_SLOTS:
         seznam.Pridat({ QStringLiteral("Odpor Ω"), QStringLiteral("42"), QString() });
         seznam.Pridat({ QStringLiteral("G"), QStringLiteral("6,674E-11"), QStringLiteral("m³·kg⁻¹·s⁻²") });
         seznam.Ulozit();
-        const QByteArray soubor = Obsah(Uzivatel());
+        const QByteArray soubor = testsupport::readFile(Uzivatel());
         QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
         QVERIFY(soubor.contains("<Nazev>G</Nazev><Hodnota>6</Hodnota><HodnotaD>674E-11</HodnotaD>"));
         QVERIFY(soubor.contains("<Hodnota>42</Hodnota><HodnotaD>0</HodnotaD><Jednotka></Jednotka>"));
@@ -258,7 +239,8 @@ private Q_SLOTS:
     {
         TKonstanty seznam;
         QString hlaseni;
-        Zapsat(Uzivatel(), "<Polozky><P0><Nazev>x</Nazev><Hodnota>1</Hodnota></P0></Polozky>");
+        testsupport::writeFile(
+            Uzivatel(), "<Polozky><P0><Nazev>x</Nazev><Hodnota>1</Hodnota></P0></Polozky>");
         seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni);
         QCOMPARE(seznam.Radky(), (QList<TRadek> { { "x", "1", "" } }));
 
@@ -271,7 +253,7 @@ private Q_SLOTS:
         QDir::setCurrent(FSlozka.path());
         QCOMPARE(
             seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni), platform::ListFile::Status::Missing);
-        QCOMPARE(hlaseni, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
+        QCOMPARE(hlaseni, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
         QCOMPARE(seznam.Radky().size(), 2);
     }
 
@@ -279,7 +261,7 @@ private Q_SLOTS:
     // as a change; the page action keeps unsaved rows, and leaving the sheet writes them.
     void upravyNaStrance()
     {
-        Zapsat(Uzivatel(),
+        testsupport::writeFile(Uzivatel(),
             "<Polozky><P0><Nazev>Z</Nazev><Hodnota>1</Hodnota><HodnotaD>5</HodnotaD></P0>"
             "<P1><Nazev>B</Nazev><Hodnota>2</Hodnota></P1></Polozky>");
         auto okno = Okno();
@@ -342,7 +324,7 @@ private Q_SLOTS:
 
         QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
         QVERIFY(Konst::Konstanty().Ulozeno());
-        const QByteArray soubor = Obsah(Uzivatel());
+        const QByteArray soubor = testsupport::readFile(Uzivatel());
         QVERIFY(soubor.contains("<P0><Nazev>Y</Nazev><Hodnota>42</Hodnota><HodnotaD>0</HodnotaD>"));
         QVERIFY(soubor.contains("<P1><Nazev>M;N</Nazev><Hodnota>12</Hodnota><HodnotaD>75</HodnotaD>"));
 
@@ -371,7 +353,7 @@ private Q_SLOTS:
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 2);
         for (const auto &b : boxy)
-            QCOMPARE(b.text, Obecne("rsNENIVYBPOLOZKA"));
+            QCOMPARE(b.text, pripravek::Obecne("rsNENIVYBPOLOZKA"));
         QVERIFY(Konst::Konstanty().Ulozeno());
         pripravek::Zavrit(okno);
     }
@@ -387,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(Otevrit(*okno));
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/konstanty.xml"));
         QVERIFY(boxy[0].style & platform::mb::IconError);
         pripravek::Zavrit(okno);
     }
@@ -402,14 +384,14 @@ private Q_SLOTS:
         QVERIFY(list);
         testsupport::modals().expectDialog(Dialog("novy", "1", "m"));
         list->aKonstantyPridatExecute();
-        Zapsat(convar::SlozkaDat, "x");
+        testsupport::writeFile(convar::SlozkaDat, "x");
         testsupport::modals().takeBoxes();
         testsupport::modals().expectBox();
         QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(
-            boxy[0].text.startsWith(Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": konstanty.xml.\r(")));
+        QVERIFY(boxy[0].text.startsWith(
+            pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": konstanty.xml.\r(")));
         QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
         QVERIFY(!Konst::Konstanty().Ulozeno());
 
@@ -419,7 +401,7 @@ private Q_SLOTS:
         QCOMPARE(poradi.indexOf(QStringLiteral("konstanty.xml")), 0);
         QFile::remove(convar::SlozkaDat);
         okno->close();
-        QVERIFY(Obsah(Uzivatel()).contains("<Nazev>novy</Nazev>"));
+        QVERIFY(testsupport::readFile(Uzivatel()).contains("<Nazev>novy</Nazev>"));
         QVERIFY(Konst::Konstanty().Ulozeno());
         pripravek::Zavrit(okno);
     }

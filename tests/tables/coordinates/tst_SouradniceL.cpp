@@ -28,11 +28,6 @@ namespace {
 
 constexpr convar::TColor Spocitana = 0x0080FF80;
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 } // namespace
 
 // The coordinates page driven as a user does: typing a point, converting it either way, the
@@ -63,15 +58,6 @@ private:
         return platform::fontStyle(Pole) == FontStyle()
             && platform::fieldBackground(Pole) != platform::toQColor(Spocitana);
     }
-    // The one box that Prikaz shows: its text.
-    QString Odmitnuti(const std::function<void()> &Prikaz)
-    {
-        testsupport::modals().expectBox();
-        Prikaz();
-        const auto boxy = testsupport::modals().takeBoxes();
-        return boxy.size() == 1 ? boxy[0].text : QString();
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -91,8 +77,10 @@ private Q_SLOTS:
         QCOMPARE(FList->imgSoPolarni->size(), QSize(273, 249));
         QVERIFY(FList->imgSoPolarni->hasPicture());
         QVERIFY(FList->imgSoKartezske->hasPicture());
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
-        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aExportExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIEXPORT"));
     }
 
     void naPolarni_data()
@@ -194,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblHodnotaSo(6)->caption(), QStringLiteral("4"));
         QVERIFY(!r.rlimgPolarniSo->isEmpty());
         QVERIFY(!r.rlimgKartezskeSo->isEmpty());
-        QCOMPARE(r.rllblInfoSo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfoSo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 };
 

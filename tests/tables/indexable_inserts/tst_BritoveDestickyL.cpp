@@ -24,11 +24,6 @@ using Prehledy::BritoveDesticky;
 
 namespace {
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 // A length as the sheet writes it, "12.700" in the number format of the settings.
 QString Mm(QString Cislo)
 {
@@ -98,15 +93,6 @@ private:
             FList->lblBdZnak9Popis };
     }
 
-    // The one box that Prikaz shows: its text.
-    QString Odmitnuti(const std::function<void()> &Prikaz)
-    {
-        testsupport::modals().expectBox();
-        Prikaz();
-        const auto boxy = testsupport::modals().takeBoxes();
-        return boxy.size() == 1 ? boxy[0].text : QString();
-    }
-
 private Q_SLOTS:
     // The program's start-up creates the picker once; the page tests' start does not.
     void initTestCase()
@@ -140,7 +126,8 @@ private Q_SLOTS:
     {
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("E09"));
         QCOMPARE(FOkno->Vypocty(TOblast::Prehledy)->activePage(), FList);
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
         // One picture per item of the positions decoded by index.
         const std::pair<const platform::ComboBox *, const platform::ImageList *> obrazky[]
             = { { FList->cbeBd1, dm->ilBd1 }, { FList->cbeBd2, dm->ilBd2 }, { FList->cbeBd4, dm->ilBd4 },
@@ -262,7 +249,8 @@ private Q_SLOTS:
             QVERIFY2(popisek->text().isEmpty() == emptied.contains(popisek->objectName()),
                 qPrintable(popisek->objectName()));
         }
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
     }
 
     // The picker: Storno keeps the code, OK without a complete pair gives the previous code,
@@ -328,7 +316,7 @@ private Q_SLOTS:
             QCOMPARE(r.rllblHodnota(n)->fontStyle(), report::FontStyles());
         }
         QCOMPARE(r.rllblText(18)->caption(), QString());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 };
 

@@ -26,20 +26,6 @@ using PorovnaniMat::TRadekPorMat;
 
 namespace {
 
-QByteArray Obsah(const QString &Cesta)
-{
-    QFile f(Cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString &Cesta, const QByteArray &Obsah)
-{
-    QDir().mkpath(QFileInfo(Cesta).absolutePath());
-    QFile f(Cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Obsah);
-}
-
 // A row of group Typ whose first designations are Prvni, the others "-".
 TRadekPorMat Radek(const QString &Typ, const QStringList &Prvni)
 {
@@ -212,7 +198,7 @@ private Q_SLOTS:
     // save writes what the rows show, Cyrillic and ";" included, and reads back the same.
     void souborTamAZpet()
     {
-        Zapsat(Uzivatel(),
+        testsupport::writeFile(Uzivatel(),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Polozky>"
             "<P3><Typ>S</Typ><CZ-CSN>c</CZ-CSN></P3>"
             "<P0><Typ>p</Typ><CZ-CSN>a;b</CZ-CSN><RUS-GOST>Ст3сп</RUS-GOST></P0>"
@@ -232,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(seznam.Ulozeno());
 
         seznam.Ulozit();
-        const QByteArray soubor = Obsah(Uzivatel());
+        const QByteArray soubor = testsupport::readFile(Uzivatel());
         QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
         QVERIFY(soubor.contains("<CZ-CSN>a;b</CZ-CSN>"));
         QVERIFY(soubor.contains("<CZ-CSN></CZ-CSN>") || soubor.contains("<CZ-CSN/>"));
@@ -253,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(hlaseni.isEmpty());
         QVERIFY(seznam.Radky().size() >= 40);
 
-        Zapsat(Uzivatel(), "<Polozky><P0><Typ>N</Typ></P0></Polozky>");
+        testsupport::writeFile(Uzivatel(), "<Polozky><P0><Typ>N</Typ></P0></Polozky>");
         seznam.NactiSeznam(hlaseni);
         QCOMPARE(seznam.Radky().size(), 1);
 
@@ -332,7 +318,7 @@ private Q_SLOTS:
     // the list, sorted by column 1.
     void upravySeUkladajiPriOpusteni()
     {
-        Zapsat(Uzivatel(),
+        testsupport::writeFile(Uzivatel(),
             "<Polozky><P0><Typ>p</Typ><CZ-CSN>Z1</CZ-CSN><EU-En>x;y</EU-En></P0>"
             "<P1><Typ>K</Typ><CZ-CSN>A1</CZ-CSN></P1></Polozky>");
         auto okno = Okno();
@@ -373,7 +359,7 @@ private Q_SLOTS:
         lv->setSelectedItem(lv->item(0));
         testsupport::modals().expectBox(platform::mb::IdNo);
         list->aPorMatSmazatExecute();
-        QVERIFY(!QFile::exists(Uzivatel()) || !Obsah(Uzivatel()).contains("windows-1250"));
+        QVERIFY(!QFile::exists(Uzivatel()) || !testsupport::readFile(Uzivatel()).contains("windows-1250"));
         QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
         QVERIFY(PorovnaniMat::PorMat().Ulozeno());
         TPorMat zpet;
@@ -428,7 +414,7 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Dialog(0, { "novy" }));
         list->aPorMatPridatExecute();
         // The user data folder's place is taken by a file.
-        Zapsat(convar::SlozkaDat, "x");
+        testsupport::writeFile(convar::SlozkaDat, "x");
         testsupport::modals().takeBoxes();
         testsupport::modals().expectBox();
         QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
@@ -442,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(!PorovnaniMat::PorMat().Ulozeno());
         QFile::remove(convar::SlozkaDat);
         okno->close();
-        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        QVERIFY(testsupport::readFile(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
         pripravek::Zavrit(okno);
     }
 
@@ -465,7 +451,7 @@ private Q_SLOTS:
         list->aPorMatPridatExecute();
         QVERIFY(!QFile::exists(Uzivatel()));
         okno->close();
-        QVERIFY(Obsah(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
+        QVERIFY(testsupport::readFile(Uzivatel()).contains("<CZ-CSN>novy</CZ-CSN>"));
         QVERIFY(PorovnaniMat::PorMat().Ulozeno());
         pripravek::Zavrit(okno);
     }

@@ -46,11 +46,6 @@ std::pair<QString, bool> JedenBox()
     return { boxy[0].text, (boxy[0].style & 0xF0) == platform::mb::IconWarning };
 }
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 // A line of the report memos with the middle column Prostredni right-aligned in 17.
 QString RadekSestavy(const QString &Prvni, const QString &Prostredni, const QString &Posledni)
 {
@@ -254,7 +249,7 @@ private Q_SLOTS:
         QFETCH(QString, rimske);
         testsupport::modals().expectBox();
         Rimsky(rimske);
-        QCOMPARE(JedenBox(), std::make_pair(Obecne("rsVELKERIMSKECISLO"), true));
+        QCOMPARE(JedenBox(), std::make_pair(pripravek::Obecne("rsVELKERIMSKECISLO"), true));
         QCOMPARE(FList->edtCiRimsky->text(), QStringLiteral("MMMCMXCIX"));
         QCOMPARE(FList->jvseCiArabsky->value(), 3999.0);
         QVERIFY(StrankaCislice.SpravnyVysledek);
@@ -270,7 +265,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         FList->btnCiArabsky->click();
         const std::pair<QString, bool> box = JedenBox();
-        QCOMPARE(box.first, Obecne("rsCHVSTUP"));
+        QCOMPARE(box.first, pripravek::Obecne("rsCHVSTUP"));
         QCOMPARE(FList->jvseCiArabsky->value(), 12.0);
         QVERIFY(!StrankaCislice.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle());
@@ -369,12 +364,12 @@ private Q_SLOTS:
         FList->lvCiZlomky->setSelectedItem(nullptr);
         testsupport::modals().expectBox();
         FList->aCiSmazat->trigger();
-        QCOMPARE(JedenBox().first, Obecne("rsNENIVYBPOLOZKA"));
+        QCOMPARE(JedenBox().first, pripravek::Obecne("rsNENIVYBPOLOZKA"));
 
         FList->lvCiZlomky->setSelectedItem(FList->lvCiZlomky->item(0));
         testsupport::modals().expectBox(platform::mb::IdNo);
         FList->aCiSmazat->trigger();
-        QCOMPARE(JedenBox(), std::make_pair(Obecne("rsSMAZATVYBPOLOZKU"), true));
+        QCOMPARE(JedenBox(), std::make_pair(pripravek::Obecne("rsSMAZATVYBPOLOZKU"), true));
         QCOMPARE(FList->lvCiZlomky->itemCount(), 2);
         testsupport::modals().expectBox(platform::mb::IdYes);
         FList->aCiSmazat->trigger();
@@ -391,10 +386,10 @@ private Q_SLOTS:
         QVERIFY(!StrankaCislice.SpravnyVysledek);
         testsupport::modals().expectBox();
         FOkno->aNahledExecute(nullptr);
-        QCOMPARE(JedenBox().first, Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(JedenBox().first, pripravek::Obecne("rsNENIVYPOCITANO"));
         testsupport::modals().expectBox();
         FOkno->aExportExecute(nullptr);
-        QCOMPARE(JedenBox().first, Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(JedenBox().first, pripravek::Obecne("rsNENIVYPOCITANO"));
     }
 
     // More than 50 rows: preview and print refused even with a result, the export writes all.
@@ -405,7 +400,7 @@ private Q_SLOTS:
         for (auto akce : { &TFormHlavni::aNahledExecute, &TFormHlavni::aTiskExecute }) {
             testsupport::modals().expectBox();
             (FOkno.get()->*akce)(nullptr);
-            QCOMPARE(JedenBox().first, Obecne("rsMNOHOPOLOZEKPROTISK"));
+            QCOMPARE(JedenBox().first, pripravek::Obecne("rsMNOHOPOLOZEKPROTISK"));
         }
         const QStringList radky = exporttabulek::Exportovat(*FOkno, 2);
         QCOMPARE(radky.size(), 53);

@@ -29,11 +29,6 @@ namespace {
 
 constexpr convar::TColor Spocitana = 0x0080FF80;
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 bool Spocitano(const QWidget *Pole)
 {
     return platform::fontStyle(Pole) == FontStyle(FontStyleFlag::Bold)
@@ -67,13 +62,6 @@ private:
                 { FList->jvceFpHmotnost, Hmotnost } });
         FList->jvseFpPocetListu->setValue(Pocet);
     }
-    QString Odmitnuti(const std::function<void()> &Prikaz)
-    {
-        testsupport::modals().expectBox();
-        Prikaz();
-        const auto boxy = testsupport::modals().takeBoxes();
-        return boxy.size() == 1 ? boxy[0].text : QString();
-    }
     platform::ListItem *Radek(const platform::ListView *Seznam, const QString &Nadpis)
     {
         for (int i = 0; i < Seznam->itemCount(); ++i)
@@ -106,8 +94,10 @@ private Q_SLOTS:
         QCOMPARE(rady->item(0)->caption(), QStringLiteral("ISO 216 řada A"));
         QCOMPARE(rady->item(9)->caption(), QStringLiteral("US a ANSI/ASME Y14.1"));
         QVERIFY(!FList->imgFormatyPapiru->pixmap().isNull());
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
-        QCOMPARE(Odmitnuti([this] { FOkno->aExportExecute(FOkno.get()); }), Obecne("rsNENIEXPORT"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aExportExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIEXPORT"));
     }
 
     // A series lists its formats, a format fills the size in the locale's format; deselecting
@@ -149,7 +139,7 @@ private Q_SLOTS:
         formaty->setSelectedItem(formaty->item(0));
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(Obecne("rsCHPREVOD") + QStringLiteral(".\r(")));
+        QVERIFY(boxy[0].text.startsWith(pripravek::Obecne("rsCHPREVOD") + QStringLiteral(".\r(")));
         QVERIFY(boxy[0].text.contains(QStringLiteral("2x7")));
         PRESNE(FList->jvceFpSirka->value(), 210.0);
         QVERIFY(FList->jvceFpVyska->text().isEmpty());
@@ -192,8 +182,9 @@ private Q_SLOTS:
         }
         dm->jvbhNapoveda->cancelHint();
         FList->lblFpZaokrouhleniMouseMove();
-        QCOMPARE(dm->jvbhNapoveda->text(), Obecne("rsPRESNECISLO") + QStringLiteral(": ") + presne);
-        QCOMPARE(dm->jvbhNapoveda->header(), Obecne("rsINFORMACE"));
+        QCOMPARE(
+            dm->jvbhNapoveda->text(), pripravek::Obecne("rsPRESNECISLO") + QStringLiteral(": ") + presne);
+        QCOMPARE(dm->jvbhNapoveda->header(), pripravek::Obecne("rsINFORMACE"));
         dm->jvbhNapoveda->cancelHint();
     }
 
@@ -252,7 +243,8 @@ private Q_SLOTS:
         QVERIFY(Neoznaceno(FList->jvseFpPocetListu));
         QVERIFY(!FormatyPapiru.SpravnyVysledek);
         PRESNE(FList->jvseFpPocetListu->value(), 501.0);
-        QCOMPARE(Odmitnuti([this] { FOkno->aNahledExecute(FOkno.get()); }), Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Obecne("rsNENIVYPOCITANO"));
     }
 
     void sestava()
@@ -276,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblJednotka(5)->caption(), QStringLiteral("g/m2"));
         QCOMPARE(r.rllblHodnota(6)->fontStyle(), report::FontStyles());
         QCOMPARE(r.rllblText(7)->caption(), QString());
-        QCOMPARE(r.rllblInfo->caption(), Obecne("rsINFODATA"));
+        QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }
 };
 

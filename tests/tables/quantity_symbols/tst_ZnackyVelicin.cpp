@@ -26,20 +26,6 @@ Q_DECLARE_METATYPE(TRadek)
 
 namespace {
 
-QByteArray Obsah(const QString &Cesta)
-{
-    QFile f(Cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString &Cesta, const QByteArray &Obsah)
-{
-    QDir().mkpath(QFileInfo(Cesta).absolutePath());
-    QFile f(Cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Obsah);
-}
-
 // A UTF-16LE document with its byte order mark.
 QByteArray Unicode(const QString &Text)
 {
@@ -63,11 +49,6 @@ std::function<int(QDialog &)> Dialog(const QString &Znacka, const QString &Velic
         FormZnackyVelicinData->edtJednotka->setText(Jednotka);
         return int(QDialog::Accepted);
     };
-}
-
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
 }
 
 } // namespace
@@ -126,7 +107,7 @@ private Q_SLOTS:
         seznam.Pridat({ QStringLiteral("μ₀"), QStringLiteral("permeabilita vakua"), QString() });
         seznam.Pridat({ QStringLiteral("𝑅"), QStringLiteral("<odpor> & spol."), QStringLiteral("Ω") });
         seznam.Ulozit();
-        const QByteArray soubor = Obsah(Uzivatel(Veliciny::SouborMechanika));
+        const QByteArray soubor = testsupport::readFile(Uzivatel(Veliciny::SouborMechanika));
         QVERIFY(soubor.startsWith(Unicode(QStringLiteral("<?xml version=\"1.0\" encoding=\"unicode\"?>"))));
         QVERIFY(soubor.contains(Unicode(
             QStringLiteral("<Znacka>μ₀</Znacka><Velicina>permeabilita vakua</Velicina><Jednotka></Jednotka>"))
@@ -193,7 +174,7 @@ private Q_SLOTS:
 
         list->rbtZnackyVelicinElektrotechnika->click();
         QVERIFY(Veliciny::ZnackyVelicin().Ulozeno());
-        QVERIFY(Obsah(Uzivatel(Veliciny::SouborMechanika))
+        QVERIFY(testsupport::readFile(Uzivatel(Veliciny::SouborMechanika))
                     .contains(Unicode(QStringLiteral("<Znacka>Ff</Znacka>")).mid(2)));
         QVERIFY(!QFile::exists(Uzivatel(Veliciny::SouborElektrotechnika)));
         const QStringList elektro = Znacky(lv);
@@ -210,9 +191,9 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Dialog("Ee", "e", "V"));
         list->aZnackyVelicinPridatExecute();
         QVERIFY(Otevrit(*okno));
-        QVERIFY(Obsah(Uzivatel(Veliciny::SouborElektrotechnika))
+        QVERIFY(testsupport::readFile(Uzivatel(Veliciny::SouborElektrotechnika))
                     .contains(Unicode(QStringLiteral("<Znacka>Ee</Znacka>")).mid(2)));
-        QVERIFY(!Obsah(Uzivatel(Veliciny::SouborMechanika))
+        QVERIFY(!testsupport::readFile(Uzivatel(Veliciny::SouborMechanika))
                      .contains(Unicode(QStringLiteral("<Znacka>Ee</Znacka>")).mid(2)));
         QVERIFY(Znacky(lv).contains(QStringLiteral("Ee")));
         pripravek::Zavrit(okno);
@@ -221,8 +202,8 @@ private Q_SLOTS:
     // A missing electrical file: the message, then an empty list.
     void chybiSoubor()
     {
-        Zapsat(FSlozka.filePath(QStringLiteral("lng/znackyvelicinm.xml")),
-            Obsah(QStringLiteral("lng/znackyvelicinm.xml")));
+        testsupport::writeFile(FSlozka.filePath(QStringLiteral("lng/znackyvelicinm.xml")),
+            testsupport::readFile(QStringLiteral("lng/znackyvelicinm.xml")));
         auto okno = Okno();
         QVERIFY(okno);
         QDir::setCurrent(FSlozka.path());
@@ -234,7 +215,7 @@ private Q_SLOTS:
         list->rbtZnackyVelicinElektrotechnika->click();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne("rsNENISOUBOR") + QStringLiteral(" lng/znackyvelicine.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENISOUBOR") + QStringLiteral(" lng/znackyvelicine.xml"));
         QCOMPARE(list->lvZnackyVelicin->itemCount(), 0);
         pripravek::Zavrit(okno);
         QFile::remove(FSlozka.filePath(QStringLiteral("lng/znackyvelicinm.xml")));
@@ -254,14 +235,14 @@ private Q_SLOTS:
         testsupport::modals().expectDialog(Dialog("Mm", "m", "kg"));
         list->aZnackyVelicinPridatExecute();
         const QStringList pred = Znacky(list->lvZnackyVelicin);
-        Zapsat(convar::SlozkaDat, "x");
+        testsupport::writeFile(convar::SlozkaDat, "x");
         testsupport::modals().takeBoxes();
         testsupport::modals().expectBox();
         list->rbtZnackyVelicinElektrotechnika->click();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(
-            Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": znackyvelicinm.xml.\r(")));
+            pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": znackyvelicinm.xml.\r(")));
         QVERIFY(boxy[0].text.endsWith(QStringLiteral(".)")));
         QVERIFY(list->rbtZnackyVelicinMechanika->isChecked());
         QCOMPARE(Znacky(list->lvZnackyVelicin), pred);
@@ -274,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(poradi.mid(0, 3),
             (QStringList { "konstanty.xml", "znackyvelicinm.xml", "porovnanimaterialu.xml" }));
         okno->close();
-        QVERIFY(Obsah(Uzivatel(Veliciny::SouborMechanika))
+        QVERIFY(testsupport::readFile(Uzivatel(Veliciny::SouborMechanika))
                     .contains(Unicode(QStringLiteral("<Znacka>Mm</Znacka>")).mid(2)));
         QVERIFY(!QFile::exists(Uzivatel(Veliciny::SouborElektrotechnika)));
         pripravek::Zavrit(okno);

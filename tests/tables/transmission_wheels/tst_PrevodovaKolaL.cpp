@@ -32,11 +32,6 @@ using L = TListPrevodovaKola;
 
 namespace {
 
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
 QStringList Hodnoty(const platform::ListView *Seznam)
 {
     QStringList hodnoty;
@@ -265,13 +260,14 @@ private Q_SLOTS:
         for (const L::TOzubeni *o : { &FList->Prime, &FList->Sikme }) {
             Ozubena(o == &FList->Prime ? 0 : 1);
             Vyplnit(*o, QStringLiteral("abc"), 20, 40);
-            QCOMPARE(Spustit([o] { o->btnVypocet->click(); }), QStringList { Obecne("rsNEKONVERZE") });
+            QCOMPARE(
+                Spustit([o] { o->btnVypocet->click(); }), QStringList { pripravek::Obecne("rsNEKONVERZE") });
             QVERIFY(Prazdne(FList->lvPkOzubena));
         }
         // The helix-angle dialog is not shown (an unexpected dialog would fail the test).
         const QStringList boxy = Spustit([this] { FList->Sikme.sbtSklon->click(); });
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].startsWith(Obecne("rsCHVSTUP") + QStringLiteral(".\n(")));
+        QVERIFY(boxy[0].startsWith(pripravek::Obecne("rsCHVSTUP") + QStringLiteral(".\n(")));
         QVERIFY(boxy[0].endsWith(QStringLiteral(".)")));
     }
 
@@ -397,8 +393,9 @@ private Q_SLOTS:
         const QStringList boxy
             = Spustit([&] { (zuby ? o.btnZubuN : o.btnOtacekN)->click(); }, varovani.isEmpty() ? 0 : 1);
         QCOMPARE(pole->value(), double(vysledek));
-        QCOMPARE(
-            boxy, varovani.isEmpty() ? QStringList() : QStringList { Obecne("rsPRESNECISLO") + varovani });
+        QCOMPARE(boxy,
+            varovani.isEmpty() ? QStringList()
+                               : QStringList { pripravek::Obecne("rsPRESNECISLO") + varovani });
     }
 
     // The module dialog keeps its pitch and module; the straight sheet's button inserts the

@@ -23,15 +23,6 @@
 
 using L = TListJednotky;
 
-namespace {
-
-QString Obecne(const char *Klic)
-{
-    return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
-}
-
-} // namespace
-
 // The units page driven as a user does: the kinds, the input unit and value, the listed values,
 // the output unit with its fields and colours, and a names file that is missing.
 class tst_JednotkyL : public QObject
@@ -96,7 +87,7 @@ private Q_SLOTS:
             (FOkno.get()->*prikaz)(FOkno.get());
             const auto boxy = testsupport::modals().takeBoxes();
             QCOMPARE(boxy.size(), 1);
-            QCOMPARE(boxy[0].text, Obecne(klic));
+            QCOMPARE(boxy[0].text, pripravek::Obecne(klic));
         }
 
         // Opening again after another kind: plane angle again.
@@ -259,7 +250,7 @@ private Q_SLOTS:
         FList->AkceDruhu[dpDelka]->trigger();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, Obecne(klic.toLatin1()) + QStringLiteral(" lng/jednotky.xml"));
+        QCOMPARE(boxy[0].text, pripravek::Obecne(klic.toLatin1()) + QStringLiteral(" lng/jednotky.xml"));
         QVERIFY(FList->AkceDruhu[dpDelka]->isChecked());
         QCOMPARE(FList->lvJednotky->itemCount(), 0);
         QCOMPARE(PrevodJednotek::VelikostiJednotek.size(), 0);
