@@ -23,13 +23,12 @@ void Popsat(QCategoryAxis *Osa)
     const double krok = Osa->property(VlastnostKroku).toDouble();
     if (!(krok > 0) || (Osa->max() - Osa->min()) / krok > NejvicZnacek)
         return;
-    Osa->setStartValue(Osa->min());
+    // A category ends at its label; the first starts a step lower, so that a line on the
+    // range's very start is labelled too.
+    Osa->setStartValue(Osa->min() - krok);
     const QLocale jazyk;
-    for (double k = std::ceil(Osa->min() / krok); k * krok <= Osa->max(); ++k) {
-        const double hodnota = k * krok;
-        if (hodnota > Osa->min())
-            Osa->append(jazyk.toString(hodnota, 'g', 6), hodnota);
-    }
+    for (double k = std::ceil(Osa->min() / krok); k * krok <= Osa->max(); ++k)
+        Osa->append(jazyk.toString(k * krok, 'g', 6), k * krok);
 }
 
 } // namespace

@@ -76,8 +76,6 @@ void Sestavit(QChart *Graf, QLineSeries *Vysledek[3], const QList<double> Vysky[
     osaX->setGridLineVisible(false);
     // Grid lines at round heights from 0; the frame stays black above the highest one.
     auto *osaY = grafy::OsaHodnot(Graf);
-    osaY->setTickType(QValueAxis::TicksDynamic);
-    osaY->setTickAnchor(0);
     osaY->setGridLinePen(QPen(QColor(0xd8, 0xd8, 0xd8), 1));
     for (QAbstractAxis *osa : { static_cast<QAbstractAxis *>(osaX), static_cast<QAbstractAxis *>(osaY) })
         osa->setLinePen(QPen(Qt::black, 1.5));
@@ -114,7 +112,7 @@ void Rozsah(QValueAxis *Osa, const QList<double> Vysky[3])
         nahore = dole + 1;
     const double okraj = (nahore - dole) * 0.08;
     Osa->setRange(dole < 0 ? dole - okraj : 0, nahore + okraj);
-    Osa->setTickInterval(grafy::KulatyKrok(nahore - dole));
+    grafy::Znacky(Osa, grafy::KulatyKrok(nahore - dole));
 }
 
 // The chart: white, framed in black, without title or legend.

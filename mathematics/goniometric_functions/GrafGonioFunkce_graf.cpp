@@ -24,9 +24,14 @@ void Sestavit(QChart *Graf, QXYSeries *Rady[3], const std::array<QList<QPointF>,
     Graf->setBackgroundRoundness(0);
     Graf->legend()->hide();
     Graf->setMargins(QMargins(4, 4, 4, 4));
-    QValueAxis *osaX = grafy::OsaHodnot(Graf);
+    // Degrees every 60: whole numbers, which Qt's own ticks add up exactly and label in full
+    // however narrow the chart is.
+    auto *osaX = new QValueAxis(Graf);
+    osaX->setLabelFormat(QStringLiteral("%.6g"));
+    osaX->setTickType(QValueAxis::TicksDynamic);
+    osaX->setTickAnchor(0);
+    osaX->setTickInterval(60);
     QValueAxis *osaY = grafy::OsaHodnot(Graf);
-    grafy::Znacky(osaX, 60);
     Graf->addAxis(osaX, Qt::AlignBottom);
     Graf->addAxis(osaY, Qt::AlignLeft);
 

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::newRow("deviations in mm")
             << -0.0312 << 0.0251 << 0.01 << QStringList { "-0,03", "-0,02", "-0,01", "0", "0,01", "0,02" };
         QTest::newRow("range starting on a line")
-            << 0.0 << 180.0 << 60.0 << QStringList { "60", "120", "180" };
+            << 0.0 << 180.0 << 60.0 << QStringList { "0", "60", "120", "180" };
         QTest::newRow("step far too small") << 0.0 << 1.0 << 1e-6 << QStringList {};
     }
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
         osa->setRange(-2.5, 2.5);
         QCOMPARE(Popisky(osa), QStringList({ "-2", "-1", "0", "1", "2" }));
         osa->setRange(10, 12);
-        QCOMPARE(Popisky(osa), QStringList({ "11", "12" }));
+        QCOMPARE(Popisky(osa), QStringList({ "10", "11", "12" }));
     }
 };
 
