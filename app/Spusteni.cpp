@@ -12,7 +12,7 @@
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
 #include "precision/PolovinaF.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Materialy.h"
 #include "machining/Disciplina.h"
 
 #include <QString>
@@ -10,17 +11,8 @@
 // m = π × (D − ap) × ap × L × ρ / 10⁹; facing (variant 2) a ring between D and the inner
 // diameter d, m = π × (D² − d²) × ap × ρ / (4 × 10⁹). Lengths in mm, ρ in kg/m³, m in kg.
 //
-// The class also owns the materials lookup that the chip-mass page and the bar-mass page of the
-// reference tables share: the material names of "lng/materialy.xml" and their densities in
-// "datamaterialu.xml", both read from the current folder.
-//
-//   lng/materialy.xml:  <root><P0><Nazev/><Znacka/><Druh/></P0><P1>...</P1>...</root>
-//   datamaterialu.xml:  <root><P0><Znacka/><HustotaC/><HustotaD/></P0>...</root>
-//
-// (list files of platform::ListFile: every record "P<number>", in the order of the numbers).
-// Nazev is the name the list shows, Znacka the designation that joins the two files, Druh the
-// kind of material (a material with a kind must have a density). The density in kg/m³ is stored
-// as its whole part and its decimal digits, so the file reads the same in any locale.
+// The class also answers for the materials lookup of the frame (frame/Materialy.h) that its page
+// shows.
 namespace HmoTrisek {
 
 class THmotnostTrisek
@@ -45,21 +37,17 @@ public:
     bool VypocetHustota(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetHmotnostTrisek(TDisciplina Disciplina, quint16 CisloVypoctu);
 
-    // The files of the lookup, relative to the current folder.
-    static QString SouborMaterialu() { return QStringLiteral("lng/materialy.xml"); }
-    static QString SouborHustot() { return QStringLiteral("datamaterialu.xml"); }
-
-    // The items of a material list: an empty first entry (no material), then the names of the
-    // records in the order of their numbers. Returns false, leaves Seznam alone and sets Hlaseni
-    // when the file is missing or cannot be read.
-    static bool NactiMaterialy(QStringList &Seznam, QString &Hlaseni);
-
-    // The density of the material named Material (exact name; the last record of that name
-    // wins, and of its designation's density records the last that converts), 0 when there is
-    // none. A problem sets Hlaseni (a later one replaces an earlier): a missing or broken file,
-    // a density that is no number ("rsCHVSTUP"), and, last of all, a material of some kind that
-    // ends with no density ("rsVYJIMKA"). Hlaseni is left alone otherwise.
-    static double HustotaMaterialu(const QString &Material, QString &Hlaseni);
+    // The materials lookup (frame/Materialy.h).
+    static QString SouborMaterialu() { return materialy::SouborMaterialu(); }
+    static QString SouborHustot() { return materialy::SouborHustot(); }
+    static bool NactiMaterialy(QStringList &Seznam, QString &Hlaseni)
+    {
+        return materialy::NactiMaterialy(Seznam, Hlaseni);
+    }
+    static double HustotaMaterialu(const QString &Material, QString &Hlaseni)
+    {
+        return materialy::HustotaMaterialu(Material, Hlaseni);
+    }
 };
 
 // The model object of the chip-mass page.

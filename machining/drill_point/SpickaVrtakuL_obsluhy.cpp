@@ -7,7 +7,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/drill_point/SpickaVrtaku.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"

@@ -8,7 +8,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/hole_patterns/PravidelneOtvory.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
 

@@ -10,7 +10,7 @@
 #include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListView.h"

@@ -9,7 +9,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/taper/Kuzelovitost.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/NumberInput.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"

@@ -9,7 +9,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/thread_milling/FrezovaniZavitu.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"

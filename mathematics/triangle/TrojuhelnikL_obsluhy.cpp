@@ -5,7 +5,7 @@
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "mathematics/triangle/Trojuhelnik.h"
 #include "mathematics/triangle/TrojuhelnikTabulky.h"
 #include "platform/widgets/NumericEdit.h"

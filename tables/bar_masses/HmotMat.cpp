@@ -1,7 +1,7 @@
 #include "tables/bar_masses/HmotMat.h"
 
+#include "frame/Materialy.h"
 #include "libs/outside/materialy/materialy.h"
-#include "machining/chip_mass/HmoTrisek.h"
 #include "platform/Exception.h"
 
 #include <cmath>
@@ -127,12 +127,12 @@ void THmotnostiMat::NaplnPolotovary(QList<TPolotovar> &Seznam, const tabulky::TV
 
 bool THmotnostiMat::NactiMaterialy(QStringList &Seznam, QString &Hlaseni)
 {
-    return HmoTrisek::THmotnostTrisek::NactiMaterialy(Seznam, Hlaseni);
+    return materialy::NactiMaterialy(Seznam, Hlaseni);
 }
 
 double THmotnostiMat::Hustota(const QString &Material, QString &Hlaseni)
 {
-    return HmoTrisek::THmotnostTrisek::HustotaMaterialu(Material, Hlaseni);
+    return materialy::HustotaMaterialu(Material, Hlaseni);
 }
 
 } // namespace HmotMat

@@ -11,7 +11,7 @@
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/Exception.h"
 #include "precision/PolovinaF.h"
 #include "precision/ToleranceF.h"

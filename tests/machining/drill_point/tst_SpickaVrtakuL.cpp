@@ -4,7 +4,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/drill_point/SpickaVrtakuL.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"

@@ -6,7 +6,7 @@
 #include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchuL.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/BalloonHint.h"

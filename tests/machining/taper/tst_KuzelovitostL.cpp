@@ -6,7 +6,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/taper/KuzelovitostL.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/Colors.h"

@@ -5,7 +5,7 @@
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/thread_milling/FrezovaniZavituL.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"

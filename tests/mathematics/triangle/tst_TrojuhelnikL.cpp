@@ -5,7 +5,7 @@
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 #include "mathematics/triangle/TrojuhelnikL.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"

@@ -1,4 +1,4 @@
-#include "mathematics/ObrazekF.h"
+#include "frame/ObrazekF.h"
 
 #include "frame/HlavniRozhrani.h"
 #include "frame/Obrazky.h"
