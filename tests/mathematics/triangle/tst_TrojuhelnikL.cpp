@@ -95,14 +95,12 @@ private:
         return QString::fromLatin1(Text).replace(QLatin1Char('.'), QLocale().decimalPoint());
     }
     QString Zprava() const { return FList->lblHlaseniTrojuhelnik->text(); }
-    // Adds each row of a case table once for each decimal separator.
-    template<typename F> static void ProObaZapisy(F Radek)
+    // Adds the rows of a case table once for each decimal separator, named by the locale.
+    template<typename F> static void ProObaZapisy(F Radky)
     {
-        for (const auto &[nazev, jazyk] :
-            { std::pair { "cs", QLocale::Czech }, std::pair { "en", QLocale::English } })
-            Radek(nazev,
-                jazyk == QLocale::Czech ? QLocale(QLocale::Czech, QLocale::Czechia)
-                                        : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) })
+            Radky(locale.name().toLatin1().constData(), locale);
     }
     QString Napoveda(V v)
     {
