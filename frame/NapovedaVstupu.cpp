@@ -43,7 +43,7 @@ void TNapovedaVstupu::Skryt() const
         FCoVyplnit->hide();
 }
 
-QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
+QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace, const QString &Oddelovac)
 {
     QStringList kombinace;
     for (const QStringList &k : Kombinace) {
@@ -51,5 +51,5 @@ QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
         titulky.removeAll(QString());
         kombinace << titulky.join(QLatin1Char('+'));
     }
-    return kombinace.join(QStringLiteral(" / "));
+    return kombinace.join(Oddelovac);
 }

@@ -24,8 +24,10 @@ public:
     // Hides the heading and empties the text (hiding it in the ordinary style).
     void Skryt() const;
 
-    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out).
-    static QString Text(const QList<QStringList> &Kombinace);
+    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out); a page
+    // may separate the combinations otherwise (Oddelovac).
+    static QString Text(
+        const QList<QStringList> &Kombinace, const QString &Oddelovac = QStringLiteral(" / "));
 
 private:
     QLabel *FVyplnit;
