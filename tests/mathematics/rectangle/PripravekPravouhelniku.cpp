@@ -34,6 +34,9 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
     return vysledek;
 }
 
+TPripravek::TPripravek() = default;
+TPripravek::~TPripravek() = default;
+
 bool TPripravek::Otevrit()
 {
     if (!FormObrazek)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
+#include <QObject>
+#include <QTest>
 
 #include <memory>
 #include <utility>
@@ -47,6 +49,9 @@ struct TRadekZnaceni
 
 struct TPripravek
 {
+    TPripravek();
+    ~TPripravek();
+
     std::unique_ptr<TFormHlavni> Okno;
     TListPravouhelnik *List = nullptr;
 
@@ -67,6 +72,19 @@ struct TPripravek
     QList<V> Vstupy() const;
     // Checks the mark of each field of Role.
     void Oznaceno(const QMap<V, TRole> &Role) const;
+};
+
+// The base of the sheet's test classes: every test opens the sheet in a main window of its own.
+class TTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    TPripravek F;
+
+private Q_SLOTS:
+    void init() { QVERIFY(F.Otevrit()); }
+    void cleanup() { F.Zavrit(); }
 };
 
 } // namespace pravouhelnik_test

@@ -24,17 +24,11 @@ using platform::FontStyleFlag;
 
 // The square and rectangle sheet in the real main window, with the shell's three decimal places:
 // the priority lists, the marking and underline tables and the hints as the user meets them.
-class tst_PravouhelnikL : public QObject
+class tst_PravouhelnikL : public TTest
 {
     Q_OBJECT
 
-private:
-    TPripravek F;
-
 private Q_SLOTS:
-    void init() { QVERIFY(F.Otevrit()); }
-    void cleanup() { F.Zavrit(); }
-
     // The action: the command code, the sheet and the square's picture; typing in either number
     // format underlines and computes.
     void otevreniAPsani_data()

@@ -27,17 +27,11 @@ using Matematika::StrankaPravouhelnik;
 
 // What the square and rectangle sheet puts out and shows besides its fields: the controls as the
 // language file and the shell know them, the report, the RTF print set and the picture window.
-class tst_PravouhelnikSestava : public QObject
+class tst_PravouhelnikSestava : public TTest
 {
     Q_OBJECT
 
-private:
-    TPripravek F;
-
 private Q_SLOTS:
-    void init() { QVERIFY(F.Otevrit()); }
-    void cleanup() { F.Zavrit(); }
-
     // Names, tags, help context, the unit conversions and the translated captions.
     void prvky()
     {
