@@ -294,9 +294,6 @@ protected:
         return Vyplneno(Velicina, varianty::Hodnota(Pole(Velicina)));
     }
 
-    M &Model() const { return FModel; }
-    S &Stranka() const { return FStranka; }
-
 private:
     // The selector, the rows, the picture, the hint and the icon.
     void Vytvorit()
