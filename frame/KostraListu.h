@@ -291,8 +291,10 @@ protected:
             radky.begin(), radky.end(), [](const TRadekVeliciny &r) { return varianty::Citelne(r.Pole); });
     }
 
-    // The hint of the input combinations on sub-page Podlist: the captions of their rows.
-    QString TextNapovedy(int Podlist, const QList<QList<V>> &Kombinace) const
+    // The hint of the input combinations on sub-page Podlist: the captions of their rows, the
+    // combinations separated by Oddelovac.
+    QString TextNapovedy(
+        int Podlist, const QList<QList<V>> &Kombinace, const QString &Oddelovac = QStringLiteral(" / ")) const
     {
         QList<QStringList> titulky;
         for (const QList<V> &k : Kombinace) {
@@ -301,7 +303,7 @@ protected:
                 kombinace << Titulek(Podlist, v);
             titulky.append(kombinace);
         }
-        return TNapovedaVstupu::Text(titulky);
+        return TNapovedaVstupu::Text(titulky, Oddelovac);
     }
 
     // Binds the result buttons to their named handlers.

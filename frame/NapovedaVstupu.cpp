@@ -50,7 +50,7 @@ void TNapovedaVstupu::Zprava(const QString &Text)
         Skryt();
 }
 
-QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
+QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace, const QString &Oddelovac)
 {
     QStringList kombinace;
     for (const QStringList &k : Kombinace) {
@@ -58,5 +58,5 @@ QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
         titulky.removeAll(QString());
         kombinace << titulky.join(QLatin1Char('+'));
     }
-    return kombinace.join(QStringLiteral(" / "));
+    return kombinace.join(Oddelovac);
 }

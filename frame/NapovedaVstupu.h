@@ -30,8 +30,10 @@ public:
     // leaves a hint that shows alone.
     void Zprava(const QString &Text);
 
-    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out).
-    static QString Text(const QList<QStringList> &Kombinace);
+    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out); a page
+    // may separate the combinations otherwise (Oddelovac).
+    static QString Text(
+        const QList<QStringList> &Kombinace, const QString &Oddelovac = QStringLiteral(" / "));
 
 private:
     QLabel *FVyplnit;

@@ -110,10 +110,37 @@ public:
     void Nahled() const;
 };
 
-// The plane figures and solids.
+// The square and rectangle sheet (C04): marking and computability of its seven quantities, its
+// report and its RTF print set.
 class TPravouhelnik : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniUhlopricka(quint16 CisloVypoctu);
+    void ObarveniPolomerO(quint16 CisloVypoctu);
+    void ObarveniPolomerV(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyUhlopricka() const;
+    void VypoctyPolomerO() const;
+    void VypoctyPolomerV() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+
+// The other plane figures and the solids.
 class TKosouhelnik : public TObrazec
 {
 };
