@@ -1,0 +1,173 @@
+#include "frame/HlavniRozhrani.h"
+#include "frame/KontextNapovedy.h"
+#include "frame/ObrazekF.h"
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "mathematics/Matematika.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/Tag.h"
+#include "shell/HlavniF.h"
+#include "tests/mathematics/sphere/PripravekKoule.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QToolButton>
+
+using namespace koule_test;
+
+// What the sphere sheet puts out and shows besides its fields: the controls as the language
+// file and the shell know them, the report and the picture window.
+class tst_KouleSestava : public TTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Names, tags, help context, the unit conversions, the translated captions and their colours.
+    void prvky()
+    {
+        const QColor vychozi = F.Tlacitko(M)->palette().color(QPalette::Active, QPalette::ButtonText);
+        const QColor namornicka(0x00, 0x00, 0x80), zelena(0x00, 0x80, 0x00), kastanova(0x80, 0x00, 0x00),
+            modrozelena(0x00, 0x80, 0x80);
+        const QList<std::tuple<Vel, const char *, const char *, TJednotkaPole, QColor>> radky = {
+            { D, "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka },
+            { R, "Poloměr (R)", "mm", TJednotkaPole::Milimetr, zelena },
+            { a, "Poloměr (a)", "mm", TJednotkaPole::Milimetr, kastanova },
+            { b, "Poloměr (b)", "mm", TJednotkaPole::Milimetr, kastanova },
+            { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
+            { M, "Obsah pláště", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+            { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi },
+            { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+        };
+        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
+            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
+            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
+            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
+            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
+            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1422);
+            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1422);
+            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
+            QVERIFY(jednotkaTlacitko);
+            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
+            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
+            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
+            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
+            QVERIFY(F.Pole(v)->zeroEmpty());
+        }
+        QVERIFY(vychozi != namornicka && vychozi != zelena && vychozi != kastanova && vychozi != modrozelena);
+        QCOMPARE(F.List->rgpKoule->objectName(), QStringLiteral("rgpKoule"));
+        QCOMPARE(F.List->rgpKoule->caption(), QStringLiteral("Typ koule"));
+        QCOMPARE(F.List->rgpKoule->items(),
+            (QStringList { QStringLiteral("Celá koule"), QStringLiteral("Kulová výseč"),
+                QStringLiteral("Kulová úseč"), QStringLiteral("Kulová vrstva") }));
+        QCOMPARE(napoveda::KontextOf(F.List->rgpKoule), 1422);
+        QCOMPARE(F.List->imgKouleC->objectName(), QStringLiteral("imgKouleC"));
+        QCOMPARE(platform::tagOf(F.List->imgKouleC), 1005);
+        QCOMPARE(F.List->lblKouleVyplnit->objectName(), QStringLiteral("lblKouleVyplnit"));
+        QCOMPARE(platform::tagOf(F.List->lblKouleVyplnit), 1004);
+        QCOMPARE(F.List->lblHlaseniKoule->objectName(), QStringLiteral("lblHlaseniKoule"));
+        QCOMPARE(F.List->imgKoule->objectName(), QStringLiteral("imgKoule"));
+        QCOMPARE(F.List->imgKoule->pixmap().size(), QSize(32, 32));
+    }
+
+    // The report by shape, after a zone's report of eight rows: the shape's rows with their
+    // values in the fields' styles, the rows after them empty, the title, the picture, the footer.
+    void sestava_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<Vel>("vysledek");
+        QTest::addColumn<QList<Vel>>("radky");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("whole sphere")
+            << 0 << V << QList<Vel> { D, R, V, S } << QStringLiteral("Koule (Celá koule )");
+        QTest::newRow("sector") << 1 << V << QList<Vel> { D, R, a, h, V, S }
+                                << QStringLiteral("Koule (Kulová výseč )");
+        QTest::newRow("cap") << 2 << V << QList<Vel> { D, R, a, h, M, V, S }
+                             << QStringLiteral("Koule (Kulová úseč )");
+        QTest::newRow("zone") << 3 << V << QList<Vel> { D, R, a, b, h, M, V, S }
+                              << QStringLiteral("Koule (Kulová vrstva )");
+    }
+    void sestava()
+    {
+        QFETCH(int, typ);
+        QFETCH(Vel, vysledek);
+        QFETCH(QList<Vel>, radky);
+        QFETCH(QString, titulek);
+        F.Typ(3);
+        F.Vyplnit(Hodnoty(3, Vsechny));
+        F.Tlacitko(V)->click();
+        pripravek::Sestava("C13");
+        F.Typ(typ);
+        F.Vyplnit(Hodnoty(typ, { D, h }));
+        F.Tlacitko(vysledek)->click();
+        QVERIFY(VystupyStranek::Najit(QStringLiteral("C13"))->SpravnyVysledek());
+        const TReportForm &s
+            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
+        QCOMPARE(s.rllblPolozka->caption(), titulek);
+        for (int n = 1; n <= 23; ++n) {
+            const QByteArray radek = QByteArray::number(n);
+            if (n > radky.size()) {
+                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
+                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
+                QVERIFY2(s.rllblJednotka(n)->caption().isEmpty(), radek);
+                continue;
+            }
+            const Vel v = radky[n - 1];
+            QCOMPARE(s.rllblText(n)->caption(), F.Tlacitko(v)->text());
+            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
+            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
+            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
+            QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
+        }
+        QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
+            report::FontStyles(report::FontStyle::Bold));
+        QCOMPARE(s.rllblHodnota(radky.indexOf(S) + 1)->fontStyle(),
+            report::FontStyles(report::FontStyle::StrikeOut));
+        QVERIFY(!s.rlimgZaklad->isEmpty());
+        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
+        const QString pdf = QDir::temp().filePath(QStringLiteral("koule_%1.pdf").arg(typ));
+        QString chyba;
+        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // The picture of each shape, its window; opening the sheet again keeps the values and the
+    // shape and resets the marks.
+    void obrazek()
+    {
+        QList<QByteArray> obrazky;
+        for (int typ = 0; typ < 4; ++typ) {
+            F.Typ(typ);
+            const QByteArray svg = F.List->imgKouleC->svg();
+            QVERIFY(!svg.isEmpty());
+            QVERIFY(!obrazky.contains(svg));
+            obrazky.append(svg);
+        }
+        QTest::mouseDClick(F.List->imgKouleC, Qt::LeftButton);
+        QVERIFY(FormObrazek->isVisible());
+        QVERIFY(!FormObrazek->isModal());
+        QCOMPARE(FormObrazek->imgObrazek->svg(), obrazky.last());
+        F.Vyplnit({ { R, 5 } });
+        F.Tlacitko(D)->click();
+        QVERIFY(Matematika::StrankaKoule.SpravnyVysledek);
+        F.Okno->SpustitAkci(QStringLiteral("aTrojuhelnik"), F.Okno.get());
+        // Leaving the sheet leaves the picture window open.
+        QVERIFY(FormObrazek->isVisible());
+        F.Okno->SpustitAkci(QStringLiteral("aKoule"), F.Okno.get());
+        QCOMPARE(F.List->rgpKoule->itemIndex(), 3);
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C13"));
+        PRESNE(F.Pole(D)->value(), 10.0);
+        QVERIFY(!Matematika::StrankaKoule.SpravnyVysledek);
+        F.Oznaceno({ { D, TRole::Zadna }, { R, TRole::Zadna } });
+    }
+};
+
+PELVANT_TEST(tst_KouleSestava)
+#include "tst_KouleSestava.moc"
