@@ -1,23 +1,8 @@
 #include "tests/mathematics/rhombus/PripravekKosouhelniku.h"
 
-#include "frame/NahledF.h"
-#include "frame/ObrazekF.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/FontStyle.h"
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/ResultButton.h"
-#include "shell/HlavniF.h"
+#include <QMap>
 
 namespace kosouhelnik_test {
-
-namespace {
-
-constexpr convar::TColor Spocitana = 0x0080FF80;
-constexpr convar::TColor Nepocitana = 0x008080FF;
-
-} // namespace
 
 const char *Nazev(V Velicina)
 {
@@ -42,56 +27,10 @@ THodnoty Hodnoty(int Typ, const QList<V> &Veliciny)
     return vysledek;
 }
 
-TPripravek::TPripravek() = default;
-TPripravek::~TPripravek() = default;
-
-bool TPripravek::Otevrit()
-{
-    if (!FormObrazek)
-        FormObrazek = new TFormObrazek();
-    if (!FormNahled)
-        FormNahled = new TFormNahled();
-    Okno = pripravek::Okno(false);
-    if (!Okno)
-        return false;
-    List = pripravek::Otevrit<TListKosouhelnik>(*Okno, "aKosouhelnik", "tsKosouhelnik");
-    return List != nullptr;
-}
-
-bool TPripravek::Obnovit()
-{
-    convar::NastavitVychoziHodnoty();
-    convar::VsechnaDesetinnaMista = false;
-    convar::HodnotyVstupu = pripravek::Vstup;
-    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
-    FormObrazek->hide();
-    Typ(Kosoctverec);
-    Vyplnit({});
-    Okno->SpustitAkci(QStringLiteral("aKosouhelnik"), Okno.get());
-    return Okno->List(QStringLiteral("tsKosouhelnik")) == List && List->isVisible();
-}
-
-void TPripravek::Zavrit()
-{
-    FormObrazek->hide();
-    pripravek::Zavrit(Okno);
-    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
-}
-
-platform::NumericEdit *TPripravek::Pole(V Velicina) const
-{
-    return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
-}
-
-void TPripravek::Typ(int Typ) const
-{
-    List->rgpKosouhelnik->setItemIndex(Typ);
-}
-
-void TPripravek::Vyplnit(const THodnoty &Hodnoty) const
-{
-    pripravek::Vyplnit([this](V v) { return List->Pole(v); }, Vsechny, Hodnoty);
-}
+TPripravek::TPripravek()
+    : obrazec_test::TPripravek<TListKosouhelnik, V> { "aKosouhelnik", "tsKosouhelnik",
+        kosouhelnik_test::Vsechny, &kosouhelnik_test::Nazev, {}, {} }
+{ }
 
 void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
 {
@@ -101,51 +40,6 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
         { q, &P::ObarveniUhloprickaQ }, { r, &P::ObarveniPolomerV }, { al, &P::ObarveniUhelA },
         { be, &P::ObarveniUhelB }, { O, &P::ObarveniObvod }, { S, &P::ObarveniObsah } };
     (Matematika::StrankaKosouhelnik.*metody[Velicina])(Varianta);
-}
-
-QList<V> TPripravek::Vstupy() const
-{
-    QList<V> vstupy;
-    for (V v : Vsechny) {
-        if (platform::fieldBackground(Pole(v)) == platform::toQColor(pripravek::Vstup))
-            vstupy.append(v);
-    }
-    return vstupy;
-}
-
-void TPripravek::Oznaceno(const QMap<V, TRole> &Role) const
-{
-    for (auto it = Role.begin(); it != Role.end(); ++it) {
-        convar::TColor barva = platform::colors::clWindow;
-        platform::FontStyle styl;
-        switch (it.value()) {
-        case TRole::Vstup:
-            barva = pripravek::Vstup;
-            break;
-        case TRole::Nepouzite:
-            barva = Nepocitana;
-            styl = platform::FontStyleFlag::StrikeOut;
-            break;
-        case TRole::Vysledek:
-            barva = Spocitana;
-            styl = platform::FontStyleFlag::Bold;
-            break;
-        case TRole::Zadna:
-            break;
-        }
-        QVERIFY2(platform::fieldBackground(Pole(it.key())) == platform::toQColor(barva), Nazev(it.key()));
-        QVERIFY2(platform::fontStyle(Pole(it.key())) == styl, Nazev(it.key()));
-    }
-}
-
-QList<V> TPripravek::Podtrzene() const
-{
-    QList<V> podtrzene;
-    for (V v : Vsechny) {
-        if (Tlacitko(v)->isUnderlined())
-            podtrzene.append(v);
-    }
-    return podtrzene;
 }
 
 } // namespace kosouhelnik_test

@@ -2,8 +2,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/rhombus/KosouhelnikL.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -14,7 +12,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -252,10 +249,9 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
-        for (V v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-        QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
-            pripravek::Obecne("rsNENIVYPOCITANO"));
+        QCOMPARE(F.Vstupy(), QList<V> {});
+        F.Oznaceno({ { vysledek, TRole::Zadna } });
+        obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // A computation the model refuses ends the press: its box, the field empty (not the value it
@@ -280,14 +276,9 @@ private Q_SLOTS:
         QFETCH(V, vysledek);
         F.Typ(typ);
         F.Vyplnit(hodnoty);
-        testsupport::modals().expectBox();
-        F.Tlacitko(vysledek)->click();
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QVERIFY2(boxy[0].text.startsWith(pripravek::Obecne("rsVYJIMKA")), qPrintable(boxy[0].text));
-        QCOMPARE(boxy[0].title, convar::rsCHYBA);
+        obrazec_test::OveritChybuModelu([this, vysledek] { F.Tlacitko(vysledek)->click(); });
         QCOMPARE(F.Pole(vysledek)->displayText(), QString());
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle());
+        F.Oznaceno({ { vysledek, TRole::Zadna } });
         QCOMPARE(F.Vstupy(), QList<V> {});
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
     }
@@ -462,54 +453,19 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Oznacit(vysledek, varianta);
         QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-        const bool bezRadku = vstupy.isEmpty();
-        QMap<V, TRole> role;
-        for (V v : Vsechny)
-            role[v] = v == vysledek  ? TRole::Vysledek
-                : vstupy.contains(v) ? TRole::Vstup
-                : bezRadku           ? TRole::Zadna
-                                     : TRole::Nepouzite;
-        F.Oznaceno(role);
+        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
     }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
-    void barvy_data()
-    {
-        QTest::addColumn<int>("obarvovat");
-        QTest::addColumn<bool>("vychozi");
-        for (int o : { 0, 1, 2 }) {
-            QTest::addRow("colouring %d, default colours", o) << o << true;
-            QTest::addRow("colouring %d, user colours", o) << o << false;
-        }
-    }
+    void barvy_data() { obrazec_test::SloupceBarev(); }
     void barvy()
     {
-        QFETCH(int, obarvovat);
-        QFETCH(bool, vychozi);
-        convar::Obarvovat = quint8(obarvovat);
-        if (!vychozi) {
-            convar::HodnotySpocitane = 0x0000FF00;
-            convar::HodnotyNepocitane = 0x000000FF;
-        }
+        obrazec_test::NastavitBarvy();
         F.Typ(Kosodelnik);
         F.Vyplnit({ { a, 3 }, { b, 4 } });
         F.Tlacitko(O)->click();
         PRESNE(F.Pole(O)->value(), 14.0);
-        for (V v : Vsechny) {
-            const convar::TColor barva = v == O ? convar::HodnotySpocitane
-                : (v == a || v == b)            ? convar::HodnotyVstupu
-                                                : convar::HodnotyNepocitane;
-            const FontStyle styl = !vychozi || v == a || v == b ? FontStyle()
-                : v == O                                        ? FontStyle(FontStyleFlag::Bold)
-                                                                : FontStyle(FontStyleFlag::StrikeOut);
-            QVERIFY2(platform::fontStyle(F.Pole(v)) == styl, Nazev(v));
-            QVERIFY2(platform::fieldTextColor(F.Pole(v))
-                    == platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText),
-                Nazev(v));
-            QVERIFY2(platform::fieldBackground(F.Pole(v))
-                    == platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow),
-                Nazev(v));
-        }
+        F.Oznaceno(F.Role(O, { a, b }));
         QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
     }
 
@@ -692,22 +648,8 @@ private Q_SLOTS:
         QFETCH(V, tlacitko);
         QFETCH(QString, text);
         F.Typ(typ);
-        Q_EMIT F.Tlacitko(tlacitko)->mouseMoved(QPoint(2, 2));
-        QCOMPARE(F.List->lblHlaseniKosouhelnik->text(), text);
-        QCOMPARE(F.List->lblKosouhVyplnit->isVisible(), !text.isEmpty());
-        const auto barva = [this] {
-            const QLabel *hlaseni = F.List->lblHlaseniKosouhelnik;
-            return hlaseni->palette().color(hlaseni->foregroundRole());
-        };
-        if (!text.isEmpty()) {
-            QCOMPARE(barva(), QColor(0x80, 0x80, 0x80));
-            QVERIFY(!F.List->lblHlaseniKosouhelnik->font().bold());
-        }
-        Q_EMIT F.Tlacitko(tlacitko)->mouseLeft();
-        QVERIFY(F.List->lblKosouhVyplnit->isHidden());
-        QVERIFY(F.List->lblHlaseniKosouhelnik->text().isEmpty());
-        QVERIFY(F.List->lblHlaseniKosouhelnik->font().bold());
-        QCOMPARE(barva(), QColor(0xFF, 0x00, 0x00));
+        obrazec_test::OveritNapovedu(
+            F.Tlacitko(tlacitko), F.List->lblKosouhVyplnit, F.List->lblHlaseniKosouhelnik, text);
     }
 };
 

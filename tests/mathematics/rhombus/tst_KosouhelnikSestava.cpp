@@ -1,13 +1,10 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
-#include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -17,8 +14,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
@@ -122,35 +117,23 @@ private Q_SLOTS:
         const TReportForm &s
             = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
         QCOMPARE(s.rllblPolozka->caption(), titulek);
-        for (int n = 1; n <= 23; ++n) {
-            const QByteArray radek = QByteArray::number(n);
-            if (n > radky.size()) {
-                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
-                continue;
-            }
-            const V v = radky[n - 1];
+        QList<obrazec_test::TRadekSestavy> ocekavane;
+        for (V v : radky) {
             const bool uhel = v == al || v == be;
-            QCOMPARE(s.rllblText(n)->caption(), uhel ? QStringLiteral("Úhel") : F.Tlacitko(v)->text());
-            QCOMPARE(s.rllblSymbolRadku(n)->caption(),
+            ocekavane.append({ uhel ? QStringLiteral("Úhel") : F.Tlacitko(v)->text(),
                 v == al       ? QStringLiteral("(a)")
                     : v == be ? QStringLiteral("(b)")
-                              : QString());
-            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
-            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
-            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
+                              : QString(),
+                F.Pole(v), F.List->Jednotka(v) });
         }
+        obrazec_test::OveritRadkySestavy(s, ocekavane);
         QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
             report::FontStyles(report::FontStyle::Bold));
         QCOMPARE(s.rllblHodnota(radky.indexOf(O) + 1)->fontStyle(),
             report::FontStyles(report::FontStyle::StrikeOut));
         QVERIFY(!s.rlimgZaklad->isEmpty());
         QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("kosouhelnik_%1.pdf").arg(typ));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        obrazec_test::UlozitPdf(s, QStringLiteral("kosouhelnik_%1").arg(typ));
     }
 
     // An angle's caption without "(" leaves its row's text empty; the symbol still prints.
@@ -177,37 +160,29 @@ private Q_SLOTS:
         pripravek::Zadat(F.Pole(r), 1);
         F.Tlacitko(S)->click();
         StrankaKosouhelnik.Tisk();
-        const QStringList &radky = TiskRTF.TiskovaSestava;
-        // "%-35s%15s %-1s": the caption, the value and the unit; α and ² are beyond the RTF's code
-        // page, written as Unicode escapes.
-        const auto parametr = [](const QString &Popis, const QString &Hodnota, const QString &Jednotka) {
-            return QStringLiteral("\\pard\\f1")
-                + TTisk::RtfText(
-                    QStringLiteral("%1%2 %3 ").arg(Popis, -35).arg(Hodnota, 15).arg(Jednotka, -1))
-                + QStringLiteral("\\par");
-        };
-        const QStringList ocekavane = {
-            parametr(QStringLiteral("Typ kosoúhelníku"), QStringLiteral("Kosodélník"), QString()),
-            parametr(QStringLiteral("Strana (a)"), QStringLiteral("3"), QStringLiteral("mm")),
-            parametr(QStringLiteral("Strana (b)"), QStringLiteral("4"), QStringLiteral("mm")),
-            parametr(QStringLiteral("Úhel (α)"), QStringLiteral("90"), QStringLiteral("°")),
-            parametr(QStringLiteral("Obsah"), QStringLiteral("12"), QStringLiteral("mm²")),
-        };
-        QCOMPARE(radky.mid(5, 5), ocekavane);
-        QVERIFY(radky[0].startsWith(QStringLiteral("{\\rtf1")));
-        QCOMPARE(radky[4], QStringLiteral("\\pard\\fs22\\b\\ul Kosoúhelník\\ul0\\b0\\par"));
-        QCOMPARE(radky.size(), 10 + 5);
-        QCOMPARE(radky.last(), QStringLiteral("}"));
-        QCOMPARE(FormNahled->Rtf(), TiskRTF.RtfDokument());
-        QVERIFY(!FormNahled->isVisible());
+        using obrazec_test::RadekTisku;
+        obrazec_test::OveritTisk(QStringLiteral("Kosoúhelník"),
+            {
+                RadekTisku(QStringLiteral("Typ kosoúhelníku"), QStringLiteral("Kosodélník"), QString()),
+                RadekTisku(QStringLiteral("Strana (a)"), QStringLiteral("3"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Strana (b)"), QStringLiteral("4"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Úhel (α)"), QStringLiteral("90"), QStringLiteral("°")),
+                RadekTisku(QStringLiteral("Obsah"), QStringLiteral("12"), QStringLiteral("mm²")),
+            });
 
-        // The rhombus prints every filled field, r and β among them.
+        // The rhombus prints every filled field, r and β among them: no mark is left.
         F.Typ(Kosoctverec);
         StrankaKosouhelnik.Tisk();
-        const QString text = TiskRTF.TiskovaSestava.join(QString());
-        QVERIFY(text.contains(QStringLiteral("Poloměr (r)")));
-        QVERIFY(text.contains(TTisk::RtfText(QStringLiteral("Úhel (β)"))));
-        QVERIFY(text.contains(QStringLiteral("Kosočtverec")));
+        obrazec_test::OveritTisk(QStringLiteral("Kosoúhelník"),
+            {
+                RadekTisku(QStringLiteral("Typ kosoúhelníku"), QStringLiteral("Kosočtverec"), QString()),
+                RadekTisku(QStringLiteral("Strana (a)"), QStringLiteral("3"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Strana (b)"), QStringLiteral("4"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Poloměr (r)"), QStringLiteral("1"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Úhel (α)"), QStringLiteral("90"), QStringLiteral("°")),
+                RadekTisku(QStringLiteral("Úhel (β)"), QStringLiteral("60"), QStringLiteral("°")),
+                RadekTisku(QStringLiteral("Obsah"), QStringLiteral("12"), QStringLiteral("mm²")),
+            });
     }
 
     // The picture of the shape and its window; leaving the sheet leaves the window open.
