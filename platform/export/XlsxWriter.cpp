@@ -18,11 +18,12 @@ using CellSink = std::function<void(const XlsxWriter::Cell &)>;
 
 // A text that is a number in the locale, as the user sees it, becomes a number shown with the
 // same decimals, as a spreadsheet takes such a text typed into a cell; any other text stays text.
-void addText(const CellSink &cells, int row, int column, const QString &text)
+void addText(const CellSink &cells, int row, int column, const QString &text, bool readNumbers = true)
 {
     if (text.isEmpty())
         return;
-    if (const std::optional<DisplayedNumber> number = readDisplayedNumber(text))
+    if (const std::optional<DisplayedNumber> number
+        = readNumbers ? readDisplayedNumber(text) : std::optional<DisplayedNumber>())
         cells(XlsxWriter::Cell { row, column, true, text, number->value, xlsxNumberFormat(*number) });
     else
         cells(XlsxWriter::Cell { row, column, false, text, 0.0, QString() });
@@ -74,7 +75,8 @@ void XlsxWriter::writeCells(const Document &document, const std::function<void(c
     for (qsizetype item = 0; item < table.rowCount(); ++item, ++row) {
         const QStringList texts = table.rowTexts(item);
         for (qsizetype column = 0; column < table.columns.size(); ++column)
-            addText(out, row, static_cast<int>(column) + 1, texts[column]);
+            addText(
+                out, row, static_cast<int>(column) + 1, texts[column], !table.textColumns.contains(column));
     }
 }
 

@@ -124,6 +124,21 @@ private Q_SLOTS:
         QTEST(cells[1].format, "format");
     }
 
+    // A column of numerals in other bases stays text, however its texts read.
+    void textColumnKeepsNumerals()
+    {
+        Document d;
+        d.table.columns = { QStringLiteral("Soustava"), QStringLiteral("Hodnota") };
+        d.table.rows = { { "16", "1E5" }, { "2", "00101" } };
+        d.table.textColumns = { 1 };
+        QStringList layout;
+        for (const XlsxWriter::Cell &cell : XlsxWriter::cells(d))
+            layout << reference(cell.row, cell.column) + QLatin1Char('=') + cell.text
+                    + (cell.isNumber ? "#" : "");
+        QCOMPARE(
+            layout, QStringList({ "A2=Soustava", "B2=Hodnota", "A3=16#", "B3=1E5", "A4=2#", "B4=00101" }));
+    }
+
     // The same in a real reader, in either locale.
     void numbersOpenAsNumbers_data()
     {
