@@ -80,10 +80,10 @@ namespace {
 
 // The target written as a platform::AtomicFile; any failure throws SaveError and leaves the old
 // file as it was.
-class AtomicFile
+class TargetFile
 {
 public:
-    explicit AtomicFile(const QString &fileName)
+    explicit TargetFile(const QString &fileName)
         : m_file(fileName)
     {
         check(m_file.open());
@@ -106,14 +106,14 @@ private:
 
 void TextWriter::save(const Document &document, const QString &fileName) const
 {
-    AtomicFile file(fileName);
+    TargetFile file(fileName);
     encode(document, 1 << 20, [&file](const QByteArray &piece) { file.write(piece); });
     file.commit();
 }
 
 void saveAtomically(const QString &fileName, const QByteArray &bytes)
 {
-    AtomicFile file(fileName);
+    TargetFile file(fileName);
     file.write(bytes);
     file.commit();
 }
