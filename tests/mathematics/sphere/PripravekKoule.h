@@ -1,82 +1,50 @@
 #pragma once
 
 #include "mathematics/sphere/KouleL.h"
-#include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 
 #include <QList>
-#include <QMap>
 #include <QMetaType>
-#include <QObject>
-#include <QTest>
 
-#include <memory>
 #include <utility>
 
-class TFormHlavni;
-
-namespace platform {
-class NumericEdit;
-}
-
-// What the tests of the sphere sheet share: the real main window with the sheet opened through
-// its action, the values of one sphere and its parts, and reading the marks back.
+// What the tests of the sphere sheet share: the figure sheets' fixture on this sheet, its
+// quantities' names and one sphere with its parts to fill it with.
 namespace koule_test {
 
 using Vel = TVelicinaKoule;
 using THodnoty = QList<std::pair<Vel, double>>;
+using obrazec_test::TRole;
 
-using namespace koule;
+using koule::D, koule::R, koule::a, koule::b, koule::h, koule::M, koule::V, koule::S;
 inline const QList<Vel> Vsechny = { D, R, a, b, h, M, V, S };
-inline const char *const Tvary[] = { "whole sphere", "sector", "cap", "zone" };
+// The shapes by the selector's items.
+constexpr int Cela = 0, Vysec = 1, Usec = 2, Vrstva = 3;
 
-// The symbol of a quantity, for row names.
+// The symbol of a quantity and the name of a shape, for row names.
 const char *Nazev(Vel Velicina);
+const char *NazevTypu(int Typ);
 // The fields of one sphere of radius 5 and its part of shape Typ as the sheet shows them (three
 // decimal places): the sector and the cap of height 2 over a base of radius 4, the zone of height
 // 7 between bases of radius 4 and 3. Any formula of the shape gives a value above zero from them.
 THodnoty Hodnoty(int Typ, const QList<Vel> &Veliciny);
 
-// How a field is marked: as an input, as not used, as the result, or not at all.
-enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
-
-struct TPripravek
+struct TPripravek : obrazec_test::TPripravek<TListKoule, Vel>
 {
     TPripravek();
-    ~TPripravek();
-
-    std::unique_ptr<TFormHlavni> Okno;
-    TListKoule *List = nullptr;
-
-    // The window with the shell's three decimal places, the sheet opened by its action; inputs
-    // are marked in pripravek::Vstup (Obarvovat 1).
-    bool Otevrit();
-    void Zavrit();
-
-    platform::NumericEdit *Pole(Vel Velicina) const;
-    platform::ResultButton *Tlacitko(Vel Velicina) const { return List->Tlacitko(Velicina); }
-    // Chooses the shape (-1: none), as a click on the selector does.
-    void Typ(int Typ) const;
-    // Empties every field, then writes the values in as typing does.
-    void Vyplnit(const THodnoty &Hodnoty) const;
     // The page logic's marking of Velicina after variant Varianta.
     void Oznacit(Vel Velicina, quint16 Varianta) const;
-    // The fields marked as inputs, in the order of the quantities.
-    QList<Vel> Vstupy() const;
-    // Checks the mark of each field of Role.
-    void Oznaceno(const QMap<Vel, TRole> &Role) const;
 };
 
-// The base of the sheet's test classes: every test opens the sheet in a main window of its own.
-class TTest : public QObject
+// The base of the sheet's test classes.
+class TTest : public obrazec_test::TTest
 {
-    Q_OBJECT
-
 protected:
     TPripravek F;
 
-private Q_SLOTS:
-    void init() { QVERIFY(F.Otevrit()); }
-    void cleanup() { F.Zavrit(); }
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace koule_test

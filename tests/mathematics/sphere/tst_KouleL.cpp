@@ -2,8 +2,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/sphere/KouleL.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -14,9 +12,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace koule_test;
@@ -33,36 +31,45 @@ using TSeznam = std::tuple<int, Vel, QList<QList<Vel>>>;
 const QList<TSeznam> &Seznamy()
 {
     static const QList<TSeznam> seznamy = {
-        { 0, D, { { R }, { V }, { S } } },
-        { 0, R, { { D }, { V }, { S } } },
-        { 0, V, { { D }, { R }, { S } } },
-        { 0, S, { { D }, { R }, { V } } },
+        { Cela, D, { { R }, { V }, { S } } },
+        { Cela, R, { { D }, { V }, { S } } },
+        { Cela, V, { { D }, { R }, { S } } },
+        { Cela, S, { { D }, { R }, { V } } },
 
-        { 1, D, { { R }, { h, V }, { a, h } } },
-        { 1, R, { { D }, { h, V }, { a, h } } },
-        { 1, a, { { D, h }, { R, h } } },
-        { 1, h, { { D, V }, { D, a, S }, { R, V }, { R, a, S } } },
-        { 1, V, { { D, h }, { R, h } } },
-        { 1, S, { { D, a, h }, { R, a, h } } },
+        { Vysec, D, { { R }, { h, V }, { a, h } } },
+        { Vysec, R, { { D }, { h, V }, { a, h } } },
+        { Vysec, a, { { D, h }, { R, h } } },
+        { Vysec, h, { { D, V }, { D, a, S }, { R, V }, { R, a, S } } },
+        { Vysec, V, { { D, h }, { R, h } } },
+        { Vysec, S, { { D, a, h }, { R, a, h } } },
 
-        { 2, D, { { R }, { a, h }, { h, V }, { h, M } } },
-        { 2, R, { { D }, { a, h }, { h, V }, { h, M } } },
-        { 2, a, { { D, h }, { R, h }, { h, V } } },
-        { 2, h, { { a, S }, { a, M }, { D, M }, { R, M } } },
-        { 2, M, { { a, h }, { D, h }, { R, h } } },
-        { 2, V, { { D, h }, { R, h }, { a, h } } },
-        { 2, S, { { D, h }, { R, h }, { a, h } } },
+        { Usec, D, { { R }, { a, h }, { h, V }, { h, M } } },
+        { Usec, R, { { D }, { a, h }, { h, V }, { h, M } } },
+        { Usec, a, { { D, h }, { R, h }, { h, V } } },
+        { Usec, h, { { a, S }, { a, M }, { D, M }, { R, M } } },
+        { Usec, M, { { a, h }, { D, h }, { R, h } } },
+        { Usec, V, { { D, h }, { R, h }, { a, h } } },
+        { Usec, S, { { D, h }, { R, h }, { a, h } } },
 
-        { 3, D, { { R }, { h, M }, { a, b, h } } },
-        { 3, R, { { D }, { h, M }, { a, b, h } } },
-        { 3, a, { { b, h, V }, { D, b, h, S }, { R, b, h, S } } },
-        { 3, b, { { a, h, V }, { D, a, h, S }, { R, a, h, S } } },
-        { 3, h, { { D, M }, { R, M }, { D, a, b, S }, { R, a, b, S } } },
-        { 3, M, { { D, h }, { R, h } } },
-        { 3, V, { { a, b, h } } },
-        { 3, S, { { D, a, b, h }, { R, a, b, h } } },
+        { Vrstva, D, { { R }, { h, M }, { a, b, h } } },
+        { Vrstva, R, { { D }, { h, M }, { a, b, h } } },
+        { Vrstva, a, { { b, h, V }, { D, b, h, S }, { R, b, h, S } } },
+        { Vrstva, b, { { a, h, V }, { D, a, h, S }, { R, a, h, S } } },
+        { Vrstva, h, { { D, M }, { R, M }, { D, a, b, S }, { R, a, b, S } } },
+        { Vrstva, M, { { D, h }, { R, h } } },
+        { Vrstva, V, { { a, b, h } } },
+        { Vrstva, S, { { D, a, b, h }, { R, a, b, h } } },
     };
     return seznamy;
+}
+
+// Every field without a mark.
+QMap<Vel, TRole> Neoznacene()
+{
+    QMap<Vel, TRole> role;
+    for (Vel v : Vsechny)
+        role[v] = TRole::Zadna;
+    return role;
 }
 
 } // namespace
@@ -92,31 +99,31 @@ private Q_SLOTS:
         QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
         QVERIFY(F.Okno->Akce(QStringLiteral("aKoule"))->isChecked());
         QVERIFY(F.Okno->Akce(QStringLiteral("aNastrojeMatematika"))->isChecked());
-        QCOMPARE(F.List->rgpKoule->itemIndex(), 0);
+        QCOMPARE(F.List->rgpKoule->itemIndex(), Cela);
         QVERIFY(F.List->imgKouleC->hasPicture());
         QVERIFY(F.List->lblKouleVyplnit->isHidden());
         QVERIFY(!F.List->imgKoule->pixmap().isNull());
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
-        QVERIFY(!F.Tlacitko(D)->isUnderlined());
+        QCOMPARE(F.Podtrzene(), QList<Vel> {});
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
         QTest::keyClicks(F.Pole(R), polomer);
-        QVERIFY(F.Tlacitko(D)->isUnderlined());
-        QVERIFY(F.Tlacitko(V)->isUnderlined());
+        QCOMPARE(F.Podtrzene(), (QList<Vel> { D, V, S }));
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 5.0);
         QVERIFY(StrankaKoule.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(D)), FontStyle(FontStyleFlag::Bold));
+        F.Oznaceno(F.Role(D, { R }));
         // Typing removes the marks and the valid result.
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
         QTest::keyClicks(F.Pole(R), QStringLiteral("1"));
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(D)), FontStyle());
+        F.Oznaceno(Neoznacene());
     }
 
     // Each line of every shape's priority list wins over the lines after it: its inputs and those
-    // of every later line are filled, and exactly its inputs are marked as inputs.
+    // of every later line that leave the earlier lines unmatched are filled, and exactly its
+    // inputs are marked as inputs.
     void poradi_data()
     {
         QTest::addColumn<int>("typ");
@@ -125,10 +132,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<Vel>>("vstupy");
         for (const auto &[typ, vysledek, radky] : Seznamy()) {
             for (int i = 0; i < radky.size(); ++i) {
-                QList<Vel> vyplnene;
-                for (int j = i; j < radky.size(); ++j)
-                    vyplnene += radky[j];
-                QTest::addRow("%s, %s, line %d", Tvary[typ], Nazev(vysledek), i + 1)
+                const auto zadnaDrivejsi = [&radky, i](const QList<Vel> &Vyplnene) {
+                    return std::none_of(
+                        radky.begin(), radky.begin() + i, [&Vyplnene](const QList<Vel> &Radek) {
+                            return std::all_of(Radek.begin(), Radek.end(),
+                                [&Vyplnene](Vel v) { return Vyplnene.contains(v); });
+                        });
+                };
+                QList<Vel> vyplnene = radky[i];
+                for (int j = i + 1; j < radky.size(); ++j) {
+                    if (zadnaDrivejsi(vyplnene + radky[j]))
+                        vyplnene += radky[j];
+                }
+                QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
                     << typ << vysledek << vyplnene << radky[i];
             }
         }
@@ -145,6 +161,7 @@ private Q_SLOTS:
         QVERIFY(F.Pole(vysledek)->value() > 0);
         QVERIFY(StrankaKoule.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
+        std::sort(vstupy.begin(), vstupy.end());
         QCOMPARE(F.Vstupy(), vstupy);
     }
 
@@ -157,19 +174,19 @@ private Q_SLOTS:
         QTest::addColumn<double>("ocekavano");
         QTest::addColumn<QList<Vel>>("vstupy");
         QTest::newRow("whole sphere, R 5 and V 100: D from R")
-            << 0 << THodnoty { { R, 5 }, { V, 100 } } << D << 10.0 << QList<Vel> { R };
+            << Cela << THodnoty { { R, 5 }, { V, 100 } } << D << 10.0 << QList<Vel> { R };
         QTest::newRow("whole sphere, only S: D")
-            << 0 << THodnoty { { S, 314.159 } } << D << 10.0 << QList<Vel> { S };
+            << Cela << THodnoty { { S, 314.159 } } << D << 10.0 << QList<Vel> { S };
         QTest::newRow("whole sphere, only V: R")
-            << 0 << THodnoty { { V, 523.599 } } << R << 5.0 << QList<Vel> { V };
+            << Cela << THodnoty { { V, 523.599 } } << R << 5.0 << QList<Vel> { V };
         QTest::newRow("whole sphere, R 0 and V: D from V")
-            << 0 << THodnoty { { R, 0 }, { V, 523.599 } } << D << 10.0 << QList<Vel> { V };
+            << Cela << THodnoty { { R, 0 }, { V, 523.599 } } << D << 10.0 << QList<Vel> { V };
         QTest::newRow("cap, D 10 and h 2: a")
-            << 2 << THodnoty { { D, 10 }, { h, 2 } } << a << 4.0 << QList<Vel> { D, h };
+            << Usec << THodnoty { { D, 10 }, { h, 2 } } << a << 4.0 << QList<Vel> { D, h };
         QTest::newRow("zone, a = b = 3 and h 8: R")
-            << 3 << THodnoty { { a, 3 }, { b, 3 }, { h, 8 } } << R << 5.0 << QList<Vel> { a, b, h };
+            << Vrstva << THodnoty { { a, 3 }, { b, 3 }, { h, 8 } } << R << 5.0 << QList<Vel> { a, b, h };
         QTest::newRow("zone, D 10, a 4, b 3, S: h")
-            << 3 << THodnoty { { D, 10 }, { a, 4 }, { b, 3 }, { S, 298.451 } } << h << 7.0
+            << Vrstva << THodnoty { { D, 10 }, { a, 4 }, { b, 3 }, { S, 298.451 } } << h << 7.0
             << QList<Vel> { D, a, b, S };
     }
     void vysledky()
@@ -187,25 +204,23 @@ private Q_SLOTS:
         QCOMPARE(F.Vstupy(), vstupy);
     }
 
-    // Only S: the diameter from S; the volume then finds D filled and takes it, not S. A second
-    // press of D copies the shown result in, which no variant of D reads: the same result.
+    // Only S: the diameter from S, and a second press gives it again (no variant of D reads the
+    // copied-in D). The volume then finds D filled and takes it, not S.
     void retezeni()
     {
         F.Vyplnit({ { S, 314.159 } });
-        F.Tlacitko(D)->click();
-        PRESNE(F.Pole(D)->value(), 10.0);
-        QCOMPARE(F.Vstupy(), QList<Vel> { S });
+        for (int stisk = 0; stisk < 2; ++stisk) {
+            F.Tlacitko(D)->click();
+            PRESNE(F.Pole(D)->value(), 10.0);
+            QCOMPARE(F.Vstupy(), QList<Vel> { S });
+        }
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 523.599);
-        QCOMPARE(F.Vstupy(), QList<Vel> { D });
-        F.Oznaceno({ { S, TRole::Nepouzite }, { V, TRole::Vysledek } });
-        F.Tlacitko(D)->click();
-        PRESNE(F.Pole(D)->value(), 10.0);
-        QCOMPARE(F.Vstupy(), QList<Vel> { S });
+        F.Oznaceno(F.Role(V, { D }));
     }
 
-    // Nothing to compute from, a result that is no number or too small to show: shown as it is,
-    // unmarked, no box, not printable, and the preview says so.
+    // Nothing to compute from, a result that is no number, 0 at the field's decimals or below
+    // zero: shown as it is, unmarked, no box, not printable, and the preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -213,13 +228,14 @@ private Q_SLOTS:
         QTest::addColumn<Vel>("vysledek");
         QTest::addColumn<QString>("text");
         QTest::newRow("cap, D 10 and h 12: a")
-            << 2 << THodnoty { { D, 10 }, { h, 12 } } << a << QStringLiteral("NAN");
+            << Usec << THodnoty { { D, 10 }, { h, 12 } } << a << QStringLiteral("NAN");
         QTest::newRow("sector, D 10 and a 4 without h: h")
-            << 1 << THodnoty { { D, 10 }, { a, 4 } } << h << QString();
+            << Vysec << THodnoty { { D, 10 }, { a, 4 } } << h << QString();
         QTest::newRow("whole sphere, D 0.001: V below the decimals")
-            << 0 << THodnoty { { D, 0.001 } } << V << QString();
+            << Cela << THodnoty { { D, 0.001 } } << V << QString();
         QTest::newRow("sector, S too small: h below 0")
-            << 1 << THodnoty { { R, 5 }, { a, 4 }, { S, 15.708 } } << h << QStringLiteral("-1,5");
+            << Vysec << THodnoty { { R, 5 }, { a, 4 }, { S, 15.708 } } << h << QStringLiteral("-1,5");
+        QTest::newRow("no shape, R: D") << -1 << THodnoty { { R, 5 } } << D << QString();
     }
     void bezVysledku()
     {
@@ -232,16 +248,14 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        for (Vel v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-        QCOMPARE(F.Vstupy(), QList<Vel> {});
-        QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
-            pripravek::Obecne("rsNENIVYPOCITANO"));
+        F.Oznaceno(Neoznacene());
+        obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // Every line of the marking tables: the inputs, every other field not used (disabled ones
     // too), the result. A variant marks alike whatever the shape, so each line runs on the whole
-    // sphere, where a, b, h and M are disabled, and on the first shape that chooses it.
+    // sphere, where a, b, h and M are disabled, and on the first shape that chooses it. A variant
+    // without a line marks only the result, and still makes it the valid result.
     void znaceni_data()
     {
         QTest::addColumn<int>("typ");
@@ -250,69 +264,71 @@ private Q_SLOTS:
         QTest::addColumn<QList<Vel>>("vstupy");
         // Result, variant, the first shape choosing it, inputs.
         const QList<std::tuple<Vel, quint16, int, QList<Vel>>> tabulka = {
-            { D, 1, 0, { R } },
-            { D, 2, 0, { V } },
-            { D, 3, 0, { S } },
-            { D, 4, 1, { h, V } },
-            { D, 5, 1, { a, h } },
-            { D, 6, 2, { h, V } },
-            { D, 7, 2, { h, M } },
-            { D, 8, 3, { a, b, h } },
-            { R, 1, 0, { D } },
-            { R, 2, 0, { V } },
-            { R, 3, 0, { S } },
-            { R, 4, 1, { h, V } },
-            { R, 5, 1, { a, h } },
-            { R, 6, 2, { h, V } },
-            { R, 7, 2, { h, M } },
-            { R, 8, 3, { a, b, h } },
-            { a, 1, 1, { D, h } },
-            { a, 2, 1, { R, h } },
-            { a, 3, 2, { h, V } },
-            { a, 4, 3, { b, h, V } },
-            { a, 5, 3, { D, b, h, S } },
-            { a, 6, 3, { R, b, h, S } },
-            { b, 1, 3, { a, h, V } },
-            { b, 2, 3, { D, a, h, S } },
-            { b, 3, 3, { R, a, h, S } },
-            { h, 1, 1, { D, V } },
-            { h, 2, 1, { D, a, S } },
-            { h, 3, 1, { R, V } },
-            { h, 4, 1, { R, a, S } },
-            { h, 5, 2, { a, S } },
-            { h, 6, 2, { a, M } },
-            { h, 7, 2, { D, M } },
-            { h, 8, 2, { R, M } },
-            { h, 9, 3, { D, a, b, S } },
-            { h, 10, 3, { R, a, b, S } },
-            { M, 1, 2, { a, h } },
-            { M, 2, 2, { D, h } },
-            { M, 3, 2, { R, h } },
-            { V, 1, 0, { D } },
-            { V, 2, 0, { R } },
-            { V, 3, 0, { S } },
-            { V, 4, 1, { D, h } },
-            { V, 5, 1, { R, h } },
-            { V, 6, 2, { D, h } },
-            { V, 7, 2, { R, h } },
-            { V, 8, 2, { a, h } },
-            { V, 9, 3, { a, b, h } },
-            { S, 1, 0, { D } },
-            { S, 2, 0, { R } },
-            { S, 3, 0, { V } },
-            { S, 4, 1, { D, a, h } },
-            { S, 5, 1, { R, a, h } },
-            { S, 6, 2, { D, h } },
-            { S, 7, 2, { R, h } },
-            { S, 8, 2, { a, h } },
-            { S, 9, 3, { D, a, b, h } },
-            { S, 10, 3, { R, a, b, h } },
+            { D, 1, Cela, { R } },
+            { D, 2, Cela, { V } },
+            { D, 3, Cela, { S } },
+            { D, 4, Vysec, { h, V } },
+            { D, 5, Vysec, { a, h } },
+            { D, 6, Usec, { h, V } },
+            { D, 7, Usec, { h, M } },
+            { D, 8, Vrstva, { a, b, h } },
+            { R, 1, Cela, { D } },
+            { R, 2, Cela, { V } },
+            { R, 3, Cela, { S } },
+            { R, 4, Vysec, { h, V } },
+            { R, 5, Vysec, { a, h } },
+            { R, 6, Usec, { h, V } },
+            { R, 7, Usec, { h, M } },
+            { R, 8, Vrstva, { a, b, h } },
+            { a, 1, Vysec, { D, h } },
+            { a, 2, Vysec, { R, h } },
+            { a, 3, Usec, { h, V } },
+            { a, 4, Vrstva, { b, h, V } },
+            { a, 5, Vrstva, { D, b, h, S } },
+            { a, 6, Vrstva, { R, b, h, S } },
+            { b, 1, Vrstva, { a, h, V } },
+            { b, 2, Vrstva, { D, a, h, S } },
+            { b, 3, Vrstva, { R, a, h, S } },
+            { h, 1, Vysec, { D, V } },
+            { h, 2, Vysec, { D, a, S } },
+            { h, 3, Vysec, { R, V } },
+            { h, 4, Vysec, { R, a, S } },
+            { h, 5, Usec, { a, S } },
+            { h, 6, Usec, { a, M } },
+            { h, 7, Usec, { D, M } },
+            { h, 8, Usec, { R, M } },
+            { h, 9, Vrstva, { D, a, b, S } },
+            { h, 10, Vrstva, { R, a, b, S } },
+            { M, 1, Usec, { a, h } },
+            { M, 2, Usec, { D, h } },
+            { M, 3, Usec, { R, h } },
+            { V, 1, Cela, { D } },
+            { V, 2, Cela, { R } },
+            { V, 3, Cela, { S } },
+            { V, 4, Vysec, { D, h } },
+            { V, 5, Vysec, { R, h } },
+            { V, 6, Usec, { D, h } },
+            { V, 7, Usec, { R, h } },
+            { V, 8, Usec, { a, h } },
+            { V, 9, Vrstva, { a, b, h } },
+            { S, 1, Cela, { D } },
+            { S, 2, Cela, { R } },
+            { S, 3, Cela, { V } },
+            { S, 4, Vysec, { D, a, h } },
+            { S, 5, Vysec, { R, a, h } },
+            { S, 6, Usec, { D, h } },
+            { S, 7, Usec, { R, h } },
+            { S, 8, Usec, { a, h } },
+            { S, 9, Vrstva, { D, a, b, h } },
+            { S, 10, Vrstva, { R, a, b, h } },
         };
         for (const auto &[vysledek, varianta, typ, vstupy] : tabulka) {
-            for (int t : typ == 0 ? QList<int> { 0 } : QList<int> { 0, typ })
-                QTest::addRow("%s, %s, v%d", Tvary[t], Nazev(vysledek), varianta)
+            for (int t : typ == Cela ? QList<int> { Cela } : QList<int> { Cela, typ })
+                QTest::addRow("%s, %s, v%d", NazevTypu(t), Nazev(vysledek), varianta)
                     << t << vysledek << varianta << vstupy;
         }
+        QTest::newRow("whole sphere, V, v0: result only") << Cela << V << quint16(0) << QList<Vel> {};
+        QTest::newRow("zone, V, v10: result only") << Vrstva << V << quint16(10) << QList<Vel> {};
     }
     void znaceni()
     {
@@ -323,70 +339,19 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Oznacit(vysledek, varianta);
         QVERIFY(StrankaKoule.SpravnyVysledek);
-        QMap<Vel, TRole> role;
-        for (Vel v : Vsechny)
-            role[v] = v == vysledek ? TRole::Vysledek : vstupy.contains(v) ? TRole::Vstup : TRole::Nepouzite;
-        F.Oznaceno(role);
-    }
-
-    // A variant without a line marks only the result, and still makes it the valid result.
-    void znaceniBezRadku_data()
-    {
-        QTest::addColumn<quint16>("varianta");
-        QTest::newRow("v0") << quint16(0);
-        QTest::newRow("v10") << quint16(10);
-    }
-    void znaceniBezRadku()
-    {
-        QFETCH(quint16, varianta);
-        F.Oznacit(V, varianta);
-        QVERIFY(StrankaKoule.SpravnyVysledek);
-        QMap<Vel, TRole> role;
-        for (Vel v : Vsechny)
-            role[v] = v == V ? TRole::Vysledek : TRole::Zadna;
-        F.Oznaceno(role);
+        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
     }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
-    void barvy_data()
-    {
-        QTest::addColumn<int>("obarvovat");
-        QTest::addColumn<bool>("vychozi");
-        for (int o : { 0, 1, 2 }) {
-            QTest::addRow("colouring %d, default colours", o) << o << true;
-            QTest::addRow("colouring %d, user colours", o) << o << false;
-        }
-    }
+    void barvy_data() { obrazec_test::SloupceBarev(); }
     void barvy()
     {
-        QFETCH(int, obarvovat);
-        QFETCH(bool, vychozi);
-        convar::Obarvovat = quint8(obarvovat);
-        if (!vychozi) {
-            convar::HodnotySpocitane = 0x0000FF00;
-            convar::HodnotyNepocitane = 0x000000FF;
-        }
-        F.Typ(1);
-        F.Vyplnit(Hodnoty(1, { D, h }));
+        obrazec_test::NastavitBarvy();
+        F.Typ(Vysec);
+        F.Vyplnit(Hodnoty(Vysec, { D, h }));
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 104.72);
-        for (Vel v : Vsechny) {
-            const bool vstup = v == D || v == h;
-            const convar::TColor barva = v == V ? convar::HodnotySpocitane
-                : vstup                         ? convar::HodnotyVstupu
-                                                : convar::HodnotyNepocitane;
-            const FontStyle styl = !vychozi || vstup ? FontStyle()
-                : v == V                             ? FontStyle(FontStyleFlag::Bold)
-                                                     : FontStyle(FontStyleFlag::StrikeOut);
-            const QByteArray nazev = Nazev(v);
-            QVERIFY2(platform::fontStyle(F.Pole(v)) == styl, nazev);
-            QVERIFY2(platform::fieldTextColor(F.Pole(v))
-                    == platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText),
-                nazev);
-            QVERIFY2(platform::fieldBackground(F.Pole(v))
-                    == platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow),
-                nazev);
-        }
+        F.Oznaceno(F.Role(V, { D, h }));
         QVERIFY(StrankaKoule.SpravnyVysledek);
     }
 
@@ -398,8 +363,7 @@ private Q_SLOTS:
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 314.159);
         QVERIFY(StrankaKoule.SpravnyVysledek);
-        for (Vel v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
+        F.Oznaceno(Neoznacene());
     }
 
     // Every combination alone underlines its button on its shape.
@@ -410,7 +374,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<Vel>>("vyplnene");
         for (const auto &[typ, tlacitko, kombinace] : Seznamy()) {
             for (int i = 0; i < kombinace.size(); ++i)
-                QTest::addRow("%s, %s, combination %d", Tvary[typ], Nazev(tlacitko), i + 1)
+                QTest::addRow("%s, %s, combination %d", NazevTypu(typ), Nazev(tlacitko), i + 1)
                     << typ << tlacitko << kombinace[i];
         }
     }
@@ -430,16 +394,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("typ");
         QTest::addColumn<QList<Vel>>("vyplnene");
         QTest::addColumn<QList<Vel>>("podtrzene");
-        QTest::newRow("whole sphere, nothing") << 0 << QList<Vel> {} << QList<Vel> {};
-        QTest::newRow("whole sphere, everything") << 0 << Vsechny << QList<Vel> { D, R, V, S };
-        QTest::newRow("sector, everything") << 1 << Vsechny << QList<Vel> { D, R, a, h, V, S };
-        QTest::newRow("cap, everything") << 2 << Vsechny << QList<Vel> { D, R, a, h, M, V, S };
-        QTest::newRow("zone, everything") << 3 << Vsechny << Vsechny;
-        QTest::newRow("whole sphere, only V") << 0 << QList<Vel> { V } << QList<Vel> { D, R, S };
-        QTest::newRow("sector, D and a") << 1 << QList<Vel> { D, a } << QList<Vel> { R };
-        QTest::newRow("cap, a and h") << 2 << QList<Vel> { a, h } << QList<Vel> { D, R, M, V, S };
-        QTest::newRow("zone, a and h") << 3 << QList<Vel> { a, h } << QList<Vel> {};
-        QTest::newRow("zone, D and h") << 3 << QList<Vel> { D, h } << QList<Vel> { R, M };
+        QTest::newRow("whole sphere, nothing") << Cela << QList<Vel> {} << QList<Vel> {};
+        QTest::newRow("whole sphere, everything") << Cela << Vsechny << QList<Vel> { D, R, V, S };
+        QTest::newRow("sector, everything") << Vysec << Vsechny << QList<Vel> { D, R, a, h, V, S };
+        QTest::newRow("cap, everything") << Usec << Vsechny << QList<Vel> { D, R, a, h, M, V, S };
+        QTest::newRow("zone, everything") << Vrstva << Vsechny << Vsechny;
+        QTest::newRow("whole sphere, only V") << Cela << QList<Vel> { V } << QList<Vel> { D, R, S };
+        QTest::newRow("sector, D and a") << Vysec << QList<Vel> { D, a } << QList<Vel> { R };
+        QTest::newRow("cap, a and h") << Usec << QList<Vel> { a, h } << QList<Vel> { D, R, M, V, S };
+        QTest::newRow("zone, a and h") << Vrstva << QList<Vel> { a, h } << QList<Vel> {};
+        QTest::newRow("zone, D and h") << Vrstva << QList<Vel> { D, h } << QList<Vel> { R, M };
         QTest::newRow("no shape, everything") << -1 << Vsechny << QList<Vel> {};
     }
     void podtrzeni()
@@ -449,55 +413,53 @@ private Q_SLOTS:
         QFETCH(QList<Vel>, podtrzene);
         F.Typ(typ);
         // The zone's values: every field has one.
-        F.Vyplnit(Hodnoty(3, vyplnene));
-        for (Vel v : Vsechny)
-            QVERIFY2(F.Tlacitko(v)->isUnderlined() == podtrzene.contains(v), Nazev(v));
+        F.Vyplnit(Hodnoty(Vrstva, vyplnene));
+        QCOMPARE(F.Podtrzene(), podtrzene);
     }
 
     // The rows of a, b, h and M by shape (button, field and unit together); D, R, V and S always
-    // enabled. A disabled field keeps its value and is not read by the shape's variants: from the
-    // zone back to the whole sphere, V is computed from D.
+    // enabled. A disabled field keeps its value; another item index changes nothing.
     void povoleni_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<QList<Vel>>("povolene");
-        QTest::newRow("whole sphere") << 0 << QList<Vel> { D, R, V, S };
-        QTest::newRow("sector") << 1 << QList<Vel> { D, R, a, h, V, S };
-        QTest::newRow("cap") << 2 << QList<Vel> { D, R, a, h, M, V, S };
-        QTest::newRow("zone") << 3 << Vsechny;
+        QTest::newRow("whole sphere") << Cela << QList<Vel> { D, R, V, S };
+        QTest::newRow("sector") << Vysec << QList<Vel> { D, R, a, h, V, S };
+        QTest::newRow("cap") << Usec << QList<Vel> { D, R, a, h, M, V, S };
+        QTest::newRow("zone") << Vrstva << Vsechny;
     }
     void povoleni()
     {
         QFETCH(int, typ);
         QFETCH(QList<Vel>, povolene);
-        F.Typ(3);
-        F.Vyplnit(Hodnoty(3, Vsechny));
+        F.Typ(Vrstva);
+        F.Vyplnit(Hodnoty(Vrstva, Vsechny));
         F.Typ(typ);
-        for (Vel v : Vsechny) {
-            const QByteArray nazev = Nazev(v);
-            QVERIFY2(F.Tlacitko(v)->isEnabled() == povolene.contains(v), nazev);
-            QVERIFY2(F.Pole(v)->isEnabled() == povolene.contains(v), nazev);
-            QVERIFY2(F.List->JednotkaPrvek(v)->isEnabled() == povolene.contains(v), nazev);
-            QVERIFY2(F.Pole(v)->value() > 0, nazev);
+        for (int pruchod = 0; pruchod < 2; ++pruchod) {
+            for (Vel v : Vsechny) {
+                const QByteArray nazev = Nazev(v);
+                QVERIFY2(F.Tlacitko(v)->isEnabled() == povolene.contains(v), nazev);
+                QVERIFY2(F.Pole(v)->isEnabled() == povolene.contains(v), nazev);
+                QVERIFY2(F.List->JednotkaPrvek(v)->isEnabled() == povolene.contains(v), nazev);
+                QVERIFY2(F.Pole(v)->value() > 0, nazev);
+            }
+            F.Typ(-1);
         }
-        // Another item index changes nothing.
-        F.Typ(-1);
-        for (Vel v : Vsechny)
-            QVERIFY2(F.Pole(v)->isEnabled() == povolene.contains(v), Nazev(v));
     }
+
+    // From the zone back to the whole sphere: V is computed from D, the disabled a, b, h and M
+    // keep their values and are marked as not used; a change resets their marks too.
     void volbaCeleKoule()
     {
-        F.Typ(3);
+        F.Typ(Vrstva);
         F.Vyplnit({ { a, 3 }, { b, 2 }, { h, 5 }, { M, 9 }, { D, 10 } });
-        F.Typ(0);
+        F.Typ(Cela);
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 523.599);
-        F.Oznaceno({ { D, TRole::Vstup }, { a, TRole::Nepouzite }, { b, TRole::Nepouzite },
-            { h, TRole::Nepouzite }, { M, TRole::Nepouzite }, { V, TRole::Vysledek } });
+        F.Oznaceno(F.Role(V, { D }));
         PRESNE(F.Pole(a)->value(), 3.0);
-        // The change handler resets the disabled fields' marks too.
         pripravek::Zadat(F.Pole(D), 8);
-        F.Oznaceno({ { a, TRole::Zadna }, { M, TRole::Zadna }, { V, TRole::Zadna } });
+        F.Oznaceno(Neoznacene());
     }
 
     // Every hint with the sheet's captions, the two quoted among them; none where a shape has no
@@ -508,9 +470,9 @@ private Q_SLOTS:
         QTest::addColumn<Vel>("tlacitko");
         QTest::addColumn<QString>("text");
         QTest::newRow("sector D, as quoted")
-            << 1 << D << QStringLiteral("Poloměr (R) / Výška (h)+Objem / Poloměr (a)+Výška (h)");
+            << Vysec << D << QStringLiteral("Poloměr (R) / Výška (h)+Objem / Poloměr (a)+Výška (h)");
         QTest::newRow("cap h, as quoted")
-            << 2 << h
+            << Usec << h
             << QStringLiteral(
                    "Poloměr (a)+Obsah povrchu / Poloměr (a)+Obsah pláště / Průměr (D)+Obsah pláště / "
                    "Poloměr (R)+Obsah pláště");
@@ -519,7 +481,7 @@ private Q_SLOTS:
                   { a, QStringLiteral("Poloměr (a)") }, { b, QStringLiteral("Poloměr (b)") },
                   { h, QStringLiteral("Výška (h)") }, { M, QStringLiteral("Obsah pláště") },
                   { V, QStringLiteral("Objem") }, { S, QStringLiteral("Obsah povrchu") } };
-        QList<std::pair<int, Vel>> s;
+        QList<std::pair<int, Vel>> sNapovedou;
         for (const auto &[typ, tlacitko, kombinace] : Seznamy()) {
             QStringList texty;
             for (const QList<Vel> &k : kombinace) {
@@ -528,14 +490,14 @@ private Q_SLOTS:
                     t << titulky[v];
                 texty << t.join(QLatin1Char('+'));
             }
-            QTest::addRow("%s %s", Tvary[typ], Nazev(tlacitko))
+            QTest::addRow("%s %s", NazevTypu(typ), Nazev(tlacitko))
                 << typ << tlacitko << texty.join(QStringLiteral(" / "));
-            s.append({ typ, tlacitko });
+            sNapovedou.append({ typ, tlacitko });
         }
-        for (int typ = 0; typ < 4; ++typ) {
+        for (int typ = Cela; typ <= Vrstva; ++typ) {
             for (Vel v : Vsechny) {
-                if (!s.contains({ typ, v }))
-                    QTest::addRow("%s %s: none", Tvary[typ], Nazev(v)) << typ << v << QString();
+                if (!sNapovedou.contains({ typ, v }))
+                    QTest::addRow("%s %s: none", NazevTypu(typ), Nazev(v)) << typ << v << QString();
             }
         }
         QTest::newRow("no shape D: none") << -1 << D << QString();
@@ -546,22 +508,8 @@ private Q_SLOTS:
         QFETCH(Vel, tlacitko);
         QFETCH(QString, text);
         F.Typ(typ);
-        Q_EMIT F.Tlacitko(tlacitko)->mouseMoved(QPoint(2, 2));
-        QCOMPARE(F.List->lblHlaseniKoule->text(), text);
-        QCOMPARE(F.List->lblKouleVyplnit->isVisible(), !text.isEmpty());
-        const auto barva = [this] {
-            const QLabel *hlaseni = F.List->lblHlaseniKoule;
-            return hlaseni->palette().color(hlaseni->foregroundRole());
-        };
-        if (!text.isEmpty()) {
-            QCOMPARE(barva(), QColor(0x80, 0x80, 0x80));
-            QVERIFY(!F.List->lblHlaseniKoule->font().bold());
-        }
-        Q_EMIT F.Tlacitko(tlacitko)->mouseLeft();
-        QVERIFY(F.List->lblKouleVyplnit->isHidden());
-        QVERIFY(F.List->lblHlaseniKoule->text().isEmpty());
-        QVERIFY(F.List->lblHlaseniKoule->font().bold());
-        QCOMPARE(barva(), QColor(0xFF, 0x00, 0x00));
+        obrazec_test::OveritNapovedu(
+            F.Tlacitko(tlacitko), F.List->lblKouleVyplnit, F.List->lblHlaseniKoule, text);
     }
 };
 

@@ -5,7 +5,6 @@
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -16,8 +15,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -82,60 +79,44 @@ private Q_SLOTS:
     void sestava_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::addColumn<Vel>("vysledek");
         QTest::addColumn<QList<Vel>>("radky");
         QTest::addColumn<QString>("titulek");
         QTest::newRow("whole sphere")
-            << 0 << V << QList<Vel> { D, R, V, S } << QStringLiteral("Koule (Celá koule )");
-        QTest::newRow("sector") << 1 << V << QList<Vel> { D, R, a, h, V, S }
+            << Cela << QList<Vel> { D, R, V, S } << QStringLiteral("Koule (Celá koule )");
+        QTest::newRow("sector") << Vysec << QList<Vel> { D, R, a, h, V, S }
                                 << QStringLiteral("Koule (Kulová výseč )");
-        QTest::newRow("cap") << 2 << V << QList<Vel> { D, R, a, h, M, V, S }
+        QTest::newRow("cap") << Usec << QList<Vel> { D, R, a, h, M, V, S }
                              << QStringLiteral("Koule (Kulová úseč )");
-        QTest::newRow("zone") << 3 << V << QList<Vel> { D, R, a, b, h, M, V, S }
+        QTest::newRow("zone") << Vrstva << QList<Vel> { D, R, a, b, h, M, V, S }
                               << QStringLiteral("Koule (Kulová vrstva )");
     }
     void sestava()
     {
         QFETCH(int, typ);
-        QFETCH(Vel, vysledek);
         QFETCH(QList<Vel>, radky);
         QFETCH(QString, titulek);
-        F.Typ(3);
-        F.Vyplnit(Hodnoty(3, Vsechny));
+        F.Typ(Vrstva);
+        F.Vyplnit(Hodnoty(Vrstva, Vsechny));
         F.Tlacitko(V)->click();
         pripravek::Sestava("C13");
         F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, { D, h }));
-        F.Tlacitko(vysledek)->click();
+        F.Vyplnit(Hodnoty(typ, { D, a, b, h }));
+        F.Tlacitko(V)->click();
         QVERIFY(VystupyStranek::Najit(QStringLiteral("C13"))->SpravnyVysledek());
         const TReportForm &s
             = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
         QCOMPARE(s.rllblPolozka->caption(), titulek);
-        for (int n = 1; n <= 23; ++n) {
-            const QByteArray radek = QByteArray::number(n);
-            if (n > radky.size()) {
-                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblJednotka(n)->caption().isEmpty(), radek);
-                continue;
-            }
-            const Vel v = radky[n - 1];
-            QCOMPARE(s.rllblText(n)->caption(), F.Tlacitko(v)->text());
-            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
-            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
-            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
-            QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
-        }
-        QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::Bold));
+        QList<obrazec_test::TRadekSestavy> ocekavane;
+        for (Vel v : radky)
+            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
+        obrazec_test::OveritRadkySestavy(s, ocekavane);
+        QCOMPARE(
+            s.rllblHodnota(radky.indexOf(V) + 1)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
         QCOMPARE(s.rllblHodnota(radky.indexOf(S) + 1)->fontStyle(),
             report::FontStyles(report::FontStyle::StrikeOut));
         QVERIFY(!s.rlimgZaklad->isEmpty());
         QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("koule_%1.pdf").arg(typ));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        obrazec_test::UlozitPdf(s, QStringLiteral("koule_%1").arg(typ));
     }
 
     // The picture of each shape, its window; opening the sheet again keeps the values and the
@@ -143,7 +124,7 @@ private Q_SLOTS:
     void obrazek()
     {
         QList<QByteArray> obrazky;
-        for (int typ = 0; typ < 4; ++typ) {
+        for (int typ = Cela; typ <= Vrstva; ++typ) {
             F.Typ(typ);
             const QByteArray svg = F.List->imgKouleC->svg();
             QVERIFY(!svg.isEmpty());
@@ -161,7 +142,7 @@ private Q_SLOTS:
         // Leaving the sheet leaves the picture window open.
         QVERIFY(FormObrazek->isVisible());
         F.Okno->SpustitAkci(QStringLiteral("aKoule"), F.Okno.get());
-        QCOMPARE(F.List->rgpKoule->itemIndex(), 3);
+        QCOMPARE(F.List->rgpKoule->itemIndex(), Vrstva);
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C13"));
         PRESNE(F.Pole(D)->value(), 10.0);
         QVERIFY(!Matematika::StrankaKoule.SpravnyVysledek);
