@@ -1,7 +1,10 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
+#include "frame/HlavniRozhrani.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
+#include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/Tisk.h"
 #include "frame/convar.h"
@@ -10,13 +13,17 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/TabSheet.h"
+#include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QToolButton>
 
 namespace obrazec_test {
 
@@ -100,6 +107,58 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
     QVERIFY(boxy[0].style & platform::mb::IconError);
     QVERIFY2(boxy[0].text.endsWith(QStringLiteral("CHYBA: ") + Zprava + QLatin1Char('.')),
         qPrintable(boxy[0].text));
+}
+
+void SloupceLokalit()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cislo");
+    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("2.5");
+}
+
+QString NastavitLokalitu()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, cislo);
+    testsupport::setLocale(locale);
+    return cislo;
+}
+
+void OveritOtevreni(TFormHlavni &Okno, const char *Akce, const char *Kod, const QWidget *List,
+    const platform::RadioGroup *Volba, const PictureBox *Obrazek, const QLabel *Vyplnit, const QLabel *Ikona)
+{
+    QCOMPARE(convar::PosledniPrikaz, QLatin1String(Kod));
+    QVERIFY(Okno.Vypocty(TOblast::Matematika)->activePage() == List);
+    QVERIFY(Okno.Akce(QLatin1String(Akce))->isChecked());
+    QVERIFY(Okno.Akce(QStringLiteral("aNastrojeMatematika"))->isChecked());
+    if (Volba)
+        QCOMPARE(Volba->itemIndex(), 0);
+    QVERIFY(Obrazek->hasPicture());
+    QVERIFY(Vyplnit->isHidden());
+    QVERIFY(!Ikona->pixmap().isNull());
+}
+
+void OveritRadek(const platform::ResultButton *Tlacitko, const platform::NumericEdit *Pole,
+    const QWidget *Jednotka, const char *Titulek, const char *TextJednotky, TJednotkaPole Konverze,
+    const QColor &Barva, int Kontext)
+{
+    const QByteArray radek = Titulek;
+    QCOMPARE(Tlacitko->text(), QString::fromUtf8(Titulek));
+    QVERIFY2(Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText) == Barva, radek);
+    QVERIFY2(platform::tagOf(Tlacitko) == -1, radek);
+    QVERIFY2(platform::tagOf(Pole) == -1, radek);
+    QVERIFY2(napoveda::KontextOf(Tlacitko) == Kontext, radek);
+    QVERIFY2(napoveda::KontextOf(Pole) == Kontext, radek);
+    const auto *jednotka = qobject_cast<const QToolButton *>(Jednotka);
+    QVERIFY2(jednotka, radek);
+    QCOMPARE(jednotka->text(), QString::fromUtf8(TextJednotky));
+    QVERIFY2(platform::tagOf(jednotka) == 1001, radek);
+    QVERIFY2(napoveda::KontextOf(jednotka) == Kontext, radek);
+    QVERIFY2(hlavni::PoleJednotky(jednotka) == Pole, radek);
+    QVERIFY2(hlavni::JednotkaTlacitka(jednotka) == std::optional(Konverze), radek);
+    QVERIFY2(Pole->zeroEmpty(), radek);
 }
 
 void SloupceBarev()

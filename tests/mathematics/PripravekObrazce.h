@@ -1,21 +1,26 @@
 #pragma once
 
+#include "frame/HlavniRozhrani.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 
+class PictureBox;
 class QLabel;
 class QWidget;
 class TReportForm;
@@ -46,6 +51,51 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// The rows of a test of typing under a Czech (decimal comma) and an English (decimal point)
+// locale, and the current row's locale set: returns 2.5 as it is typed there.
+void SloupceLokalit();
+QString NastavitLokalitu();
+
+// The fields to fill to show that line Radek of a priority list wins over the lines after it:
+// its inputs and those of every later line that leave the earlier lines unmatched.
+template<typename V> QList<V> PoleProRadek(const QList<QList<V>> &Radky, int Radek)
+{
+    const auto zadnaDrivejsi = [&Radky, Radek](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + Radek, [&Vyplnene](const QList<V> &Drivejsi) {
+            return std::all_of(
+                Drivejsi.begin(), Drivejsi.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[Radek];
+    for (int j = Radek + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
+
+// The sheet List as its action Akce leaves it in Okno: the command code Kod, the action and the
+// mathematics area checked, the sheet on show with the selector's first shape and its picture,
+// no hint, the icon.
+void OveritOtevreni(TFormHlavni &Okno, const char *Akce, const char *Kod, const QWidget *List,
+    const platform::RadioGroup *Volba, const PictureBox *Obrazek, const QLabel *Vyplnit, const QLabel *Ikona);
+
+// A row of a sheet as the user meets it: the result button's caption Titulek (UTF-8) in the
+// colour Barva, the unit button's text Jednotka and the conversion it runs.
+template<typename V> struct TVzhledRadku
+{
+    V Velicina;
+    const char *Titulek, *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+// Checks a row's controls: the caption and its colour, the language tag -1 of the button and the
+// field, the unit button's text, tag 1001 and conversion of this field, the help context Kontext
+// of all three, and the field empty for 0.
+void OveritRadek(const platform::ResultButton *Tlacitko, const platform::NumericEdit *Pole,
+    const QWidget *Jednotka, const char *Titulek, const char *TextJednotky, TJednotkaPole Konverze,
+    const QColor &Barva, int Kontext);
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -114,6 +164,28 @@ template<typename L, typename V> struct TPripravek
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
     }
     platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
+    // Types Text into the field of Velicina with key events; false when it could not be focused.
+    bool Napsat(V Velicina, const QString &Text) const
+    {
+        if (!testsupport::showFocused(*Okno, List->Pole(Velicina)))
+            return false;
+        QTest::keyClicks(List->Pole(Velicina), Text);
+        return true;
+    }
+    // Checks the rows Radky (see OveritRadek).
+    void OveritRadky(const QList<TVzhledRadku<V>> &Radky, int Kontext) const
+    {
+        for (const TVzhledRadku<V> &r : Radky) {
+            OveritRadek(Tlacitko(r.Velicina), Pole(r.Velicina), List->JednotkaPrvek(r.Velicina), r.Titulek,
+                r.Jednotka, r.Konverze, r.Barva, Kontext);
+        }
+    }
+    // Checks the sheet as its action leaves it, Kod its command code (see OveritOtevreni).
+    void Otevreno(const char *Kod) const
+    {
+        OveritOtevreni(
+            *Okno, Akce, Kod, List, List->Volba(), List->Obrazek(), List->Vyplnit(), List->Ikona());
+    }
     // Chooses the shape (-1: none), as a click on the selector does.
     void Typ(int Typ) const
     {
@@ -178,6 +250,17 @@ private Q_SLOTS:
     void init() { QVERIFY(Obnovit()); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
     void cleanupTestCase() { Zavrit(); }
+};
+
+// The base of the test classes of one sheet, with P its fixture (a TPripravek).
+template<typename P> class TTestListu : public TTest
+{
+protected:
+    P F;
+
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace obrazec_test

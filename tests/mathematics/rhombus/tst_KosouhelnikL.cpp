@@ -1,17 +1,14 @@
-#include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/rhombus/KosouhelnikL.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/rhombus/PripravekKosouhelniku.h"
 #include "tests/support/TestSupport.h"
 
-#include <QAction>
 #include <QTest>
 
 #include <algorithm>
@@ -41,41 +38,22 @@ class tst_KosouhelnikL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the rhombus's picture; typing in either number
     // format underlines and computes.
-    void otevreniAPsani_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("strana");
-        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
-        QTest::newRow("point locale")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
-    }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalit(); }
     void otevreniAPsani()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, strana);
-        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C05"));
-        QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
-        QVERIFY(F.Okno->Akce(QStringLiteral("aKosouhelnik"))->isChecked());
-        QCOMPARE(F.List->rgpKosouhelnik->itemIndex(), Kosoctverec);
-        QVERIFY(F.List->imgKosouhelniky->hasPicture());
-        QVERIFY(F.List->lblKosouhVyplnit->isHidden());
-        QVERIFY(!F.List->imgKosouhelnik->pixmap().isNull());
-
-        testsupport::setLocale(locale);
+        const QString strana = obrazec_test::NastavitLokalitu();
+        F.Otevreno("C05");
         F.Vyplnit({});
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
-        QTest::keyClicks(F.Pole(a), strana);
+        QVERIFY(F.Napsat(a, strana));
         QCOMPARE(F.Podtrzene(), (QList<V> { b, O }));
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
-        QTest::keyClicks(F.Pole(al), QStringLiteral("30"));
+        QVERIFY(F.Napsat(al, QStringLiteral("30")));
         QVERIFY(F.Tlacitko(S)->isUnderlined());
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 3.125);
         QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
         F.Oznaceno({ { a, TRole::Vstup }, { al, TRole::Vstup }, { S, TRole::Vysledek } });
         // Typing removes the marks and the valid result.
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
-        QTest::keyClicks(F.Pole(a), QStringLiteral("1"));
+        QVERIFY(F.Napsat(a, QStringLiteral("1")));
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(F.Pole(S)), FontStyle());
     }
@@ -125,19 +103,8 @@ private Q_SLOTS:
         };
         for (const auto &[typ, vysledek, radky] : seznamy) {
             for (int i = 0; i < radky.size(); ++i) {
-                const auto zadnaDrivejsi = [&radky, i](const QList<V> &Vyplnene) {
-                    return std::none_of(radky.begin(), radky.begin() + i, [&Vyplnene](const QList<V> &Radek) {
-                        return std::all_of(
-                            Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
-                    });
-                };
-                QList<V> vyplnene = radky[i];
-                for (int j = i + 1; j < radky.size(); ++j) {
-                    if (zadnaDrivejsi(vyplnene + radky[j]))
-                        vyplnene += radky[j];
-                }
                 QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << vyplnene << radky[i];
+                    << typ << vysledek << obrazec_test::PoleProRadek(radky, i) << radky[i];
             }
         }
     }

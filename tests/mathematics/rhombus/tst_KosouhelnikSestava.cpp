@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QScopeGuard>
 #include <QTest>
-#include <QToolButton>
 
 using namespace kosouhelnik_test;
 using Matematika::StrankaKosouhelnik;
@@ -35,35 +34,22 @@ private Q_SLOTS:
         const QColor namornicka(0x00, 0x00, 0x80), modrozelena(0x00, 0x80, 0x80), kastanova(0x80, 0x00, 0x00);
         const QColor zelena(0x00, 0x80, 0x00), fialova(0x80, 0x00, 0x80);
         const QColor vychozi = F.List->palette().color(QPalette::Active, QPalette::ButtonText);
-        const QList<std::tuple<V, const char *, const char *, TJednotkaPole, QColor>> radky = {
-            { a, "Strana (a)", "mm", TJednotkaPole::Milimetr, namornicka },
-            { b, "Strana (b)", "mm", TJednotkaPole::Milimetr, namornicka },
-            { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
-            { p, "Úhlopříčka (p)", "mm", TJednotkaPole::Milimetr, kastanova },
-            { q, "Úhlopříčka (q)", "mm", TJednotkaPole::Milimetr, kastanova },
-            { r, "Poloměr (r)", "mm", TJednotkaPole::Milimetr, zelena },
-            { al, "Úhel (α)", "°", TJednotkaPole::Stupen, fialova },
-            { be, "Úhel (β)", "°", TJednotkaPole::Stupen, fialova },
-            { O, "Obvod", "mm", TJednotkaPole::Milimetr, vychozi },
-            { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-        };
-        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1408);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1408);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1408);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
-            QVERIFY(F.Pole(v)->zeroEmpty());
+        F.OveritRadky(
+            {
+                { a, "Strana (a)", "mm", TJednotkaPole::Milimetr, namornicka },
+                { b, "Strana (b)", "mm", TJednotkaPole::Milimetr, namornicka },
+                { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
+                { p, "Úhlopříčka (p)", "mm", TJednotkaPole::Milimetr, kastanova },
+                { q, "Úhlopříčka (q)", "mm", TJednotkaPole::Milimetr, kastanova },
+                { r, "Poloměr (r)", "mm", TJednotkaPole::Milimetr, zelena },
+                { al, "Úhel (α)", "°", TJednotkaPole::Stupen, fialova },
+                { be, "Úhel (β)", "°", TJednotkaPole::Stupen, fialova },
+                { O, "Obvod", "mm", TJednotkaPole::Milimetr, vychozi },
+                { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+            },
+            1408);
+        for (V v : Vsechny)
             QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
-        }
         QCOMPARE(F.List->rgpKosouhelnik->objectName(), QStringLiteral("rgpKosouhelnik"));
         QCOMPARE(F.List->rgpKosouhelnik->caption(), QStringLiteral("Typ kosoúhelníku"));
         QCOMPARE(F.List->rgpKosouhelnik->items(),
@@ -78,8 +64,7 @@ private Q_SLOTS:
         QCOMPARE(F.List->imgKosouhelnik->objectName(), QStringLiteral("imgKosouhelnik"));
 
         // An angle beyond a full turn is typed in as it stands.
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
-        QTest::keyClicks(F.Pole(al), QStringLiteral("400"));
+        QVERIFY(F.Napsat(al, QStringLiteral("400")));
         PRESNE(F.Pole(al)->value(), 400.0);
     }
 

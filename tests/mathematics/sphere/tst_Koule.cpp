@@ -177,11 +177,7 @@ private Q_SLOTS:
                 continue;
             }
             PRESNE(m.*pole, ocekavano);
-            // Only its own field is written.
-            for (TPoleK p : Vsechna) {
-                if (p != pole)
-                    PRESNE(m.*p, Model(hodnoty).*p);
-            }
+            pripravek::JenPole(m, Model(hodnoty), Vsechna, pole);
         }
     }
 

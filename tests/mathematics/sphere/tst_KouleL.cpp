@@ -1,17 +1,14 @@
-#include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/sphere/KouleL.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/sphere/PripravekKoule.h"
 #include "tests/support/TestSupport.h"
 
-#include <QAction>
 #include <QTest>
 
 #include <algorithm>
@@ -83,40 +80,21 @@ class tst_KouleL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the whole sphere's picture; typing in either
     // number format underlines and computes.
-    void otevreniAPsani_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("polomer");
-        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
-        QTest::newRow("point locale")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
-    }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalit(); }
     void otevreniAPsani()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, polomer);
-        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C13"));
-        QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
-        QVERIFY(F.Okno->Akce(QStringLiteral("aKoule"))->isChecked());
-        QVERIFY(F.Okno->Akce(QStringLiteral("aNastrojeMatematika"))->isChecked());
-        QCOMPARE(F.List->rgpKoule->itemIndex(), Cela);
-        QVERIFY(F.List->imgKouleC->hasPicture());
-        QVERIFY(F.List->lblKouleVyplnit->isHidden());
-        QVERIFY(!F.List->imgKoule->pixmap().isNull());
-
-        testsupport::setLocale(locale);
+        const QString polomer = obrazec_test::NastavitLokalitu();
+        F.Otevreno("C13");
         F.Vyplnit({});
         QCOMPARE(F.Podtrzene(), QList<Vel> {});
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
-        QTest::keyClicks(F.Pole(R), polomer);
+        QVERIFY(F.Napsat(R, polomer));
         QCOMPARE(F.Podtrzene(), (QList<Vel> { D, V, S }));
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 5.0);
         QVERIFY(StrankaKoule.SpravnyVysledek);
         F.Oznaceno(F.Role(D, { R }));
         // Typing removes the marks and the valid result.
-        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
-        QTest::keyClicks(F.Pole(R), QStringLiteral("1"));
+        QVERIFY(F.Napsat(R, QStringLiteral("1")));
         QVERIFY(!StrankaKoule.SpravnyVysledek);
         F.Oznaceno(Neoznacene());
     }
@@ -132,20 +110,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<Vel>>("vstupy");
         for (const auto &[typ, vysledek, radky] : Seznamy()) {
             for (int i = 0; i < radky.size(); ++i) {
-                const auto zadnaDrivejsi = [&radky, i](const QList<Vel> &Vyplnene) {
-                    return std::none_of(
-                        radky.begin(), radky.begin() + i, [&Vyplnene](const QList<Vel> &Radek) {
-                            return std::all_of(Radek.begin(), Radek.end(),
-                                [&Vyplnene](Vel v) { return Vyplnene.contains(v); });
-                        });
-                };
-                QList<Vel> vyplnene = radky[i];
-                for (int j = i + 1; j < radky.size(); ++j) {
-                    if (zadnaDrivejsi(vyplnene + radky[j]))
-                        vyplnene += radky[j];
-                }
                 QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << vyplnene << radky[i];
+                    << typ << vysledek << obrazec_test::PoleProRadek(radky, i) << radky[i];
             }
         }
     }

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QTest>
-#include <QToolButton>
 
 using namespace koule_test;
 
@@ -33,31 +32,18 @@ private Q_SLOTS:
         const QColor vychozi = F.Tlacitko(M)->palette().color(QPalette::Active, QPalette::ButtonText);
         const QColor namornicka(0x00, 0x00, 0x80), zelena(0x00, 0x80, 0x00), kastanova(0x80, 0x00, 0x00),
             modrozelena(0x00, 0x80, 0x80);
-        const QList<std::tuple<Vel, const char *, const char *, TJednotkaPole, QColor>> radky = {
-            { D, "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka },
-            { R, "Poloměr (R)", "mm", TJednotkaPole::Milimetr, zelena },
-            { a, "Poloměr (a)", "mm", TJednotkaPole::Milimetr, kastanova },
-            { b, "Poloměr (b)", "mm", TJednotkaPole::Milimetr, kastanova },
-            { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
-            { M, "Obsah pláště", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-            { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi },
-            { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-        };
-        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1422);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1422);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
-            QVERIFY(F.Pole(v)->zeroEmpty());
-        }
+        F.OveritRadky(
+            {
+                { D, "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka },
+                { R, "Poloměr (R)", "mm", TJednotkaPole::Milimetr, zelena },
+                { a, "Poloměr (a)", "mm", TJednotkaPole::Milimetr, kastanova },
+                { b, "Poloměr (b)", "mm", TJednotkaPole::Milimetr, kastanova },
+                { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
+                { M, "Obsah pláště", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+                { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi },
+                { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+            },
+            1422);
         QVERIFY(vychozi != namornicka && vychozi != zelena && vychozi != kastanova && vychozi != modrozelena);
         QCOMPARE(F.List->rgpKoule->objectName(), QStringLiteral("rgpKoule"));
         QCOMPARE(F.List->rgpKoule->caption(), QStringLiteral("Typ koule"));
