@@ -1,6 +1,7 @@
 #include "mathematics/circle/Kruh.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "mathematics/Stupne.h"
 
 #include <cmath>
 #include <cstddef>
@@ -20,14 +21,10 @@ struct TVzorec
     double (*Vypocet)(const TKruh &);
 };
 
-// The constants as the formulas use them: π, 2π, π/180 and the factors that turn the arc
-// functions' radians into degrees of the whole angle (360/π doubles a half angle, 720/π
-// quadruples a quarter angle).
+// π and 2π as the formulas use them; the angles convert by mathematics/Stupne.h. The arc
+// functions are the standard ones (an argument beyond ±1 gives NaN).
 constexpr double Pi = 3.141592653589793;
 constexpr double DvePi = 6.283185307179586;
-constexpr double K = 0.017453292519943295;
-constexpr double ZPulUhlu = 114.59155902616465;
-constexpr double ZeCtvrtUhlu = 229.1831180523293;
 
 // The shapes of a formula: the bit of each, and every shape value (also one outside the four).
 constexpr quint8 Tvar(TKruhTyp Typ)
@@ -51,10 +48,12 @@ const TVzorec PrumerVzorce[] = {
     { Vysec, 5, [](const TKruh &m) { return m.Obvod - m.Delka; } },
     { Vysec, 6, [](const TKruh &m) { return m.Obsah * 4 / m.Delka; } },
     { Usec, 7, [](const TKruh &m) { return m.Tetiva * m.Tetiva / (m.Vyska * 4) + m.Vyska; } },
-    { Usec, 8, [](const TKruh &m) { return m.Tetiva / std::sin(m.Uhel / 2 * K); } },
-    { Usec, 9, [](const TKruh &m) { return m.Vyska / (1 - std::cos(m.Uhel / 2 * K)) * 2; } },
+    { Usec, 8, [](const TKruh &m) { return m.Tetiva / stupne::SinPul(m.Uhel); } },
+    { Usec, 9, [](const TKruh &m) { return m.Vyska / (1 - stupne::CosPul(m.Uhel)) * 2; } },
     { Usec, 10,
-        [](const TKruh &m) { return std::sqrt(m.Obsah / ((m.Uhel / 180 * Pi - std::sin(m.Uhel * K)) / 2)) * 2; } },
+        [](const TKruh &m) {
+            return std::sqrt(m.Obsah / ((m.Uhel / 180 * Pi - stupne::Sin(m.Uhel)) / 2)) * 2;
+        } },
     { Mezikruzi, 13, [](const TKruh &m) { return m.Obvod / Pi - m.PrumerVnitrni; } },
     { Mezikruzi, 14, [](const TKruh &m) { return m.Obvod / Pi - m.PolomerVnitrni * 2; } },
     { Mezikruzi, 15, [](const TKruh &m) { return m.PrumerVnitrni + m.Sirka * 2; } },
@@ -64,12 +63,15 @@ const TVzorec PrumerVzorce[] = {
         } },
     { Mezikruzi, 17,
         [](const TKruh &m) {
-            return std::sqrt(m.ObsahVysece / (m.Uhel * Pi / 360) + (m.PrumerVnitrni / 2) * (m.PrumerVnitrni / 2))
+            return std::sqrt(
+                       m.ObsahVysece / (m.Uhel * Pi / 360) + (m.PrumerVnitrni / 2) * (m.PrumerVnitrni / 2))
                 * 2;
         } },
     { Mezikruzi, 18, [](const TKruh &m) { return (m.PolomerVnitrni + m.Sirka) * 2; } },
     { Mezikruzi, 19,
-        [](const TKruh &m) { return std::sqrt((m.PolomerVnitrni * m.PolomerVnitrni * Pi + m.Obsah) / Pi) * 2; } },
+        [](const TKruh &m) {
+            return std::sqrt((m.PolomerVnitrni * m.PolomerVnitrni * Pi + m.Obsah) / Pi) * 2;
+        } },
     { Mezikruzi, 20,
         [](const TKruh &m) {
             return std::sqrt(m.ObsahVysece / (m.Uhel * Pi / 360) + m.PolomerVnitrni * m.PolomerVnitrni) * 2;
@@ -85,10 +87,12 @@ const TVzorec PolomerVzorce[] = {
     { Vysec, 5, [](const TKruh &m) { return (m.Obvod - m.Delka) / 2; } },
     { Vysec, 6, [](const TKruh &m) { return m.Obsah * 2 / m.Delka; } },
     { Usec, 7, [](const TKruh &m) { return m.Tetiva * m.Tetiva / (m.Vyska * 8) + m.Vyska / 2; } },
-    { Usec, 8, [](const TKruh &m) { return (m.Tetiva / 2) / std::sin(m.Uhel / 2 * K); } },
-    { Usec, 9, [](const TKruh &m) { return m.Vyska / (1 - std::cos(m.Uhel / 2 * K)); } },
+    { Usec, 8, [](const TKruh &m) { return (m.Tetiva / 2) / stupne::SinPul(m.Uhel); } },
+    { Usec, 9, [](const TKruh &m) { return m.Vyska / (1 - stupne::CosPul(m.Uhel)); } },
     { Usec, 10,
-        [](const TKruh &m) { return std::sqrt((m.Obsah / (m.Uhel / 180 * Pi - std::sin(m.Uhel * K))) / 2) * 2; } },
+        [](const TKruh &m) {
+            return std::sqrt((m.Obsah / (m.Uhel / 180 * Pi - stupne::Sin(m.Uhel))) / 2) * 2;
+        } },
     { Mezikruzi, 13, [](const TKruh &m) { return (m.Obvod / Pi - m.PrumerVnitrni) / 2; } },
     { Mezikruzi, 14, [](const TKruh &m) { return (m.Obvod / Pi - m.PolomerVnitrni * 2) / 2; } },
     { Mezikruzi, 15, [](const TKruh &m) { return m.PrumerVnitrni / 2 + m.Sirka; } },
@@ -98,7 +102,8 @@ const TVzorec PolomerVzorce[] = {
         } },
     { Mezikruzi, 17,
         [](const TKruh &m) {
-            return std::sqrt(m.ObsahVysece / (m.Uhel * Pi / 360) + (m.PrumerVnitrni / 2) * (m.PrumerVnitrni / 2));
+            return std::sqrt(
+                m.ObsahVysece / (m.Uhel * Pi / 360) + (m.PrumerVnitrni / 2) * (m.PrumerVnitrni / 2));
         } },
     { Mezikruzi, 18, [](const TKruh &m) { return m.PolomerVnitrni + m.Sirka; } },
     { Mezikruzi, 19,
@@ -123,9 +128,12 @@ const TVzorec PrumerVnitrniVzorce[] = {
             return std::sqrt((m.Prumer / 2) * (m.Prumer / 2) - m.ObsahVysece / (m.Uhel * Pi / 360)) * 2;
         } },
     { Mezikruzi, 9, [](const TKruh &m) { return (m.Polomer - m.Sirka) * 2; } },
-    { Mezikruzi, 10, [](const TKruh &m) { return std::sqrt((m.Polomer * m.Polomer * Pi - m.Obsah) / Pi) * 2; } },
+    { Mezikruzi, 10,
+        [](const TKruh &m) { return std::sqrt((m.Polomer * m.Polomer * Pi - m.Obsah) / Pi) * 2; } },
     { Mezikruzi, 11,
-        [](const TKruh &m) { return std::sqrt(m.Polomer * m.Polomer - m.ObsahVysece / (m.Uhel * Pi / 360)) * 2; } },
+        [](const TKruh &m) {
+            return std::sqrt(m.Polomer * m.Polomer - m.ObsahVysece / (m.Uhel * Pi / 360)) * 2;
+        } },
 };
 
 // The inner radius r of the annulus.
@@ -143,7 +151,9 @@ const TVzorec PolomerVnitrniVzorce[] = {
     { Mezikruzi, 9, [](const TKruh &m) { return m.Polomer - m.Sirka; } },
     { Mezikruzi, 10, [](const TKruh &m) { return std::sqrt((m.Polomer * m.Polomer * Pi - m.Obsah) / Pi); } },
     { Mezikruzi, 11,
-        [](const TKruh &m) { return std::sqrt(m.Polomer * m.Polomer - m.ObsahVysece / (m.Uhel * Pi / 360)); } },
+        [](const TKruh &m) {
+            return std::sqrt(m.Polomer * m.Polomer - m.ObsahVysece / (m.Uhel * Pi / 360));
+        } },
 };
 
 // The central angle α in degrees.
@@ -154,11 +164,17 @@ const TVzorec UhelVzorce[] = {
     { Vysec | Usec, 4, [](const TKruh &m) { return m.Delka * 180 / (m.Polomer * Pi); } },
     { Vysec, 5, [](const TKruh &m) { return (m.Obvod - m.Polomer * 2) * 180 / (m.Polomer * Pi); } },
     { Vysec, 6, [](const TKruh &m) { return m.Obsah * 360 / (m.Polomer * m.Polomer * Pi); } },
-    { Usec, 7, [](const TKruh &m) { return std::asin(m.Tetiva / m.Prumer) * ZPulUhlu; } },
-    { Usec, 8, [](const TKruh &m) { return std::acos(1 - m.Vyska / (m.Prumer / 2)) * ZPulUhlu; } },
-    { Usec, 9, [](const TKruh &m) { return std::asin(m.Tetiva / (m.Polomer * 2)) * ZPulUhlu; } },
-    { Usec, 10, [](const TKruh &m) { return std::acos(1 - m.Vyska / m.Polomer) * ZPulUhlu; } },
-    { Usec, 11, [](const TKruh &m) { return std::atan(m.Vyska / (m.Tetiva * 0.5)) * ZeCtvrtUhlu; } },
+    { Usec, 7, [](const TKruh &m) { return std::asin(m.Tetiva / m.Prumer) * stupne::DvojnasobekNaStupne; } },
+    { Usec, 8,
+        [](const TKruh &m) {
+            return std::acos(1 - m.Vyska / (m.Prumer / 2)) * stupne::DvojnasobekNaStupne;
+        } },
+    { Usec, 9,
+        [](const TKruh &m) { return std::asin(m.Tetiva / (m.Polomer * 2)) * stupne::DvojnasobekNaStupne; } },
+    { Usec, 10,
+        [](const TKruh &m) { return std::acos(1 - m.Vyska / m.Polomer) * stupne::DvojnasobekNaStupne; } },
+    { Usec, 11,
+        [](const TKruh &m) { return std::atan(m.Vyska / (m.Tetiva * 0.5)) * stupne::CtyrnasobekNaStupne; } },
     { Mezikruzi, 12,
         [](const TKruh &m) {
             return m.ObsahVysece * 360
@@ -180,7 +196,8 @@ const TVzorec DelkaVzorce[] = {
     { Vysec, 6, [](const TKruh &m) { return m.Obsah * 2 / m.Polomer; } },
     { Usec, 7,
         [](const TKruh &m) { return (m.Tetiva * (m.Prumer - m.Vyska * 2) / 4 + m.Obsah) / (m.Prumer / 4); } },
-    { Usec, 8, [](const TKruh &m) { return (m.Tetiva * (m.Polomer - m.Vyska) / 2 + m.Obsah) / (m.Polomer / 2); } },
+    { Usec, 8,
+        [](const TKruh &m) { return (m.Tetiva * (m.Polomer - m.Vyska) / 2 + m.Obsah) / (m.Polomer / 2); } },
     { Usec, 9, [](const TKruh &m) { return m.Obvod - m.Tetiva; } },
 };
 
@@ -190,20 +207,23 @@ const TVzorec VyskaVzorce[] = {
         [](const TKruh &m) {
             return m.Prumer / 2 - std::sqrt((m.Prumer / 2) * (m.Prumer / 2) * 4 - m.Tetiva * m.Tetiva) * 0.5;
         } },
-    { Usec, 2, [](const TKruh &m) { return m.Prumer / 2 * (1 - std::cos(m.Uhel / 2 * K)); } },
+    { Usec, 2, [](const TKruh &m) { return m.Prumer / 2 * (1 - stupne::CosPul(m.Uhel)); } },
     { Usec, 3,
-        [](const TKruh &m) { return m.Polomer - std::sqrt(m.Polomer * m.Polomer * 4 - m.Tetiva * m.Tetiva) * 0.5; } },
-    { Usec, 4, [](const TKruh &m) { return m.Polomer * (1 - std::cos(m.Uhel / 2 * K)); } },
-    { Usec, 5, [](const TKruh &m) { return m.Tetiva * 0.5 * std::tan(m.Uhel / 4 * K); } },
+        [](const TKruh &m) {
+            return m.Polomer - std::sqrt(m.Polomer * m.Polomer * 4 - m.Tetiva * m.Tetiva) * 0.5;
+        } },
+    { Usec, 4, [](const TKruh &m) { return m.Polomer * (1 - stupne::CosPul(m.Uhel)); } },
+    { Usec, 5, [](const TKruh &m) { return m.Tetiva * 0.5 * std::tan(m.Uhel / 4 * stupne::NaRadiany); } },
 };
 
 // The chord t of the segment.
 const TVzorec TetivaVzorce[] = {
-    { Usec, 1, [](const TKruh &m) { return std::sqrt(m.Vyska * 2 * (m.Prumer / 2) - m.Vyska * m.Vyska) * 2; } },
-    { Usec, 2, [](const TKruh &m) { return m.Prumer / 2 * 2 * std::sin(m.Uhel / 2 * K); } },
+    { Usec, 1,
+        [](const TKruh &m) { return std::sqrt(m.Vyska * 2 * (m.Prumer / 2) - m.Vyska * m.Vyska) * 2; } },
+    { Usec, 2, [](const TKruh &m) { return m.Prumer / 2 * 2 * stupne::SinPul(m.Uhel); } },
     { Usec, 3, [](const TKruh &m) { return std::sqrt(m.Vyska * 2 * m.Polomer - m.Vyska * m.Vyska) * 2; } },
-    { Usec, 4, [](const TKruh &m) { return m.Polomer * 2 * std::sin(m.Uhel / 2 * K); } },
-    { Usec, 5, [](const TKruh &m) { return m.Vyska / std::tan(m.Uhel / 4 * K) / 0.5; } },
+    { Usec, 4, [](const TKruh &m) { return m.Polomer * 2 * stupne::SinPul(m.Uhel); } },
+    { Usec, 5, [](const TKruh &m) { return m.Vyska / std::tan(m.Uhel / 4 * stupne::NaRadiany) / 0.5; } },
     { Usec, 6, [](const TKruh &m) { return m.Obvod - m.Delka; } },
 };
 
@@ -215,7 +235,8 @@ const TVzorec SirkaVzorce[] = {
 const TVzorec ObvodVyseceVzorce[] = {
     { Mezikruzi, 1,
         [](const TKruh &m) {
-            return m.Uhel / 360 * Pi * m.Prumer + m.Uhel / 360 * Pi * m.PrumerVnitrni + (m.Prumer - m.PrumerVnitrni);
+            return m.Uhel / 360 * Pi * m.Prumer + m.Uhel / 360 * Pi * m.PrumerVnitrni
+                + (m.Prumer - m.PrumerVnitrni);
         } },
     { Mezikruzi, 2,
         [](const TKruh &m) {
@@ -245,9 +266,11 @@ const TVzorec ObvodVzorce[] = {
     { Vysec, 6, [](const TKruh &m) { return m.Polomer * 2 + m.Delka; } },
     { Vysec, 7, [](const TKruh &m) { return m.Polomer * 2 + m.Polomer * Pi * m.Uhel / 180; } },
     { Usec, 8,
-        [](const TKruh &m) { return m.Prumer * Pi * m.Uhel / 360 + m.Prumer * std::sin(m.Uhel / 2 * K); } },
+        [](const TKruh &m) { return m.Prumer * Pi * m.Uhel / 360 + m.Prumer * stupne::SinPul(m.Uhel); } },
     { Usec, 9,
-        [](const TKruh &m) { return m.Polomer * Pi * m.Uhel / 180 + m.Polomer * 2 * std::sin(m.Uhel / 2 * K); } },
+        [](const TKruh &m) {
+            return m.Polomer * Pi * m.Uhel / 180 + m.Polomer * 2 * stupne::SinPul(m.Uhel);
+        } },
     { Usec, 10, [](const TKruh &m) { return m.Delka + m.Tetiva; } },
     { Mezikruzi, 11, [](const TKruh &m) { return (m.Prumer + m.PrumerVnitrni) * Pi; } },
     { Mezikruzi, 12, [](const TKruh &m) { return (m.Polomer + m.PolomerVnitrni) * DvePi; } },
@@ -264,13 +287,16 @@ const TVzorec ObsahVzorce[] = {
     { Vysec, 7, [](const TKruh &m) { return m.Polomer * m.Polomer * Pi * m.Uhel / 360; } },
     { Usec, 8,
         [](const TKruh &m) {
-            return (m.Prumer / 2) * (m.Prumer / 2) * 0.5 * (m.Uhel / 180 * Pi - std::sin(m.Uhel * K));
+            return (m.Prumer / 2) * (m.Prumer / 2) * 0.5 * (m.Uhel / 180 * Pi - stupne::Sin(m.Uhel));
         } },
     { Usec, 9,
         [](const TKruh &m) { return m.Delka * (m.Prumer / 4) - m.Tetiva * (m.Prumer - m.Vyska * 2) / 4; } },
     { Usec, 10,
-        [](const TKruh &m) { return m.Polomer * m.Polomer * 0.5 * (m.Uhel / 180 * Pi - std::sin(m.Uhel * K)); } },
-    { Usec, 11, [](const TKruh &m) { return m.Delka * (m.Polomer / 2) - m.Tetiva * (m.Polomer - m.Vyska) / 2; } },
+        [](const TKruh &m) {
+            return m.Polomer * m.Polomer * 0.5 * (m.Uhel / 180 * Pi - stupne::Sin(m.Uhel));
+        } },
+    { Usec, 11,
+        [](const TKruh &m) { return m.Delka * (m.Polomer / 2) - m.Tetiva * (m.Polomer - m.Vyska) / 2; } },
     { Mezikruzi, 12,
         [](const TKruh &m) {
             return ((m.Prumer / 2) * (m.Prumer / 2) - (m.PrumerVnitrni / 2) * (m.PrumerVnitrni / 2)) * Pi;

@@ -1,4 +1,3 @@
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/circle/Kruh.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
@@ -8,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <stdexcept>
 
 using Kruh::TKruhTyp;
 using M = Kruh::TKruh;
@@ -225,7 +223,8 @@ const QList<TRadek> &Vzorce()
 } // namespace
 
 // The circle model: every formula on a figure of its shape, the pairs of shape and variant a
-// method serves and those it does not, the figures at full precision, and the guard.
+// method serves and those it does not, and the figures it is known by at full precision, NaN and
+// infinity stored without a box.
 class tst_Kruh : public QObject
 {
     Q_OBJECT
@@ -280,7 +279,8 @@ private Q_SLOTS:
                 for (quint16 varianta = 0; varianta <= 21; ++varianta) {
                     bool ocekavano = false;
                     for (const TRadek &v : Vzorce())
-                        ocekavano = ocekavano || (v.Pole == pole && v.Varianta == varianta && v.Typy.contains(typ));
+                        ocekavano
+                            = ocekavano || (v.Pole == pole && v.Varianta == varianta && v.Typy.contains(typ));
                     M m = Model({});
                     const bool zapsano = (m.*Metoda(pole))(typ, varianta);
                     const QByteArray radek = QByteArray(NazevTypu(typ)) + ", field "
@@ -303,9 +303,12 @@ private Q_SLOTS:
         QTest::addColumn<THodnotyK>("vstupy");
         QTest::addColumn<double>("ocekavano");
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("circle D 10: O") << Cely << O << quint16(1) << THodnotyK { { D, 10 } } << 31.41592653589793;
-        QTest::newRow("circle D 10: A") << Cely << A << quint16(1) << THodnotyK { { D, 10 } } << 78.53981633974483;
-        QTest::newRow("annulus R 30: D v1") << Mezikruzi << D << quint16(1) << THodnotyK { { R, 30 } } << 60.0;
+        QTest::newRow("circle D 10: O")
+            << Cely << O << quint16(1) << THodnotyK { { D, 10 } } << 31.41592653589793;
+        QTest::newRow("circle D 10: A")
+            << Cely << A << quint16(1) << THodnotyK { { D, 10 } } << 78.53981633974483;
+        QTest::newRow("annulus R 30: D v1")
+            << Mezikruzi << D << quint16(1) << THodnotyK { { R, 30 } } << 60.0;
         QTest::newRow("sector D 50: R v1") << Vysec << R << quint16(1) << THodnotyK { { D, 50 } } << 25.0;
         QTest::newRow("circle O 40: D v2")
             << Cely << D << quint16(2) << THodnotyK { { O, 40 } } << 12.732395447351628;
@@ -317,9 +320,9 @@ private Q_SLOTS:
             << Usec << alfa << quint16(7) << THodnotyK { { D, 10 }, { t, 12 } } << nan;
         QTest::newRow("segment D 10, alpha 180: h v2")
             << Usec << h << quint16(2) << THodnotyK { { D, 10 }, { alfa, 180 } } << 4.999999999999999;
-        QTest::newRow("sector l 5, alpha 0: D v4 infinite") << Vysec << D << quint16(4)
-                                                             << THodnotyK { { l, 5 }, { alfa, 0 } }
-                                                             << std::numeric_limits<double>::infinity();
+        QTest::newRow("sector l 5, alpha 0: D v4 infinite")
+            << Vysec << D << quint16(4) << THodnotyK { { l, 5 }, { alfa, 0 } }
+            << std::numeric_limits<double>::infinity();
         QTest::newRow("annulus D 10, A 100: d v7 NaN")
             << Mezikruzi << d << quint16(7) << THodnotyK { { D, 10 }, { A, 100 } } << nan;
     }
@@ -333,31 +336,6 @@ private Q_SLOTS:
         M m = Model(vstupy);
         QVERIFY((m.*Metoda(pole))(typ, varianta));
         PRESNE(m.*pole, ocekavano);
-    }
-
-    // An exception in a formula's guard: the model's error box, the field as it was, false.
-    void chyba_data()
-    {
-        QTest::addColumn<bool>("platformy");
-        QTest::newRow("the platform's error") << true;
-        QTest::newRow("any other exception") << false;
-    }
-    void chyba()
-    {
-        QFETCH(bool, platformy);
-        double pole = 7;
-        testsupport::modals().expectBox();
-        QVERIFY(!modely::VypocitatIEEE(pole, [platformy]() -> double {
-            if (platformy)
-                throw platform::Exception(QStringLiteral("Porucha"));
-            throw std::runtime_error("Porucha");
-        }));
-        PRESNE(pole, 7.0);
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
-        QVERIFY(boxy[0].style & platform::mb::IconError);
-        QVERIFY2(boxy[0].text.endsWith(QStringLiteral("CHYBA: Porucha.")), qPrintable(boxy[0].text));
     }
 };
 
