@@ -102,6 +102,14 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
+void SloupceLocale(const QString &Cesky, const QString &Anglicky)
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << Cesky;
+    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates) << Anglicky;
+}
+
 void SloupceBarev()
 {
     QTest::addColumn<int>("obarvovat");

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "frame/HlavniRozhrani.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QAction>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 class QLabel;
@@ -46,6 +54,11 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// The columns of a test typed in both number formats: "locale" and "text", the same number
+// written Cesky with a decimal comma under the Czech locale and Anglicky with a point under the
+// English one.
+void SloupceLocale(const QString &Cesky, const QString &Anglicky);
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -109,6 +122,20 @@ template<typename L, typename V> struct TPripravek
     }
     void Zavrit() { ZavritOkno(Okno); }
 
+    // The sheet as its action left it: the command code Kod, the sheet shown and its action
+    // checked, the first shape with its picture, the hint hidden, the icon.
+    void OveritOtevreni(const char *Kod) const
+    {
+        QCOMPARE(convar::PosledniPrikaz, QLatin1String(Kod));
+        QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
+        QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
+        if (List->Volba())
+            QCOMPARE(List->Volba()->itemIndex(), 0);
+        QVERIFY(List->Obrazek()->hasPicture());
+        QVERIFY(List->Vyplnit()->isHidden());
+        QVERIFY(!List->Ikona()->pixmap().isNull());
+    }
+
     platform::NumericEdit *Pole(V Velicina) const
     {
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
@@ -150,6 +177,25 @@ template<typename L, typename V> struct TPripravek
             role[v] = v == Vysledek ? TRole::Vysledek : Vstupy.contains(v) ? TRole::Vstup : Ostatni;
         return role;
     }
+    // A row of RadkyPoradi, the fields filled from Hodnoty(shape, fields) but the result's own:
+    // the press computes above zero, bold, a valid result of the open page, and exactly the
+    // line's inputs are marked as inputs.
+    template<typename FHodnoty> void OveritPoradi(FHodnoty Hodnoty) const
+    {
+        QFETCH(int, typ);
+        QFETCH(V, vysledek);
+        QFETCH(QList<V>, vyplnene);
+        QFETCH(QList<V>, vstupy);
+        Typ(typ);
+        vyplnene.removeAll(vysledek);
+        Vyplnit(Hodnoty(typ, vyplnene));
+        Tlacitko(vysledek)->click();
+        QVERIFY(Pole(vysledek)->value() > 0);
+        QVERIFY(VystupyStranek::Najit(convar::PosledniPrikaz)->SpravnyVysledek());
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), platform::FontStyle(platform::FontStyleFlag::Bold));
+        std::sort(vstupy.begin(), vstupy.end());
+        QCOMPARE(Vstupy(), vstupy);
+    }
     // The buttons underlined now, in the order of the quantities.
     QList<V> Podtrzene() const
     {
@@ -161,6 +207,44 @@ template<typename L, typename V> struct TPripravek
         return podtrzene;
     }
 };
+
+// The fields a test of a priority list fills for line I of Radky (the lines' inputs in the order
+// they are tried): the line's own and those of every later line that leave the lines before I
+// unmatched, so that line I is the first to match among many filled fields.
+template<typename V> QList<V> VyplnitProRadek(const QList<QList<V>> &Radky, int I)
+{
+    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
+            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[I];
+    for (int j = I + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
+
+// A figure's priority lists as test data: by shape and result button, the lines' inputs in the
+// order the press tries them.
+template<typename V> using TSeznamy = QList<std::tuple<int, V, QList<QList<V>>>>;
+
+// The rows of a test of the priority lists (see TPripravek::OveritPoradi): every line of every
+// list, with the fields VyplnitProRadek fills for it and its inputs.
+template<typename V>
+void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), const char *(*Nazev)(V))
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<V>("vysledek");
+    QTest::addColumn<QList<V>>("vyplnene");
+    QTest::addColumn<QList<V>>("vstupy");
+    for (const auto &[typ, vysledek, radky] : Seznamy) {
+        for (int i = 0; i < radky.size(); ++i)
+            QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
+                << typ << vysledek << VyplnitProRadek(radky, i) << radky[i];
+    }
+}
 
 // The base of a figure sheet's test classes: one main window for the class, every test starting
 // on the sheet as it is just opened.
@@ -178,6 +262,17 @@ private Q_SLOTS:
     void init() { QVERIFY(Obnovit()); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
     void cleanupTestCase() { Zavrit(); }
+};
+
+// The base of the test classes of a sheet with the fixture P (a TPripravek).
+template<typename P> class TTestListu : public TTest
+{
+protected:
+    P F;
+
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace obrazec_test

@@ -33,9 +33,9 @@ THodnoty Hodnoty(int Typ, const QList<V> &Veliciny)
     return vysledek;
 }
 
-const QList<std::tuple<int, V, QList<QList<V>>>> &Seznamy()
+const obrazec_test::TSeznamy<V> &Seznamy()
 {
-    static const QList<std::tuple<int, V, QList<QList<V>>>> seznamy = {
+    static const obrazec_test::TSeznamy<V> seznamy = {
         { Cely, D, { { O }, { S }, { R } } },
         { Vysec, D, { { alfa, l }, { l, O }, { l, S }, { R } } },
         { Usec, D, { { alfa, l }, { h, t }, { alfa, t }, { alfa, h }, { alfa, S }, { R } } },

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QMetaType>
 
-#include <tuple>
 #include <utility>
 
 // What the tests of the circle sheet share: the figure sheets' fixture on this sheet, its
@@ -35,7 +34,7 @@ THodnoty Hodnoty(int Typ, const QList<V> &Veliciny);
 // Each button's combinations by shape in the order the press tries them, the diameter's and the
 // radius's line of the other size (tried last, on every shape) at the end. The underline chains
 // test the same combinations in the same order.
-const QList<std::tuple<int, V, QList<QList<V>>>> &Seznamy();
+const obrazec_test::TSeznamy<V> &Seznamy();
 
 struct TPripravek : obrazec_test::TPripravek<TListKruh, V>
 {
@@ -45,15 +44,7 @@ struct TPripravek : obrazec_test::TPripravek<TListKruh, V>
 };
 
 // The base of the sheet's test classes.
-class TTest : public obrazec_test::TTest
-{
-protected:
-    TPripravek F;
-
-    bool Otevrit() override { return F.Otevrit(); }
-    bool Obnovit() override { return F.Obnovit(); }
-    void Zavrit() override { F.Zavrit(); }
-};
+using TTest = obrazec_test::TTestListu<TPripravek>;
 
 } // namespace kruh_test
 

@@ -15,21 +15,12 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace kruh_test;
 using Matematika::StrankaKruh;
 using platform::FontStyle;
 using platform::FontStyleFlag;
 
 namespace {
-
-// The fields of Veliciny in the order of the quantities.
-QList<V> PodlePoradi(QList<V> Veliciny)
-{
-    std::sort(Veliciny.begin(), Veliciny.end());
-    return Veliciny;
-}
 
 // Shapes of a test row: one, or every one of the four.
 constexpr int Kazdy = -2;
@@ -59,30 +50,17 @@ class tst_KruhL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the full circle's picture; typing in either
     // number format underlines and computes.
-    void otevreniAPsani_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("polomer");
-        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
-        QTest::newRow("point locale")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
-    }
+    void otevreniAPsani_data() { obrazec_test::SloupceLocale(QStringLiteral("2,5"), QStringLiteral("2.5")); }
     void otevreniAPsani()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, polomer);
-        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C08"));
-        QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
-        QVERIFY(F.Okno->Akce(QStringLiteral("aKruh"))->isChecked());
-        QCOMPARE(F.List->rgpKruh->itemIndex(), Cely);
-        QVERIFY(F.List->imgKruhy->hasPicture());
-        QVERIFY(F.List->lblKruhVyplnit->isHidden());
-        QVERIFY(!F.List->imgKruh->pixmap().isNull());
+        QFETCH(QString, text);
+        F.OveritOtevreni("C08");
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
-        QTest::keyClicks(F.Pole(R), polomer);
+        QTest::keyClicks(F.Pole(R), text);
         QCOMPARE(F.Podtrzene(), (QList<V> { D, O, S }));
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 5.0);
@@ -99,45 +77,8 @@ private Q_SLOTS:
     // Each line of every shape's priority lists wins over the lines after it: its inputs and
     // those of every later line that leave the earlier lines unmatched are filled, and exactly
     // its inputs are marked. The diameter's line of R and the radius's of D come last.
-    void poradi_data()
-    {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QList<V>>("vyplnene");
-        QTest::addColumn<QList<V>>("vstupy");
-        for (const auto &[typ, vysledek, radky] : Seznamy()) {
-            for (int i = 0; i < radky.size(); ++i) {
-                const auto zadnaDrivejsi = [&radky, i](const QList<V> &Vyplnene) {
-                    return std::none_of(radky.begin(), radky.begin() + i, [&Vyplnene](const QList<V> &Radek) {
-                        return std::all_of(
-                            Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
-                    });
-                };
-                QList<V> vyplnene = radky[i];
-                for (int j = i + 1; j < radky.size(); ++j) {
-                    if (zadnaDrivejsi(vyplnene + radky[j]))
-                        vyplnene += radky[j];
-                }
-                QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << vyplnene << radky[i];
-            }
-        }
-    }
-    void poradi()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, vysledek);
-        QFETCH(QList<V>, vyplnene);
-        QFETCH(QList<V>, vstupy);
-        F.Typ(typ);
-        vyplnene.removeAll(vysledek);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        F.Tlacitko(vysledek)->click();
-        QVERIFY(F.Pole(vysledek)->value() > 0);
-        QVERIFY(StrankaKruh.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
-        QCOMPARE(F.Vstupy(), PodlePoradi(vstupy));
-    }
+    void poradi_data() { obrazec_test::RadkyPoradi(Seznamy(), NazevTypu, Nazev); }
+    void poradi() { F.OveritPoradi(Hodnoty); }
 
     // Results as the sheet shows them (three decimal places): the diameter and radius from each
     // other only while their field still reads 0 after the shape's own lines, an old value in the
