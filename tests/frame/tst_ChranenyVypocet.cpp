@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <limits>
+#include <stdexcept>
+
 using testsupport::modals;
 
 namespace {
@@ -73,6 +76,50 @@ private Q_SLOTS:
             qPrintable(boxy[0].text));
         QVERIFY(boxy[0].text.endsWith(QLatin1Char('.')));
         QCOMPARE(boxy[0].title, titulek);
+    }
+
+    // The guard of the models that compute with the traps masked: NaN and infinities are
+    // results; nothing (a pair not served) writes nothing; only a raised exception shows the box.
+    void maskovaneUkladaVysledky_data()
+    {
+        QTest::addColumn<double>("vysledek");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::newRow("negative") << -5.0;
+    }
+    void maskovaneUkladaVysledky()
+    {
+        QFETCH(double, vysledek);
+        double pole = 7.0;
+        QVERIFY(modely::VypocitatMaskovane(pole, [&] { return vysledek; }));
+        QCOMPARE(QString::number(pole), QString::number(vysledek));
+        QVERIFY(!modely::VypocitatMaskovane(pole, []() -> std::optional<double> { return std::nullopt; }));
+        QCOMPARE(QString::number(pole), QString::number(vysledek));
+        QVERIFY(modals().takeBoxes().isEmpty());
+    }
+
+    void maskovaneHlasiVyjimku_data()
+    {
+        QTest::addColumn<bool>("platformy");
+        QTest::newRow("the platform's error") << true;
+        QTest::newRow("any other exception") << false;
+    }
+    void maskovaneHlasiVyjimku()
+    {
+        QFETCH(bool, platformy);
+        convar::rsCHYBA = QStringLiteral("Chyba");
+        double pole = 7.0;
+        modals().expectBox();
+        QVERIFY(!modely::VypocitatMaskovane(pole, [&]() -> double {
+            if (platformy)
+                throw platform::Exception(QStringLiteral("Vadný vzorec"));
+            throw std::runtime_error("Vadný vzorec");
+        }));
+        QCOMPARE(pole, 7.0);
+        const QList<platform::MessageBoxRequest> boxy = modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Výpočet selhal.\rCHYBA: Vadný vzorec."));
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
     }
 
 private:
