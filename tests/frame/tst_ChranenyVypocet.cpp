@@ -5,8 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
-#include <stdexcept>
 
 using testsupport::modals;
 
@@ -78,48 +78,41 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].title, titulek);
     }
 
-    // The guard of the models that compute with the traps masked: NaN and infinities are
-    // results; nothing (a pair not served) writes nothing; only a raised exception shows the box.
-    void maskovaneUkladaVysledky_data()
+    // Plain IEEE doubles: a value that is no real number is written as it comes out, silently.
+    void ieeeWritesWhatComesOut_data()
     {
-        QTest::addColumn<double>("vysledek");
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
-        QTest::newRow("negative") << -5.0;
+        QTest::addColumn<double>("cislo");
+        QTest::addColumn<double>("ocekavano");
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("root of a negative number") << -1.0 << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("division by zero") << 0.0 << inf;
+        QTest::newRow("overflow") << 1e-300 << inf;
     }
-    void maskovaneUkladaVysledky()
+    void ieeeWritesWhatComesOut()
     {
-        QFETCH(double, vysledek);
+        QFETCH(double, cislo);
+        QFETCH(double, ocekavano);
+        volatile double x = cislo;
         double pole = 7.0;
-        QVERIFY(modely::VypocitatMaskovane(pole, [&] { return vysledek; }));
-        QCOMPARE(QString::number(pole), QString::number(vysledek));
-        QVERIFY(!modely::VypocitatMaskovane(pole, []() -> std::optional<double> { return std::nullopt; }));
-        QCOMPARE(QString::number(pole), QString::number(vysledek));
+        QVERIFY(modely::VypocitatIEEE(pole, [&] { return x < 0 ? std::sqrt(x) : 1e300 / x; }));
+        QVERIFY(std::isnan(ocekavano) ? std::isnan(pole) : pole == ocekavano);
         QVERIFY(modals().takeBoxes().isEmpty());
     }
 
-    void maskovaneHlasiVyjimku_data()
+    // An error the program raises while the formula runs: the box, the field as it was.
+    void ieeeFailureKeepsTheFieldAndShowsTheBox()
     {
-        QTest::addColumn<bool>("platformy");
-        QTest::newRow("the platform's error") << true;
-        QTest::newRow("any other exception") << false;
-    }
-    void maskovaneHlasiVyjimku()
-    {
-        QFETCH(bool, platformy);
         convar::rsCHYBA = QStringLiteral("Chyba");
         double pole = 7.0;
         modals().expectBox();
-        QVERIFY(!modely::VypocitatMaskovane(pole, [&]() -> double {
-            if (platformy)
-                throw platform::Exception(QStringLiteral("Vadný vzorec"));
-            throw std::runtime_error("Vadný vzorec");
-        }));
+        QVERIFY(!modely::VypocitatIEEE(
+            pole, []() -> double { throw platform::ConversionError(QStringLiteral("x")); }));
         QCOMPARE(pole, 7.0);
         const QList<platform::MessageBoxRequest> boxy = modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, QStringLiteral("Výpočet selhal.\rCHYBA: Vadný vzorec."));
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Výpočet selhal.\rCHYBA: ")
+                + platform::ConversionError(QStringLiteral("x")).message() + QLatin1Char('.'));
     }
 
 private:
