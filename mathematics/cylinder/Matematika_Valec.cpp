@@ -10,8 +10,8 @@ namespace {
 using obrazec::A;
 using namespace valec;
 
-const bool Vystupy = VystupyStranek::Registrovat(
-    QStringLiteral("C12"), { [] { return StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
+const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C12"),
+    { [] { return StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
 
 TListValec *ListStranky()
 {

@@ -3,7 +3,7 @@
 #include "frame/ChranenyVypocet.h"
 
 #include <cmath>
-#include <optional>
+#include <span>
 
 namespace Valec {
 
@@ -21,283 +21,169 @@ struct TSymboly
     double D, d, R, r, h, t, Sp, V, S;
 };
 
-TSymboly Symboly(const TValec &m)
+// A formula of a quantity: the shape it serves (Kazdy: every shape, any other ordinal too), its
+// variant number and the formula, written in the order it is evaluated: parentheses first, then
+// · and ÷ before + and −, left to right.
+constexpr int Kazdy = -1;
+struct TVzorec
 {
-    return { m.Prumer, m.PrumerVnitrni, m.Polomer, m.PolomerVnitrni, m.Vyska, m.Tloustka, m.ObsahPlaste,
-        m.Objem, m.ObsahPovrchu };
-}
+    int Typ;
+    quint16 Cislo;
+    double (*Vzorec)(const TSymboly &);
+};
 
-using Hodnota = std::optional<double>;
+constexpr TVzorec VzorcePrumer[] = {
+    { vatPlny, 2, [](const TSymboly &x) { return std::sqrt(((x.V / x.h) * 4) / Pi); } },
+    { vatPlny, 3, [](const TSymboly &x) { return x.Sp / (x.h * Pi); } },
+    { vatDuty, 4, [](const TSymboly &x) { return x.d + x.t * 2; } },
+    { vatDuty, 5, [](const TSymboly &x) { return std::sqrt((x.V / Pi4 + x.h * (x.d * x.d)) / x.h); } },
+    { vatDuty, 6, [](const TSymboly &x) { return x.Sp / (x.h * Pi) - x.d; } },
+    { vatDuty, 7, [](const TSymboly &x) { return (x.r + x.t) * 2; } },
+    { vatDuty, 8,
+        [](const TSymboly &x) { return std::sqrt((x.V / Pi4 + x.h * ((x.r * 2) * (x.r * 2))) / x.h); } },
+    { vatDuty, 9, [](const TSymboly &x) { return x.Sp / (x.h * Pi) - x.r * 2; } },
+    { vatDuty, 10, [](const TSymboly &x) { return x.V / ((x.t * Pi) * x.h) + x.t; } },
+    { Kazdy, 1, [](const TSymboly &x) { return x.R * 2; } },
+};
+
+constexpr TVzorec VzorcePrumerVnitrni[] = {
+    { vatDuty, 1, [](const TSymboly &x) { return x.r * 2; } },
+    { vatDuty, 2, [](const TSymboly &x) { return x.D - x.t * 2; } },
+    { vatDuty, 3, [](const TSymboly &x) { return std::sqrt((x.h * (x.D * x.D) - x.V / Pi4) / x.h); } },
+    { vatDuty, 4, [](const TSymboly &x) { return x.Sp / (x.h * Pi) - x.D; } },
+    { vatDuty, 5, [](const TSymboly &x) { return (x.R - x.t) * 2; } },
+    { vatDuty, 6,
+        [](const TSymboly &x) { return std::sqrt((x.h * ((x.R * 2) * (x.R * 2)) - x.V / Pi4) / x.h); } },
+    { vatDuty, 7, [](const TSymboly &x) { return x.Sp / (x.h * Pi) - x.R * 2; } },
+    { vatDuty, 8, [](const TSymboly &x) { return x.V / ((x.t * Pi) * x.h) - x.t; } },
+};
+
+constexpr TVzorec VzorcePolomer[] = {
+    { vatPlny, 2, [](const TSymboly &x) { return std::sqrt((x.V / x.h) / Pi); } },
+    { vatPlny, 3, [](const TSymboly &x) { return (x.Sp / (x.h * Pi)) / 2; } },
+    { vatDuty, 4, [](const TSymboly &x) { return x.d / 2 + x.t; } },
+    { vatDuty, 5,
+        [](const TSymboly &x) { return std::sqrt((x.V / Pi + x.h * ((x.d / 2) * (x.d / 2))) / x.h); } },
+    { vatDuty, 6, [](const TSymboly &x) { return x.Sp / (x.h * Pi2) - x.d / 2; } },
+    { vatDuty, 7, [](const TSymboly &x) { return x.r + x.t; } },
+    { vatDuty, 8, [](const TSymboly &x) { return std::sqrt((x.V / Pi + x.h * (x.r * x.r)) / x.h); } },
+    { vatDuty, 9, [](const TSymboly &x) { return x.Sp / (x.h * Pi2) - x.r; } },
+    { vatDuty, 10, [](const TSymboly &x) { return (x.V / ((x.t * Pi) * x.h) + x.t) / 2; } },
+    { Kazdy, 1, [](const TSymboly &x) { return x.D / 2; } },
+};
+
+constexpr TVzorec VzorcePolomerVnitrni[] = {
+    { vatDuty, 1, [](const TSymboly &x) { return x.d / 2; } },
+    { vatDuty, 2, [](const TSymboly &x) { return x.D / 2 - x.t; } },
+    { vatDuty, 3,
+        [](const TSymboly &x) { return std::sqrt((x.h * ((x.D / 2) * (x.D / 2)) - x.V / Pi) / x.h); } },
+    { vatDuty, 4, [](const TSymboly &x) { return x.Sp / (x.h * Pi2) - x.D / 2; } },
+    { vatDuty, 5, [](const TSymboly &x) { return x.R - x.t; } },
+    { vatDuty, 6, [](const TSymboly &x) { return std::sqrt((x.h * (x.R * x.R) - x.V / Pi) / x.h); } },
+    { vatDuty, 7, [](const TSymboly &x) { return x.Sp / (x.h * Pi2) - x.R; } },
+    { vatDuty, 8, [](const TSymboly &x) { return (x.V / ((x.t * Pi) * x.h) - x.t) / 2; } },
+};
+
+constexpr TVzorec VzorceVyska[] = {
+    { vatPlny, 1, [](const TSymboly &x) { return x.V / (((x.D * x.D) * Pi) / 4); } },
+    { vatPlny, 2, [](const TSymboly &x) { return x.Sp / (x.D * Pi); } },
+    { vatPlny, 3, [](const TSymboly &x) { return (x.S / Pi - x.D * (x.D / 2)) / x.D; } },
+    { vatPlny, 4, [](const TSymboly &x) { return x.V / ((x.R * x.R) * Pi); } },
+    { vatPlny, 5, [](const TSymboly &x) { return x.Sp / (x.R * Pi2); } },
+    { vatPlny, 6, [](const TSymboly &x) { return (x.S / Pi2 - x.R * x.R) / x.R; } },
+    { vatDuty, 7, [](const TSymboly &x) { return x.V / ((x.D * x.D - x.d * x.d) * Pi4); } },
+    { vatDuty, 8, [](const TSymboly &x) { return x.Sp / ((x.D + x.d) * Pi); } },
+    { vatDuty, 9, [](const TSymboly &x) { return x.S / ((x.D + x.d) * Pi) - (x.D / 2 - x.d / 2); } },
+    { vatDuty, 10, [](const TSymboly &x) { return x.V / ((x.t * Pi) * (x.D - x.t)); } },
+    { vatDuty, 11, [](const TSymboly &x) { return x.V / ((x.t * Pi) * (x.d + x.t)); } },
+    { vatDuty, 12, [](const TSymboly &x) { return x.V / ((x.R * x.R - x.r * x.r) * Pi); } },
+    { vatDuty, 13, [](const TSymboly &x) { return x.Sp / ((x.R + x.r) * Pi2); } },
+    { vatDuty, 14, [](const TSymboly &x) { return x.S / ((x.R + x.r) * Pi2) - (x.R - x.r); } },
+    { vatDuty, 15, [](const TSymboly &x) { return x.V / ((x.t * Pi) * (x.R * 2 - x.t)); } },
+    { vatDuty, 16, [](const TSymboly &x) { return x.V / ((x.t * Pi) * (x.r * 2 + x.t)); } },
+};
+
+constexpr TVzorec VzorceTloustka[] = {
+    { vatDuty, 1, [](const TSymboly &x) { return (x.D - x.d) / 2; } },
+    { vatDuty, 2, [](const TSymboly &x) { return x.R - x.r; } },
+};
+
+constexpr TVzorec VzorceObsahPlaste[] = {
+    { vatPlny, 1, [](const TSymboly &x) { return (x.D * Pi) * x.h; } },
+    { vatPlny, 2, [](const TSymboly &x) { return (x.R * Pi2) * x.h; } },
+    { vatDuty, 3, [](const TSymboly &x) { return (x.h * Pi) * (x.D + x.d); } },
+    { vatDuty, 4, [](const TSymboly &x) { return (x.h * Pi2) * (x.R + x.r); } },
+};
+
+constexpr TVzorec VzorceObjem[] = {
+    { vatPlny, 1, [](const TSymboly &x) { return (((x.D * x.D) * Pi) / 4) * x.h; } },
+    { vatPlny, 2, [](const TSymboly &x) { return ((x.R * x.R) * Pi) * x.h; } },
+    { vatDuty, 3, [](const TSymboly &x) { return (x.h * Pi4) * (x.D * x.D - x.d * x.d); } },
+    { vatDuty, 4, [](const TSymboly &x) { return ((x.t * Pi) * x.h) * (x.D - x.t); } },
+    { vatDuty, 5, [](const TSymboly &x) { return ((x.t * Pi) * x.h) * (x.d + x.t); } },
+    { vatDuty, 6, [](const TSymboly &x) { return (x.h * Pi) * (x.R * x.R - x.r * x.r); } },
+    { vatDuty, 7, [](const TSymboly &x) { return ((x.t * Pi) * x.h) * (x.R * 2 - x.t); } },
+    { vatDuty, 8, [](const TSymboly &x) { return ((x.t * Pi) * x.h) * (x.r * 2 + x.t); } },
+};
+
+constexpr TVzorec VzorceObsahPovrchu[] = {
+    { vatPlny, 1, [](const TSymboly &x) { return (x.D * Pi) * (x.D / 2 + x.h); } },
+    { vatPlny, 2, [](const TSymboly &x) { return (x.R * Pi2) * (x.R + x.h); } },
+    { vatDuty, 3, [](const TSymboly &x) { return ((x.D + x.d) * Pi) * ((x.h + x.D / 2) - x.d / 2); } },
+    { vatDuty, 4, [](const TSymboly &x) { return ((x.R + x.r) * Pi2) * ((x.h + x.R) - x.r); } },
+};
+
+// Computes Pole by the formula of Vzorce for the shape and variant, in the guard of the models
+// that compute in plain doubles; false, and nothing written, for a pair Vzorce does not serve.
+bool Vypocet(const TValec &m, double &Pole, std::span<const TVzorec> Vzorce, TValecTyp Typ, quint16 Cislo)
+{
+    for (const TVzorec &v : Vzorce) {
+        if ((v.Typ == Kazdy || v.Typ == Typ) && v.Cislo == Cislo) {
+            const TSymboly x { m.Prumer, m.PrumerVnitrni, m.Polomer, m.PolomerVnitrni, m.Vyska, m.Tloustka,
+                m.ObsahPlaste, m.Objem, m.ObsahPovrchu };
+            return modely::VypocitatIEEE(Pole, [&] { return v.Vzorec(x); });
+        }
+    }
+    return false;
+}
 
 } // namespace
 
-// Every formula is written in the order it is evaluated: parentheses first, then · and ÷ before
-// + and −, left to right.
-
 bool TValec::VypocetPrumer(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(Prumer, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 2:
-                return std::sqrt(((V / h) * 4) / Pi);
-            case 3:
-                return Sp / (h * Pi);
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 4:
-                return d + t * 2;
-            case 5:
-                return std::sqrt((V / Pi4 + h * (d * d)) / h);
-            case 6:
-                return Sp / (h * Pi) - d;
-            case 7:
-                return (r + t) * 2;
-            case 8:
-                return std::sqrt((V / Pi4 + h * ((r * 2) * (r * 2))) / h);
-            case 9:
-                return Sp / (h * Pi) - r * 2;
-            case 10:
-                return V / ((t * Pi) * h) + t;
-            }
-        }
-        if (CisloVypoctu == 1)
-            return R * 2;
-        return std::nullopt;
-    });
+    return Vypocet(*this, Prumer, VzorcePrumer, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetPrumerVnitrni(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(PrumerVnitrni, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce != vatDuty)
-            return std::nullopt;
-        switch (CisloVypoctu) {
-        case 1:
-            return r * 2;
-        case 2:
-            return D - t * 2;
-        case 3:
-            return std::sqrt((h * (D * D) - V / Pi4) / h);
-        case 4:
-            return Sp / (h * Pi) - D;
-        case 5:
-            return (R - t) * 2;
-        case 6:
-            return std::sqrt((h * ((R * 2) * (R * 2)) - V / Pi4) / h);
-        case 7:
-            return Sp / (h * Pi) - R * 2;
-        case 8:
-            return V / ((t * Pi) * h) - t;
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, PrumerVnitrni, VzorcePrumerVnitrni, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetPolomer(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(Polomer, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 2:
-                return std::sqrt((V / h) / Pi);
-            case 3:
-                return (Sp / (h * Pi)) / 2;
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 4:
-                return d / 2 + t;
-            case 5:
-                return std::sqrt((V / Pi + h * ((d / 2) * (d / 2))) / h);
-            case 6:
-                return Sp / (h * Pi2) - d / 2;
-            case 7:
-                return r + t;
-            case 8:
-                return std::sqrt((V / Pi + h * (r * r)) / h);
-            case 9:
-                return Sp / (h * Pi2) - r;
-            case 10:
-                return (V / ((t * Pi) * h) + t) / 2;
-            }
-        }
-        if (CisloVypoctu == 1)
-            return D / 2;
-        return std::nullopt;
-    });
+    return Vypocet(*this, Polomer, VzorcePolomer, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetPolomerVnitrni(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(PolomerVnitrni, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce != vatDuty)
-            return std::nullopt;
-        switch (CisloVypoctu) {
-        case 1:
-            return d / 2;
-        case 2:
-            return D / 2 - t;
-        case 3:
-            return std::sqrt((h * ((D / 2) * (D / 2)) - V / Pi) / h);
-        case 4:
-            return Sp / (h * Pi2) - D / 2;
-        case 5:
-            return R - t;
-        case 6:
-            return std::sqrt((h * (R * R) - V / Pi) / h);
-        case 7:
-            return Sp / (h * Pi2) - R;
-        case 8:
-            return (V / ((t * Pi) * h) - t) / 2;
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, PolomerVnitrni, VzorcePolomerVnitrni, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetVyska(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(Vyska, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 1:
-                return V / (((D * D) * Pi) / 4);
-            case 2:
-                return Sp / (D * Pi);
-            case 3:
-                return (S / Pi - D * (D / 2)) / D;
-            case 4:
-                return V / ((R * R) * Pi);
-            case 5:
-                return Sp / (R * Pi2);
-            case 6:
-                return (S / Pi2 - R * R) / R;
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 7:
-                return V / ((D * D - d * d) * Pi4);
-            case 8:
-                return Sp / ((D + d) * Pi);
-            case 9:
-                return S / ((D + d) * Pi) - (D / 2 - d / 2);
-            case 10:
-                return V / ((t * Pi) * (D - t));
-            case 11:
-                return V / ((t * Pi) * (d + t));
-            case 12:
-                return V / ((R * R - r * r) * Pi);
-            case 13:
-                return Sp / ((R + r) * Pi2);
-            case 14:
-                return S / ((R + r) * Pi2) - (R - r);
-            case 15:
-                return V / ((t * Pi) * (R * 2 - t));
-            case 16:
-                return V / ((t * Pi) * (r * 2 + t));
-            }
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, Vyska, VzorceVyska, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetTloustka(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(Tloustka, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce != vatDuty)
-            return std::nullopt;
-        switch (CisloVypoctu) {
-        case 1:
-            return (D - d) / 2;
-        case 2:
-            return R - r;
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, Tloustka, VzorceTloustka, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetObsahPlaste(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(ObsahPlaste, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 1:
-                return (D * Pi) * h;
-            case 2:
-                return (R * Pi2) * h;
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 3:
-                return (h * Pi) * (D + d);
-            case 4:
-                return (h * Pi2) * (R + r);
-            }
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, ObsahPlaste, VzorceObsahPlaste, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetObjem(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(Objem, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 1:
-                return (((D * D) * Pi) / 4) * h;
-            case 2:
-                return ((R * R) * Pi) * h;
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 3:
-                return (h * Pi4) * (D * D - d * d);
-            case 4:
-                return ((t * Pi) * h) * (D - t);
-            case 5:
-                return ((t * Pi) * h) * (d + t);
-            case 6:
-                return (h * Pi) * (R * R - r * r);
-            case 7:
-                return ((t * Pi) * h) * (R * 2 - t);
-            case 8:
-                return ((t * Pi) * h) * (r * 2 + t);
-            }
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, Objem, VzorceObjem, TypValce, CisloVypoctu);
 }
-
 bool TValec::VypocetObsahPovrchu(TValecTyp TypValce, quint16 CisloVypoctu)
 {
-    return modely::VypocitatMaskovane(ObsahPovrchu, [&]() -> Hodnota {
-        const auto [D, d, R, r, h, t, Sp, V, S] = Symboly(*this);
-        if (TypValce == vatPlny) {
-            switch (CisloVypoctu) {
-            case 1:
-                return (D * Pi) * (D / 2 + h);
-            case 2:
-                return (R * Pi2) * (R + h);
-            }
-        } else if (TypValce == vatDuty) {
-            switch (CisloVypoctu) {
-            case 3:
-                return ((D + d) * Pi) * ((h + D / 2) - d / 2);
-            case 4:
-                return ((R + r) * Pi2) * ((h + R) - r);
-            }
-        }
-        return std::nullopt;
-    });
+    return Vypocet(*this, ObsahPovrchu, VzorceObsahPovrchu, TypValce, CisloVypoctu);
 }
 
 } // namespace Valec

@@ -179,14 +179,14 @@ private Q_SLOTS:
         const double inf = std::numeric_limits<double>::infinity();
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double plast = 1884.9555921538758; // π · 10 · 60
-        QTest::newRow("solid D from R 12.5") << Plny << &M::VypocetPrumer << quint16(1)
-                                             << THodnotyV { { R, 12.5 } } << D << 25.0;
-        QTest::newRow("hollow D from R 12.5") << Duty << &M::VypocetPrumer << quint16(1)
-                                              << THodnotyV { { R, 12.5 } } << D << 25.0;
-        QTest::newRow("no shape, D from R 12.5") << Zadny << &M::VypocetPrumer << quint16(1)
-                                                 << THodnotyV { { R, 12.5 } } << D << 25.0;
-        QTest::newRow("no shape, R from D 25") << Zadny << &M::VypocetPolomer << quint16(1)
-                                               << THodnotyV { { D, 25 } } << R << 12.5;
+        QTest::newRow("solid D from R 12.5")
+            << Plny << &M::VypocetPrumer << quint16(1) << THodnotyV { { R, 12.5 } } << D << 25.0;
+        QTest::newRow("hollow D from R 12.5")
+            << Duty << &M::VypocetPrumer << quint16(1) << THodnotyV { { R, 12.5 } } << D << 25.0;
+        QTest::newRow("no shape, D from R 12.5")
+            << Zadny << &M::VypocetPrumer << quint16(1) << THodnotyV { { R, 12.5 } } << D << 25.0;
+        QTest::newRow("no shape, R from D 25")
+            << Zadny << &M::VypocetPolomer << quint16(1) << THodnotyV { { D, 25 } } << R << 12.5;
         QTest::newRow("hollow r from D 40, h 10, Sp, v4")
             << Duty << &M::VypocetPolomerVnitrni << quint16(4)
             << THodnotyV { { D, 40 }, { h, 10 }, { Sp, plast } } << r << 10.0;
@@ -195,22 +195,21 @@ private Q_SLOTS:
             << THodnotyV { { R, 20 }, { h, 10 }, { Sp, plast } } << r << 10.0;
         QTest::newRow("solid S from D 2, h 1") << Plny << &M::VypocetObsahPovrchu << quint16(1)
                                                << THodnotyV { { D, 2 }, { h, 1 } } << S << 12.566370614359172;
-        QTest::newRow("solid D from h 10, V 1000") << Plny << &M::VypocetPrumer << quint16(2)
-                                                   << THodnotyV { { h, 10 }, { V, 1000 } } << D
-                                                   << 11.283791670955125;
+        QTest::newRow("solid D from h 10, V 1000")
+            << Plny << &M::VypocetPrumer << quint16(2) << THodnotyV { { h, 10 }, { V, 1000 } } << D
+            << 11.283791670955125;
         // No sign or size is checked, and a formula without a real value stores NaN or an
         // infinity: no box.
-        QTest::newRow("hollow t from d above D") << Duty << &M::VypocetTloustka << quint16(1)
-                                                 << THodnotyV { { D, 20 }, { d, 30 } } << t << -5.0;
+        QTest::newRow("hollow t from d above D")
+            << Duty << &M::VypocetTloustka << quint16(1) << THodnotyV { { D, 20 }, { d, 30 } } << t << -5.0;
         QTest::newRow("hollow h from D = d, V 100")
             << Duty << &M::VypocetVyska << quint16(7) << THodnotyV { { D, 10 }, { d, 10 }, { V, 100 } } << h
             << inf;
-        QTest::newRow("hollow h from D = d, V 0")
-            << Duty << &M::VypocetVyska << quint16(7) << THodnotyV { { D, 10 }, { d, 10 }, { V, 0 } } << h
-            << nan;
+        QTest::newRow("hollow h from D = d, V 0") << Duty << &M::VypocetVyska << quint16(7)
+                                                  << THodnotyV { { D, 10 }, { d, 10 }, { V, 0 } } << h << nan;
         QTest::newRow("hollow d from V above the solid's")
-            << Duty << &M::VypocetPrumerVnitrni << quint16(3)
-            << THodnotyV { { D, 10 }, { h, 8 }, { V, 700 } } << d << nan;
+            << Duty << &M::VypocetPrumerVnitrni << quint16(3) << THodnotyV { { D, 10 }, { h, 8 }, { V, 700 } }
+            << d << nan;
     }
     void vzorce()
     {

@@ -2,9 +2,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/cylinder/ValecL.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -14,13 +11,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTest>
 
 using namespace valec_test;
 using Matematika::StrankaValec;
-using platform::FontStyle;
-using platform::FontStyleFlag;
 
 namespace {
 
@@ -114,22 +108,6 @@ const QList<TRadek> &Varianty()
     return tabulka;
 }
 
-const char *Tvar(int Typ)
-{
-    return Typ == TypPlny ? "solid" : Typ == TypDuty ? "hollow" : "no shape";
-}
-
-// The quantities of Veliciny in the order of the sheet's rows.
-QList<TV> Serazene(const QList<TV> &Veliciny)
-{
-    QList<TV> serazene;
-    for (TV v : Vsechny) {
-        if (Veliciny.contains(v))
-            serazene.append(v);
-    }
-    return serazene;
-}
-
 } // namespace
 
 // The cylinder sheet in the real main window, with the shell's three decimal places: the
@@ -140,21 +118,18 @@ class tst_ValecL : public TTest
 
 private Q_SLOTS:
     // The action: the command code, the sheet and the solid cylinder's picture; typing in either
-    // number format underlines and computes: R 5 alone gives D 10 by the last line.
+    // number format underlines and computes: R 5 alone gives D 10 by the line tried last.
     void otevreniAPsani_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("polomer");
         QTest::addColumn<QString>("vyska");
-        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("5")
-                                      << QStringLiteral("2,5");
-        QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                      << QStringLiteral("5") << QStringLiteral("2.5");
+        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+        QTest::newRow("point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
     }
     void otevreniAPsani()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, polomer);
         QFETCH(QString, vyska);
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C12"));
         QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
@@ -166,26 +141,27 @@ private Q_SLOTS:
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
-        F.Napsat(R, polomer);
-        QVERIFY(F.Tlacitko(D)->isUnderlined());
-        QVERIFY(!F.Tlacitko(V)->isUnderlined());
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
+        QTest::keyClicks(F.Pole(R), QStringLiteral("5"));
+        QCOMPARE(F.Podtrzene(), QList<TV> { D });
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 10.0);
         QVERIFY(StrankaValec.SpravnyVysledek);
-        F.Oznaceno({ { R, TRole::Vstup }, { D, TRole::Vysledek }, { h, TRole::Nepouzite } });
+        F.Oznaceno(F.Role(D, { R }));
         // Typing removes the marks and the valid result.
-        F.Napsat(h, vyska);
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(h)));
+        QTest::keyClicks(F.Pole(h), vyska);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(D)), FontStyle());
-        QVERIFY(F.Tlacitko(V)->isUnderlined());
+        F.Oznaceno(F.Neoznacene());
+        QCOMPARE(F.Podtrzene(), (QList<TV> { D, R, Sp, V, S }));
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 196.35); // π · 10² / 4 · 2.5, by D (v1)
         QCOMPARE(F.Vstupy(), (QList<TV> { D, h }));
     }
 
     // Each line of every button's variant choice wins over the lines after it: its inputs and
-    // those of every later line are filled, and exactly its inputs are marked as inputs, every
-    // other field as not used.
+    // those of every later line that leave the earlier lines unmatched are filled, and exactly its
+    // inputs are marked as inputs, every other field as not used.
     void poradi_data()
     {
         QTest::addColumn<int>("typ");
@@ -194,13 +170,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<TV>>("vstupy");
         const QList<TRadek> &radky = Varianty();
         for (int i = 0; i < radky.size(); ++i) {
-            QList<TV> vyplnene;
-            for (int j = i; j < radky.size(); ++j) {
-                if (radky[j].Typ == radky[i].Typ && radky[j].Vysledek == radky[i].Vysledek)
-                    vyplnene += radky[j].Vstupy;
+            QList<QList<TV>> seznam;
+            int poradi = 0;
+            for (const TRadek &z : radky) {
+                if (z.Typ != radky[i].Typ || z.Vysledek != radky[i].Vysledek)
+                    continue;
+                if (&z == &radky[i])
+                    poradi = int(seznam.size());
+                seznam.append(z.Vstupy);
             }
-            QTest::addRow("%s %s, v%d", Tvar(radky[i].Typ), Nazev(radky[i].Vysledek), radky[i].Cislo)
-                << radky[i].Typ << radky[i].Vysledek << vyplnene << Serazene(radky[i].Vstupy);
+            QTest::addRow("%s %s, v%d", NazevTypu(radky[i].Typ), Nazev(radky[i].Vysledek), radky[i].Cislo)
+                << radky[i].Typ << radky[i].Vysledek << obrazec_test::VyplnenePro(seznam, poradi)
+                << radky[i].Vstupy;
         }
     }
     void poradi()
@@ -214,36 +195,36 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QVERIFY(F.Pole(vysledek)->value() > 0);
         QVERIFY(StrankaValec.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
-        QCOMPARE(F.Vstupy(), vstupy);
-        QList<TV> ostatni;
-        for (TV v : Vsechny) {
-            if (v != vysledek && !vstupy.contains(v))
-                ostatni.append(v);
-        }
-        QCOMPARE(F.Nepouzite(), ostatni);
+        F.Oznaceno(F.Role(vysledek, vstupy));
     }
 
-    // Results as the sheet shows them (three decimal places), the line tried last among them.
+    // Results as the sheet shows them (three decimal places), the line tried last among them: it
+    // follows a result that reads 0, a NaN or an infinity too.
     void vysledky_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<TV>("vysledek");
         QTest::addColumn<double>("ocekavano");
-        QTest::newRow("solid, R 5: D") << TypPlny << THodnoty { { R, 5 } } << D << 10.0;
+        QTest::addColumn<QList<TV>>("vstupy");
+        QTest::newRow("solid, R 5: D") << TypPlny << THodnoty { { R, 5 } } << D << 10.0 << QList<TV> { R };
         QTest::newRow("solid, R 5, h 10, V 1000: D by h and V")
-            << TypPlny << THodnoty { { R, 5 }, { h, 10 }, { V, 1000 } } << D << 11.284;
-        QTest::newRow("solid, an old D 7 and R 5: D") << TypPlny << THodnoty { { D, 7 }, { R, 5 } } << D << 10.0;
-        QTest::newRow("hollow, D 12: R") << TypDuty << THodnoty { { D, 12 } } << R << 6.0;
-        QTest::newRow("hollow, r 3, D 20, t 2: d") << TypDuty << THodnoty { { r, 3 }, { D, 20 }, { t, 2 } } << d
-                                                   << 6.0;
+            << TypPlny << THodnoty { { R, 5 }, { h, 10 }, { V, 1000 } } << D << 11.284 << QList<TV> { h, V };
+        QTest::newRow("solid, an old D 7 and R 5: D")
+            << TypPlny << THodnoty { { D, 7 }, { R, 5 } } << D << 10.0 << QList<TV> { R };
+        QTest::newRow("hollow, D 12: R") << TypDuty << THodnoty { { D, 12 } } << R << 6.0 << QList<TV> { D };
+        QTest::newRow("hollow, r 3, D 20, t 2: d")
+            << TypDuty << THodnoty { { r, 3 }, { D, 20 }, { t, 2 } } << d << 6.0 << QList<TV> { r };
         QTest::newRow("hollow, D 40, h 10, Sp: r")
-            << TypDuty << THodnoty { { D, 40 }, { h, 10 }, { Sp, 1884.956 } } << r << 10.0;
-        QTest::newRow("solid, D 2, h 1: S") << TypPlny << THodnoty { { D, 2 }, { h, 1 } } << S << 12.566;
-        // A D too large for the doubles shows INF, which reads 0: the last line computes D from R.
+            << TypDuty << THodnoty { { D, 40 }, { h, 10 }, { Sp, 1884.956 } } << r << 10.0
+            << QList<TV> { D, h, Sp };
+        QTest::newRow("solid, D 2, h 1: S")
+            << TypPlny << THodnoty { { D, 2 }, { h, 1 } } << S << 12.566 << QList<TV> { D, h };
         QTest::newRow("solid, D beyond the doubles: D from R")
-            << TypPlny << THodnoty { { h, 0.001 }, { V, 1e308 }, { R, 5 } } << D << 10.0;
+            << TypPlny << THodnoty { { h, 1e-300 }, { V, 1e300 }, { R, 5 } } << D << 10.0 << QList<TV> { R };
+        QTest::newRow("hollow, D NaN (inf - inf): D from R")
+            << TypDuty << THodnoty { { r, 1e308 }, { h, 1e-10 }, { Sp, 1e300 }, { R, 5 } } << D << 10.0
+            << QList<TV> { R };
     }
     void vysledky()
     {
@@ -251,12 +232,13 @@ private Q_SLOTS:
         QFETCH(THodnoty, hodnoty);
         QFETCH(TV, vysledek);
         QFETCH(double, ocekavano);
+        QFETCH(QList<TV>, vstupy);
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
         PRESNE(F.Pole(vysledek)->value(), ocekavano);
         QVERIFY(StrankaValec.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
+        F.Oznaceno(F.Role(vysledek, vstupy));
     }
 
     // Nothing to compute from, a result of 0 or below, NaN or an infinity: shown, unmarked, not
@@ -268,7 +250,9 @@ private Q_SLOTS:
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<TV>("vysledek");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hollow, D alone: h") << TypDuty << THodnoty { { D, 10 }, { h, 3 } } << h << QString();
+        QTest::newRow("hollow, D and h: h") << TypDuty << THodnoty { { D, 10 }, { h, 3 } } << h << QString();
+        QTest::newRow("solid, the hollow fields: t")
+            << TypPlny << THodnoty { { D, 10 }, { d, 4 }, { R, 5 }, { r, 2 } } << t << QString();
         QTest::newRow("hollow, D 20, d 30: t -5")
             << TypDuty << THodnoty { { D, 20 }, { d, 30 } } << t << QStringLiteral("-5");
         QTest::newRow("hollow, D = d 10, V 100: h INF")
@@ -276,7 +260,9 @@ private Q_SLOTS:
         QTest::newRow("hollow, V above the solid's: d NAN")
             << TypDuty << THodnoty { { D, 10 }, { h, 8 }, { V, 700 } } << d << QStringLiteral("NAN");
         QTest::newRow("hollow, d above Sp's diameter: D negative, R not used")
-            << TypDuty << THodnoty { { d, 10 }, { h, 10 }, { Sp, 100 }, { R, 5 } } << D << QStringLiteral("-6,817");
+            << TypDuty << THodnoty { { d, 10 }, { h, 10 }, { Sp, 100 }, { R, 5 } } << D
+            << QStringLiteral("-6,817");
+        QTest::newRow("no shape, D and h: V") << -1 << THodnoty { { D, 10 }, { h, 3 } } << V << QString();
     }
     void bezVysledku()
     {
@@ -284,16 +270,14 @@ private Q_SLOTS:
         QFETCH(THodnoty, hodnoty);
         QFETCH(TV, vysledek);
         QFETCH(QString, text);
-        F.Typ(typ);
+        F.Typ(TypDuty);
         F.Vyplnit(hodnoty);
+        F.Typ(typ);
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        for (TV v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-        QCOMPARE(F.Vstupy(), QList<TV> {});
-        QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
-            pripravek::Obecne("rsNENIVYPOCITANO"));
+        F.Oznaceno(F.Neoznacene());
+        obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // Every variant of the marking tables: its inputs, every other field not used (on the solid
@@ -305,12 +289,13 @@ private Q_SLOTS:
         QTest::addColumn<TV>("vysledek");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<QList<TV>>("vstupy");
-        QTest::addColumn<bool>("radek");
         for (const TRadek &z : Varianty())
-            QTest::addRow("%s %s, v%d", Tvar(z.Typ), Nazev(z.Vysledek), z.Cislo)
-                << z.Typ << z.Vysledek << z.Cislo << z.Vstupy << true;
-        QTest::newRow("hollow t, v3: result only") << TypDuty << t << quint16(3) << QList<TV> {} << false;
-        QTest::newRow("solid h, v17: result only") << TypPlny << h << quint16(17) << QList<TV> {} << false;
+            QTest::addRow("%s %s, v%d", NazevTypu(z.Typ), Nazev(z.Vysledek), z.Cislo)
+                << z.Typ << z.Vysledek << z.Cislo << z.Vstupy;
+        // The marks follow the variant alone: a hollow variant with the solid cylinder chosen.
+        QTest::newRow("solid h, v11 of the hollow") << TypPlny << h << quint16(11) << QList<TV> { d, t, V };
+        QTest::newRow("hollow t, v3: result only") << TypDuty << t << quint16(3) << QList<TV> {};
+        QTest::newRow("solid h, v17: result only") << TypPlny << h << quint16(17) << QList<TV> {};
     }
     void znaceni()
     {
@@ -318,18 +303,23 @@ private Q_SLOTS:
         QFETCH(TV, vysledek);
         QFETCH(quint16, varianta);
         QFETCH(QList<TV>, vstupy);
-        QFETCH(bool, radek);
         F.Typ(typ);
-        F.Vyplnit({});
         F.Oznacit(vysledek, varianta);
         QVERIFY(StrankaValec.SpravnyVysledek);
-        QMap<TV, TRole> role;
-        for (TV v : Vsechny)
-            role[v] = v == vysledek ? TRole::Vysledek
-                : vstupy.contains(v)  ? TRole::Vstup
-                : radek               ? TRole::Nepouzite
-                                      : TRole::Zadna;
-        F.Oznaceno(role);
+        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
+    }
+
+    // How the marks look with each way of colouring and with the default and the user's colours.
+    void barvy_data() { obrazec_test::SloupceBarev(); }
+    void barvy()
+    {
+        obrazec_test::NastavitBarvy();
+        F.Typ(TypDuty);
+        F.Vyplnit({ { D, 20 }, { d, 10 } });
+        F.Tlacitko(t)->click();
+        PRESNE(F.Pole(t)->value(), 5.0);
+        F.Oznaceno(F.Role(t, { D, d }));
+        QVERIFY(StrankaValec.SpravnyVysledek);
     }
 
     // Every line's inputs alone underline its button on its shape.
@@ -339,7 +329,7 @@ private Q_SLOTS:
         QTest::addColumn<TV>("vysledek");
         QTest::addColumn<QList<TV>>("vstupy");
         for (const TRadek &z : Varianty())
-            QTest::addRow("%s %s, v%d", Tvar(z.Typ), Nazev(z.Vysledek), z.Cislo)
+            QTest::addRow("%s %s, v%d", NazevTypu(z.Typ), Nazev(z.Vysledek), z.Cislo)
                 << z.Typ << z.Vysledek << z.Vstupy;
     }
     void podtrzeniRadku()
@@ -363,13 +353,13 @@ private Q_SLOTS:
         QTest::newRow("solid, h and V") << TypPlny << Hodnoty({ h, V }) << QList<TV> { D, R };
         QTest::newRow("solid, only R") << TypPlny << Hodnoty({ R }) << QList<TV> { D };
         QTest::newRow("solid, D and h") << TypPlny << Hodnoty({ D, h }) << QList<TV> { R, Sp, V, S };
-        QTest::newRow("solid, the hollow fields filled")
-            << TypPlny << Hodnoty({ d, r, t }) << QList<TV> {};
+        QTest::newRow("solid, the hollow fields filled") << TypPlny << Hodnoty({ d, r, t }) << QList<TV> {};
         QTest::newRow("hollow, D, h and V") << TypDuty << Hodnoty({ D, h, V }) << QList<TV> { d, R, r };
         QTest::newRow("hollow, D and d") << TypDuty << Hodnoty({ D, d }) << QList<TV> { R, r, t };
-        QTest::newRow("hollow, D, d and h") << TypDuty << Hodnoty({ D, d, h }) << QList<TV> { R, r, t, Sp, V, S };
+        QTest::newRow("hollow, D, d and h")
+            << TypDuty << Hodnoty({ D, d, h }) << QList<TV> { R, r, t, Sp, V, S };
         QTest::newRow("hollow, only R") << TypDuty << Hodnoty({ R }) << QList<TV> { D };
-        QTest::newRow("no shape, D and R") << -1 << Hodnoty({ D, R, h, V }) << QList<TV> { D, R };
+        QTest::newRow("no shape, D, R, h and V") << -1 << Hodnoty({ D, R, h, V }) << QList<TV> { D, R };
     }
     void podtrzeni()
     {
@@ -378,8 +368,7 @@ private Q_SLOTS:
         QFETCH(QList<TV>, podtrzene);
         F.Typ(typ);
         F.Vyplnit(hodnoty);
-        for (TV v : Vsechny)
-            QVERIFY2(F.Tlacitko(v)->isUnderlined() == podtrzene.contains(v), Nazev(v));
+        QCOMPARE(F.Podtrzene(), podtrzene);
     }
 
     // Every line of the hint table with the sheet's captions; no hint where a shape has none;
@@ -436,23 +425,8 @@ private Q_SLOTS:
                 titulky.append(F.Tlacitko(v)->text());
             casti.append(titulky.join(QLatin1Char('+')));
         }
-        const QString text = casti.join(QStringLiteral(" / "));
-        Q_EMIT F.Tlacitko(tlacitko)->mouseMoved(QPoint(2, 2));
-        QCOMPARE(F.List->lblHlaseniValec->text(), text);
-        QCOMPARE(F.List->lblValecVyplnit->isVisible(), !text.isEmpty());
-        const auto barva = [this] {
-            const QLabel *hlaseni = F.List->lblHlaseniValec;
-            return hlaseni->palette().color(hlaseni->foregroundRole());
-        };
-        if (!text.isEmpty()) {
-            QCOMPARE(barva(), QColor(0x80, 0x80, 0x80));
-            QVERIFY(!F.List->lblHlaseniValec->font().bold());
-        }
-        Q_EMIT F.Tlacitko(tlacitko)->mouseLeft();
-        QVERIFY(F.List->lblValecVyplnit->isHidden());
-        QVERIFY(F.List->lblHlaseniValec->text().isEmpty());
-        QVERIFY(F.List->lblHlaseniValec->font().bold());
-        QCOMPARE(barva(), QColor(0xFF, 0x00, 0x00));
+        obrazec_test::OveritNapovedu(F.Tlacitko(tlacitko), F.List->lblValecVyplnit, F.List->lblHlaseniValec,
+            casti.join(QStringLiteral(" / ")));
     }
 
     // The hollow height hint as the user reads it: the fifth of its ten entries.
@@ -463,6 +437,7 @@ private Q_SLOTS:
         const QStringList casti = F.List->lblHlaseniValec->text().split(QStringLiteral(" / "));
         QCOMPARE(casti.size(), 10);
         QCOMPARE(casti[4], QStringLiteral("Průměr (d)+Tloušťka (t)+Objem"));
+        Q_EMIT F.Tlacitko(h)->mouseLeft();
     }
 
     // The shape click: the rows of d, r and t (button, field and unit) only on the hollow
@@ -485,15 +460,17 @@ private Q_SLOTS:
         pripravek::Zadat(F.Pole(h), 8);
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 628.319);
-        F.Oznaceno({ { D, TRole::Vstup }, { h, TRole::Vstup }, { d, TRole::Nepouzite },
-            { r, TRole::Nepouzite }, { t, TRole::Nepouzite }, { V, TRole::Vysledek } });
+        F.Oznaceno(F.Role(V, { D, h }));
         PRESNE(Valec::Model.Tloustka, 3.0);
         // Any edit resets every field, the disabled ones too.
         pripravek::Zadat(F.Pole(h), 9);
-        F.Oznaceno({ { d, TRole::Zadna }, { r, TRole::Zadna }, { t, TRole::Zadna }, { V, TRole::Zadna } });
+        F.Oznaceno(F.Neoznacene());
         F.Typ(TypDuty);
-        QVERIFY(F.Pole(t)->isEnabled());
-        QVERIFY(F.List->JednotkaPrvek(t)->isEnabled());
+        for (TV v : { d, r, t }) {
+            QVERIFY2(F.Tlacitko(v)->isEnabled(), Nazev(v));
+            QVERIFY2(F.Pole(v)->isEnabled(), Nazev(v));
+            QVERIFY2(F.List->JednotkaPrvek(v)->isEnabled(), Nazev(v));
+        }
         QCOMPARE(F.List->imgValce->svg(), duty);
     }
 
@@ -508,24 +485,20 @@ private Q_SLOTS:
         QVERIFY(StrankaValec.SpravnyVysledek);
         F.Typ(TypPlny);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        for (TV v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-        QVERIFY(F.Tlacitko(R)->isUnderlined());
-        QVERIFY(!F.Tlacitko(t)->isUnderlined());
+        F.Oznaceno(F.Neoznacene());
+        QCOMPARE(F.Podtrzene(), QList<TV> { R });
+        obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
     void bezBarev()
     {
         convar::PouzivatBarvy = false;
-        F.Typ(TypPlny);
         F.Vyplnit({ { D, 2 }, { h, 1 } });
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 12.566);
         QVERIFY(StrankaValec.SpravnyVysledek);
-        for (TV v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-        QCOMPARE(F.Vstupy(), QList<TV> {});
+        F.Oznaceno(F.Neoznacene());
     }
 };
 

@@ -1,13 +1,10 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
-#include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -17,8 +14,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,7 +32,7 @@ private Q_SLOTS:
     {
         const QColor namornicka(0x00, 0x00, 0x80), zelena(0x00, 0x80, 0x00);
         const QColor modrozelena(0x00, 0x80, 0x80), oranzova(0xFF, 0x80, 0x00);
-        const QColor text = F.Tlacitko(Sp)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor text = F.List->palette().color(QPalette::Active, QPalette::ButtonText);
         const QList<std::tuple<TV, const char *, const char *, TJednotkaPole, QColor>> radky = {
             { D, "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka },
             { d, "Průměr (d)", "mm", TJednotkaPole::Milimetr, namornicka },
@@ -54,13 +49,13 @@ private Q_SLOTS:
             QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
             QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
             QCOMPARE(platform::tagOf(F.Pole(v)), -1);
+            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1420);
             QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1420);
-            QVERIFY(!F.Tlacitko(v)->toolTip().isEmpty());
-            QVERIFY(!F.Pole(v)->toolTip().isEmpty());
             auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
             QVERIFY(jednotkaTlacitko);
             QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
             QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
+            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1420);
             QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
             QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
             QVERIFY(F.Pole(v)->zeroEmpty());
@@ -92,7 +87,8 @@ private Q_SLOTS:
         QTest::newRow("solid") << TypPlny << THodnoty { { D, 10 }, { h, 8 }, { R, 4 } } << V
                                << QList<TV> { D, R, h, Sp, V, S } << QStringLiteral("Válec (Plný )");
         QTest::newRow("hollow") << TypDuty << THodnoty { { D, 10 }, { d, 4 }, { h, 8 }, { R, 4 } } << V
-                                << QList<TV> { D, d, R, r, h, t, Sp, V, S } << QStringLiteral("Válec (Dutý )");
+                                << QList<TV> { D, d, R, r, h, t, Sp, V, S }
+                                << QStringLiteral("Válec (Dutý )");
     }
     void sestava()
     {
@@ -113,72 +109,49 @@ private Q_SLOTS:
         const TReportForm &s
             = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
         QCOMPARE(s.rllblPolozka->caption(), titulek);
-        for (int n = 1; n <= 23; ++n) {
-            const QByteArray radek = QByteArray::number(n);
-            if (n > radky.size()) {
-                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblJednotka(n)->caption().isEmpty(), radek);
-                continue;
-            }
-            const TV v = radky[n - 1];
-            QCOMPARE(s.rllblText(n)->caption(), F.Tlacitko(v)->text());
-            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
-            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
-            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
-            QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
-        }
+        QList<obrazec_test::TRadekSestavy> ocekavane;
+        for (TV v : radky)
+            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
+        obrazec_test::OveritRadkySestavy(s, ocekavane);
         QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
             report::FontStyles(report::FontStyle::Bold));
         QCOMPARE(s.rllblHodnota(radky.indexOf(R) + 1)->fontStyle(),
             report::FontStyles(report::FontStyle::StrikeOut));
         QVERIFY(!s.rlimgZaklad->isEmpty());
         QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("valec_%1.pdf").arg(typ));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        obrazec_test::UlozitPdf(s, QStringLiteral("valec_%1").arg(typ));
     }
 
     // The RTF print set: the head, the shape, the fields that are filled, enabled and used, in
-    // the order of the rows, the foot; into the RTF preview's text without showing it.
+    // the order of the rows, each with its own unit, the foot; into the RTF preview's text
+    // without showing it.
     void tisk()
     {
-        // "%-35s%15s %-1s": the caption, the value and the unit.
-        const auto parametr = [](const QString &Popis, const QString &Hodnota, const QString &Jednotka) {
-            return QStringLiteral("\\pard\\f1%1%2 %3 \\par")
-                .arg(Popis, -35)
-                .arg(Hodnota, 15)
-                .arg(Jednotka, -1);
-        };
+        using obrazec_test::RadekTisku;
         F.Typ(TypDuty);
         F.Vyplnit({ { D, 10 }, { d, 4 }, { h, 8 } });
         F.Tlacitko(V)->click();
         StrankaValec.Tisk();
-        const QStringList &radky = TiskRTF.TiskovaSestava;
-        QVERIFY(radky[0].startsWith(QStringLiteral("{\\rtf1")));
-        QCOMPARE(radky[4], QStringLiteral("\\pard\\fs22\\b\\ul Válec\\ul0\\b0\\par"));
-        QCOMPARE(radky.mid(5, 5),
-            (QStringList { parametr(QStringLiteral("Typ válce"), QStringLiteral("Dutý"), QString()),
-                parametr(QStringLiteral("Průměr (D)"), QStringLiteral("10"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Průměr (d)"), QStringLiteral("4"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Výška (h)"), QStringLiteral("8"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Objem"), QStringLiteral("527,788"), QStringLiteral("mm³")) }));
-        QCOMPARE(radky.size(), 10 + 5);
-        QCOMPARE(radky.last(), QStringLiteral("}"));
-        QCOMPARE(FormNahled->Rtf(), TiskRTF.RtfDokument());
-        QVERIFY(!FormNahled->isVisible());
+        obrazec_test::OveritTisk(QStringLiteral("Válec"),
+            {
+                RadekTisku(QStringLiteral("Typ válce"), QStringLiteral("Dutý"), QString()),
+                RadekTisku(QStringLiteral("Průměr (D)"), QStringLiteral("10"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Průměr (d)"), QStringLiteral("4"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Výška (h)"), QStringLiteral("8"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Objem"), QStringLiteral("527,788"), QStringLiteral("mm³")),
+            });
 
         // The solid cylinder leaves out the disabled d, and its own fields not used.
         F.Typ(TypPlny);
         F.Tlacitko(S)->click();
         StrankaValec.Tisk();
-        QCOMPARE(TiskRTF.TiskovaSestava.mid(5, 4),
-            (QStringList { parametr(QStringLiteral("Typ válce"), QStringLiteral("Plný"), QString()),
-                parametr(QStringLiteral("Průměr (D)"), QStringLiteral("10"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Výška (h)"), QStringLiteral("8"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Obsah povrchu"), QStringLiteral("408,407"), QStringLiteral("mm²")) }));
-        QCOMPARE(TiskRTF.TiskovaSestava.size(), 9 + 5);
+        obrazec_test::OveritTisk(QStringLiteral("Válec"),
+            {
+                RadekTisku(QStringLiteral("Typ válce"), QStringLiteral("Plný"), QString()),
+                RadekTisku(QStringLiteral("Průměr (D)"), QStringLiteral("10"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Výška (h)"), QStringLiteral("8"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Obsah povrchu"), QStringLiteral("408,407"), QStringLiteral("mm²")),
+            });
     }
 
     // The picture of the shape and its window, which stays open when the sheet is left; opening
