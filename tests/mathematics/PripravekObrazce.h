@@ -207,4 +207,15 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
+// The base of the test classes of a sheet on its fixture P (a TPripravek of the sheet).
+template<typename P> class TTestListu : public TTest
+{
+protected:
+    P F;
+
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
+};
+
 } // namespace obrazec_test
