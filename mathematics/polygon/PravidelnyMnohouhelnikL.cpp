@@ -205,7 +205,7 @@ void TListPravidelnyMnohouhelnik::imgPravidelneMnohouhelnikyDblClick()
 }
 void TListPravidelnyMnohouhelnik::lblPravmnPocetStranMouseMove()
 {
-    PresneCislo(lblPravmnPocetStran, Model().PocetStran);
+    PresneCislo(lblPravmnPocetStran, PravidelnyMnohouhelnik::Model.PocetStran);
 }
 
 void TListPravidelnyMnohouhelnik::bbPravmnStrAClick()

@@ -1,22 +1,9 @@
 #include "tests/mathematics/polygon/PripravekMnohouhelniku.h"
 
-#include "frame/DataModul.h"
-#include "frame/NahledF.h"
-#include "frame/ObrazekF.h"
-#include "platform/widgets/BalloonHint.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/FontStyle.h"
-#include "shell/HlavniF.h"
+#include <QLabel>
+#include <QMap>
 
 namespace mnohouhelnik_test {
-
-namespace {
-
-constexpr convar::TColor Spocitana = 0x0080FF80;
-constexpr convar::TColor Nepocitana = 0x008080FF;
-
-} // namespace
 
 const char *Nazev(V Velicina)
 {
@@ -34,35 +21,26 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
     return vysledek;
 }
 
-TPripravek::TPripravek() = default;
-TPripravek::~TPripravek() = default;
+TPripravek::TPripravek()
+    : obrazec_test::TPripravek<TListPravidelnyMnohouhelnik, V> { "aPravidelnyMnohouhelnik",
+        "tsPravidelnyMnohouhelnik", mnohouhelnik_test::Vsechny, &mnohouhelnik_test::Nazev, {}, {} }
+{ }
 
 bool TPripravek::Otevrit()
 {
-    if (!FormObrazek)
-        FormObrazek = new TFormObrazek();
-    if (!FormNahled)
-        FormNahled = new TFormNahled();
-    Okno = pripravek::Okno(false);
-    if (!Okno)
+    if (!obrazec_test::TPripravek<TListPravidelnyMnohouhelnik, V>::Otevrit())
         return false;
-    List = pripravek::Otevrit<TListPravidelnyMnohouhelnik>(
-        *Okno, "aPravidelnyMnohouhelnik", "tsPravidelnyMnohouhelnik");
-    return List != nullptr;
+    PriOtevreni = { Hodnota(n), Podtrzene(), List->lblPravmnPocetStran->isVisible(),
+        List->lblPravmnVyplnit->isVisible() };
+    return true;
 }
 
-void TPripravek::Zavrit()
+bool TPripravek::Obnovit()
 {
-    FormObrazek->hide();
-    if (dm && dm->jvbhNapoveda)
-        dm->jvbhNapoveda->cancelHint();
-    pripravek::Zavrit(Okno);
-    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
-}
-
-void TPripravek::Vyplnit(const THodnoty &Hodnoty) const
-{
-    pripravek::Vyplnit([this](V v) { return Pole(v); }, Vsechny, Hodnoty);
+    if (!obrazec_test::TPripravek<TListPravidelnyMnohouhelnik, V>::Obnovit())
+        return false;
+    List->lblPravmnPocetStran->hide();
+    return true;
 }
 
 void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
@@ -73,42 +51,6 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
               { r, &P::ObarveniPolomerV }, { alfa, &P::ObarveniUhelA }, { omega, &P::ObarveniUhelW },
               { O, &P::ObarveniObvod }, { S, &P::ObarveniObsah } };
     (Matematika::StrankaPravidelnyMnohouhelnik.*metody[Velicina])(Varianta);
-}
-
-QList<V> TPripravek::Vstupy() const
-{
-    QList<V> vstupy;
-    for (V v : Vsechny) {
-        if (platform::fieldBackground(Pole(v)) == platform::toQColor(pripravek::Vstup))
-            vstupy.append(v);
-    }
-    return vstupy;
-}
-
-void TPripravek::Oznaceno(const QMap<V, TRole> &Role) const
-{
-    for (auto it = Role.begin(); it != Role.end(); ++it) {
-        convar::TColor barva = platform::colors::clWindow;
-        platform::FontStyle styl;
-        switch (it.value()) {
-        case TRole::Vstup:
-            barva = pripravek::Vstup;
-            break;
-        case TRole::Nepouzite:
-            barva = Nepocitana;
-            styl = platform::FontStyleFlag::StrikeOut;
-            break;
-        case TRole::Vysledek:
-            barva = Spocitana;
-            styl = platform::FontStyleFlag::Bold;
-            break;
-        case TRole::Zadna:
-            break;
-        }
-        const QByteArray nazev = Nazev(it.key());
-        QVERIFY2(platform::fieldBackground(Pole(it.key())) == platform::toQColor(barva), nazev);
-        QVERIFY2(platform::fontStyle(Pole(it.key())) == styl, nazev);
-    }
 }
 
 void TPripravek::Neoznaceno() const

@@ -1,6 +1,7 @@
 #include "mathematics/polygon/PravidelnyMnohouhelnik.h"
 #include "platform/Exception.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -210,15 +211,8 @@ private Q_SLOTS:
         QFETCH(TPoleM, pole);
         QFETCH(QString, zprava);
         M m = Model(vstupy);
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(varianta));
+        obrazec_test::OveritChybuVzorce([&] { return (m.*metoda)(varianta); }, zprava);
         PRESNE(m.*pole, Model(vstupy).*pole);
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
-        QVERIFY(boxy[0].style & platform::mb::IconError);
-        QVERIFY2(boxy[0].text.endsWith(QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.')),
-            qPrintable(boxy[0].text));
     }
 };
 

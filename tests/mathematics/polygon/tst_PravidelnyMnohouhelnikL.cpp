@@ -1,12 +1,11 @@
 #include "frame/DataModul.h"
+#include "frame/StandardniSestava.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/FontStyle.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
-#include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/polygon/PripravekMnohouhelniku.h"
 #include "tests/support/TestSupport.h"
@@ -40,41 +39,42 @@ class tst_PravidelnyMnohouhelnikL : public TTest
     }
 
 private Q_SLOTS:
-    // The action: the command code, the sheet, the hexagon's side count and picture, only the
-    // angles underlined; typing in either number format, the side count too, computes.
-    void otevreniAPsani_data()
+    // The action: the command code and the sheet; first opened, the hexagon's side count and
+    // picture, only the angles underlined, neither "≈" nor a hint.
+    void otevreni()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("strana");
-        QTest::addColumn<double>("polomer");
-        QTest::newRow("comma locale")
-            << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5") << 2.5;
-        QTest::newRow("point locale")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5") << 2.5;
-    }
-    void otevreniAPsani()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, strana);
-        QFETCH(double, polomer);
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C07"));
         QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
         QVERIFY(F.Okno->Akce(QStringLiteral("aPravidelnyMnohouhelnik"))->isChecked());
         QVERIFY(F.Okno->Akce(QStringLiteral("aNastrojeMatematika"))->isChecked());
-        PRESNE(F.Hodnota(n), 6.0);
-        for (V v : Vsechny)
-            QVERIFY2(F.Tlacitko(v)->isUnderlined() == (v == alfa || v == omega), Nazev(v));
+        PRESNE(F.PriOtevreni.PocetStran, 6.0);
+        QCOMPARE(F.PriOtevreni.Podtrzene, (QList<V> { alfa, omega }));
+        QVERIFY(!F.PriOtevreni.Znak);
+        QVERIFY(!F.PriOtevreni.Vyplnit);
         QVERIFY(F.List->imgPravidelneMnohouhelniky->hasPicture());
         QVERIFY(!F.List->imgPravidelnyMnohouhelnik->pixmap().isNull());
-        QVERIFY(F.List->lblPravmnVyplnit->isHidden());
-        QVERIFY(Znak()->isHidden());
+    }
 
+    // Typing in either number format, the side count too, underlines and computes.
+    void psani_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("strana");
+        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+        QTest::newRow("point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
+    }
+    void psani()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, strana);
         testsupport::setLocale(locale);
+        pripravek::Zadat(F.Pole(n), 6);
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
         QTest::keyClicks(F.Pole(a), strana);
         QVERIFY(F.Tlacitko(R)->isUnderlined());
         F.Tlacitko(R)->click();
-        PRESNE(F.Hodnota(R), polomer);
+        PRESNE(F.Hodnota(R), 2.5);
         QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
         // The side count typed: a square now.
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(n)));
@@ -212,8 +212,7 @@ private Q_SLOTS:
         QCOMPARE(StrankaPravidelnyMnohouhelnik.SpravnyVysledek, !vstupy.isEmpty());
         if (vstupy.isEmpty()) {
             F.Neoznaceno();
-            QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
-                pripravek::Obecne("rsNENIVYPOCITANO"));
+            obrazec_test::OveritNevypocitano(*F.Okno);
         } else {
             QCOMPARE(platform::fontStyle(F.Pole(n)), FontStyle(FontStyleFlag::Bold));
             QCOMPARE(F.Vstupy(), vstupy);
@@ -289,38 +288,30 @@ private Q_SLOTS:
         PRESNE(F.Hodnota(omega), 172.941);
     }
 
-    // A computation the model refuses ends the press: its box, the field empty (not even the
-    // value it showed before), unmarked, no valid result and no "≈".
+    // A computation the model refuses (which error, the model's tests show) ends the press: its
+    // box, the field empty (not even the value it showed before), unmarked, no valid result and
+    // no "≈".
     void chybaModelu_data()
     {
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QString>("zprava");
-        const QString nulou = QStringLiteral("Floating point division by zero");
-        const QString neplatna = QStringLiteral("Invalid floating point operation");
-        QTest::newRow("n from R equal to r") << THodnoty { { R, 10 }, { r, 10 } } << n << nulou;
+        QTest::newRow("n from R equal to r") << THodnoty { { R, 10 }, { r, 10 } } << n;
         QTest::newRow("n 2, not given, from R equal to r")
-            << THodnoty { { n, 2 }, { R, 10 }, { r, 10 } } << n << nulou;
-        QTest::newRow("a from r above R") << THodnoty { { a, 3 }, { R, 5 }, { r, 6 } } << a << neplatna;
-        QTest::newRow("r from a above 2R") << THodnoty { { a, 21 }, { R, 10 }, { r, 4 } } << r << neplatna;
+            << THodnoty { { n, 2 }, { R, 10 }, { r, 10 } } << n;
+        QTest::newRow("a from r above R") << THodnoty { { a, 3 }, { R, 5 }, { r, 6 } } << a;
+        QTest::newRow("r from a above 2R") << THodnoty { { a, 21 }, { R, 10 }, { r, 4 } } << r;
     }
     void chybaModelu()
     {
         QFETCH(THodnoty, hodnoty);
         QFETCH(V, vysledek);
-        QFETCH(QString, zprava);
         F.Vyplnit({ { alfa, 7 } });
         F.Tlacitko(n)->click();
         QVERIFY(Znak()->isVisible());
         F.Vyplnit(hodnoty);
-        testsupport::modals().expectBox();
-        F.Tlacitko(vysledek)->click();
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QVERIFY2(boxy[0].text.startsWith(pripravek::Obecne("rsVYJIMKA")), qPrintable(boxy[0].text));
-        QVERIFY2(boxy[0].text.endsWith(zprava + QLatin1Char('.')), qPrintable(boxy[0].text));
-        QCOMPARE(boxy[0].title, convar::rsCHYBA);
-        QCOMPARE(F.Hodnota(vysledek), 0.0);
+        obrazec_test::OveritChybuModelu([this, vysledek] { F.Tlacitko(vysledek)->click(); });
+        // Emptied: the side count's spin field shows 0.
+        QCOMPARE(sestava::TextPole(F.Pole(vysledek)), vysledek == n ? QStringLiteral("0") : QString());
         QVERIFY(Znak()->isHidden());
         F.Neoznaceno();
         QVERIFY(!StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
@@ -376,13 +367,23 @@ private Q_SLOTS:
         QFETCH(bool, radek);
         F.Oznacit(vysledek, varianta);
         QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
-        QMap<V, TRole> role;
-        for (V v : Vsechny)
-            role[v] = v == vysledek  ? TRole::Vysledek
-                : vstupy.contains(v) ? TRole::Vstup
-                : radek              ? TRole::Nepouzite
-                                     : TRole::Zadna;
-        F.Oznaceno(role);
+        F.Oznaceno(F.Role(vysledek, vstupy, radek ? TRole::Nepouzite : TRole::Zadna));
+    }
+
+    // How the marks look with each way of colouring and with the default and the user's colours,
+    // on the side count's spin field as on the numeric fields.
+    void barvy_data() { obrazec_test::SloupceBarev(); }
+    void barvy()
+    {
+        obrazec_test::NastavitBarvy();
+        F.Vyplnit({ { alfa, 60 } });
+        F.Tlacitko(n)->click();
+        PRESNE(F.Hodnota(n), 6.0);
+        F.Oznaceno(F.Role(n, { alfa }));
+        F.Vyplnit({ { n, 6 } });
+        F.Tlacitko(alfa)->click();
+        F.Oznaceno(F.Role(alfa, { n }));
+        QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
     }
 
     // Without colouring a result above two sides is shown unmarked and stays printable; two
@@ -431,8 +432,7 @@ private Q_SLOTS:
         QFETCH(THodnoty, hodnoty);
         QFETCH(QList<V>, podtrzene);
         F.Vyplnit(hodnoty);
-        for (V v : Vsechny)
-            QVERIFY2(F.Tlacitko(v)->isUnderlined() == podtrzene.contains(v), Nazev(v));
+        QCOMPARE(F.Podtrzene(), podtrzene);
     }
 
     // Every line of the hint table with the sheet's captions; leaving the button hides it by the
@@ -460,20 +460,8 @@ private Q_SLOTS:
     {
         QFETCH(V, tlacitko);
         QFETCH(QString, text);
-        Q_EMIT F.Tlacitko(tlacitko)->mouseMoved(QPoint(2, 2));
-        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), text);
-        QVERIFY(F.List->lblPravmnVyplnit->isVisible());
-        const auto barva = [this] {
-            const QLabel *hlaseni = F.List->lblHlaseniPravidelnyMnohouhelnik;
-            return hlaseni->palette().color(hlaseni->foregroundRole());
-        };
-        QCOMPARE(barva(), QColor(0x80, 0x80, 0x80));
-        QVERIFY(!F.List->lblHlaseniPravidelnyMnohouhelnik->font().bold());
-        Q_EMIT F.Tlacitko(tlacitko)->mouseLeft();
-        QVERIFY(F.List->lblPravmnVyplnit->isHidden());
-        QVERIFY(F.List->lblHlaseniPravidelnyMnohouhelnik->text().isEmpty());
-        QVERIFY(F.List->lblHlaseniPravidelnyMnohouhelnik->font().bold());
-        QCOMPARE(barva(), QColor(0xFF, 0x00, 0x00));
+        obrazec_test::OveritNapovedu(
+            F.Tlacitko(tlacitko), F.List->lblPravmnVyplnit, F.List->lblHlaseniPravidelnyMnohouhelnik, text);
     }
 };
 

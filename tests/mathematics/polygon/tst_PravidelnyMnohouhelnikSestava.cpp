@@ -1,9 +1,7 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
-#include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
@@ -18,11 +16,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
 
 using namespace mnohouhelnik_test;
 using Matematika::StrankaPravidelnyMnohouhelnik;
@@ -47,22 +42,8 @@ private Q_SLOTS:
             { O, "Obvod", "mm", TJednotkaPole::Milimetr },
             { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny },
         };
-        for (const auto &[v, titulek, jednotka, konverze] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1412);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1412);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QCOMPARE(jednotkaTlacitko != nullptr, jednotka != nullptr);
-            if (!jednotkaTlacitko)
-                continue;
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1412);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), konverze);
-        }
+        for (const auto &[v, titulek, jednotka, konverze] : radky)
+            F.OveritRadek(v, 1412, titulek, jednotka, konverze);
         for (V v : { alfa, omega }) {
             const auto *uhel = qobject_cast<platform::NumericEdit *>(F.Pole(v));
             PRESNE(uhel->minValue(), 0.0);
@@ -140,41 +121,30 @@ private Q_SLOTS:
         const TReportForm &s
             = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
         QCOMPARE(s.rllblPolozka->caption(), QStringLiteral("Pravidelný mnohoúhelník"));
-        const QList<std::tuple<V, QString, QString>> radky = {
-            { a, QStringLiteral("Strana (a)"), QString() },
-            { n, QStringLiteral("Počet stran"), QString() },
-            { R, QStringLiteral("Poloměr (R)"), QString() },
-            { r, QStringLiteral("Poloměr (r)"), QString() },
-            { alfa, QStringLiteral("Úhel"), QStringLiteral("(a)") },
-            { omega, QStringLiteral("Úhel"), QStringLiteral("(w)") },
-            { O, QStringLiteral("Obvod"), QString() },
-            { S, QStringLiteral("Obsah"), QString() },
-        };
-        for (int i = 0; i < radky.size(); ++i) {
-            const auto &[v, text, symbol] = radky[i];
-            const int N = i + 1;
-            QCOMPARE(s.rllblText(N)->caption(), text);
-            QCOMPARE(s.rllblSymbolRadku(N)->caption(), symbol);
-            QCOMPARE(s.rllblHodnota(N)->caption(), sestava::TextPole(F.Pole(v)));
-            QCOMPARE(s.rllblJednotka(N)->caption(), F.List->Jednotka(v));
+        const QString mm = QStringLiteral("mm"), stupen = QStringLiteral("°");
+        obrazec_test::OveritRadkySestavy(s,
+            {
+                { QStringLiteral("Strana (a)"), QString(), F.Pole(a), mm },
+                { QStringLiteral("Počet stran"), QString(), F.Pole(n), QString() },
+                { QStringLiteral("Poloměr (R)"), QString(), F.Pole(R), mm },
+                { QStringLiteral("Poloměr (r)"), QString(), F.Pole(r), mm },
+                { QStringLiteral("Úhel"), QStringLiteral("(a)"), F.Pole(alfa), stupen },
+                { QStringLiteral("Úhel"), QStringLiteral("(w)"), F.Pole(omega), stupen },
+                { QStringLiteral("Obvod"), QString(), F.Pole(O), mm },
+                { QStringLiteral("Obsah"), QString(), F.Pole(S), QStringLiteral("mm²") },
+            });
+        for (int i = 0; i < Vsechny.size(); ++i) {
+            const V v = Vsechny[i];
             const report::FontStyles styl = v == vysledek ? report::FontStyles(report::FontStyle::Bold)
                 : preskrtnute.contains(v)                 ? report::FontStyles(report::FontStyle::StrikeOut)
                                                           : report::FontStyles();
-            QCOMPARE(s.rllblHodnota(N)->fontStyle(), styl);
+            QVERIFY2(s.rllblHodnota(i + 1)->fontStyle() == styl, Nazev(v));
         }
         QCOMPARE(s.rllblHodnota(2)->caption(),
             QString(pocet).replace(QLatin1Char(' '), QLocale().groupSeparator()));
-        QCOMPARE(s.rllblJednotka(2)->caption(), QString());
-        QCOMPARE(s.rllblJednotka(5)->caption(), QStringLiteral("°"));
-        QVERIFY(s.rllblText(9)->caption().isEmpty());
-        QVERIFY(s.rllblSymbolRadku(9)->caption().isEmpty());
         QVERIFY(!s.rlimgZaklad->isEmpty());
         QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf
-            = QDir::temp().filePath(QStringLiteral("mnohouhelnik_%1.pdf").arg(QTest::currentDataTag()));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        obrazec_test::UlozitPdf(s, QStringLiteral("mnohouhelnik_%1").arg(QTest::currentDataTag()));
     }
 
     // Without a result the preview and the print are refused.
@@ -195,38 +165,22 @@ private Q_SLOTS:
         F.Vyplnit({ { a, 10 }, { n, 6 }, { R, 10 } });
         F.Tlacitko(S)->click();
         StrankaPravidelnyMnohouhelnik.Tisk();
-        const QStringList &radky = TiskRTF.TiskovaSestava;
-        // "%-35s%15s %-1s": the caption, the value and the unit; "²" and "α", which the print
-        // set's code page lacks, as RTF escapes.
-        const auto parametr = [](const QString &Popis, const QString &Hodnota, const QString &Jednotka) {
-            return QStringLiteral("\\pard\\f1%1%2 %3 \\par")
-                .arg(Popis, -35)
-                .arg(Hodnota, 15)
-                .arg(Jednotka, -1)
-                .replace(QStringLiteral("²"), QStringLiteral("\\u178?"))
-                .replace(QStringLiteral("α"), QStringLiteral("\\u945?"));
-        };
-        const QStringList ocekavane = {
-            parametr(QStringLiteral("Strana (a)"), QStringLiteral("10"), QStringLiteral("mm")),
-            parametr(QStringLiteral("Počet stran"), QStringLiteral("6"), QString()),
-            parametr(QStringLiteral("Obsah"), QStringLiteral("259,808"), QStringLiteral("mm²")),
-        };
-        QVERIFY(radky[0].startsWith(QStringLiteral("{\\rtf1")));
-        QCOMPARE(radky[4], QStringLiteral("\\pard\\fs22\\b\\ul Pravidelný mnohoúhelník\\ul0\\b0\\par"));
-        QCOMPARE(radky.mid(5, 3), ocekavane);
-        QCOMPARE(radky.size(), 8 + 5);
-        QCOMPARE(radky.last(), QStringLiteral("}"));
-        QCOMPARE(FormNahled->Rtf(), TiskRTF.RtfDokument());
-        QVERIFY(!FormNahled->isVisible());
+        using obrazec_test::RadekTisku;
+        const QString titulek = QStringLiteral("Pravidelný mnohoúhelník");
+        const QString a10
+            = RadekTisku(QStringLiteral("Strana (a)"), QStringLiteral("10"), QStringLiteral("mm"));
+        const QString n6 = RadekTisku(QStringLiteral("Počet stran"), QStringLiteral("6"), QString());
+        const QString obsah
+            = RadekTisku(QStringLiteral("Obsah"), QStringLiteral("259,808"), QStringLiteral("mm²"));
+        obrazec_test::OveritTisk(titulek, { a10, n6, obsah });
 
         // Printing what was not used too: R and the angles with their whole captions.
         convar::TiskVypocitane = false;
         pripravek::Zadat(F.Pole(alfa), 60);
         StrankaPravidelnyMnohouhelnik.Tisk();
-        QCOMPARE(TiskRTF.TiskovaSestava.mid(5, 4),
-            QStringList({ ocekavane[0], ocekavane[1],
-                parametr(QStringLiteral("Poloměr (R)"), QStringLiteral("10"), QStringLiteral("mm")),
-                parametr(QStringLiteral("Úhel (α)"), QStringLiteral("60"), QStringLiteral("°")) }));
+        obrazec_test::OveritTisk(titulek,
+            { a10, n6, RadekTisku(QStringLiteral("Poloměr (R)"), QStringLiteral("10"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Úhel (α)"), QStringLiteral("60"), QStringLiteral("°")), obsah });
     }
 
     // The picture, its window, and leaving the sheet keeps the window open.
