@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/HlavniRozhrani.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QLabel;
@@ -35,6 +37,11 @@ enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev);
 // Whether a field carries the input colour on its background.
 bool JeVstup(const QWidget *Pole);
+// A quantity's row as the language file and the shell know it: the button's caption Titulek, no
+// Tag on the button and the field, help context Kontext on them; the unit button (none for a
+// null Jednotka) shows Jednotka, has Tag 1001 and Kontext, and converts the field by Konverze.
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze);
 
 // The mouse over a result button shows Text in grey regular (an empty Text: no hint); leaving it
 // hides the heading and empties the text, red and bold.
@@ -57,7 +64,7 @@ void NastavitBarvy();
 struct TRadekSestavy
 {
     QString Text, Symbol;
-    const platform::NumericEdit *Pole; // its displayed text in its font style
+    const QWidget *Pole; // its displayed text (a numeric or spin field) in its font style
     QString Jednotka;
 };
 // Checks the report's rows from 01 on, and that every row after them is empty.
@@ -94,7 +101,7 @@ template<typename V> QList<V> VyplnenePro(const QList<QList<V>> &Radky, int I)
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale and the picture window closed.
+// 1), the Czech locale, the picture window closed and no balloon hint showing.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -133,6 +140,13 @@ template<typename L, typename V> struct TPripravek
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
     }
     platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
+    // Checks the row of Velicina (see obrazec_test::OveritRadek).
+    void OveritRadek(V Velicina, int Kontext, const char *Titulek, const char *Jednotka,
+        std::optional<TJednotkaPole> Konverze) const
+    {
+        obrazec_test::OveritRadek(List->Tlacitko(Velicina), List->Pole(Velicina),
+            List->JednotkaPrvek(Velicina), Kontext, Titulek, Jednotka, Konverze);
+    }
     // Chooses the shape (-1: none), as a click on the selector does.
     void Typ(int Typ) const
     {
@@ -207,7 +221,7 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
-// The base of the test classes of a sheet on its fixture P (a TPripravek of the sheet).
+// The base of the test classes of a sheet with the fixture P (a TPripravek).
 template<typename P> class TTestListu : public TTest
 {
 protected:
