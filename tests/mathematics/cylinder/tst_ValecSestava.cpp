@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QTest>
-#include <QToolButton>
 
 using namespace valec_test;
 using Matematika::StrankaValec;
@@ -45,19 +44,8 @@ private Q_SLOTS:
             { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, text },
         };
         for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
+            F.OveritRadek(v, 1420, titulek, jednotka, konverze);
             QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1420);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1420);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1420);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
             QVERIFY(F.Pole(v)->zeroEmpty());
         }
         QCOMPARE(F.Tlacitko(D)->objectName(), QStringLiteral("bbValecPrumer"));
