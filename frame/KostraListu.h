@@ -113,6 +113,7 @@ protected:
     // The page's 32 × 32 icon Nazev, at the right of the bottom row.
     QLabel *PridatIkonu(const QString &Nazev, const QString &Obrazek);
     const TNapovedaVstupu &Napoveda() const { return *FNapoveda; }
+    TNapovedaVstupu &Napoveda() { return *FNapoveda; }
 
     // The first steps of the calculation's action: checks action Akce and stores command code Kod.
     static void ZapnoutPrikaz(const char *Akce, const char *Kod);

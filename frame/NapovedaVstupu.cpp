@@ -36,11 +36,18 @@ void TNapovedaVstupu::Zobrazit(const QString &Text) const
 void TNapovedaVstupu::Skryt() const
 {
     FVyplnit->hide();
-    FCoVyplnit->clear();
+    FCoVyplnit->setText(FZprava);
     if (FStyl == TStyl::ZpravovyPopisek)
         NastavitPismo(FCoVyplnit, QColor(0xFF, 0x00, 0x00), true);
     else
-        FCoVyplnit->hide();
+        FCoVyplnit->setVisible(!FZprava.isEmpty());
+}
+
+void TNapovedaVstupu::Zprava(const QString &Text)
+{
+    FZprava = Text;
+    if (!Text.isEmpty() || FVyplnit->isHidden())
+        Skryt();
 }
 
 QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace, const QString &Oddelovac)

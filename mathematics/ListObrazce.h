@@ -172,7 +172,7 @@ protected:
         this->PropojitPole(Obsluhy.Zmena);
         if (FVolba && Obsluhy.Volba)
             QObject::connect(FVolba, &platform::RadioGroup::itemIndexChanged, list, Obsluhy.Volba);
-        // The handlers call each other by their names, as the figure's Parts tell them.
+        // The handlers call each other by their names: a press runs the sheet's own change handler.
         FNazvane.Zmena = [list, f = Obsluhy.Zmena] { (list->*f)(); };
         FNazvane.Prevzeti = [list, f = Obsluhy.Prevzeti] { (list->*f)(); };
         if (Obsluhy.Volba)
@@ -293,9 +293,6 @@ protected:
         varianty::NastavitHodnotu(Pole(Velicina), Hodnota);
         return Vyplneno(Velicina, varianty::Hodnota(Pole(Velicina)));
     }
-
-    M &Model() const { return FModel; }
-    S &Stranka() const { return FStranka; }
 
 private:
     // The selector, the rows, the picture, the hint and the icon.

@@ -11,7 +11,7 @@
 #include <functional>
 
 // The tables of a figure sheet (square and rectangle, rhombus, trapezoid, polygon, circle, ...),
-// as its Parts give them: one line per row, so the code reads like the Part. V is the figure's
+// one line per row, so that the code reads like the figure's own tables. V is the figure's
 // quantity type (an enum class), M its model class, S its page-logic class. A shape is the item
 // index of the sheet's shape selector; a line names the shapes it serves as a mask of Typ(i)
 // bits. A figure without shape types has the one shape Typ(0).
@@ -22,8 +22,8 @@ constexpr quint32 Typ(int i)
 {
     return varianty::Bit(i);
 }
-// Every shape, and also a selector without a choice or with any other item index: the lines a
-// Part lists "for both shapes", "for every shape" or "last, whatever the shape".
+// Every shape, and also a selector without a choice or with any other item index: the lines that
+// serve "both shapes", "every shape" or "last, whatever the shape".
 constexpr quint32 KazdyTyp = 0xFFFFFFFFu;
 
 // Whether a line of the shapes Typy serves the shape Typ (an item index, -1 for none).
@@ -147,7 +147,7 @@ template<typename V, typename M, typename S> struct TPopisObrazce
     QStringList Typy = {};
     // The rows, top to bottom.
     QList<TRadekObrazce<V>> Radky = {};
-    // The quantities in the order the Part's change handler and copy-in go through them.
+    // The quantities in the order the change handler and the copy-in go through them.
     QList<TVazba<V, M, S>> Vazby = {};
     // The priority lists: the shapes' own, and the lines tried last, only while the result field
     // still reads exactly 0.

@@ -1,40 +1,13 @@
 #include "mathematics/trapezoid/Lichobeznik.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "mathematics/Stupne.h"
 
 #include <cmath>
 
 namespace Lichobeznik {
 
 TLichobeznik Model;
-
-namespace {
-
-// Degrees into radians and radians into degrees, by the constants the formulas are written with.
-constexpr double NaRadiany = 0.017453292519943295;
-constexpr double NaStupne = 57.29577951308232;
-
-// The sine and cosine of an angle in degrees.
-double Sin(double Stupne)
-{
-    return std::sin(Stupne * NaRadiany);
-}
-double Cos(double Stupne)
-{
-    return std::cos(Stupne * NaRadiany);
-}
-// The arcsine and arccosine in radians, through atan2: an argument beyond ±1 takes the square
-// root of a negative number, which the guard reports as an invalid operation.
-double ArcSin(double x)
-{
-    return std::atan2(x, std::sqrt((1 + x) * (1 - x)));
-}
-double ArcCos(double x)
-{
-    return std::atan2(std::sqrt((1 + x) * (1 - x)), x);
-}
-
-} // namespace
 
 bool TLichobeznik::Zakladny(double &Pole, double Jina, quint16 Cislo)
 {
@@ -51,9 +24,9 @@ bool TLichobeznik::Ramena(double &Pole, double Uhel, quint16 Cislo)
 {
     switch (Cislo) {
     case 2:
-        return modely::Vypocitat(Pole, [&] { return Vyska / Sin(Uhel); });
+        return modely::Vypocitat(Pole, [&] { return Vyska / stupne::Sin(Uhel); });
     case 3:
-        return modely::Vypocitat(Pole, [&] { return Obsah / (Pricka * Sin(Uhel)); });
+        return modely::Vypocitat(Pole, [&] { return Obsah / (Pricka * stupne::Sin(Uhel)); });
     }
     return false;
 }
@@ -62,22 +35,22 @@ bool TLichobeznik::Uhlopricky(double &Pole, double Rameno, double Uhel, quint16 
 {
     if (Cislo != 1)
         return false;
-    return modely::Vypocitat(Pole,
-        [&] { return std::sqrt(StranaA * StranaA + Rameno * Rameno - StranaA * 2 * Rameno * Cos(Uhel)); });
+    return modely::Vypocitat(Pole, [&] {
+        return std::sqrt(StranaA * StranaA + Rameno * Rameno - StranaA * 2 * Rameno * stupne::Cos(Uhel));
+    });
 }
 
 bool TLichobeznik::Uhly(double &Pole, double Rameno, double Uhlopricka, quint16 Cislo)
 {
     switch (Cislo) {
     case 1:
-        return modely::Vypocitat(Pole, [&] { return ArcSin(Vyska / Rameno) * NaStupne; });
+        return modely::Vypocitat(Pole, [&] { return stupne::Arcsin(Vyska / Rameno); });
     case 2:
-        return modely::Vypocitat(Pole, [&] { return ArcSin(Obsah / (Rameno * Pricka)) * NaStupne; });
+        return modely::Vypocitat(Pole, [&] { return stupne::Arcsin(Obsah / (Rameno * Pricka)); });
     case 3:
         return modely::Vypocitat(Pole, [&] {
-            return ArcCos((StranaA * StranaA + Rameno * Rameno - Uhlopricka * Uhlopricka)
-                       / (StranaA * 2 * Rameno))
-                * NaStupne;
+            return stupne::Arccos(
+                (StranaA * StranaA + Rameno * Rameno - Uhlopricka * Uhlopricka) / (StranaA * 2 * Rameno));
         });
     }
     return false;
@@ -119,9 +92,9 @@ bool TLichobeznik::VypocetPricka(quint16 CisloVypoctu)
     case 2:
         return modely::Vypocitat(Pricka, [this] { return Obsah / Vyska; });
     case 3:
-        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaB * Sin(UhelB)); });
+        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaB * stupne::Sin(UhelB)); });
     case 4:
-        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaD * Sin(UhelA)); });
+        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaD * stupne::Sin(UhelA)); });
     }
     return false;
 }
@@ -130,9 +103,9 @@ bool TLichobeznik::VypocetVyska(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Vyska, [this] { return StranaD * Sin(UhelA); });
+        return modely::Vypocitat(Vyska, [this] { return StranaD * stupne::Sin(UhelA); });
     case 2:
-        return modely::Vypocitat(Vyska, [this] { return StranaB * Sin(UhelB); });
+        return modely::Vypocitat(Vyska, [this] { return StranaB * stupne::Sin(UhelB); });
     case 3:
         return modely::Vypocitat(Vyska, [this] { return Obsah / Pricka; });
     case 4:
@@ -176,9 +149,9 @@ bool TLichobeznik::VypocetObsah(quint16 CisloVypoctu)
     case 2:
         return modely::Vypocitat(Obsah, [this] { return (StranaA + StranaC) / 2 * Vyska; });
     case 3:
-        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaD * Sin(UhelA); });
+        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaD * stupne::Sin(UhelA); });
     case 4:
-        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaB * Sin(UhelB); });
+        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaB * stupne::Sin(UhelB); });
     }
     return false;
 }

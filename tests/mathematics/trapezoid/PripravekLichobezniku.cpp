@@ -1,11 +1,6 @@
 #include "tests/mathematics/trapezoid/PripravekLichobezniku.h"
 
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/FontStyle.h"
-#include "platform/widgets/NumericEdit.h"
-#include "shell/HlavniF.h"
-#include "tests/mathematics/PripravekObrazce.h"
+#include <QMap>
 
 namespace lichobeznik_test {
 
@@ -25,29 +20,10 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
     return vysledek;
 }
 
-TPripravek::TPripravek() = default;
-TPripravek::~TPripravek() = default;
-
-bool TPripravek::Otevrit()
-{
-    List = obrazec_test::Otevrit<TListLichobeznik>(Okno, "aLichobeznik", "tsLichobeznik");
-    return List != nullptr;
-}
-
-void TPripravek::Zavrit()
-{
-    obrazec_test::Zavrit(Okno);
-}
-
-platform::NumericEdit *TPripravek::Pole(V Velicina) const
-{
-    return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
-}
-
-void TPripravek::Vyplnit(const THodnoty &Hodnoty) const
-{
-    pripravek::Vyplnit([this](V v) { return List->Pole(v); }, Vsechny, Hodnoty);
-}
+TPripravek::TPripravek()
+    : obrazec_test::TPripravek<TListLichobeznik, V> { "aLichobeznik", "tsLichobeznik",
+        lichobeznik_test::Vsechny, &lichobeznik_test::Nazev, {}, {} }
+{ }
 
 void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
 {
@@ -60,28 +36,12 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
     (Matematika::StrankaLichobeznik.*metody[Velicina])(Varianta);
 }
 
-QList<V> TPripravek::Vstupy() const
+void TPripravek::Neoznaceno() const
 {
-    return obrazec_test::Vstupy([this](V v) { return Pole(v); }, Vsechny);
-}
-
-void TPripravek::Oznaceno(std::optional<V> Vysledek, const QList<V> &Vstupy) const
-{
-    for (V v : Vsechny) {
-        convar::TColor barva = platform::colors::clWindow;
-        platform::FontStyle styl;
-        if (Vysledek == v) {
-            barva = obrazec_test::Spocitana;
-            styl = platform::FontStyleFlag::Bold;
-        } else if (Vysledek && Vstupy.contains(v)) {
-            barva = pripravek::Vstup;
-        } else if (Vysledek) {
-            barva = obrazec_test::Nepocitana;
-            styl = platform::FontStyleFlag::StrikeOut;
-        }
-        QVERIFY2(platform::fieldBackground(Pole(v)) == platform::toQColor(barva), Nazev(v));
-        QVERIFY2(platform::fontStyle(Pole(v)) == styl, Nazev(v));
-    }
+    QMap<V, TRole> role;
+    for (V v : Vsechny)
+        role[v] = TRole::Zadna;
+    Oznaceno(role);
 }
 
 } // namespace lichobeznik_test

@@ -1,29 +1,20 @@
 #pragma once
 
 #include "mathematics/trapezoid/LichobeznikL.h"
+#include "tests/mathematics/PripravekObrazce.h"
 
 #include <QList>
-#include <QMap>
 #include <QMetaType>
-#include <QObject>
-#include <QTest>
 
-#include <memory>
-#include <optional>
 #include <utility>
 
-class TFormHlavni;
-
-namespace platform {
-class NumericEdit;
-}
-
-// What the tests of the trapezoid sheet share: the real main window with the sheet opened
-// through its action, and reading the marks back.
+// What the tests of the trapezoid sheet share: the figure sheets' fixture on this sheet, its
+// quantities' names and one trapezoid to fill it with.
 namespace lichobeznik_test {
 
 using V = TVelicinaLicho;
 using THodnoty = QList<std::pair<V, double>>;
+using obrazec_test::TRole;
 
 using namespace lichobeznik;
 inline const QList<V> Vsechny = { a, b, c, d, m, h, p, q, alfa, beta, O, S };
@@ -34,43 +25,24 @@ const char *Nazev(V Velicina);
 // quantities all differ, and any formula gives a value above zero.
 THodnoty Hodnoty(const QList<V> &Veliciny);
 
-struct TPripravek
+struct TPripravek : obrazec_test::TPripravek<TListLichobeznik, V>
 {
     TPripravek();
-    ~TPripravek();
-
-    std::unique_ptr<TFormHlavni> Okno;
-    TListLichobeznik *List = nullptr;
-
-    // The window with the shell's three decimal places, the sheet opened by its action; inputs
-    // are marked in pripravek::Vstup (Obarvovat 1).
-    bool Otevrit();
-    void Zavrit();
-
-    platform::NumericEdit *Pole(V Velicina) const;
-    platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
-    // Empties every field, then types the values in.
-    void Vyplnit(const THodnoty &Hodnoty) const;
     // The page logic's marking of Velicina after variant Varianta.
     void Oznacit(V Velicina, quint16 Varianta) const;
-    // The fields marked as inputs, in field order.
-    QList<V> Vstupy() const;
-    // Checks the mark of every field: Vysledek the result (bold), Vstupy the inputs, the rest
-    // not used (struck out); with no result, no field is marked.
-    void Oznaceno(std::optional<V> Vysledek, const QList<V> &Vstupy = {}) const;
+    // Checks that no field is marked.
+    void Neoznaceno() const;
 };
 
-// The base of the sheet's test classes: every test opens the sheet in a main window of its own.
-class TTest : public QObject
+// The base of the sheet's test classes.
+class TTest : public obrazec_test::TTest
 {
-    Q_OBJECT
-
 protected:
     TPripravek F;
 
-private Q_SLOTS:
-    void init() { QVERIFY(F.Otevrit()); }
-    void cleanup() { F.Zavrit(); }
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace lichobeznik_test

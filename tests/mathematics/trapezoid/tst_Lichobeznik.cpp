@@ -311,10 +311,8 @@ private Q_SLOTS:
         QFETCH(TPoleL, pole);
         QFETCH(QString, zprava);
         M m = Model(vstupy);
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(varianta));
+        obrazec_test::OveritChybuVzorce([&] { return (m.*metoda)(varianta); }, zprava);
         PRESNE(m.*pole, Model(vstupy).*pole);
-        obrazec_test::OveritChybu(testsupport::modals().takeBoxes(), zprava);
     }
 };
 

@@ -1,25 +1,20 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/Exception.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
-#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/mathematics/trapezoid/PripravekLichobezniku.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
 
 using namespace lichobeznik_test;
 using Matematika::StrankaLichobeznik;
-using platform::FontStyle;
 
 // The trapezoid sheet in the real main window, with the shell's three decimal places: the
 // priority lists, the marking and underline tables and the hints as the user meets them.
@@ -88,10 +83,10 @@ private Q_SLOTS:
         F.Tlacitko(m)->click();
         PRESNE(F.Pole(m)->value(), 7.25);
         QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(m, { a, c });
+        F.Oznaceno(F.Role(m, { a, c }));
         Napsat(h, QStringLiteral("2"));
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(std::nullopt);
+        F.Neoznaceno();
         QVERIFY(F.Tlacitko(S)->isUnderlined());
     }
 
@@ -102,13 +97,13 @@ private Q_SLOTS:
         F.Vyplnit({ { a, 10 }, { c, 4 }, { h, 4 } });
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 28.0);
-        F.Oznaceno(S, { a, c, h });
+        F.Oznaceno(F.Role(S, { a, c, h }));
         F.Tlacitko(m)->click();
         PRESNE(F.Pole(m)->value(), 7.0);
-        F.Oznaceno(m, { a, c });
+        F.Oznaceno(F.Role(m, { a, c }));
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 28.0);
-        F.Oznaceno(S, { m, h });
+        F.Oznaceno(F.Role(S, { m, h }));
     }
 
     // Each line of a button's priority list serves with its inputs alone, and wins over the lines
@@ -144,7 +139,7 @@ private Q_SLOTS:
             F.Tlacitko(vysledek)->click();
             QVERIFY(F.Pole(vysledek)->value() > 0);
             QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-            F.Oznaceno(vysledek, vstupy);
+            F.Oznaceno(F.Role(vysledek, vstupy));
         }
     }
 
@@ -192,26 +187,28 @@ private Q_SLOTS:
         };
         for (const auto &[vysledek, varianta, vstupy] : tabulka)
             QTest::addRow("%s, v%d", Nazev(vysledek), varianta) << vysledek << varianta << vstupy;
+        QTest::newRow("O, v2: result only") << O << quint16(2) << QList<V> {};
     }
     void znaceni()
     {
         QFETCH(V, vysledek);
         QFETCH(quint16, varianta);
         QFETCH(QList<V>, vstupy);
-        F.Vyplnit({});
         F.Oznacit(vysledek, varianta);
         QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(vysledek, vstupy);
+        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
     }
-    void znaceniBezVarianty()
+
+    // How the marks look with each way of colouring and with the default and the user's colours.
+    void barvy_data() { obrazec_test::SloupceBarev(); }
+    void barvy()
     {
-        F.Vyplnit({});
-        F.Oznacit(O, 2);
+        obrazec_test::NastavitBarvy();
+        F.Vyplnit({ { a, 10 }, { c, 4 } });
+        F.Tlacitko(m)->click();
+        PRESNE(F.Pole(m)->value(), 7.0);
         QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        for (V v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)),
-                v == O ? FontStyle(platform::FontStyleFlag::Bold) : FontStyle());
-        QCOMPARE(F.Vstupy(), QList<V> {});
+        F.Oznaceno(F.Role(m, { a, c }));
     }
 
     // Every condition of the underline chains: its fields alone underline the button, and
@@ -295,17 +292,8 @@ private Q_SLOTS:
     {
         QFETCH(V, tlacitko);
         QFETCH(QString, text);
-        Q_EMIT F.Tlacitko(tlacitko)->mouseMoved(QPoint(2, 2));
-        const QLabel *hlaseni = F.List->lblHlaseniLichobeznik;
-        QCOMPARE(hlaseni->text(), text);
-        QVERIFY(F.List->lblLichoVyplnit->isVisible());
-        QCOMPARE(hlaseni->palette().color(hlaseni->foregroundRole()), QColor(0x80, 0x80, 0x80));
-        QVERIFY(!hlaseni->font().bold());
-        Q_EMIT F.Tlacitko(tlacitko)->mouseLeft();
-        QVERIFY(F.List->lblLichoVyplnit->isHidden());
-        QVERIFY(hlaseni->text().isEmpty());
-        QVERIFY(hlaseni->font().bold());
-        QCOMPARE(hlaseni->palette().color(hlaseni->foregroundRole()), QColor(0xFF, 0x00, 0x00));
+        obrazec_test::OveritNapovedu(
+            F.Tlacitko(tlacitko), F.List->lblLichoVyplnit, F.List->lblHlaseniLichobeznik, text);
     }
 
     // A computation the model refuses ends the press: its box, the field empty and unmarked
@@ -321,12 +309,9 @@ private Q_SLOTS:
     {
         QFETCH(THodnoty, hodnoty);
         F.Vyplnit(hodnoty);
-        testsupport::modals().expectBox();
-        F.Tlacitko(alfa)->click();
-        obrazec_test::OveritChybu(
-            testsupport::modals().takeBoxes(), platform::InvalidOperationError().message());
+        obrazec_test::OveritChybuModelu([this] { F.Tlacitko(alfa)->click(); });
         QCOMPARE(F.Pole(alfa)->displayText(), QString());
-        F.Oznaceno(std::nullopt);
+        F.Neoznaceno();
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
     }
 
@@ -350,9 +335,8 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(std::nullopt);
-        QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
-            pripravek::Obecne("rsNENIVYPOCITANO"));
+        F.Neoznaceno();
+        obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
@@ -363,7 +347,7 @@ private Q_SLOTS:
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 28.0);
         QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(std::nullopt);
+        F.Neoznaceno();
     }
 };
 

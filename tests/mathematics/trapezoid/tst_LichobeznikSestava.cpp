@@ -1,24 +1,19 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
-#include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/Tisk.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
-#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/mathematics/trapezoid/PripravekLichobezniku.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -110,48 +105,37 @@ private Q_SLOTS:
     void sestava()
     {
         // An earlier report of more rows: what this one does not fill stays empty.
-        pripravek::Sestava("C04");
+        QVERIFY(!pripravek::Sestava("C03").rllblText(Vsechny.size() + 1)->caption().isEmpty());
         F.Vyplnit({ { a, 10 }, { d, 5 }, { alfa, 30 }, { c, 4 }, { h, 4 } });
         F.Tlacitko(q)->click();
         QVERIFY(VystupyStranek::Najit(QStringLiteral("C06"))->SpravnyVysledek());
         const TReportForm &s
             = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
         QCOMPARE(s.rllblPolozka->caption(), QStringLiteral("Lichoběžník"));
-        const QList<V> radky = { a, b, c, d, m, h, p, q, alfa, beta, O, S };
-        for (int n = 1; n <= 23; ++n) {
-            const QByteArray radek = QByteArray::number(n);
-            if (n > radky.size()) {
-                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
-                continue;
-            }
-            const V v = radky[n - 1];
-            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
-            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
-            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
-            if (n == 9 || n == 10) {
-                QCOMPARE(s.rllblText(n)->caption(), QStringLiteral("Úhel"));
-                QCOMPARE(s.rllblSymbolRadku(n)->caption(), QLatin1String(n == 9 ? "(a)" : "(b)"));
-            } else {
-                QCOMPARE(s.rllblText(n)->caption(), F.Tlacitko(v)->text());
-                QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
-            }
+        QList<obrazec_test::TRadekSestavy> radky;
+        for (V v : Vsechny) {
+            const bool uhel = v == alfa || v == beta;
+            radky.append({ uhel ? QStringLiteral("Úhel") : F.Tlacitko(v)->text(),
+                v == alfa       ? QStringLiteral("(a)")
+                    : v == beta ? QStringLiteral("(b)")
+                                : QString(),
+                F.Pole(v), F.List->Jednotka(v) });
         }
+        obrazec_test::OveritRadkySestavy(s, radky);
         QCOMPARE(s.rllblHodnota(8)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
         QCOMPARE(s.rllblHodnota(8)->caption(), QStringLiteral("6,197"));
         QCOMPARE(s.rllblHodnota(3)->fontStyle(), report::FontStyles(report::FontStyle::StrikeOut));
         QCOMPARE(s.rllblHodnota(1)->fontStyle(), report::FontStyles());
         QVERIFY(!s.rlimgZaklad->isEmpty());
         QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("lichobeznik.pdf"));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        obrazec_test::UlozitPdf(s, QStringLiteral("lichobeznik"));
     }
 
     // A caption translated without "(" prints no text in its angle row; the symbol still prints.
     void sestavaBezZavorky()
     {
+        const QString titulek = F.Tlacitko(alfa)->text();
+        const auto obnovit = qScopeGuard([this, titulek] { F.Tlacitko(alfa)->setText(titulek); });
         F.Tlacitko(alfa)->setText(QStringLiteral("Úhel alfa"));
         F.Vyplnit({ { d, 5 }, { h, 4 } });
         F.Tlacitko(alfa)->click();
@@ -168,22 +152,14 @@ private Q_SLOTS:
         F.Vyplnit({ { a, 10 }, { c, 4 }, { h, 4 }, { O, 3 } });
         F.Tlacitko(S)->click();
         StrankaLichobeznik.Tisk();
-        const QStringList &radky = TiskRTF.TiskovaSestava;
-        const QStringList ocekavane = {
-            obrazec_test::RadekTisku(
-                QStringLiteral("Strana (a)"), QStringLiteral("10"), QStringLiteral("mm")),
-            obrazec_test::RadekTisku(QStringLiteral("Strana (c)"), QStringLiteral("4"), QStringLiteral("mm")),
-            obrazec_test::RadekTisku(QStringLiteral("Výška (h)"), QStringLiteral("4"), QStringLiteral("mm")),
-            obrazec_test::RadekTisku(
-                QStringLiteral("Obsah"), QStringLiteral("28"), QStringLiteral("mm\\u178?")),
-        };
-        QVERIFY(radky[0].startsWith(QStringLiteral("{\\rtf1")));
-        QCOMPARE(radky[4], QStringLiteral("\\pard\\fs22\\b\\ul Lichoběžník\\ul0\\b0\\par"));
-        QCOMPARE(radky.mid(5, 4), ocekavane);
-        QCOMPARE(radky.size(), 9 + 5);
-        QCOMPARE(radky.last(), QStringLiteral("}"));
-        QCOMPARE(FormNahled->Rtf(), TiskRTF.RtfDokument());
-        QVERIFY(!FormNahled->isVisible());
+        using obrazec_test::RadekTisku;
+        obrazec_test::OveritTisk(QStringLiteral("Lichoběžník"),
+            {
+                RadekTisku(QStringLiteral("Strana (a)"), QStringLiteral("10"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Strana (c)"), QStringLiteral("4"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Výška (h)"), QStringLiteral("4"), QStringLiteral("mm")),
+                RadekTisku(QStringLiteral("Obsah"), QStringLiteral("28"), QStringLiteral("mm²")),
+            });
     }
 
     // The picture and its window; leaving the sheet leaves the window open, and opening the sheet
@@ -205,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C06"));
         PRESNE(F.Pole(m)->value(), 7.0);
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(std::nullopt);
+        F.Neoznaceno();
         QVERIFY(F.Tlacitko(m)->isUnderlined());
     }
 };
