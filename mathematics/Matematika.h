@@ -178,6 +178,7 @@ public:
     // The sheet as RTF lines into the RTF preview's text; nothing calls it.
     void Tisk() const;
 };
+
 // The trapezoid sheet (C06): marking and computability of its twelve quantities, its report and
 // its RTF print set.
 class TLichobeznik : public TObrazec

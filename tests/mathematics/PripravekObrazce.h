@@ -180,4 +180,15 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
+template<typename P> class TTestListu : public TTest
+{
+protected:
+    P F;
+
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
+};
+
 } // namespace obrazec_test
