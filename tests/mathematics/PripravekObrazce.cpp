@@ -141,6 +141,15 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
+void SloupceLokalu()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cislo");
+    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("2.5");
+}
+
 void SloupceBarev()
 {
     QTest::addColumn<int>("obarvovat");

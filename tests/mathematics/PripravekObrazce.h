@@ -1,12 +1,16 @@
 #pragma once
 
 #include "frame/HlavniRozhrani.h"
+#include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -18,7 +22,6 @@
 #include <optional>
 #include <utility>
 
-class QLabel;
 class QWidget;
 class TReportForm;
 
@@ -53,6 +56,10 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
+// locale: "locale" and "cislo", the number 2.5 as it is typed there.
+void SloupceLokalu();
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -115,6 +122,20 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
+    // The sheet as its action leaves it: the command code Kod, the sheet shown on the mathematics
+    // page, its action checked, the first shape chosen, the picture loaded, the hint hidden, the
+    // icon drawn.
+    void OveritOtevreni(const char *Kod) const
+    {
+        QCOMPARE(convar::PosledniPrikaz, QString::fromLatin1(Kod));
+        QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
+        QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
+        if (List->Volba())
+            QCOMPARE(List->Volba()->itemIndex(), 0);
+        QVERIFY(List->Obrazek()->hasPicture());
+        QVERIFY(List->Vyplnit()->isHidden());
+        QVERIFY(!List->Ikona()->pixmap().isNull());
+    }
 
     platform::NumericEdit *Pole(V Velicina) const
     {
