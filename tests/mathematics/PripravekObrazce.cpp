@@ -19,6 +19,7 @@
 #include "shell/HlavniF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -237,6 +238,9 @@ void ObnovitNastaveni()
     convar::HodnotyVstupu = pripravek::Vstup;
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     FormObrazek->hide();
+    // No field keeps the focus, and with it the cursor colour, from the test before.
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus();
     ZavritBublinu();
 }
 

@@ -89,7 +89,7 @@ void OveritTisk(const QString &Stranka, const QStringList &Parametry);
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale, the picture window closed and no balloon hint showing.
+// 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
-// The base of the test classes of a sheet with the fixture P (a TPripravek).
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
 template<typename P> class TTestListu : public TTest
 {
 protected:
