@@ -1,11 +1,13 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+class PictureBox;
 class QLabel;
 class QWidget;
 class TReportForm;
@@ -46,6 +49,22 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
+// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
+// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+struct TOcekavanyRadek
+{
+    const char *Titulek;
+    const char *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
+// The sheet List just opened by its action Akce on the window: the current command code Kod, the
+// area's page shown, the action checked, the picture loaded, the hint hidden and the icon drawn.
+void OveritOtevreni(const TFormHlavni &Okno, const char *Akce, const char *Kod, const QWidget *List,
+    const PictureBox *Obrazek, const QLabel *Vyplnit, const QLabel *Ikona);
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -108,6 +127,11 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
+    // The sheet as its action opens it, of command code Kod (see obrazec_test::OveritOtevreni).
+    void OveritOtevreni(const char *Kod) const
+    {
+        obrazec_test::OveritOtevreni(*Okno, Akce, Kod, List, List->Obrazek(), List->Vyplnit(), List->Ikona());
+    }
 
     platform::NumericEdit *Pole(V Velicina) const
     {
