@@ -89,6 +89,22 @@ void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const
     }
 }
 
+void PridatZnak(const TRadekVeliciny &Radek, QWidget *Znak)
+{
+    QWidget *rodic = Radek.Pole ? Radek.Pole->parentWidget() : nullptr;
+    if (!rodic)
+        return;
+    for (QGridLayout *mrizka : rodic->findChildren<QGridLayout *>()) {
+        const int i = mrizka->indexOf(Radek.Pole);
+        if (i < 0)
+            continue;
+        int radek = 0, sloupec = 0, vyska = 0, sirka = 0;
+        mrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
+        mrizka->addWidget(Znak, radek, SloupecZnaku);
+        return;
+    }
+}
+
 QString BezSymbolu(const QString &Titulek)
 {
     const qsizetype zavorka = Titulek.indexOf(QLatin1Char('('));

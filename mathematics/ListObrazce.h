@@ -25,6 +25,8 @@ namespace obrazec {
 void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const QList<QColor> &Barvy);
 // The column of the signs (see UpravitRadky).
 constexpr int SloupecZnaku = 2;
+// Places Znak (a sign such as "≈") in the sign column of the grid row of Radek.
+void PridatZnak(const TRadekVeliciny &Radek, QWidget *Znak);
 
 // The text of an angle's report row: the caption up to the blank before its first "(", trimmed
 // ("Úhel (α)": "Úhel"); empty when the caption has no "(" or it stands first or second.
