@@ -252,8 +252,33 @@ public:
 class TKruh : public TObrazec
 {
 };
+// The ellipse sheet (C09): marking and computability of its six quantities, its report and its
+// RTF print set.
 class TElipsa : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniOsaHlavni(quint16 CisloVypoctu);
+    void ObarveniOsaVedlejsi(quint16 CisloVypoctu);
+    void ObarveniPoloosaHlavni(quint16 CisloVypoctu);
+    void ObarveniPoloosaVedlejsi(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyOsaHlavni() const;
+    void VypoctyOsaVedlejsi() const;
+    void VypoctyPoloosaHlavni() const;
+    void VypoctyPoloosaVedlejsi() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text, the perimeter always, as "cca ";
+    // nothing calls it.
+    void Tisk() const;
 };
 // The cube and cuboid sheet (C11): marking and computability of its six quantities, its report
 // and its RTF print set.

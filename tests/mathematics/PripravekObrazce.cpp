@@ -1,9 +1,11 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
+#include "frame/HlavniRozhrani.h"
 #include "frame/DataModul.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
+#include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
@@ -14,7 +16,9 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 
@@ -140,6 +144,24 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
     QVERIFY(boxy[0].style & platform::mb::IconError);
     QVERIFY2(boxy[0].text.endsWith(QStringLiteral("CHYBA: ") + Zprava + QLatin1Char('.')),
         qPrintable(boxy[0].text));
+}
+
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
+{
+    QCOMPARE(Radek.Tlacitko->text(), QString::fromUtf8(Ocekavany.Titulek));
+    QCOMPARE(Radek.Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText), Ocekavany.Barva);
+    QCOMPARE(platform::tagOf(Radek.Tlacitko), -1);
+    QCOMPARE(platform::tagOf(Radek.Pole), -1);
+    QCOMPARE(napoveda::KontextOf(Radek.Tlacitko), Kontext);
+    QCOMPARE(napoveda::KontextOf(Radek.Pole), Kontext);
+    QToolButton *jednotka = Radek.JednotkaTlacitko;
+    QVERIFY(jednotka);
+    QCOMPARE(jednotka->text(), QString::fromUtf8(Ocekavany.Jednotka));
+    QCOMPARE(platform::tagOf(jednotka), 1001);
+    QCOMPARE(napoveda::KontextOf(jednotka), Kontext);
+    QCOMPARE(hlavni::PoleJednotky(jednotka), Radek.Pole);
+    QCOMPARE(hlavni::JednotkaTlacitka(jednotka), std::optional(Ocekavany.Konverze));
+    QVERIFY(Radek.Cislo() && Radek.Cislo()->zeroEmpty());
 }
 
 void SloupceLokalu()

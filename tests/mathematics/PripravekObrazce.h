@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
@@ -9,6 +10,7 @@
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QColor>
 #include <QAction>
 #include <QLabel>
 #include <QList>
@@ -57,6 +59,17 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
 
+// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
+// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
+// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+struct TOcekavanyRadek
+{
+    const char *Titulek;
+    const char *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
 // The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
 // locale: "locale" and "cislo", the number 2.5 as it is typed there.
 void SloupceLokalu();
