@@ -1,9 +1,11 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
+#include "frame/HlavniRozhrani.h"
 #include "frame/DataModul.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
+#include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
@@ -14,11 +16,14 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -141,6 +146,33 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
+{
+    QCOMPARE(Radek.Tlacitko->text(), QString::fromUtf8(Ocekavany.Titulek));
+    QCOMPARE(Radek.Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText), Ocekavany.Barva);
+    QCOMPARE(platform::tagOf(Radek.Tlacitko), -1);
+    QCOMPARE(platform::tagOf(Radek.Pole), -1);
+    QCOMPARE(napoveda::KontextOf(Radek.Tlacitko), Kontext);
+    QCOMPARE(napoveda::KontextOf(Radek.Pole), Kontext);
+    QToolButton *jednotka = Radek.JednotkaTlacitko;
+    QVERIFY(jednotka);
+    QCOMPARE(jednotka->text(), QString::fromUtf8(Ocekavany.Jednotka));
+    QCOMPARE(platform::tagOf(jednotka), 1001);
+    QCOMPARE(napoveda::KontextOf(jednotka), Kontext);
+    QCOMPARE(hlavni::PoleJednotky(jednotka), Radek.Pole);
+    QCOMPARE(hlavni::JednotkaTlacitka(jednotka), std::optional(Ocekavany.Konverze));
+    QVERIFY(Radek.Cislo() && Radek.Cislo()->zeroEmpty());
+}
+
+void SloupceLokalu()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cislo");
+    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("2.5");
+}
+
 void SloupceBarev()
 {
     QTest::addColumn<int>("obarvovat");
@@ -228,6 +260,9 @@ void ObnovitNastaveni()
     convar::HodnotyVstupu = pripravek::Vstup;
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     FormObrazek->hide();
+    // No field keeps the focus, and with it the cursor colour, from the test before.
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus();
     ZavritBublinu();
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
+#include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QColor>
+#include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -19,7 +25,6 @@
 #include <optional>
 #include <utility>
 
-class QLabel;
 class QWidget;
 class TReportForm;
 
@@ -54,6 +59,21 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
+// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
+// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+struct TOcekavanyRadek
+{
+    const char *Titulek;
+    const char *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
+// The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
+// locale: "locale" and "cislo", the number 2.5 as it is typed there.
+void SloupceLokalu();
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -101,7 +121,7 @@ template<typename V> QList<V> VyplnenePro(const QList<QList<V>> &Radky, int I)
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale, the picture window closed and no balloon hint showing.
+// 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -134,6 +154,20 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
+    // The sheet as its action leaves it: the command code Kod, the sheet shown on the mathematics
+    // page, its action checked, the first shape chosen, the picture loaded, the hint hidden, the
+    // icon drawn.
+    void OveritOtevreni(const char *Kod) const
+    {
+        QCOMPARE(convar::PosledniPrikaz, QString::fromLatin1(Kod));
+        QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
+        QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
+        if (List->Volba())
+            QCOMPARE(List->Volba()->itemIndex(), 0);
+        QVERIFY(List->Obrazek()->hasPicture());
+        QVERIFY(List->Vyplnit()->isHidden());
+        QVERIFY(!List->Ikona()->pixmap().isNull());
+    }
 
     platform::NumericEdit *Pole(V Velicina) const
     {
@@ -221,7 +255,7 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
-// The base of the test classes of a sheet with the fixture P (a TPripravek).
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
 template<typename P> class TTestListu : public TTest
 {
 protected:
