@@ -151,13 +151,13 @@ void CalculatorPopup::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Digits and the separator as a numeric field takes them; the display keeps one separator.
-    const QChar key = text.size() == 1 ? acceptKey(text.front(), QString(), QString(),
-                          platform::decimalSeparator(QLocale()), NumberKind::Real)
-                                       : QChar();
-    if (key.isNull() || key == u'\b')
+    const Accepted key = text.size() == 1 ? acceptKey(text.front(), QString(), QString(),
+                             platform::decimalSeparator(QLocale()), NumberKind::Real)
+                                          : Accepted { QString(), Refusal::Character };
+    if (!key || key.text == QStringLiteral("\b"))
         QFrame::keyPressEvent(event);
     else
-        press(QString(key));
+        press(key.text);
 }
 
 void CalculatorPopup::applyPending()

@@ -55,7 +55,7 @@ QString editMask(int decimalPlaces)
 
 NumericEdit::NumericEdit(QWidget *parent)
     : QLineEdit(parent)
-    , m_validator(new NumberValidator(this, [] { return decimalSeparator(QLocale()); }))
+    , m_validator(new NumberValidator(this, [this] { return rule(); }))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(m_validator);
@@ -92,14 +92,19 @@ bool NumericEdit::holdsValue() const
     return false;
 }
 
-NumberKind NumericEdit::numberKind() const
-{
-    return m_validator->kind();
-}
-
 void NumericEdit::setNumberKind(NumberKind kind)
 {
-    m_validator->setKind(kind);
+    m_kind = kind;
+}
+
+NumberRule NumericEdit::rule() const
+{
+    NumberRule rule { decimalSeparator(QLocale()), m_kind, QLocale() };
+    if (hasRange()) {
+        rule.minimum = std::min(m_minValue, m_maxValue);
+        rule.maximum = std::max(m_minValue, m_maxValue);
+    }
+    return rule;
 }
 
 void NumericEdit::setDecimalPlaces(int places)
@@ -235,10 +240,14 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
         return;
     }
     // The typed text is written back as the field holds it: rounded to its places, clamped
-    // to its bounds. A text that is no number stays as it is.
+    // to its bounds (a number a person left below them is told). A text that is no number stays
+    // as it is.
     double typed = 0;
-    if (tryStringToFloat(m_editText, typed))
+    if (tryStringToFloat(m_editText, typed)) {
+        if (isModified() && clamped(typed) != typed)
+            m_validator->report(Refusal::Range);
         writeEditText(textForValue(typed), Write::Keep);
+    }
     m_focused = false;
     showCurrentText();
     QLineEdit::focusOutEvent(event);

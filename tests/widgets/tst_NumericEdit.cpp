@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(edit.value(), 0.0);
     }
 
-    void typedValueIsClampedAndRoundedOnLeaving()
+    void typedValueIsRoundedOnLeaving()
     {
         QWidget window;
         auto *edit = new NumericEdit(&window);
@@ -233,9 +233,10 @@ private Q_SLOTS:
         QTRY_VERIFY(edit->hasFocus());
         QCOMPARE(entered.size(), 1);
         QCOMPARE(exited.size(), 0);
-        QTest::keyClicks(edit, QStringLiteral("1234,56789"));
-        QCOMPARE(edit->text(), QStringLiteral("1234,56789")); // focused: the edit text as typed
-        QCOMPARE(edit->value(), 180.0); // read clamped already
+        // A key that would take the number beyond the bounds is refused.
+        QTest::keyClicks(edit, QStringLiteral("1799,9999"));
+        QCOMPARE(edit->text(), QStringLiteral("179,9999")); // focused: the edit text as typed
+        QCOMPARE(edit->value(), 179.9999);
 
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(edit->editText(), QStringLiteral("180"));
         QCOMPARE(edit->text(), QStringLiteral("180"));
         QVERIFY(edit->isModified());
-        QCOMPARE(changed.size(), 11); // ten keys and the write-back
+        QCOMPARE(changed.size(), 9); // eight keys and the write-back
 
         // Back in the field the edit text shows without grouping.
         edit->setValue(1234.5);
