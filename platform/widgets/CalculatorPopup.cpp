@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -116,10 +117,14 @@ void CalculatorPopup::press(const QString &key)
         m_pending.clear();
         m_startNew = true;
     } else if (key == QLatin1String("OK")) {
-        applyPending();
+        // A display already computed ("=") is offered as it stands, "INF" too.
+        if (!m_pending.isEmpty())
+            applyPending();
         m_pending.clear();
         m_startNew = true;
-        Q_EMIT accepted(result());
+        double value = 0;
+        Q_EMIT accepted(
+            tryStringToFloat(m_display->text(), value) ? value : std::numeric_limits<double>::quiet_NaN());
     }
 }
 

@@ -187,7 +187,7 @@ void NumericEdit::openCalculator()
         m_calculator = new CalculatorPopup(this);
         connect(m_calculator, &CalculatorPopup::accepted, this, [this](double result) {
             m_calculator->hide();
-            writeEditText(textForValue(result), Write::User);
+            enterCalculated(result);
         });
     }
     m_calculator->start(value());
@@ -201,6 +201,21 @@ void NumericEdit::openCalculator()
     }
     m_calculator->move(position);
     m_calculator->show();
+}
+
+void NumericEdit::enterCalculated(double result)
+{
+    // As if the person had typed the whole number over the field's text.
+    if (!std::isfinite(result)) {
+        m_validator->report(Refusal::Overflow);
+        return;
+    }
+    const Accepted typed = acceptEdit(m_editText, formatFloat(editMask(m_decimalPlaces), result), rule());
+    if (!typed) {
+        m_validator->report(typed.refusal);
+        return;
+    }
+    writeEditText(textForValue(result), Write::User);
 }
 
 void NumericEdit::setBackgroundColor(const QColor &color)

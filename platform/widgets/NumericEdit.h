@@ -87,7 +87,8 @@ public:
     bool showButton() const { return m_showButton; }
     void setShowButton(bool on);
     // Opens the calculator below the field (nothing for a read-only field). Its result is
-    // entered as if typed: the modified flag is set and changed() is emitted.
+    // entered as if typed: held to the field's rule (a result the field refuses leaves it as it
+    // was and is reported), the modified flag set and changed() emitted.
     void openCalculator();
     CalculatorPopup *calculator() const { return m_calculator; }
 
@@ -111,6 +112,7 @@ private:
     enum class Write { Code, User, Keep };
 
     void onTextChanged(const QString &text);
+    void enterCalculated(double result);
     void writeEditText(const QString &text, Write kind);
     void showCurrentText();
     void showText(const QString &shown);

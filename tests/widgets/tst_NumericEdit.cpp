@@ -1,4 +1,5 @@
 #include "platform/widgets/CalculatorPopup.h"
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
 
@@ -290,6 +291,44 @@ private Q_SLOTS:
         QVERIFY(edit.isModified());
         QCOMPARE(changed.size(), 1);
         QVERIFY(!calculator->isVisible());
+    }
+
+    // The calculator's result is held to the field's rule as a typed number is: a result the field
+    // refuses leaves it as it was, and the reason is reported.
+    void calculatorResultHeldToTheRule_data()
+    {
+        QTest::addColumn<bool>("signedField");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("within the range") << false << QStringList { "+", "3", "OK" } << 15.0 << -1;
+        QTest::newRow("beyond the range")
+            << false << QStringList { "*", "4", "0", "OK" } << 12.0 << int(Refusal::Range);
+        QTest::newRow("negative, no sign")
+            << false << QStringList { "±", "OK" } << 12.0 << int(Refusal::Sign);
+        QTest::newRow("negative, signed field") << true << QStringList { "±", "OK" } << -12.0 << -1;
+        QTest::newRow("division by zero")
+            << false << QStringList { "/", "0", "=", "OK" } << 12.0 << int(Refusal::Overflow);
+    }
+
+    void calculatorResultHeldToTheRule()
+    {
+        QFETCH(bool, signedField);
+        QFETCH(QStringList, keys);
+        QFETCH(int, reason);
+        NumericEdit edit;
+        edit.setRange(signedField ? -360 : 0, 360);
+        if (signedField)
+            edit.setNumberKind(NumberKind::RealSigned);
+        edit.setValue(12);
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        edit.openCalculator();
+        for (const QString &key : keys)
+            edit.calculator()->press(key);
+        QTEST(edit.value(), "value");
+        QCOMPARE(refused.size(), reason < 0 ? 0 : 1);
+        if (reason >= 0)
+            QCOMPARE(int(refused.first().at(1).value<InputRefusal>().reason), reason);
     }
 
     void calculatorArithmetic_data()
