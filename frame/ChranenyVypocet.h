@@ -3,9 +3,8 @@
 #include "platform/CheckedFloat.h"
 #include "platform/Exception.h"
 
-// The error guard every calculation model runs its formulas in: division by zero, overflow and
-// invalid operations are errors; the field is then left as it was and the model's error box is
-// shown. Returns true when the field was written.
+// The error guards the calculation models run their formulas in: a formula that fails leaves the
+// field as it was and shows the model's error box. Each returns true when the field was written.
 namespace modely {
 
 // The message of an error as the user reads it: the platform's floating-point errors in the
@@ -17,15 +16,25 @@ QString TextChyby(const QString &Zprava);
 // capitals (only a to z change), ": ", the message (TextChyby) and ".".
 void ZobrazitChybu(const platform::Exception &Chyba);
 
-template<typename Vzorec> bool Vypocitat(double &Pole, Vzorec &&vzorec)
+// For models that compute in plain IEEE doubles: the square root of a negative number or 0/0
+// gives NaN, a division by zero or an overflow an infinity, and such a value is written as any
+// result. Only an error the program raises while the formula runs counts as a failure.
+template<typename Vzorec> bool VypocitatIEEE(double &Pole, Vzorec &&vzorec)
 {
     try {
-        Pole = platform::checkedFloat(std::forward<Vzorec>(vzorec));
+        Pole = std::forward<Vzorec>(vzorec)();
         return true;
     } catch (const platform::Exception &e) {
         ZobrazitChybu(e);
         return false;
     }
+}
+
+// For models whose formulas must not divide by zero, overflow or do an invalid operation: each
+// of these is a failure too.
+template<typename Vzorec> bool Vypocitat(double &Pole, Vzorec &&vzorec)
+{
+    return VypocitatIEEE(Pole, [&vzorec] { return platform::checkedFloat(std::forward<Vzorec>(vzorec)); });
 }
 
 } // namespace modely

@@ -113,6 +113,7 @@ protected:
     // The page's 32 × 32 icon Nazev, at the right of the bottom row.
     QLabel *PridatIkonu(const QString &Nazev, const QString &Obrazek);
     const TNapovedaVstupu &Napoveda() const { return *FNapoveda; }
+    TNapovedaVstupu &Napoveda() { return *FNapoveda; }
 
     // The first steps of the calculation's action: checks action Akce and stores command code Kod.
     static void ZapnoutPrikaz(const char *Akce, const char *Kod);
@@ -290,8 +291,10 @@ protected:
             radky.begin(), radky.end(), [](const TRadekVeliciny &r) { return varianty::Citelne(r.Pole); });
     }
 
-    // The hint of the input combinations on sub-page Podlist: the captions of their rows.
-    QString TextNapovedy(int Podlist, const QList<QList<V>> &Kombinace) const
+    // The hint of the input combinations on sub-page Podlist: the captions of their rows, the
+    // combinations separated by Oddelovac.
+    QString TextNapovedy(
+        int Podlist, const QList<QList<V>> &Kombinace, const QString &Oddelovac = QStringLiteral(" / ")) const
     {
         QList<QStringList> titulky;
         for (const QList<V> &k : Kombinace) {
@@ -300,7 +303,7 @@ protected:
                 kombinace << Titulek(Podlist, v);
             titulky.append(kombinace);
         }
-        return TNapovedaVstupu::Text(titulky);
+        return TNapovedaVstupu::Text(titulky, Oddelovac);
     }
 
     // Binds the result buttons to their named handlers.

@@ -36,14 +36,21 @@ void TNapovedaVstupu::Zobrazit(const QString &Text) const
 void TNapovedaVstupu::Skryt() const
 {
     FVyplnit->hide();
-    FCoVyplnit->clear();
+    FCoVyplnit->setText(FZprava);
     if (FStyl == TStyl::ZpravovyPopisek)
         NastavitPismo(FCoVyplnit, QColor(0xFF, 0x00, 0x00), true);
     else
-        FCoVyplnit->hide();
+        FCoVyplnit->setVisible(!FZprava.isEmpty());
 }
 
-QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
+void TNapovedaVstupu::Zprava(const QString &Text)
+{
+    FZprava = Text;
+    if (!Text.isEmpty() || FVyplnit->isHidden())
+        Skryt();
+}
+
+QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace, const QString &Oddelovac)
 {
     QStringList kombinace;
     for (const QStringList &k : Kombinace) {
@@ -51,5 +58,5 @@ QString TNapovedaVstupu::Text(const QList<QStringList> &Kombinace)
         titulky.removeAll(QString());
         kombinace << titulky.join(QLatin1Char('+'));
     }
-    return kombinace.join(QStringLiteral(" / "));
+    return kombinace.join(Oddelovac);
 }

@@ -21,14 +21,23 @@ public:
 
     // Shows the heading and the text.
     void Zobrazit(const QString &Text) const;
-    // Hides the heading and empties the text (hiding it in the ordinary style).
+    // Hides the heading and puts the message back into the text label (empty without one; an
+    // empty label is hidden in the ordinary style).
     void Skryt() const;
+    // A message of the sheet (a result that needs a word, an input that cannot be computed) in
+    // the text label: it replaces a hint that shows, and stays until it is replaced or emptied;
+    // a hint shown meanwhile covers it until the hint is hidden. An empty text removes it and
+    // leaves a hint that shows alone.
+    void Zprava(const QString &Text);
 
-    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out).
-    static QString Text(const QList<QStringList> &Kombinace);
+    // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out); a page
+    // may separate the combinations otherwise (Oddelovac).
+    static QString Text(
+        const QList<QStringList> &Kombinace, const QString &Oddelovac = QStringLiteral(" / "));
 
 private:
     QLabel *FVyplnit;
     QLabel *FCoVyplnit;
     TStyl FStyl;
+    QString FZprava;
 };

@@ -110,12 +110,73 @@ public:
     void Nahled() const;
 };
 
-// The plane figures and solids.
+// The square and rectangle sheet (C04): marking and computability of its seven quantities, its
+// report and its RTF print set.
 class TPravouhelnik : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniUhlopricka(quint16 CisloVypoctu);
+    void ObarveniPolomerO(quint16 CisloVypoctu);
+    void ObarveniPolomerV(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyUhlopricka() const;
+    void VypoctyPolomerO() const;
+    void VypoctyPolomerV() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+
+// The other plane figures and the solids.
 class TKosouhelnik : public TObrazec
 {
+    // The rhombus and rhomboid sheet (C05): marking and computability of its ten quantities, its
+    // report and its RTF print set.
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked. The marks depend on the variant alone, not on
+    // the shape chosen.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniUhloprickaP(quint16 CisloVypoctu);
+    void ObarveniUhloprickaQ(quint16 CisloVypoctu);
+    void ObarveniPolomerV(quint16 CisloVypoctu);
+    void ObarveniUhelA(quint16 CisloVypoctu);
+    void ObarveniUhelB(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while the chosen shape can compute it from the
+    // filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyVyska() const;
+    void VypoctyUhloprickaP() const;
+    void VypoctyUhloprickaQ() const;
+    void VypoctyPolomerV() const;
+    void VypoctyUhelA() const;
+    void VypoctyUhelB() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
 class TLichobeznik : public TObrazec
 {

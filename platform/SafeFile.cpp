@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -81,17 +80,64 @@ bool isSaveLeftover(const QString &fileName, const QString &target)
     return small && laterCapital;
 }
 
+AtomicFile::AtomicFile(const QString &path)
+    : m_file(path)
+{ }
+
+bool AtomicFile::open()
+{
+    if (m_file.fileName().isEmpty())
+        return fail(QStringLiteral("No file name"));
+    return m_file.open(QIODevice::WriteOnly) || fail(m_file.errorString());
+}
+
+bool AtomicFile::fail(const QString &reason)
+{
+    m_error = reason;
+    // A cancelled file is never renamed; the temporary file goes when m_file is destroyed or
+    // committed.
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    return false;
+}
+
+bool AtomicFile::usable()
+{
+    // after a failure the file stays cancelled, with the first reason
+    if (!m_error.isEmpty())
+        return false;
+    return m_file.isOpen() || fail(QStringLiteral("The file is not open"));
+}
+
+bool AtomicFile::write(const QByteArray &bytes)
+{
+    if (!usable())
+        return false;
+    return m_file.write(bytes) == bytes.size() || fail(m_file.errorString());
+}
+
+bool AtomicFile::commit()
+{
+    if (!usable())
+        return false;
+    // write() often only fills a buffer: a full disk shows when it is flushed. QSaveFile::commit()
+    // flushes it too, but renames the temporary file over the old one even when that flush
+    // failed, and ignores a failed sync; so both are done, and checked, before it.
+    if (m_file.error() != QFileDevice::NoError || !m_file.flush())
+        return fail(m_file.errorString());
+    // A file system that cannot sync (EINVAL and the like) has nothing more to report.
+    const int handle = m_file.handle();
+    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+        return fail(qt_error_string(errno));
+    if (!m_file.commit())
+        return fail(m_file.errorString());
+    return true;
+}
+
 QString writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
+    AtomicFile file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit())
         return file.errorString();
     removeLeftovers(path);
     return {};

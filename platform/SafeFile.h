@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 namespace platform {
@@ -19,9 +20,40 @@ struct RegularFile
 // FIFO in a file's place never blocks the program.
 RegularFile readRegularFile(const QString &path, qint64 maxSize);
 
-// Writes bytes to path through a temporary file beside it that replaces the file only once it is
-// complete (QSaveFile), so a failed or killed save leaves the old file whole. Returns an empty
-// text on success, else the reason.
+// A file that is replaced whole or not at all: its bytes go to a temporary file beside it
+// (QSaveFile), which takes the file's place at commit() only when every step succeeded: each
+// write, the flush of the write buffer, the sync to the disk and the rename. On any failure the
+// temporary file goes and the old file (or its absence) stays as it was, byte for byte, also on
+// a full disk. A file that is never committed is dropped.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(const QString &path);
+    AtomicFile(const AtomicFile &) = delete;
+    AtomicFile &operator=(const AtomicFile &) = delete;
+
+    // Makes the temporary file; false when it cannot be made.
+    bool open();
+    // The temporary file, for writers that stream into a device; a write that fails there makes
+    // commit() fail.
+    QIODevice &device() { return m_file; }
+    // Writes all of bytes; false when they could not be written (the save is then cancelled).
+    bool write(const QByteArray &bytes);
+    // Puts the file in place; false when any step failed, the old file then untouched.
+    bool commit();
+    // Why the last step failed.
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(const QString &reason);
+    bool usable();
+
+    QSaveFile m_file;
+    QString m_error;
+};
+
+// Writes bytes to path as one AtomicFile, so a failed or killed save leaves the old file whole.
+// Returns an empty text on success, else the reason.
 //
 // After a successful save, the temporary files that earlier killed saves of the same file left
 // behind ("<name>.XXXXXX") are removed. Such a name ends in six random ASCII letters of both

@@ -1,6 +1,9 @@
 #include "platform/XlsxLibrary.h"
 
+#include <QFile>
 #include <QLibrary>
+
+#include <utility>
 
 namespace platform {
 
@@ -31,8 +34,7 @@ Binding load()
     }
     XlsxLibrary &f = b.functions;
     QString &e = b.error;
-    b.bound = bind(library, f.workbook_new, "workbook_new", e)
-        & bind(library, f.workbook_new_opt, "workbook_new_opt", e)
+    b.bound = bind(library, f.workbook_new_opt, "workbook_new_opt", e)
         & bind(library, f.workbook_add_worksheet, "workbook_add_worksheet", e)
         & bind(library, f.workbook_add_format, "workbook_add_format", e)
         & bind(library, f.workbook_close, "workbook_close", e)
@@ -72,6 +74,72 @@ const XlsxLibrary *xlsxLibrary(QString *error)
         return nullptr;
     }
     return &binding.functions;
+}
+
+CNumericLocale::CNumericLocale()
+{
+    // The thread's current locale with its numeric part replaced; newlocale() takes the copy.
+    const locale_t current = ::duplocale(::uselocale(locale_t(nullptr)));
+    m_c = current ? ::newlocale(LC_NUMERIC_MASK, "C", current) : locale_t(nullptr);
+    if (!m_c) {
+        if (current)
+            ::freelocale(current);
+        return;
+    }
+    m_previous = ::uselocale(m_c);
+}
+
+CNumericLocale::~CNumericLocale()
+{
+    if (!m_c)
+        return;
+    ::uselocale(m_previous);
+    ::freelocale(m_c);
+}
+
+XlsxWorkbook::XlsxWorkbook(const QString &path, const QString &tmpFolder)
+{
+    if (!m_numbers.isValid()) {
+        m_error = QStringLiteral("Cannot switch to the C number format");
+        return;
+    }
+    m_x = xlsxLibrary(&m_error);
+    if (!m_x)
+        return;
+    const QByteArray file = QFile::encodeName(path);
+    QByteArray folder = QFile::encodeName(tmpFolder);
+    lxw_workbook_options options {};
+    options.tmpdir = folder.isEmpty() ? nullptr : folder.data();
+    m_book = m_x->workbook_new_opt(file.constData(), &options);
+    if (!m_book)
+        m_error = QStringLiteral("Cannot create the workbook %1").arg(path);
+}
+
+XlsxWorkbook::~XlsxWorkbook()
+{
+    if (m_book)
+        m_x->workbook_close(m_book);
+}
+
+bool XlsxWorkbook::close()
+{
+    if (!m_book)
+        return false;
+    const lxw_error result = m_x->workbook_close(std::exchange(m_book, nullptr));
+    if (result == LXW_NO_ERROR)
+        return true;
+    m_error = QString::fromUtf8(m_x->lxw_strerror(result));
+    return false;
+}
+
+QString xlsxNumberFormat(const DisplayedNumber &number)
+{
+    QString format = number.grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (number.decimals > 0)
+        format += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
+    if (number.scientific)
+        format += QStringLiteral("E+00");
+    return format;
 }
 
 } // namespace platform

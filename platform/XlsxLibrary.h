@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/NumberText.h"
+
 #include <xlsxwriter.h>
 
 #include <QString>
+
+#include <locale.h>
 
 namespace platform {
 
@@ -11,7 +15,6 @@ namespace platform {
 // every start of the program.
 struct XlsxLibrary
 {
-    decltype(&::workbook_new) workbook_new;
     decltype(&::workbook_new_opt) workbook_new_opt;
     decltype(&::workbook_add_worksheet) workbook_add_worksheet;
     decltype(&::workbook_add_format) workbook_add_format;
@@ -41,5 +44,56 @@ struct XlsxLibrary
 
 // The bound library; nullptr when it cannot be loaded or lacks a function (error then says why).
 const XlsxLibrary *xlsxLibrary(QString *error = nullptr);
+
+// While it lives, the calling thread formats numbers in the C locale (a decimal point), whatever
+// the process's LC_NUMERIC; other threads are not touched.
+class CNumericLocale
+{
+public:
+    CNumericLocale();
+    ~CNumericLocale();
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+    bool isValid() const { return m_c != locale_t(nullptr); }
+
+private:
+    locale_t m_c;
+    locale_t m_previous = locale_t(nullptr);
+};
+
+// One xlsx file being written: the library bound, the workbook created, and the C numeric locale
+// held until the workbook is closed. The library writes every number (cell values, font sizes,
+// column widths, margins) with the C library's printf, which in a Czech locale would put a
+// comma where the file format wants a point, and no spreadsheet could open the file; every
+// workbook of the program is made here, so none escapes the guard.
+class XlsxWorkbook
+{
+public:
+    // The workbook for path; its temporary files go to tmpFolder when one is given.
+    explicit XlsxWorkbook(const QString &path, const QString &tmpFolder = QString());
+    // Closes a workbook that was not closed (after a failure); what it writes then is not used.
+    ~XlsxWorkbook();
+    XlsxWorkbook(const XlsxWorkbook &) = delete;
+    XlsxWorkbook &operator=(const XlsxWorkbook &) = delete;
+
+    // false when the library or the workbook could not be had; error() says why.
+    bool isValid() const { return m_book != nullptr; }
+    QString error() const { return m_error; }
+    const XlsxLibrary &library() const { return *m_x; }
+    lxw_workbook *book() const { return m_book; }
+    // Writes the file; false with error() when the library could not.
+    bool close();
+
+private:
+    CNumericLocale m_numbers;
+    const XlsxLibrary *m_x = nullptr;
+    lxw_workbook *m_book = nullptr;
+    QString m_error;
+};
+
+// The cell number format that shows a number as it was displayed: "0", "0.00", "#,##0.0",
+// "0.0E+00".
+QString xlsxNumberFormat(const DisplayedNumber &number);
 
 } // namespace platform

@@ -197,51 +197,51 @@ const QList<TDeklaraceSeznamu> &DeklaraceSeznamu()
             { { QStringLiteral("Rozměr"), 145 }, { QStringLiteral("Horní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Středový rozměr"), 95, Qt::AlignRight } },
-            true, QStringLiteral("jvceZakUchylStred"), RadekZakladniUchylky, true },
+            QStringLiteral("jvceZakUchylStred"), RadekZakladniUchylky, true },
         { QStringLiteral("lvGeometrickeTolerance"), QStringLiteral("aGeoTol"),
             { { QStringLiteral("Druh tvaru a polohy"), 140 }, { QStringLiteral("Rozměr"), 75 },
                 { QStringLiteral("Tolerance"), 100, Qt::AlignRight } },
-            false, QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
+            QStringLiteral("jvceGeoTolTolerance"), RadekGeometrickeTolerance },
         { QStringLiteral("lvVseobecneUchylky"), QStringLiteral("aVseUchyl"),
             { { QStringLiteral("Druh rozměru"), 95 }, { QStringLiteral("Rozměr"), 75 },
                 { QStringLiteral("Tolerance"), 60, Qt::AlignRight },
                 { QStringLiteral("Horní rozměr"), 75, Qt::AlignRight },
                 { QStringLiteral("Dolní rozměr"), 75, Qt::AlignRight } },
-            true, QStringLiteral("jvceVseUchylTolerance"), RadekVseobecneUchylky },
+            QStringLiteral("jvceVseUchylTolerance"), RadekVseobecneUchylky },
         { QStringLiteral("lvVseobecneTolerance"), QStringLiteral("aVseTol"),
             { { QStringLiteral("Druh tvaru a polohy"), 200 }, { QStringLiteral("Rozměr"), 100 },
                 { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
-            true, QStringLiteral("jvceVseTolTolerance"), RadekVseobecneTolerance },
+            QStringLiteral("jvceVseTolTolerance"), RadekVseobecneTolerance },
         { QStringLiteral("lvUchylkyMerek"), QStringLiteral("aUchylMer"),
             { { QStringLiteral("Délka"), 60 }, { QStringLiteral("Třída"), 40 },
                 { QStringLiteral("Dovolená úchylka"), 110, Qt::AlignRight },
                 { QStringLiteral("Tolerance rozpětí"), 110, Qt::AlignRight } },
-            true, QStringLiteral("jvceUchylMerUchylka"), RadekUchylkyMerek },
+            QStringLiteral("jvceUchylMerUchylka"), RadekUchylkyMerek },
         { QStringLiteral("lvPridVykPridavek"), QStringLiteral("aPridVyk"),
             { { QStringLiteral("Rozměr kolmo"), 85 }, { QStringLiteral("Největší výška"), 85 },
                 { QStringLiteral("Provedení"), 80 }, { QStringLiteral("Přídavek"), 60 } },
-            true, QStringLiteral("jvcePridVykPridavek"), RadekPridavkyVykovku },
+            QStringLiteral("jvcePridVykPridavek"), RadekPridavkyVykovku },
         { QStringLiteral("lvUchylVykUchylky"), QStringLiteral("aUchylVyk"),
             { { QStringLiteral("Druh"), 60 }, { QStringLiteral("Rozměr kolmo"), 95 },
                 { QStringLiteral("Rozměr ve směru"), 95 }, { QStringLiteral("Stupeň"), 50, Qt::AlignRight },
                 { QStringLiteral("Horní úchylka"), 80, Qt::AlignRight },
                 { QStringLiteral("Dolní úchylka"), 80, Qt::AlignRight },
                 { QStringLiteral("Tolerance"), 65, Qt::AlignRight } },
-            true, QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
+            QStringLiteral("jvceUchylVykTolerance"), RadekUchylkyVykovku },
         { QStringLiteral("lvUchylkyOdlitku"), QStringLiteral("aUchylOdl"),
             { { QStringLiteral("Jmenovitý"), 90 }, { QStringLiteral("Směrodatný"), 90 },
                 { QStringLiteral("Přesnost"), 60, Qt::AlignRight },
                 { QStringLiteral("Mezní úchylka"), 100, Qt::AlignRight } },
-            true, QStringLiteral("jvceUchylOdlUchylka"), RadekUchylkyOdlitku },
+            QStringLiteral("jvceUchylOdlUchylka"), RadekUchylkyOdlitku },
         { QStringLiteral("lvTolOdlPridavky"), QStringLiteral("aPridOdl"),
             { { QStringLiteral("Největší rozměr"), 100 }, { QStringLiteral("Stupeň přídavku"), 100 },
                 { QStringLiteral("Přídavek"), 75, Qt::AlignRight } },
-            true, QStringLiteral("jvceTolOdlPridavek"), RadekPridavkyOdlitku },
+            QStringLiteral("jvceTolOdlPridavek"), RadekPridavkyOdlitku },
         { QStringLiteral("lvTolOdlTolerance"), QStringLiteral("aTolOdl"),
             { { QStringLiteral("Druh tolerance"), 100 }, { QStringLiteral("Jmenovitý rozměr"), 75 },
                 { QStringLiteral("Toleranční stupeň"), 75 },
                 { QStringLiteral("Tolerance"), 60, Qt::AlignRight } },
-            true, QStringLiteral("jvceTolOdlTolerance"), RadekToleranceOdlitku },
+            QStringLiteral("jvceTolOdlTolerance"), RadekToleranceOdlitku },
     };
     return seznamy;
 }
@@ -265,9 +265,8 @@ TSeznamVysledku::TSeznamVysledku(const TDeklaraceSeznamu &Deklarace, QWidget *Ok
     FPanel = kostra.Panel;
     FLista = kostra.Lista;
     QVBoxLayout *rozvrzeni = kostra.Rozvrzeni;
-    if (Deklarace.Pridavani)
-        FPridat = Akce(FLista, Deklarace, "Pridat", QStringLiteral("&Přidat"),
-            QStringLiteral("Přidá do seznamu vypočítané hodnoty"), -1);
+    FPridat = Akce(FLista, Deklarace, "Pridat", QStringLiteral("&Přidat"),
+        QStringLiteral("Přidá do seznamu vypočítané hodnoty"), -1);
     FSmazat = Akce(FLista, Deklarace, "Smazat", QStringLiteral("&Smazat"),
         QStringLiteral("Odstraní vybranou položku"), -1);
     FLista->addSeparator();
@@ -284,8 +283,7 @@ TSeznamVysledku::TSeznamVysledku(const TDeklaraceSeznamu &Deklarace, QWidget *Ok
         okno->BarvenRadkuListView(FSeznam);
     NastavitObrazky();
 
-    if (FPridat)
-        connect(FPridat, &QAction::triggered, this, &TSeznamVysledku::PridatExecute);
+    connect(FPridat, &QAction::triggered, this, &TSeznamVysledku::PridatExecute);
     connect(FSmazat, &QAction::triggered, this, &TSeznamVysledku::SmazatExecute);
     connect(FSmazatVse, &QAction::triggered, this, &TSeznamVysledku::SmazatVseExecute);
     if (Deklarace.DvojityKlik)
@@ -297,8 +295,7 @@ void TSeznamVysledku::NastavitObrazky()
 {
     if (!dm || !FSmazat->icon().isNull())
         return;
-    if (FPridat)
-        FPridat->setIcon(dm->ilHlavniMenu->icon(ObrazekPridat));
+    FPridat->setIcon(dm->ilHlavniMenu->icon(ObrazekPridat));
     FSmazat->setIcon(dm->ilHlavniMenu->icon(ObrazekSmazat));
     FSmazatVse->setIcon(dm->ilHlavniMenu->icon(ObrazekSmazatVse));
 }

@@ -41,8 +41,6 @@ struct TDeklaraceSeznamu
     QString Seznam; // the list view ("lvZakladniUchylky")
     QString Akce; // the prefix of its actions ("aZakUchyl": "aZakUchylPridat" ...)
     QList<TSloupecVysledku> Sloupce;
-    // Whether the tool bar offers "Přidat" (the result handler adds in any case).
-    bool Pridavani = true;
     // The result field that must show a computed value above 0 before a row is added.
     QString Test;
     // The row of the result shown, from the sheet's controls under Okno.
@@ -88,7 +86,7 @@ private:
     QWidget *FPanel;
     QToolBar *FLista;
     platform::ListView *FSeznam;
-    QAction *FPridat = nullptr;
+    QAction *FPridat;
     QAction *FSmazat;
     QAction *FSmazatVse;
 };

@@ -63,6 +63,10 @@ void TZakladniUchylky::Vypocet(bool ISO, bool ZaokrouhlitJS)
     RozmerDolni = 0;
     RozmerStred = 0;
     RozmerPolovina = 0;
+    if (!(Rozmer > 0)) {
+        CisloChyby = BezRozmeru;
+        return;
+    }
     if (ISO) {
         CisloChyby = KontrolaRozmeru(Rozmer, Pidx, ITidx);
         if (CisloChyby == 0 || CisloChyby == 102) {

@@ -38,8 +38,10 @@ public:
     double RozmerPolovina = 0; // half of the mean size
     // 0 success, 1 lower deviation above the upper one, 99 a failed size computation (message in
     // TextChyby), 102 the warning for IT1..IT5 above 500 mm (all computed), 100..116 otherwise a
-    // refused combination (nothing looked up).
+    // refused combination (nothing looked up), BezRozmeru no nominal size above 0 (in either
+    // mode, nothing computed: the system's sizes start above 0).
     quint8 CisloChyby = 0;
+    static constexpr quint8 BezRozmeru = 117;
     QString TextChyby;
     double RozmerZmereny = 0; // measured size
     // The measured size minus the upper limit, the mean and the lower limit size.

@@ -8,14 +8,21 @@ TUchylkyMerek UchylkyMerek;
 
 namespace {
 
-// The cell of Tabulka for the first bracket with Od < Delka <= Do; 0 outside the brackets or
-// for a class outside the table.
+// Whether Delka lies in bracket Pasmo: above its lower bound (or on it where the bracket takes
+// it in) and up to its upper bound.
+bool VPasmu(const tabulky::TPasmo &Pasmo, double Delka)
+{
+    return (Delka > Pasmo.Od || (Pasmo.VcetneOd && Delka == Pasmo.Od)) && Delka <= Pasmo.Do;
+}
+
+// The cell of Tabulka for the first bracket that holds Delka; 0 outside the brackets or for a
+// class outside the table.
 double Najit(const double (&Tabulka)[tabulky::PocetPasem][tabulky::PocetTrid], double Delka, int Tidx)
 {
     if (Tidx < 0 || Tidx >= tabulky::PocetTrid)
         return 0;
     for (int i = 0; i < tabulky::PocetPasem; ++i) {
-        if (Delka > tabulky::Pasma[i].Od && Delka <= tabulky::Pasma[i].Do)
+        if (VPasmu(tabulky::Pasma[i], Delka))
             return Tabulka[i][Tidx];
     }
     return 0;
@@ -37,7 +44,8 @@ void TUchylkyMerek::Vypocet()
 
 int TUchylkyMerek::KontrolaRozmeru(double Delka)
 {
-    if (!(Delka > 0.5))
+    // The thinnest blocks of the standard, 0.5 mm, are in.
+    if (!(Delka >= tabulky::Pasma[0].Od))
         return 901;
     if (Delka > 1000)
         return 990;

@@ -8,7 +8,7 @@ namespace iso3650::tabulky {
 
 // ISO 3650: brackets of the nominal length in millimetres.
 const TPasmo Pasma[16] = {
-    { 0.5, 10.0, false },
+    { 0.5, 10.0, true },
     { 10.0, 25.0, false },
     { 25.0, 50.0, false },
     { 50.0, 75.0, false },

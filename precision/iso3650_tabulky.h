@@ -1,10 +1,11 @@
 #pragma once
 
 // The built-in tables of the gauge blocks (ISO 3650), in micrometres, by the bracket of the
-// nominal length (0.5 < length <= 1000 mm) and the accuracy class K, 0, 1, 2.
+// nominal length (0.5 <= length <= 1000 mm) and the accuracy class K, 0, 1, 2.
 namespace iso3650::tabulky {
 
-// A bracket of nominal lengths in millimetres: Od < length <= Do (VcetneOd is never set here).
+// A bracket of nominal lengths in millimetres: Od < length <= Do, or Od <= length <= Do with
+// VcetneOd (the first bracket: 0.5 mm blocks belong to it).
 struct TPasmo
 {
     double Od;

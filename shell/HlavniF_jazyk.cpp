@@ -187,6 +187,10 @@ void TFormHlavni::NastavFormatyCisel(QObject *Koren)
         { "jvceZakUchylTolerance", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceZakUchylUchylkaHorni", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceZakUchylUchylkaDolni", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
+        // Limit and mean sizes to the deviations' places: half a micrometre counts.
+        { "jvceZakUchylRozmerHorni", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
+        { "jvceZakUchylRozmerDolni", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
+        { "jvceZakUchylStred", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceVseUchylTolerance", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceVseTolTolerance", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },
         { "jvceGeoTolTolerance", &convar::DesetinnychMistT, &convar::DesetinnyFormatT },

@@ -48,10 +48,16 @@ TFormZnackyVelicinData::TFormZnackyVelicinData(QWidget *parent)
 
     TlacitkaOKStorno(hlavni, btnOK, btnStorno);
 
-    // Tab order: symbol, unit, the buttons, quantity.
-    setTabOrder(edtZnacka, edtJednotka);
+    // Tab order: the three fields as they are read (symbol, quantity, unit), then the buttons.
+    setTabOrder(edtZnacka, edtVelicina);
+    setTabOrder(edtVelicina, edtJednotka);
     setTabOrder(edtJednotka, btnOK);
     setTabOrder(btnOK, btnStorno);
-    setTabOrder(btnStorno, edtVelicina);
     SkrytZahlavi();
+}
+
+void TFormZnackyVelicinData::showEvent(QShowEvent *event)
+{
+    TDialogZahlavi::showEvent(event);
+    edtZnacka->setFocus();
 }

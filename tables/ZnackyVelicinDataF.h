@@ -19,6 +19,10 @@ public:
     QLabel *lblZnacka, *lblVelicina, *lblJednotka;
     QLineEdit *edtZnacka, *edtVelicina, *edtJednotka;
     QPushButton *btnOK, *btnStorno;
+
+protected:
+    // Every opening starts in the symbol's field.
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormZnackyVelicinData *FormZnackyVelicinData;

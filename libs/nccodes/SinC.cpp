@@ -41,7 +41,7 @@ constexpr Row sinCAdresy[] = {
     { u"Hlavni", u":", xxx },
     { u"Del", u"/", xxx },
     { u"KomS", u"(", xxx },
-    { u"KomK", u"(", xxx },
+    { u"KomK", u")", xxx },
     { u"Rovn", u"=", xxx },
     { u"Plus", u"+", xxx },
     { u"Minus", u"-", xxx },

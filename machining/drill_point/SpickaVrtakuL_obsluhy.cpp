@@ -3,11 +3,12 @@
 #include "machining/drill_point/SpickaVrtakuL.h"
 
 #include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/drill_point/SpickaVrtaku.h"
-#include "frame/ObrazekF.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -101,6 +102,12 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
     platform::NumericEdit *pole = Pole(Velicina);
     SpickaVrtakuChange();
     NactiHodnotySpicVrt();
+    // A cone has a point only for an angle between 0° and 180°: another angle typed as an input
+    // is refused, and nothing is written.
+    if (Velicina != V::Uhel && Model.Uhel != 0 && !(Model.Uhel > 0 && Model.Uhel < 180)) {
+        Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsUHELSPICKY"), convar::rsINFORMACE, 0);
+        return;
+    }
     varianty::NastavitHodnotu(pole, 0);
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model);
     const TVypocet &vypocet = Vypocet(Velicina);

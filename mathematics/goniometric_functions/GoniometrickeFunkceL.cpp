@@ -7,6 +7,7 @@
 #include "frame/RegistrListu.h"
 #include "frame/convar.h"
 #include "mathematics/goniometric_functions/GrafGonioFunkce.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -126,6 +127,10 @@ void TListGoniometrickeFunkce::VytvoritObsah()
     chGonioFunkce->setObjectName(QStringLiteral("chGonioFunkce"));
     chGonioFunkce->setMinimumSize(240, 300);
     p.Vedle->addWidget(chGonioFunkce, 1);
+
+    lblHlaseniGonioFunkce = NovyPopisek(this, QStringLiteral("lblHlaseniGonioFunkce"), QString(), 0);
+    platform::setCaptionColor(lblHlaseniGonioFunkce, QColor(0xFF, 0x00, 0x00), true);
+    Spodek(QStringLiteral("pnlGfHlaseni"))->addWidget(lblHlaseniGonioFunkce, 1);
 }
 
 void TListGoniometrickeFunkce::Propojit()

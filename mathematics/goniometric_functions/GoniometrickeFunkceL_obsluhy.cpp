@@ -5,6 +5,7 @@
 #include "mathematics/goniometric_functions/GoniometrickeFunkceL.h"
 #include "mathematics/goniometric_functions/GrafGonioFunkce.h"
 
+#include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
@@ -77,6 +78,7 @@ void TListGoniometrickeFunkce::rgpGonioFunkceClick(QObject *)
 {
     // A new function makes the old result stale: the values stay, their marks and the flag go.
     StrankaGonFunkce.SpravnyVysledek = false;
+    lblHlaseniGonioFunkce->clear();
     Odbarvit();
     for (platform::NumericEdit *pole : { jvceGfUhel, jvceGfHodnota })
         platform::setFontStyle(pole, {});
@@ -109,6 +111,7 @@ void TListGoniometrickeFunkce::rgpGonioFunkceClick(QObject *)
 void TListGoniometrickeFunkce::GonioFunkceChange(QObject *Sender)
 {
     StrankaGonFunkce.SpravnyVysledek = false;
+    lblHlaseniGonioFunkce->clear();
     Odbarvit();
     if (Sender == jvceGfUhel || Sender == jvceGfHodnota)
         Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
@@ -140,8 +143,8 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
         return;
     const TGonioFunkceTyp typ = Typ(rgpGonioFunkce);
     if (model.Uhel == std::trunc(model.Uhel) && Pol(typ, static_cast<int>(model.Uhel))) {
-        jvceGfUhel->setValue(0);
         jvceGfHodnota->setValue(0);
+        lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsFUNKCENEDEFINOVANA"));
     } else {
         model.GoniometrickeFunkceHodnota(typ);
         jvceGfHodnota->setValue(model.Hodnota);
@@ -161,11 +164,16 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     if (!(model.Hodnota >= 0))
         return;
     model.GoniometrickeFunkceUhel(Typ(rgpGonioFunkce));
-    // An angle of +infinity (secant and cosecant of 0) is as undefined as NaN: shown as "NAN".
-    const double uhel = std::isinf(model.Uhel) ? std::nan("") : model.Uhel;
-    jvceGfUhel->setValue(uhel);
-    if (uhel > 0 && uhel < MaxUhel)
-        chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(uhel, model.Hodnota) });
+    // NaN (sine or cosine beyond 1, secant or cosecant between 0 and 1) and +infinity (secant and
+    // cosecant of 0): no angle has the value.
+    if (!std::isfinite(model.Uhel)) {
+        jvceGfUhel->setValue(0);
+        lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsMIMODEFINICNIOBOR"));
+        return;
+    }
+    jvceGfUhel->setValue(model.Uhel);
+    if (model.Uhel > 0 && model.Uhel < MaxUhel)
+        chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
     if (jvceGfUhel->value() > 0)
         Oznacit(jvceGfHodnota, jvceGfUhel);
 }

@@ -20,7 +20,8 @@ bool TPrvocisla::JePrvocislo() const
 
 quint32 PosledniKandidat(qint32 Max)
 {
-    return 2 * (quint32(std::max(Max, 0)) / 2) + 1;
+    const auto max = quint32(std::max(Max, 1));
+    return max % 2 == 1 ? max : max - 1;
 }
 
 std::size_t HorniOdhadPoctu(quint32 x)
@@ -70,6 +71,8 @@ std::optional<std::vector<quint32>> Hledat(
 {
     const quint32 posledni = PosledniKandidat(Max);
     std::vector<quint32> prvocisla;
+    if (Max < 2)
+        return prvocisla;
     prvocisla.reserve(HorniOdhadPoctu(posledni));
     prvocisla.push_back(2);
     if (posledni < 3)

@@ -27,15 +27,15 @@ extern TPrvocisla Prvocisla;
 // Odd numbers in one segment of the search: 2^16, a 64 KiB sieve that stays in the cache.
 inline constexpr quint32 DelkaUseku = 1u << 16;
 
-// The last candidate of a search up to Max: 2 · (Max div 2) + 1, so an even maximum lists
-// the odd number above it; 1 below a maximum of 2 (no candidate).
+// The last odd candidate of a search up to Max: the largest odd number not above Max; 1 below a
+// maximum of 3 (no odd candidate).
 quint32 PosledniKandidat(qint32 Max);
 
 // An upper bound of the number of primes up to x, for reserving the list.
 std::size_t HorniOdhadPoctu(quint32 x);
 
-// All primes up to the last candidate of Max, ascending: 2 first, then the odd primes.
-// A segmented sieve of Eratosthenes over the odd numbers. After each segment Prubeh gets the
+// All primes up to Max, ascending: 2 first (from a maximum of 2 on), then the odd primes; empty
+// below 2. A segmented sieve of Eratosthenes over the odd numbers. After each segment Prubeh gets the
 // last candidate done and Zrusit is read; a set Zrusit ends the search with no list.
 // Throws std::bad_alloc when the list does not fit into memory.
 std::optional<std::vector<quint32>> Hledat(

@@ -250,6 +250,7 @@ void TListPrvocisla::NapsatPocet(const QString &Text)
 
 void TListPrvocisla::NapsatPrubeh(quint32 Kandidat)
 {
-    if (Kandidat > 0)
+    // A maximum of 2 has no odd candidate (its last is 1).
+    if (Kandidat > 1)
         NapsatPocet(QString::number(Kandidat) + QStringLiteral(" / ") + QString::number(FMax));
 }

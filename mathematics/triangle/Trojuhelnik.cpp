@@ -1,4 +1,4 @@
-// The sides of the triangle model.
+// The sides of the triangle model, and whether the known sides and angles can form a triangle.
 #include "mathematics/triangle/Trojuhelnik.h"
 
 #include "mathematics/triangle/TrojuhelnikVzorce.h"
@@ -6,6 +6,19 @@
 namespace Trojuhelnik {
 
 TTrojuhelnik Model;
+
+bool StranyMozne(double a, double b, double c)
+{
+    if (!(a > 0 && b > 0 && c > 0))
+        return true;
+    return a < b + c && b < a + c && c < a + b;
+}
+
+bool UhlyMozne(double Alfa, double Beta, double Gama)
+{
+    const auto dosahnou = [](double x, double y) { return x > 0 && y > 0 && x + y >= 180; };
+    return !dosahnou(Alfa, Beta) && !dosahnou(Alfa, Gama) && !dosahnou(Beta, Gama);
+}
 
 using namespace vzorce;
 

@@ -26,6 +26,12 @@ public:
     double Obvod = 0; // perimeter
     double Obsah = 0; // area
 
+    // Set by VypocetUhelA, B and C. Variants 4 to 7 find an interior angle θ by its sine, which
+    // 180° − θ shares: with the three sides known the law of cosines chooses, else θ is the
+    // result and this holds 180° − θ when it fits beside the other known angles too (a second
+    // triangle fits the inputs); 0 when there is none.
+    double DruhyUhel = 0;
+
     // Each computes its own field by variant CisloVypoctu: first a variant of the type
     // TypTrojuhelniku, then, whatever the type, a variant every type has. A pair it does not
     // serve writes nothing and returns false. A formula that raises shows the model's error box,
@@ -56,5 +62,12 @@ public:
 
 // The model object of the triangle sheet.
 extern TTrojuhelnik Model;
+
+// Whether sides a, b, c can belong to one triangle; a side not above 0 is not known. False only
+// when all three are known and one is at least as long as the other two together.
+bool StranyMozne(double a, double b, double c);
+// Whether interior angles (not above 0: not known) leave room for a triangle: false when two
+// known ones reach 180° together.
+bool UhlyMozne(double Alfa, double Beta, double Gama);
 
 } // namespace Trojuhelnik

@@ -123,7 +123,13 @@ public:
 
 private:
     void Propojit();
+    // A press: the fields into the model, the result field emptied; then, unless the known
+    // sides or angles form no triangle (which the message label says), the chains, and the
+    // message of a second triangle an angle's inputs allow.
     void VysledekClick(TVelicinaTroj V);
+    // The key of the message when the known sides or angles, the field V sought left out, form
+    // no triangle; nullptr when they may.
+    const char *Nemozny(TVelicinaTroj V) const;
     void VysledekMouseMove(TVelicinaTroj V);
     // Runs the first variant of Tabulka for the selected type whose inputs are above zero: the
     // model computes it, the field shows it, and a result above zero is marked. False when the

@@ -2,12 +2,14 @@
 // and the picture.
 #include "mathematics/triangle/TrojuhelnikL.h"
 
+#include "frame/JazykXML.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "frame/ObrazekF.h"
 #include "mathematics/triangle/Trojuhelnik.h"
 #include "mathematics/triangle/TrojuhelnikTabulky.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 
@@ -125,6 +127,7 @@ void TListTrojuhelnik::rgpTrojuhelnikClick()
 void TListTrojuhelnik::TrojuhelnikChange()
 {
     StrankaTrojuhelnik.SpravnyVysledek = false;
+    Napoveda().Zprava(QString());
     for (V v : trojuhelnik::Vsechny())
         Tlacitko(v)->setUnderlined(false);
     const QList<V> pevne = Pevne(Typ());
@@ -184,17 +187,37 @@ bool TListTrojuhelnik::Retez(V Velicina, bool Prvni)
     return true;
 }
 
+const char *TListTrojuhelnik::Nemozny(V Velicina) const
+{
+    // The field sought is no input: what it showed before the press does not count.
+    const auto znamy = [Velicina](V v) { return v == Velicina ? 0.0 : Model.*Vypocet(v).Pole; };
+    if (!Trojuhelnik::StranyMozne(znamy(V::StranaA), znamy(V::StranaB), znamy(V::StranaC)))
+        return "rsNENITROJUHELNIKSTRANY";
+    if (!Trojuhelnik::UhlyMozne(znamy(V::UhelA), znamy(V::UhelB), znamy(V::UhelC)))
+        return "rsNENITROJUHELNIKUHLY";
+    return nullptr;
+}
+
 void TListTrojuhelnik::VysledekClick(V Velicina)
 {
     TrojuhelnikChange();
     NactiTrojuhelnik();
     Pole(Velicina)->setValue(0);
+    if (const char *klic = Nemozny(Velicina)) {
+        Napoveda().Zprava(JazykXML.Obecne(klic));
+        return;
+    }
+    Model.DruhyUhel = 0;
     // A computation that raised leaves the field at 0: no second chain.
     if (!Retez(Velicina, true))
         return;
     // Only a field that reads exactly 0 (no variant, a computed 0, NaN or an infinity) goes on.
     if (Pole(Velicina)->value() == 0)
         Retez(Velicina, false);
+    if (Model.DruhyUhel > 0 && Pole(Velicina)->value() > 0)
+        Napoveda().Zprava(JazykXML.Obecne("rsDRUHYTROJUHELNIK")
+                              .arg(Tlacitko(Velicina)->text(),
+                                  platform::formatFloat(Pole(Velicina)->displayFormat(), Model.DruhyUhel)));
 }
 
 void TListTrojuhelnik::VysledekMouseMove(V Velicina)

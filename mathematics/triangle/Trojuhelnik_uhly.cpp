@@ -15,24 +15,40 @@ using R = std::optional<double>;
 // heights and the other sides as the variant reads them.
 struct TRole
 {
-    double Vlastni; // the side opposite the angle (variants 6 and 10)
+    double Vlastni; // the side opposite the angle (variants 6 and 10, the law of cosines)
     double V4, S4; // variant 4: asin(V4 / S4)
     double V5, S5; // variant 5: asin(V5 / S5)
-    double X, Y; // the two other sides (variants 7 and 8)
-    double U1, U2; // the two other angles (variant 9)
+    double X, Y; // the two other sides (variants 7 and 8, the law of cosines)
+    double U1, U2; // the two other angles (variant 9, the room for a second triangle)
 };
 
-R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r)
+// Variants 4 to 7 give the angle θ by its sine, which 180° − θ shares. With the three sides
+// known, the sign of the law of cosines (X² + Y² − Vlastni²) chooses between the two. Otherwise
+// Druhy gets 180° − θ when it fits beside the other known angles as well: the inputs then allow
+// a second triangle.
+double Vetev(double Theta, const TRole &r, double &Druhy)
+{
+    if (!(Theta > 0 && Theta < 90))
+        return Theta;
+    if (r.Vlastni > 0 && r.X > 0 && r.Y > 0)
+        return r.X * r.X + r.Y * r.Y - r.Vlastni * r.Vlastni < 0 ? 180 - Theta : Theta;
+    const auto znamy = [](double Uhel) { return Uhel > 0 ? Uhel : 0; };
+    if (180 - Theta + znamy(r.U1) + znamy(r.U2) < 180)
+        Druhy = 180 - Theta;
+    return Theta;
+}
+
+R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r, double &Druhy)
 {
     switch (Cislo) {
     case 4:
-        return Arcsin(r.V4 / r.S4) * RadNaSt;
+        return Vetev(Arcsin(r.V4 / r.S4) * RadNaSt, r, Druhy);
     case 5:
-        return Arcsin(r.V5 / r.S5) * RadNaSt;
+        return Vetev(Arcsin(r.V5 / r.S5) * RadNaSt, r, Druhy);
     case 6:
-        return Arcsin(r.Vlastni / m.PolomerO / 2) * RadNaSt;
+        return Vetev(Arcsin(r.Vlastni / m.PolomerO / 2) * RadNaSt, r, Druhy);
     case 7:
-        return Arcsin(m.Obsah / (r.X * 0.5 * r.Y)) * RadNaSt;
+        return Vetev(Arcsin(m.Obsah / (r.X * 0.5 * r.Y)) * RadNaSt, r, Druhy);
     case 8:
         return Arcsin(std::sqrt((m.Obvod / 2 - r.X) * (m.Obvod / 2 - r.Y) / (r.X * r.Y)))
             * DvojnasobnyPolouhel;
@@ -46,7 +62,8 @@ R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r)
 
 // Alpha, or beta with a and b exchanged: the right type's variants through the goniometric
 // model, then the every-type ones.
-R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, double Vlastni, double Jina, const TRole &r)
+R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, double Vlastni, double Jina, const TRole &r,
+    double &Druhy)
 {
     using namespace GonioFunkce;
     if (Typ == trtPravouhly) {
@@ -59,7 +76,7 @@ R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, double Vlastni, dou
             return GonioUhel(gtTangens, Vlastni / Jina);
         }
     }
-    return UhelVzorec(m, Cislo, r);
+    return UhelVzorec(m, Cislo, r, Druhy);
 }
 
 // The exterior angle of Vnitrni; the one variant, 1.
@@ -72,25 +89,28 @@ R Vnejsi(quint16 Cislo, double Vnitrni)
 
 bool TTrojuhelnik::VypocetUhelA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
+    DruhyUhel = 0;
     return Vypocitat(UhelA, [&] {
         return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaA, StranaB,
-            { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC });
+            { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC }, DruhyUhel);
     });
 }
 
 bool TTrojuhelnik::VypocetUhelB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
+    DruhyUhel = 0;
     return Vypocitat(UhelB, [&] {
         return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaB, StranaA,
-            { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC });
+            { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC }, DruhyUhel);
     });
 }
 
 bool TTrojuhelnik::VypocetUhelC(TTrojTyp, quint16 CisloVypoctu)
 {
+    DruhyUhel = 0;
     return Vypocitat(UhelC, [&] {
         return UhelVzorec(*this, CisloVypoctu,
-            { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB });
+            { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB }, DruhyUhel);
     });
 }
 

@@ -47,6 +47,9 @@ struct Table
     // (millions of rows): their count and the texts of row i.
     qsizetype sourceCount = 0;
     std::function<QStringList(qsizetype)> source;
+    // Columns (by index) whose texts a spreadsheet keeps as texts even where they read as
+    // numbers: numerals in another base ("11111111", "1E5") are no decimal numbers.
+    QList<qsizetype> textColumns;
 
     qsizetype rowCount() const;
     QString cell(qsizetype row, qsizetype column) const;

@@ -1,5 +1,6 @@
 #include "platform/export/Writer.h"
 
+#include "platform/SafeFile.h"
 #include "platform/export/CsvWriter.h"
 #include "platform/export/DocxWriter.h"
 #include "platform/export/HtmlWriter.h"
@@ -7,8 +8,6 @@
 #include "platform/export/TxtWriter.h"
 #include "platform/export/XlsxWriter.h"
 #include "platform/export/XmlWriter.h"
-
-#include <QSaveFile>
 
 #include <limits>
 
@@ -79,50 +78,42 @@ QByteArray TextWriter::render(const Document &document) const
 
 namespace {
 
-// A target file written through a temporary one that replaces it only at commit.
-class AtomicFile
+// The target written as a platform::AtomicFile; any failure throws SaveError and leaves the old
+// file as it was.
+class TargetFile
 {
 public:
-    explicit AtomicFile(const QString &fileName)
+    explicit TargetFile(const QString &fileName)
         : m_file(fileName)
     {
-        if (fileName.isEmpty())
-            throw SaveError(QStringLiteral("No file name"));
-        if (!m_file.open(QIODevice::WriteOnly))
-            throw SaveError(m_file.errorString());
+        check(m_file.open());
     }
 
-    void write(const QByteArray &bytes)
-    {
-        if (m_file.write(bytes) != bytes.size()) {
-            const QString why = m_file.errorString();
-            m_file.cancelWriting();
-            throw SaveError(why);
-        }
-    }
-
-    void commit()
-    {
-        if (!m_file.commit())
-            throw SaveError(m_file.errorString());
-    }
+    void write(const QByteArray &bytes) { check(m_file.write(bytes)); }
+    void commit() { check(m_file.commit()); }
 
 private:
-    QSaveFile m_file;
+    void check(bool done) const
+    {
+        if (!done)
+            throw SaveError(m_file.errorString());
+    }
+
+    platform::AtomicFile m_file;
 };
 
 } // namespace
 
 void TextWriter::save(const Document &document, const QString &fileName) const
 {
-    AtomicFile file(fileName);
+    TargetFile file(fileName);
     encode(document, 1 << 20, [&file](const QByteArray &piece) { file.write(piece); });
     file.commit();
 }
 
 void saveAtomically(const QString &fileName, const QByteArray &bytes)
 {
-    AtomicFile file(fileName);
+    TargetFile file(fileName);
     file.write(bytes);
     file.commit();
 }

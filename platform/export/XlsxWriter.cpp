@@ -4,11 +4,11 @@
 #include "platform/XlsxLibrary.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <cmath>
-#include <string>
+#include <optional>
 
 namespace platform::exports {
 
@@ -16,43 +16,26 @@ namespace {
 
 using CellSink = std::function<void(const XlsxWriter::Cell &)>;
 
-void addText(const CellSink &cells, int row, int column, const QString &text)
+// A text that is a number in the locale, as the user sees it, becomes a number shown with the
+// same decimals, as a spreadsheet takes such a text typed into a cell; any other text stays text.
+void addText(const CellSink &cells, int row, int column, const QString &text, bool readNumbers = true)
 {
-    if (!text.isEmpty())
-        cells(XlsxWriter::Cell { row, column, false, text, 0.0 });
+    if (text.isEmpty())
+        return;
+    if (const std::optional<DisplayedNumber> number
+        = readNumbers ? readDisplayedNumber(text) : std::optional<DisplayedNumber>())
+        cells(XlsxWriter::Cell { row, column, true, text, number->value, xlsxNumberFormat(*number) });
+    else
+        cells(XlsxWriter::Cell { row, column, false, text, 0.0, QString() });
 }
 
 void addNumber(const CellSink &cells, int row, int column, double value)
 {
     // A spreadsheet number cannot hold NaN or infinity; the cell shows the field's text instead.
     if (std::isfinite(value))
-        cells(XlsxWriter::Cell { row, column, true, QString(), value });
+        cells(XlsxWriter::Cell { row, column, true, QString(), value, QString() });
     else
         addText(cells, row, column, formatGeneral(value));
-}
-
-// The library writes numbers with the C library's printf, whose decimal separator follows
-// LC_NUMERIC, which the application takes from the desktop (a comma in Czech). The workbook
-// format wants a point: the C locale holds while a workbook is written.
-class CNumericLocale
-{
-public:
-    CNumericLocale()
-        : m_previous(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CNumericLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
-    CNumericLocale(const CNumericLocale &) = delete;
-    CNumericLocale &operator=(const CNumericLocale &) = delete;
-
-private:
-    std::string m_previous;
-};
-
-QString libraryError(const XlsxLibrary &x, lxw_error error)
-{
-    return QString::fromUtf8(x.lxw_strerror(error));
 }
 
 } // namespace
@@ -92,7 +75,8 @@ void XlsxWriter::writeCells(const Document &document, const std::function<void(c
     for (qsizetype item = 0; item < table.rowCount(); ++item, ++row) {
         const QStringList texts = table.rowTexts(item);
         for (qsizetype column = 0; column < table.columns.size(); ++column)
-            addText(out, row, static_cast<int>(column) + 1, texts[column]);
+            addText(
+                out, row, static_cast<int>(column) + 1, texts[column], !table.textColumns.contains(column));
     }
 }
 
@@ -105,39 +89,45 @@ QByteArray XlsxWriter::render(const Document &document) const
     QTemporaryDir folder;
     if (!folder.isValid())
         throw SaveError(folder.errorString());
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("export.xlsx")));
-    QByteArray tmpdir = QFile::encodeName(folder.path());
-    QString why;
-    const XlsxLibrary *library = xlsxLibrary(&why);
-    if (!library)
-        throw SaveError(why);
-    const XlsxLibrary &x = *library;
-    const CNumericLocale cNumbers;
-    lxw_workbook_options options {};
-    options.tmpdir = tmpdir.data();
-    lxw_workbook *workbook = x.workbook_new_opt(path.constData(), &options);
-    if (!workbook)
-        throw SaveError(QStringLiteral("Cannot create the workbook"));
-    lxw_worksheet *sheet = x.workbook_add_worksheet(workbook, nullptr);
+    const QString path = folder.filePath(QStringLiteral("export.xlsx"));
+    XlsxWorkbook workbook(path, folder.path());
+    if (!workbook.isValid())
+        throw SaveError(workbook.error());
+    const XlsxLibrary &x = workbook.library();
+    // The sheet keeps the library's default name.
+    lxw_worksheet *sheet = x.workbook_add_worksheet(workbook.book(), nullptr);
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    QHash<QString, lxw_format *> formats;
+    const auto numberFormat = [&](const QString &code) -> lxw_format * {
+        if (code.isEmpty())
+            return nullptr;
+        lxw_format *&format = formats[code];
+        if (!format) {
+            format = x.workbook_add_format(workbook.book());
+            x.format_set_num_format(format, code.toUtf8().constData());
+        }
+        return format;
+    };
     writeCells(document, [&](const Cell &cell) {
         if (error != LXW_NO_ERROR)
             return;
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto column = static_cast<lxw_col_t>(cell.column - 1);
         error = cell.isNumber
-            ? x.worksheet_write_number(sheet, row, column, cell.number, nullptr)
+            ? x.worksheet_write_number(sheet, row, column, cell.number, numberFormat(cell.format))
             : x.worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
     });
-    const lxw_error closed = x.workbook_close(workbook);
     if (error != LXW_NO_ERROR)
-        throw SaveError(libraryError(x, error));
-    if (closed != LXW_NO_ERROR)
-        throw SaveError(libraryError(x, closed));
-    QFile file(folder.filePath(QStringLiteral("export.xlsx")));
+        throw SaveError(QString::fromUtf8(x.lxw_strerror(error)));
+    if (!workbook.close())
+        throw SaveError(workbook.error());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SaveError(file.errorString());
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw SaveError(file.errorString());
+    return bytes;
 }
 
 } // namespace platform::exports

@@ -4,9 +4,12 @@
 
 namespace platform::exports {
 
-// Spreadsheet (xlsx) with one worksheet: the title in A1, one row per field (label, value as a
-// number, unit caption as it is shown), an empty row after the fields, the table title, the
-// header and the rows of the table as texts. No cell format or width is set.
+// Spreadsheet (xlsx) with one worksheet of the library's default name: the title in A1, one row
+// per field (label, value as a number, unit caption as it is shown), an empty row after the
+// fields, the table title, the header and the rows of the table. A text that is a number in the
+// user's locale ("0,55", "1 234,5") is written as that number with as many decimals shown as
+// the text had, as a spreadsheet takes it when it is typed; other texts ("±0,05", "0,5 (jemná)")
+// stay texts. The field values keep the general format; no width or font is set.
 class XlsxWriter : public Writer
 {
 public:
@@ -15,8 +18,9 @@ public:
         int row = 0; // from 1
         int column = 0; // from 1
         bool isNumber = false;
-        QString text;
+        QString text; // as the document holds it
         double number = 0.0;
+        QString format; // of a number read from a text: "0.000", "#,##0.0"; else general
     };
 
     // The rows a worksheet holds.

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/Modal.h"
+#include "platform/SafeFile.h"
 #include "platform/report/HtmlWriter.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/PdfWriter.h"
@@ -10,7 +11,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace report {
 
@@ -179,37 +179,33 @@ bool Report::print(QWidget *parent)
 
 bool Report::save(Format format, const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto failed = [error](const QString &why) {
         if (error)
-            *error = file.errorString();
+            *error = why;
         return false;
-    }
+    };
+    platform::AtomicFile file(path);
+    if (!file.open())
+        return failed(file.errorString());
     bool written = false;
     switch (format) {
     case Format::Rtf:
-        written = RtfWriter().write(*this, file, error);
+        written = RtfWriter().write(*this, file.device(), error);
         break;
     case Format::Html:
-        written = HtmlWriter().write(*this, file, error);
+        written = HtmlWriter().write(*this, file.device(), error);
         break;
     case Format::Pdf:
-        written = PdfWriter().write(*this, file, error);
+        written = PdfWriter().write(*this, file.device(), error);
         break;
     case Format::Xlsx:
-        written = XlsxWriter().write(*this, file, error);
+        written = XlsxWriter().write(*this, file.device(), error);
         break;
     }
-    if (!written) {
-        file.cancelWriting();
+    // A writer's own failure keeps its reason; the file is dropped uncommitted.
+    if (!written)
         return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return file.commit() || failed(file.errorString());
 }
 
 } // namespace report

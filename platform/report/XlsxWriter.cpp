@@ -85,17 +85,6 @@ struct Cell
     std::optional<platform::DisplayedNumber> number; // a single text that reads as a number
 };
 
-// "0.00", "#,##0.0", "0.0E+00": the number format that shows a number as it was displayed.
-QString numberFormat(const platform::DisplayedNumber &number)
-{
-    QString format = number.grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (number.decimals > 0)
-        format += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
-    if (number.scientific)
-        format += QStringLiteral("E+00");
-    return format;
-}
-
 // Row borders (pixels): every text row's top (the highest picture's top when there is no
 // text), the lowest bottom of a text or a picture, and borders added where a space would make a
 // row too tall. Pictures lie over the rows.
@@ -131,38 +120,26 @@ QList<int> rowBorders(const QList<TextRow> &rows, const QList<QRectF> &pictures)
 class Book
 {
 public:
-    Book(const platform::XlsxLibrary &x, const QString &path, const QLocale &locale)
-        : m_x(x)
-        , m_book(m_x.workbook_new(QFile::encodeName(path).constData()))
+    Book(const QString &path, const QString &tmpFolder, const QLocale &locale)
+        : m_workbook(path, tmpFolder)
         , m_locale(locale)
     { }
 
-    ~Book()
-    {
-        if (m_book)
-            m_x.workbook_close(m_book); // only after a failure: close() clears m_book
-    }
-
-    bool isValid() const { return m_book != nullptr; }
-
-    lxw_error close()
-    {
-        const lxw_error result = m_x.workbook_close(m_book);
-        m_book = nullptr;
-        return result;
-    }
+    bool isValid() const { return m_workbook.isValid(); }
+    QString error() const { return m_workbook.error(); }
+    bool close() { return m_workbook.close(); }
 
     bool addSheet(const Page &page, const QString &name)
     {
-        lxw_worksheet *sheet = m_x.workbook_add_worksheet(m_book, name.toUtf8().constData());
+        lxw_worksheet *sheet = x().workbook_add_worksheet(m_workbook.book(), name.toUtf8().constData());
         if (!sheet)
             return false;
-        m_x.worksheet_set_paper(sheet, 9); // A4
-        m_x.worksheet_set_portrait(sheet);
+        x().worksheet_set_paper(sheet, 9); // A4
+        x().worksheet_set_portrait(sheet);
         const double margin = Report::Margin / 96.0;
-        m_x.worksheet_set_margins(sheet, margin, margin, margin, margin);
-        m_x.worksheet_fit_to_pages(sheet, 1, 0);
-        m_x.worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+        x().worksheet_set_margins(sheet, margin, margin, margin, margin);
+        x().worksheet_fit_to_pages(sheet, 1, 0);
+        x().worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
 
         // The content's texts decide the columns; the header and the footer take the nearest.
         Edges edges;
@@ -182,7 +159,7 @@ public:
         const QMap<std::pair<int, int>, Cell> cells = fillCells(rows, edges);
         const QList<qreal> widths = columnWidths(cells, edges);
         for (int c = 0; c < columns; ++c)
-            m_x.worksheet_set_column_pixels(
+            x().worksheet_set_column_pixels(
                 sheet, lxw_col_t(c), lxw_col_t(c), uint32_t(std::lround(widths[c])), nullptr);
 
         QList<std::pair<const Picture *, QRectF>> pictures;
@@ -196,7 +173,7 @@ public:
         }
         const QList<int> borders = rowBorders(rows, pictureRects);
         for (int r = 0; r + 1 < borders.size(); ++r)
-            m_x.worksheet_set_row_pixels(
+            x().worksheet_set_row_pixels(
                 sheet, lxw_row_t(r), uint32_t(std::max(1, borders[r + 1] - borders[r])), nullptr);
         const auto rowAt = [&borders](qreal y) {
             const auto after = std::upper_bound(borders.begin(), borders.end(), int(std::lround(y)));
@@ -207,14 +184,14 @@ public:
             const auto row = lxw_row_t(rowAt(rows[cell.row].top));
             lxw_format *look = format(cell);
             if (cell.number)
-                m_x.worksheet_write_number(sheet, row, lxw_col_t(cell.first), cell.number->value, look);
+                x().worksheet_write_number(sheet, row, lxw_col_t(cell.first), cell.number->value, look);
             else
-                m_x.worksheet_write_string(
+                x().worksheet_write_string(
                     sheet, row, lxw_col_t(cell.first), cell.text.toUtf8().constData(), look);
             // a centred text is centred across the blank cells it spans
             for (int c = cell.first + 1; c <= cell.last; ++c)
                 if (!cells.contains({ cell.row, c }))
-                    m_x.worksheet_write_blank(sheet, row, lxw_col_t(c), look);
+                    x().worksheet_write_blank(sheet, row, lxw_col_t(c), look);
         }
 
         for (const auto &[picture, target] : std::as_const(pictures)) {
@@ -232,7 +209,7 @@ public:
             options.y_offset = int32_t(std::max(0L, std::lround(target.top() - borders[r])));
             options.x_scale = 0.5;
             options.y_scale = 0.5;
-            m_x.worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(c),
+            x().worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(c),
                 reinterpret_cast<const unsigned char *>(png.constData()), size_t(png.size()), &options);
         }
         return true;
@@ -314,7 +291,7 @@ private:
     {
         const FontSpec &font = cell.look.font;
         const Qt::Alignment alignment = cell.look.alignment;
-        const QString numbers = cell.number ? numberFormat(*cell.number) : QString();
+        const QString numbers = cell.number ? platform::xlsxNumberFormat(*cell.number) : QString();
         const QString family = font.isSymbol() ? QStringLiteral("Arial") : font.family;
         const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                 .arg(family)
@@ -325,36 +302,37 @@ private:
                                 .arg(numbers);
         if (lxw_format *existing = m_formats.value(key))
             return existing;
-        lxw_format *f = m_x.workbook_add_format(m_book);
-        m_x.format_set_font_name(f, family.toUtf8().constData());
-        m_x.format_set_font_size(f, font.pixelSize * 0.75);
+        lxw_format *f = x().workbook_add_format(m_workbook.book());
+        x().format_set_font_name(f, family.toUtf8().constData());
+        x().format_set_font_size(f, font.pixelSize * 0.75);
         if (font.style & FontStyle::Bold)
-            m_x.format_set_bold(f);
+            x().format_set_bold(f);
         if (font.style & FontStyle::Italic)
-            m_x.format_set_italic(f);
+            x().format_set_italic(f);
         if (font.style & FontStyle::Underline)
-            m_x.format_set_underline(f, LXW_UNDERLINE_SINGLE);
+            x().format_set_underline(f, LXW_UNDERLINE_SINGLE);
         if (font.style & FontStyle::StrikeOut)
-            m_x.format_set_font_strikeout(f);
-        m_x.format_set_font_color(f, font.color.rgb() & 0xFFFFFF);
+            x().format_set_font_strikeout(f);
+        x().format_set_font_color(f, font.color.rgb() & 0xFFFFFF);
         if (alignment & Qt::AlignRight)
-            m_x.format_set_align(f, LXW_ALIGN_RIGHT);
+            x().format_set_align(f, LXW_ALIGN_RIGHT);
         else if (alignment & Qt::AlignHCenter)
-            m_x.format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
+            x().format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
         else
-            m_x.format_set_align(f, LXW_ALIGN_LEFT);
-        m_x.format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            x().format_set_align(f, LXW_ALIGN_LEFT);
+        x().format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
         if (!numbers.isEmpty())
-            m_x.format_set_num_format(f, numbers.toUtf8().constData());
+            x().format_set_num_format(f, numbers.toUtf8().constData());
         m_formats.insert(key, f);
         return f;
     }
 
-    const platform::XlsxLibrary &m_x;
-    lxw_workbook *m_book;
+    const platform::XlsxLibrary &x() const { return m_workbook.library(); }
+
+    std::list<QByteArray> m_images; // kept until the workbook is closed
+    platform::XlsxWorkbook m_workbook;
     QLocale m_locale;
     QHash<QString, lxw_format *> m_formats;
-    std::list<QByteArray> m_images; // kept until the workbook is closed
 };
 
 } // namespace
@@ -394,23 +372,21 @@ bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error) con
         return fail(folder.errorString());
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     {
-        QString why;
-        const platform::XlsxLibrary *x = platform::xlsxLibrary(&why);
-        if (!x)
-            return fail(why);
-        Book book(*x, path, m_locale);
+        Book book(path, folder.path(), m_locale);
         if (!book.isValid())
-            return fail(QStringLiteral("cannot create %1").arg(path));
+            return fail(book.error());
         const QString name = sheetName(report.title());
         if (!book.addSheet(layoutSheet(report), name))
             return fail(QStringLiteral("cannot add the worksheet %1").arg(name));
-        if (const lxw_error result = book.close(); result != LXW_NO_ERROR)
-            return fail(QString::fromUtf8(x->lxw_strerror(result)));
+        if (!book.close())
+            return fail(book.error());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
     if (out.write(bytes) != bytes.size())
         return fail(out.errorString());
     return true;

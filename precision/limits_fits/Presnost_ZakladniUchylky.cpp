@@ -4,12 +4,12 @@
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "precision/Presnost.h"
 #include "precision/limits_fits/GrafUchylek.h"
 #include "precision/limits_fits/ZakladniUchylkyL.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

@@ -6,6 +6,7 @@
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 #include "precision/ToleranceF.h"
@@ -13,7 +14,6 @@
 #include "precision/limits_fits/SignalniPruh.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,12 +62,12 @@ void TListZakladniUchylky::Vytvorit()
     chkZakUchylPouzivat->setText(QStringLiteral("Používat"));
     chkZakUchylPouzivat->setChecked(true);
     lblZakUchylPole = Popisek(gbxZakUchylSoustava, "lblZakUchylPole", "Toleranční pole");
-    cbxZakUchylPole = Prvek<QComboBox>(gbxZakUchylSoustava, "cbxZakUchylPole");
+    cbxZakUchylPole = Prvek<platform::ComboBox>(gbxZakUchylSoustava, "cbxZakUchylPole");
     cbxZakUchylPole->addItems(presnost::TextyPoli());
     lblZakUchylStupen = Popisek(gbxZakUchylSoustava, "lblZakUchylStupen", "Stupeň přesnosti IT");
-    cbxZakUchylStupen = Prvek<QComboBox>(gbxZakUchylSoustava, "cbxZakUchylStupen");
+    cbxZakUchylStupen = Prvek<platform::ComboBox>(gbxZakUchylSoustava, "cbxZakUchylStupen");
     cbxZakUchylStupen->addItems(presnost::TextyStupnu());
-    for (QComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen }) {
+    for (platform::ComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen }) {
         vyber->setMaxVisibleItems(20);
         hlavni::SvazatFokus(vyber);
     }
@@ -203,15 +203,14 @@ void TListZakladniUchylky::VytvoritMereni(QGridLayout *Mrizka)
 void TListZakladniUchylky::Propojit()
 {
     using L = TListZakladniUchylky;
-    // Every input runs the change handler, also when code writes it (the deviations written by
-    // a result); the selectors set from code are silenced where that happens.
+    // Every numeric input runs the change handler, also when code writes it (the deviations
+    // written by a result); the selectors run it on a user's choice only.
     for (platform::NumericEdit *vstup :
         { jvceZakUchylJmenovity, jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni })
         connect(
             vstup, &platform::NumericEdit::changed, this, [this, vstup] { ZakladniUchylkyChange(vstup); });
-    for (QComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen })
-        connect(
-            vyber, &QComboBox::currentIndexChanged, this, [this, vyber] { ZakladniUchylkyChange(vyber); });
+    for (platform::ComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen })
+        connect(vyber, &platform::ComboBox::changed, this, [this, vyber] { ZakladniUchylkyChange(vyber); });
     connect(jvceZakUchylZmereny, &platform::NumericEdit::changed, this,
         [this] { jvceZakUchylZmerenyChange(jvceZakUchylZmereny); });
     connect(bbZakUchylStred, &QPushButton::clicked, this, &L::bbZakUchylStredClick);

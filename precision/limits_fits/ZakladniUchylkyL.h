@@ -4,13 +4,16 @@
 #include "precision/en20286.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 class TGrafUchylek;
 class TSignalniPruh;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace presnost {
 class TSeznamVysledku;
@@ -34,7 +37,8 @@ public:
     QGroupBox *gbxZakUchylSoustava;
     QCheckBox *chkZakUchylPouzivat;
     QLabel *lblZakUchylPole, *lblZakUchylStupen;
-    QComboBox *cbxZakUchylPole, *cbxZakUchylStupen;
+    // Their change handler runs on a user's choice only.
+    platform::ComboBox *cbxZakUchylPole, *cbxZakUchylStupen;
     QToolButton *sbZakUchylOblibene;
     QLabel *lblZakUchylTolerance, *lblZakUchylToleranceJ, *lblZakUchylToleranceMJ;
     platform::NumericEdit *jvceZakUchylTolerance, *jvceZakUchylToleranceM;

@@ -4,6 +4,7 @@
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
+#include "platform/widgets/ComboBox.h"
 #include "precision/AkceListu.h"
 #include "precision/PolovinaF.h"
 #include "precision/Presnost.h"
@@ -14,7 +15,6 @@
 #include "precision/limits_fits/SignalniPruh.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -73,11 +73,14 @@ void TListZakladniUchylky::bbZakUchylStredClick()
     NactiVstupyZakladniUchylky();
     ZakladniUchylky.Vypocet(chkZakUchylPouzivat->isChecked(), convar::ZaokrouhlovatJS);
     const int kod = ZakladniUchylky.CisloChyby;
-    if (kod == 1 || kod == 99 || kod == 102 || (kod >= 100 && kod <= 116))
+    // No size, or a combination the system does not define: the user is to change the size.
+    const bool odmitnuto
+        = kod == en20286::TZakladniUchylky::BezRozmeru || (kod >= 100 && kod <= 116 && kod != 102);
+    if (kod == 1 || kod == 99 || kod == 102 || odmitnuto)
         presnost::Hlasit(kod, ZakladniUchylky.TextChyby);
     if (kod == 1 || kod == 99)
         return;
-    if (kod >= 100 && kod <= 116 && kod != 102) {
+    if (odmitnuto) {
         jvceZakUchylJmenovity->setFocus();
         return;
     }

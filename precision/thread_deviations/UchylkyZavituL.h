@@ -84,7 +84,8 @@ public:
     void aUchylkyZavituExecute(QObject *Sender);
     // Another family: the third column's caption, then the family's type click.
     void pcUchylkyZavituChange();
-    // The thread types: the family's choices for a nut or a bolt, and its rows.
+    // The thread types: the family's choices for a nut or a bolt, and its rows; the metric and
+    // trapezoidal sheets keep the size and pitch chosen (the size's basic pitch when none is).
     void rgpUchylZavTypMClick();
     void rgpUchylZavTypWClick();
     void rgpUchylZavTypGClick();
@@ -132,6 +133,15 @@ private:
     void Propojit();
 
     Zavity::TTypZavitu Typ(TRodina Rodina) const;
+    // The family's pitches in Vyber again. A nut and a bolt of one size share them, so the
+    // pitch at index Stoupani stays, with the hint (key Klic) of its pair with the size; without
+    // one, ZavitChange chooses the size's basic pitch.
+    template<typename Model>
+    void NaplnitStoupani(const Model &Zavit, TRodina Rodina, platform::ComboBox *Vyber, int Stoupani,
+        void (TListUchylkyZavitu::*ZavitChange)(), const char *Klic);
+    // The pitch hint: hidden for a standard size and pitch, else the text of key Klic of
+    // section "Uchylky" with "Doplňkové informace".
+    void UkazatNapovedu(bool Standardni, const char *Klic);
     // Empties the list (no valid result) and loads the rows of the family for the type.
     template<typename Model> void NactiRadky(const Model &Zavit, TRodina Rodina);
     // The copy-in of the diameter and pitch of the metric and trapezoidal sheets.

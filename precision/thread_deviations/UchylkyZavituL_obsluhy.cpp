@@ -156,9 +156,26 @@ template<typename Model> void TListUchylkyZavitu::NactiRadky(const Model &Zavit,
     }
 }
 
+template<typename Model>
+void TListUchylkyZavitu::NaplnitStoupani(const Model &Zavit, TRodina Rodina, platform::ComboBox *Vyber,
+    int Stoupani, void (TListUchylkyZavitu::*ZavitChange)(), const char *Klic)
+{
+    QStringList polozky;
+    Zavit.SeznamStoupani(polozky);
+    Vyber->setItems(polozky);
+    if (Stoupani < 0) {
+        (this->*ZavitChange)();
+        return;
+    }
+    UchylkyZavituChange();
+    Vyber->setItemIndex(Stoupani);
+    UkazatNapovedu(Zavit.JeStandardniStoupani(Index(cbxUchylZavZavit[Rodina]), Index(Vyber)), Klic);
+}
+
 void TListUchylkyZavitu::rgpUchylZavTypMClick()
 {
     const int typ = rgpUchylZavTyp[M]->itemIndex();
+    const int stoupani = cbxUchylZavMStoupani->itemIndex();
     if (typ == tztVnitrni) {
         Naplnit(cbxUchylZavMStupenS, "4;5;6;7;8", "6");
         Naplnit(cbxUchylZavMPoleS, "G;H", "H");
@@ -175,10 +192,8 @@ void TListUchylkyZavitu::rgpUchylZavTypMClick()
         lblUchylZavMToleranceV->setVisible(typ == tztVnejsi);
     }
     NactiRadky(ZavitM, M);
-    QStringList stoupani;
-    ZavitM.SeznamStoupani(stoupani);
-    cbxUchylZavMStoupani->setItems(stoupani);
-    cbxUchylZavMZavitChange();
+    NaplnitStoupani(
+        ZavitM, M, cbxUchylZavMStoupani, stoupani, &TListUchylkyZavitu::cbxUchylZavMZavitChange, "uch802");
 }
 
 void TListUchylkyZavitu::rgpUchylZavTypWClick()
@@ -223,6 +238,7 @@ void TListUchylkyZavitu::rgpUchylZavTypPClick()
 void TListUchylkyZavitu::rgpUchylZavTypTrClick()
 {
     const int typ = rgpUchylZavTyp[Tr]->itemIndex();
+    const int stoupani = cbxUchylZavTrStoupani->itemIndex();
     if (typ == tztVnitrni) {
         Naplnit(cbxUchylZavTrStupenS, "6;7;8;9", "6");
         Naplnit(cbxUchylZavTrPoleS, "H", "H");
@@ -239,10 +255,8 @@ void TListUchylkyZavitu::rgpUchylZavTypTrClick()
         lblUchylZavTrToleranceV->setVisible(typ == tztVnejsi);
     }
     NactiRadky(ZavitTr, Tr);
-    QStringList stoupani;
-    ZavitTr.SeznamStoupani(stoupani);
-    cbxUchylZavTrStoupani->setItems(stoupani);
-    cbxUchylZavTrZavitChange();
+    NaplnitStoupani(ZavitTr, Tr, cbxUchylZavTrStoupani, stoupani,
+        &TListUchylkyZavitu::cbxUchylZavTrZavitChange, "uch805");
 }
 
 void TListUchylkyZavitu::rgpUchylZavTypUNxClick()
@@ -299,11 +313,8 @@ void TListUchylkyZavitu::cbxUchylZavMStoupaniChange()
         if (cbxUchylZavMStoupani->itemIndex() + 1 < cbxUchylZavMStoupani->count())
             cbxUchylZavMStoupani->setItemIndex(cbxUchylZavMStoupani->itemIndex() + 1);
     }
-    const bool standardni
-        = ZavitM.JeStandardniStoupani(Index(cbxUchylZavZavit[M]), Index(cbxUchylZavMStoupani));
-    lblUchylZavVyplnit->setVisible(!standardni);
-    lblHlaseniUchylZav->setText(
-        standardni ? QString() : JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch802")));
+    UkazatNapovedu(
+        ZavitM.JeStandardniStoupani(Index(cbxUchylZavZavit[M]), Index(cbxUchylZavMStoupani)), "uch802");
 }
 
 void TListUchylkyZavitu::cbxUchylZavTrStoupaniChange()
@@ -315,11 +326,15 @@ void TListUchylkyZavitu::cbxUchylZavTrStoupaniChange()
         cbxUchylZavTrZavitChange();
         cbxUchylZavTrStoupani->setFocus();
     }
-    const bool standardni
-        = ZavitTr.JeStandardniStoupani(Index(cbxUchylZavZavit[Tr]), Index(cbxUchylZavTrStoupani));
-    lblUchylZavVyplnit->setVisible(!standardni);
+    UkazatNapovedu(
+        ZavitTr.JeStandardniStoupani(Index(cbxUchylZavZavit[Tr]), Index(cbxUchylZavTrStoupani)), "uch805");
+}
+
+void TListUchylkyZavitu::UkazatNapovedu(bool Standardni, const char *Klic)
+{
+    lblUchylZavVyplnit->setVisible(!Standardni);
     lblHlaseniUchylZav->setText(
-        standardni ? QString() : JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch805")));
+        Standardni ? QString() : JazykXML.Retezec(QStringLiteral("Uchylky"), QLatin1String(Klic)));
 }
 
 void TListUchylkyZavitu::cbxUchylZavTrStupenSChange()

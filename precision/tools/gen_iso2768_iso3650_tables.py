@@ -69,10 +69,12 @@ def value(cell):
     return repr(float(fractions.Fraction(cell)))
 
 
-def brackets(name, comment, rows):
+def brackets(name, comment, rows, first_closed=False):
+    """The brackets of the rows; first_closed: the first one also takes in its lower bound."""
     out = [f"// {comment}", f"const TPasmo {name}[{len(rows)}] = {{"]
-    for r in rows:
+    for i, r in enumerate(rows):
         lo, hi, closed = bracket(r[0])
+        closed = closed or (first_closed and i == 0)
         upper = "BezHorniMeze" if hi is None else repr(hi)
         out.append(f"    {{ {lo!r}, {upper}, {'true' if closed else 'false'} }},")
     out.append("};")
@@ -125,7 +127,8 @@ def iso3650(text):
     part = section(text, "Gauge block deviations")
     rows = table(part, "| Delka | deviation K |")
     write(REPO / "precision" / "iso3650_tabulky.cpp", "// Micrometres.", "iso3650::tabulky", [
-        brackets("Pasma", "ISO 3650: brackets of the nominal length in millimetres.", rows),
+        # The standard covers blocks from 0.5 mm: the thinnest belong to the first bracket.
+        brackets("Pasma", "ISO 3650: brackets of the nominal length in millimetres.", rows, first_closed=True),
         cells("Uchylky", "ISO 3650: limit deviations ± of the length at any point by class K, 0, 1, 2.", rows,
               [1, 2, 3, 4]),
         cells("Tolerance", "ISO 3650: tolerances for the variation in length by class K, 0, 1, 2.", rows,

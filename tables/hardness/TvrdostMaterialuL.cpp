@@ -1,6 +1,7 @@
 #include "tables/hardness/TvrdostMaterialuL.h"
 
 #include "frame/DataModul.h"
+#include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/convar.h"
@@ -63,10 +64,16 @@ TListTvrdostMaterialu::TListTvrdostMaterialu()
         napoveda::NastavitKontext(seznam, Kontext);
         if (THlavniRozhrani *okno = hlavni::Okno())
             okno->BarvenRadkuListView(seznam);
+        // Its text comes from the language file when the table is found empty.
+        QLabel *chybi = NovyPopisek(podlist, QStringLiteral("lblTmChybi%1").arg(druh), QString(), 0);
+        chybi->setWordWrap(true);
+        chybi->hide();
         auto *rozvrzeni = new QVBoxLayout(podlist);
         rozvrzeni->setContentsMargins(4, 4, 4, 4);
+        rozvrzeni->addWidget(chybi);
         rozvrzeni->addWidget(seznam);
         FSeznamy[druh] = seznam;
+        FChybi[druh] = chybi;
     }
     lblTmZavorky = Vysvetlivka(this, "lblTmZavorky",
         "() - Hodnoty v závorkách leží mimo definované pásmo standardní zkušební metody, ale mohou být "
@@ -97,4 +104,9 @@ void TListTvrdostMaterialu::pgcTvrdostiChange()
     if (druh < 0 || druh >= int(FSeznamy.size()))
         return;
     NaplnTvrdosti(FSeznamy[druh], druh);
+    // A table the library has no rows for is not part of this release: its tab says so.
+    const bool prazdna = FSeznamy[druh]->itemCount() == 0;
+    if (prazdna)
+        FChybi[druh]->setText(JazykXML.Obecne("rsTVRDOSTNENITABULKA"));
+    FChybi[druh]->setVisible(prazdna);
 }

@@ -32,6 +32,8 @@ public:
 
 private:
     std::array<platform::ListView *, 6> FSeznamy {};
+    // Above each table, the line that shows while the library has no rows for it.
+    std::array<QLabel *, 6> FChybi {};
 };
 
 // Empties Seznam and fills it with table Druh of the hardconv library, one row per record, the

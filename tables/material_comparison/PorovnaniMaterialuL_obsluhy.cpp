@@ -40,6 +40,17 @@ PorovnaniMat::TRadekPorMat RadekDialogu(const TFormPorMatData &Dialog, const QSt
     return radek;
 }
 
+// The page may have opened before the dialog existed (the last page restored at start, the
+// dialogs made after the main window shows): the groups are read when the dialog first needs
+// them, the first chosen.
+void PripravitSkupiny(TFormPorMatData &Dialog)
+{
+    if (Dialog.cbxSkupina->count() > 0)
+        return;
+    NaplnSkupiny(Dialog.cbxSkupina);
+    Dialog.cbxSkupina->setItemIndex(0);
+}
+
 } // namespace
 
 void TListPorovnaniMaterialu::aPorovnaniMaterialuExecute(QObject *)
@@ -80,6 +91,7 @@ void TListPorovnaniMaterialu::aPorMatPridatExecute()
     TFormPorMatData *dialog = FormPorMatData;
     if (!dialog)
         return;
+    PripravitSkupiny(*dialog);
     dialog->ZobrazitPridani();
     if (platform::execDialog(*dialog) == QDialog::Accepted) {
         Zobrazit(PorMat().Pridat(RadekDialogu(*dialog, QString())));
@@ -98,6 +110,7 @@ void TListPorovnaniMaterialu::aPorMatUpravitExecute()
     }
     if (!dialog)
         return;
+    PripravitSkupiny(*dialog);
     dialog->ZobrazitUpravu();
     const PorovnaniMat::TRadekPorMat puvodni = PorMat().Radky()[vybrany];
     // A row of no known group presets no group.

@@ -42,6 +42,8 @@ Document TListCiselneSoustavy::Obsah() const
     for (int i = 0; i < lvCiselneSoustavy->itemCount(); ++i)
         d.table.rows << QStringList { lvCiselneSoustavy->item(i)->caption(),
             lvCiselneSoustavy->item(i)->subItem(0) };
+    // The value is a numeral of its base: a spreadsheet keeps it as text.
+    d.table.textColumns = { 1 };
 
     const QString vzor = QStringLiteral("%-15s %-15s");
     d.txt.rowPattern = vzor;

@@ -23,6 +23,11 @@ namespace {
 
 constexpr int Kontext = 1604;
 
+// The column of the relations to other units and its design width; a value with its
+// uncertainty runs wider, and the column takes the widest text shown.
+constexpr int SloupecVztahu = 3;
+constexpr int SirkaVztahu = 150;
+
 QCheckBox *Volba(QWidget *Rodic, const char *Nazev, const char *Titulek)
 {
     auto *volba = new QCheckBox(QString::fromUtf8(Titulek), Rodic);
@@ -56,8 +61,8 @@ TListJednotkySI::TListJednotkySI()
         volby->addWidget(skupina);
 
     lvJednotkySI = prehledy::NovySeznam(this, "lvJednotkySI", Kontext,
-        { { "Veličina", 210 }, { "Název", 160 }, { "Značka", 80 }, { "Vztah k dalším jednotkám", 150 },
-            { "Skupina", 0 } });
+        { { "Veličina", 210 }, { "Název", 160 }, { "Značka", 80 },
+            { "Vztah k dalším jednotkám", SirkaVztahu }, { "Skupina", 0 } });
     lblSkupinaSI = NovyPopisek(
         this, QStringLiteral("lblSkupinaSI"), QStringLiteral("Skupina vybrané jednotky SI:"), -1);
     lblSkupinaSI->setStyleSheet(QStringLiteral("color: grey; font-weight: bold"));
@@ -122,6 +127,9 @@ void TListJednotkySI::JednotkySiClick()
         JednotkySI.Skupina = static_cast<unsigned char>(i + 1);
         JednotkySI.NaplnSeznam(lvJednotkySI);
     }
+    lvJednotkySI->resizeColumnToContents(SloupecVztahu);
+    if (lvJednotkySI->columnWidth(SloupecVztahu) < SirkaVztahu)
+        lvJednotkySI->setColumnWidth(SloupecVztahu, SirkaVztahu);
 }
 
 void TListJednotkySI::lvJednotkySISelectItem(platform::ListItem *Item, bool Selected)

@@ -238,6 +238,8 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     o.cbeModul = Prvek(new platform::ComboBox(List), Nazev("cbePkOkModul%1", Pismeno));
     o.cbeModul->setEditable(true);
     o.cbeModul->setInsertPolicy(QComboBox::NoInsert);
+    // Free typing: a typed module stays as typed, never completed to a listed one.
+    o.cbeModul->setCompleter(nullptr);
     if (dm && dm->ilModuly)
         o.cbeModul->setIconSize(dm->ilModuly->imageSize());
     hlavni::SvazatFokus(o.cbeModul);

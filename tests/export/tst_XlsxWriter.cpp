@@ -1,72 +1,28 @@
 #include "platform/export/XlsxWriter.h"
 #include "tests/export/ExportFixture.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocale.h"
 
+#include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
-
-#include <clocale>
-#include <string>
 
 using namespace platform::exports;
 
 namespace {
 
-struct SheetCell
-{
-    bool isNumber = false;
-    QString text;
-    double number = 0.0;
-};
-
-QStringList sharedStrings(const QByteArray &xml, QString *error)
-{
-    QStringList strings;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("si"))
-            strings << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return strings;
-}
-
-// The cells of a worksheet part by their reference ("A1"), shared strings resolved.
-QMap<QString, SheetCell> worksheetCells(const QMap<QString, QByteArray> &package, QString *error)
-{
-    const QStringList strings = sharedStrings(package.value(QStringLiteral("xl/sharedStrings.xml")), error);
-    QMap<QString, SheetCell> cells;
-    QXmlStreamReader reader(package.value(QStringLiteral("xl/worksheets/sheet1.xml")));
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement() || reader.name() != QLatin1String("c"))
-            continue;
-        const QString ref = reader.attributes().value(QLatin1String("r")).toString();
-        const QString type = reader.attributes().value(QLatin1String("t")).toString();
-        QString value;
-        while (reader.readNextStartElement())
-            value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        SheetCell cell;
-        if (type == QLatin1String("s")) {
-            cell.text = strings.value(value.toInt());
-        } else if (type == QLatin1String("str") || type == QLatin1String("inlineStr")) {
-            cell.text = value;
-        } else {
-            cell.isNumber = true;
-            cell.number = value.toDouble();
-        }
-        cells.insert(ref, cell);
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return cells;
-}
-
 QString reference(int row, int column)
 {
     return QString(QChar(u'A' + column - 1)) + QString::number(row);
+}
+
+// The workbook of d, rendered in the user's locale and saved in folder.
+QString saved(const Document &d, const QByteArray &locale, const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("export.xlsx"));
+    testsupport::UserLocale user(locale);
+    testsupport::writeFile(path, XlsxWriter().render(d));
+    return path;
 }
 
 } // namespace
@@ -76,60 +32,144 @@ class tst_XlsxWriter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The numbers are written with a decimal point whatever the C library's numeric locale
-    // (the application takes the desktop's, "cs_CZ" writes a comma).
-    void circleWorkbookHoldsTheSpecifiedCells_data()
+    // Rendered with the C library in Czech (printf writes a decimal comma there), the workbook
+    // opens in a real reader: the field values are numbers, the units stay as shown, and the
+    // coordinates, texts that are numbers in the locale, are numbers with their three decimals.
+    void circleWorkbookOpensWithItsCells()
     {
-        QTest::addColumn<QByteArray>("numericLocale");
-        QTest::newRow("C") << QByteArray("C");
-        QTest::newRow("Czech") << QByteArray("cs_CZ.UTF-8");
-    }
-
-    void circleWorkbookHoldsTheSpecifiedCells()
-    {
-        QFETCH(QByteArray, numericLocale);
-        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, numericLocale.constData()))
-            QSKIP("The locale is not installed");
+        QTemporaryDir folder;
         const Document d = fixture::circle();
-        const QByteArray workbook = XlsxWriter().render(d);
-        std::setlocale(LC_NUMERIC, previous.c_str());
-        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(previous.c_str()));
-        const QMap<QString, QByteArray> package = fixture::unzip(workbook);
-        QVERIFY(package.contains(QStringLiteral("[Content_Types].xml")));
-        QString error;
-        const QMap<QString, SheetCell> cells = worksheetCells(package, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-
-        QMap<QString, QString> texts;
-        QMap<QString, double> numbers;
-        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-            if (it->isNumber)
-                numbers.insert(it.key(), it->number);
-            else
-                texts.insert(it.key(), it->text);
-        }
+        const testsupport::ReadWorkbook book = testsupport::readWorkbook(saved(d, "cs_CZ.UTF-8", folder));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Sheet1") });
         // Rows 2 to 7: label, value as a number, unit caption untrimmed; row 8 empty;
         // the list title in row 9, the columns in row 10, the holes from row 11.
-        QCOMPARE(texts.value("A1"), QStringLiteral("Kružnice"));
-        QCOMPARE(texts.value("A2"), QStringLiteral("Počet otvorů"));
-        QCOMPARE(numbers.value("B2"), 8.0);
-        QVERIFY(!cells.contains("C2"));
-        QCOMPARE(texts.value("C3"), QStringLiteral("mm  "));
-        QCOMPARE(texts.value("A7"), QStringLiteral("Úhel mezi otvory (β)"));
-        const QStringList numberCells { "B2", "B3", "B4", "B5", "B6", "B7" };
-        QCOMPARE(numbers.keys(), numberCells);
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(numbers.value(numberCells[i]), d.fields[i].value);
+        QCOMPARE(book.text("A1"), QStringLiteral("Kružnice"));
+        QCOMPARE(book.text("A2"), QStringLiteral("Počet otvorů"));
+        QVERIFY(!book.cells.contains("C2"));
+        QCOMPARE(book.text("C3"), QStringLiteral("mm  "));
+        QCOMPARE(book.text("A7"), QStringLiteral("Úhel mezi otvory (β)"));
+        for (int i = 0; i < 6; ++i) {
+            const QString value = reference(2 + i, 2);
+            QVERIFY2(book.isNumber(value), qPrintable(value));
+            // the library writes 16 significant digits
+            QCOMPARE(book.number(value), d.fields[i].value);
+            QCOMPARE(book.cells.value(value).numberFormat, QStringLiteral("General"));
+        }
         for (int column = 1; column <= 5; ++column)
-            QVERIFY(!cells.contains(reference(8, column)));
-        QCOMPARE(texts.value("A9"), QStringLiteral("Souřadnice"));
+            QVERIFY(!book.cells.contains(reference(8, column)));
+        QCOMPARE(book.text("A9"), QStringLiteral("Souřadnice"));
         for (int column = 1; column <= 5; ++column)
-            QCOMPARE(texts.value(reference(10, column)), d.table.columns[column - 1]);
-        for (int row = 0; row < 8; ++row)
-            for (int column = 1; column <= 5; ++column)
-                QCOMPARE(texts.value(reference(11 + row, column)), d.table.rows[row][column - 1]);
-        QCOMPARE(cells.size(), 1 + 2 + 5 * 3 + 1 + 5 + 8 * 5);
+            QCOMPARE(book.text(reference(10, column)), d.table.columns[column - 1]);
+        for (int row = 0; row < 8; ++row) {
+            for (const int column : { 1, 2, 4 })
+                QCOMPARE(book.text(reference(11 + row, column)), d.table.rows[row][column - 1]);
+            for (const int column : { 3, 5 }) {
+                const QString cell = reference(11 + row, column);
+                QVERIFY2(book.isNumber(cell), qPrintable(cell));
+                PRESNE(book.number(cell), QLocale(QLocale::Czech).toDouble(d.table.rows[row][column - 1]));
+                QCOMPARE(book.cells.value(cell).numberFormat, QStringLiteral("0.000"));
+            }
+        }
+        QCOMPARE(book.cells.size(), 1 + 2 + 5 * 3 + 1 + 5 + 8 * 5);
+    }
+
+    // A text that is a number in the user's locale is a number shown with its decimals (and
+    // its grouping); anything else, the other locale's numbers too, stays text.
+    void textsThatAreNumbers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("format");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("cs decimals") << cs << "0,55" << true << 0.55 << "0.00";
+        QTest::newRow("cs negative") << cs << "-19,134" << true << -19.134 << "0.000";
+        QTest::newRow("cs whole") << cs << "12" << true << 12.0 << "0";
+        QTest::newRow("cs groups") << cs << "1" + nbsp + "234,5" << true << 1234.5 << "#,##0.0";
+        QTest::newRow("cs scientific") << cs << "1,5E-7" << true << 1.5e-7 << "0.0E+00";
+        QTest::newRow("cs tolerance") << cs << "±0,05" << false << 0.0 << "";
+        QTest::newRow("cs with a word") << cs << "0,5 (jemná)" << false << 0.0 << "";
+        QTest::newRow("cs fit") << cs << "H7" << false << 0.0 << "";
+        QTest::newRow("cs english number") << cs << "0.5" << false << 0.0 << "";
+        QTest::newRow("cs ordinal") << cs << "1." << false << 0.0 << "";
+        QTest::newRow("en decimals") << en << "0.55" << true << 0.55 << "0.00";
+        QTest::newRow("en groups") << en << "-1,234,567.25" << true << -1234567.25 << "#,##0.00";
+        QTest::newRow("en czech number") << en << "0,5" << false << 0.0 << "";
+        QTest::newRow("en tolerance") << en << "±0.05" << false << 0.0 << "";
+        QTest::newRow("not a number") << en << "NAN" << false << 0.0 << "";
+    }
+
+    void textsThatAreNumbers()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        testsupport::setLocale(locale);
+        Document d;
+        d.table.columns = { QStringLiteral("Úchylka") };
+        d.table.rows = { { text } };
+        const QList<XlsxWriter::Cell> cells = XlsxWriter::cells(d);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+        QCOMPARE(cells.size(), 2);
+        QCOMPARE(cells[1].isNumber, isNumber);
+        QCOMPARE(cells[1].text, text);
+        if (isNumber) {
+            QFETCH(double, number);
+            PRESNE(cells[1].number, number);
+        }
+        QTEST(cells[1].format, "format");
+    }
+
+    // A column of numerals in other bases stays text, however its texts read.
+    void textColumnKeepsNumerals()
+    {
+        Document d;
+        d.table.columns = { QStringLiteral("Soustava"), QStringLiteral("Hodnota") };
+        d.table.rows = { { "16", "1E5" }, { "2", "00101" } };
+        d.table.textColumns = { 1 };
+        QStringList layout;
+        for (const XlsxWriter::Cell &cell : XlsxWriter::cells(d))
+            layout << reference(cell.row, cell.column) + QLatin1Char('=') + cell.text
+                    + (cell.isNumber ? "#" : "");
+        QCOMPARE(
+            layout, QStringList({ "A2=Soustava", "B2=Hodnota", "A3=16#", "B3=1E5", "A4=2#", "B4=00101" }));
+    }
+
+    // The same in a real reader, in either locale.
+    void numbersOpenAsNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("czech") << QByteArray("cs_CZ.UTF-8")
+                               << QStringList { "0,025", "1 234,5", "±0,05", "0,5 (jemná)" };
+        QTest::newRow("english") << QByteArray("en_US.UTF-8")
+                                 << QStringList { "0.025", "1,234.5", "±0.05", "0.5 (jemná)" };
+    }
+
+    void numbersOpenAsNumbers()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QStringList, texts);
+        Document d;
+        d.title = QStringLiteral("Úchylky");
+        d.table.columns = { QStringLiteral("Hodnota") };
+        for (const QString &text : std::as_const(texts))
+            d.table.rows << QStringList { text };
+        QTemporaryDir folder;
+        const testsupport::ReadWorkbook book = testsupport::readWorkbook(saved(d, locale, folder));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QVERIFY(book.isNumber("A3"));
+        PRESNE(book.number("A3"), 0.025);
+        QCOMPARE(book.cells.value("A3").numberFormat, QStringLiteral("0.000"));
+        QVERIFY(book.isNumber("A4"));
+        PRESNE(book.number("A4"), 1234.5);
+        QCOMPARE(book.cells.value("A4").numberFormat, QStringLiteral("#,##0.0"));
+        QCOMPARE(book.text("A5"), texts[2]);
+        QCOMPARE(book.text("A6"), texts[3]);
     }
 
     void listLayoutAndShortRows()
@@ -144,8 +184,8 @@ private Q_SLOTS:
         for (const XlsxWriter::Cell &cell : cells)
             layout << reference(cell.row, cell.column) + QLatin1Char('=') + cell.text
                     + (cell.isNumber ? "#" : "");
-        const QStringList expected { "A1=Úchylky měrek", "A2=Délka", "B2=Třída", "C2=Úchylka", "A3=10",
-            "B3=K", "A4=20", "B4=0", "C4=0,12" };
+        const QStringList expected { "A1=Úchylky měrek", "A2=Délka", "B2=Třída", "C2=Úchylka", "A3=10#",
+            "B3=K", "A4=20#", "B4=0#", "C4=0,12#" };
         QCOMPARE(layout, expected);
     }
 

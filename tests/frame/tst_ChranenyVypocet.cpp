@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using testsupport::modals;
 
@@ -123,6 +125,43 @@ private Q_SLOTS:
         QCOMPARE(texty,
             QStringList({ "Dělení nulou", "Přetečení čísla s plovoucí čárkou",
                 "Neplatná operace s čísly s plovoucí čárkou" }));
+    }
+
+    // Plain IEEE doubles: a value that is no real number is written as it comes out, silently.
+    void ieeeWritesWhatComesOut_data()
+    {
+        QTest::addColumn<double>("cislo");
+        QTest::addColumn<double>("ocekavano");
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("root of a negative number") << -1.0 << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("division by zero") << 0.0 << inf;
+        QTest::newRow("overflow") << 1e-300 << inf;
+    }
+    void ieeeWritesWhatComesOut()
+    {
+        QFETCH(double, cislo);
+        QFETCH(double, ocekavano);
+        volatile double x = cislo;
+        double pole = 7.0;
+        QVERIFY(modely::VypocitatIEEE(pole, [&] { return x < 0 ? std::sqrt(x) : 1e300 / x; }));
+        QVERIFY(std::isnan(ocekavano) ? std::isnan(pole) : pole == ocekavano);
+        QVERIFY(modals().takeBoxes().isEmpty());
+    }
+
+    // An error the program raises while the formula runs: the box, the field as it was.
+    void ieeeFailureKeepsTheFieldAndShowsTheBox()
+    {
+        convar::rsCHYBA = QStringLiteral("Chyba");
+        double pole = 7.0;
+        modals().expectBox();
+        QVERIFY(!modely::VypocitatIEEE(
+            pole, []() -> double { throw platform::ConversionError(QStringLiteral("x")); }));
+        QCOMPARE(pole, 7.0);
+        const QList<platform::MessageBoxRequest> boxy = modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Výpočet selhal.\rCHYBA: ")
+                + platform::ConversionError(QStringLiteral("x")).message() + QLatin1Char('.'));
     }
 
 private:

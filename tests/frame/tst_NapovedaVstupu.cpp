@@ -55,6 +55,41 @@ private Q_SLOTS:
         }
     }
 
+    // A message takes the text label at once, in red and bold, also over a hint that shows; a
+    // hint covers it only while shown; emptying it leaves a hint that shows alone.
+    void zprava()
+    {
+        QWidget okno;
+        auto *vyplnit = new QLabel(QStringLiteral("Potřebná pole pro vyplnění:"), &okno);
+        auto *coVyplnit = new QLabel(&okno);
+        TNapovedaVstupu napoveda(vyplnit, coVyplnit, TStyl::ZpravovyPopisek);
+        napoveda.Skryt();
+        okno.show();
+        const auto cervena = [&] {
+            return coVyplnit->palette().color(QPalette::WindowText) == QColor(0xFF, 0, 0)
+                && coVyplnit->font().bold();
+        };
+
+        napoveda.Zobrazit(QStringLiteral("A+B"));
+        napoveda.Zprava(QStringLiteral("Zpráva"));
+        QVERIFY(vyplnit->isHidden());
+        QCOMPARE(coVyplnit->text(), QStringLiteral("Zpráva"));
+        QVERIFY(cervena());
+
+        napoveda.Zobrazit(QStringLiteral("A+B"));
+        QCOMPARE(coVyplnit->text(), QStringLiteral("A+B"));
+        napoveda.Skryt();
+        QCOMPARE(coVyplnit->text(), QStringLiteral("Zpráva"));
+        QVERIFY(cervena());
+
+        napoveda.Zobrazit(QStringLiteral("A+B"));
+        napoveda.Zprava(QString());
+        QVERIFY(vyplnit->isVisible());
+        QCOMPARE(coVyplnit->text(), QStringLiteral("A+B"));
+        napoveda.Skryt();
+        QCOMPARE(coVyplnit->text(), QString());
+    }
+
     void text_data()
     {
         QTest::addColumn<QList<QStringList>>("kombinace");

@@ -2,14 +2,18 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using report::FontStyle;
 using report::FontStyles;
@@ -312,19 +316,39 @@ private Q_SLOTS:
                     QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
     }
 
+    // A save that fails (a name the file system refuses, a disk that fills) ends in the error
+    // box, and an earlier file of that name keeps every byte.
+    void failedSaveFromThePreviewShowsTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("name refused")
+            << QString(300, QLatin1Char('x')) + QStringLiteral(".rtf") << QByteArray() << false;
+        QTest::newRow("full disk, rtf") << QStringLiteral("sestava.rtf") << QByteArray("stara") << true;
+        QTest::newRow("full disk, xlsx") << QStringLiteral("sestava.xlsx") << QByteArray("stara") << true;
+    }
+
     void failedSaveFromThePreviewShowsTheErrorBox()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, old);
+        QFETCH(bool, fullDisk);
         QTemporaryDir dir;
         TReportForm form;
         vyplnitFrezovani(form);
-        // a name the file system refuses
-        const QString cesta = dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".rtf"));
+        const QString cesta = dir.filePath(name);
+        if (!old.isEmpty())
+            testsupport::writeFile(cesta, old);
         modals().expectDialog([&](QDialog &dialog) {
             modals().expectDialog([&](QDialog &soubor) {
                 static_cast<QFileDialog &>(soubor).selectFile(cesta);
                 return int(QDialog::Accepted);
             });
             modals().expectBox(platform::mb::IdOk);
+            std::optional<testsupport::FullDisk> plny;
+            if (fullDisk)
+                plny.emplace(200);
             static_cast<report::PreviewDialog &>(dialog).saveAs();
             return int(QDialog::Rejected);
         });
@@ -336,7 +360,9 @@ private Q_SLOTS:
             qPrintable(boxes[0].text));
         QCOMPARE(boxes[0].title, QStringLiteral("Chyba"));
         QCOMPARE(boxes[0].style, platform::mb::IconError);
-        QVERIFY(!QFile::exists(cesta));
+        QCOMPARE(QFile::exists(cesta), !old.isEmpty());
+        QCOMPARE(testsupport::readFile(cesta), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), old.isEmpty() ? 0 : 1);
     }
 
     void printIsCancelledInThePrintDialog()

@@ -2,6 +2,7 @@
 #include "frame/Vystupy.h"
 #include "frame/convar.h"
 #include "platform/XmlDocument.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -189,26 +190,25 @@ private Q_SLOTS:
         QVERIFY(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
-    void failedSaveKeepsTheOldFile()
+    // An export over an existing file on a disk that fills: the error box only, and the old
+    // file keeps every byte, in every format.
+    void fullDiskKeepsTheOldFile_data() { unwritableFileGivesTheErrorBoxOnly_data(); }
+
+    void fullDiskKeepsTheOldFile()
     {
+        QFETCH(int, typ);
         QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("otvory.txt"));
-        {
-            QFile stary(cesta);
-            QVERIFY(stary.open(QIODevice::WriteOnly));
-            stary.write("stary obsah");
-        }
-        QVERIFY(QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(slozka.path()).isWritable()) {
-            QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("The folder stays writable for this user (root)");
-        }
-        Vyplnit(1, cesta);
+        const QString cesta = slozka.filePath(QStringLiteral("otvory.dat"));
+        testsupport::writeFile(cesta, "stary obsah");
+        Vyplnit(typ, cesta);
         testsupport::modals().expectBox();
-        QVERIFY(!Export.ExportDat(Obsah));
-        QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(Precist(cesta), QByteArray("stary obsah"));
+        {
+            testsupport::FullDisk plny(10);
+            QVERIFY(!Export.ExportDat(Obsah));
+        }
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text, QStringLiteral("Nelze uložit soubor"));
+        QCOMPARE(Precist(cesta), QByteArray("stary obsah"));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "otvory.dat" });
     }
 
 private:

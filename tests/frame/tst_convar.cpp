@@ -1,5 +1,6 @@
 #include "frame/convar.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -387,6 +388,30 @@ private Q_SLOTS:
         QVERIFY2(boxes[0].text.startsWith(zacatek) && boxes[0].text.endsWith(QStringLiteral(").)")),
             qPrintable(boxes[0].text));
         QCOMPARE(boxes[0].style, 0x10);
+    }
+
+    // Closing on a full disk: the settings file keeps every byte it had and the writing box
+    // says so, once; the next close with room writes the settings.
+    void fullDiskKeepsTheSettingsFile()
+    {
+        convar::ZapisRegistr(everySettingOffItsDefault());
+        const QByteArray stored = testsupport::readFile(RegistryStore::defaultFilePath());
+        QVERIFY(stored.size() > 1000);
+        convar::NastavitVychoziHodnoty();
+        testsupport::modals().expectBox();
+        {
+            testsupport::FullDisk full(100);
+            convar::ZapisRegistr(convar::TNastaveniOkna());
+        }
+        const auto boxes = testsupport::modals().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Nastavení programu nelze uložit do registru")),
+            qPrintable(boxes[0].text));
+        QCOMPARE(testsupport::readFile(RegistryStore::defaultFilePath()), stored);
+        QCOMPARE(QDir(QFileInfo(RegistryStore::defaultFilePath()).absolutePath()).entryList(QDir::Files),
+            QStringList { QStringLiteral("registry.json") });
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        QVERIFY(testsupport::readFile(RegistryStore::defaultFilePath()) != stored);
     }
 
     void userFolderThatCannotBeMadeIsReported()

@@ -1,4 +1,5 @@
 #include "platform/SafeFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -58,6 +59,63 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new"));
         QVERIFY(!writeAtomically(dir.filePath(QStringLiteral("missing/list.xml")), "x").isEmpty());
+    }
+
+    // A disk that fills during the save: the save says why and the old file stays byte for
+    // byte (or, with none, no file appears), with no temporary file left beside it. A small
+    // file lies in the write buffer until it is flushed, a large one is written at once.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("room");
+        const QByteArray old = "<Polozky><P0><Popis>stary</Popis></P0></Polozky>\n";
+        QTest::newRow("buffered, disk full") << old << 3000 << qint64(0);
+        QTest::newRow("buffered, fills midway") << old << 3000 << qint64(1000);
+        QTest::newRow("written at once") << old << 200000 << qint64(50000);
+        QTest::newRow("no old file") << QByteArray() << 3000 << qint64(1000);
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(int, size);
+        QFETCH(qint64, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        if (!old.isEmpty())
+            testsupport::writeFile(path, old);
+        QString reason;
+        {
+            testsupport::FullDisk full(room);
+            reason = writeAtomically(path, QByteArray(size, 'x'));
+        }
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(QFile::exists(path), !old.isEmpty());
+        QCOMPARE(testsupport::readFile(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), old.isEmpty() ? 0 : 1);
+        // with room again the same save goes through
+        QCOMPARE(writeAtomically(path, QByteArray(size, 'x')), QString());
+        QCOMPARE(testsupport::readFile(path), QByteArray(size, 'x'));
+    }
+
+    // A writer that streams into the file's device and ignores a failed write: the commit
+    // still fails and keeps the old file.
+    void failedStreamingWriteCancelsTheCommit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.html"));
+        testsupport::writeFile(path, "old");
+        AtomicFile file(path);
+        QVERIFY(file.open());
+        {
+            testsupport::FullDisk full(100);
+            file.device().write(QByteArray(100000, 'x'));
+            file.device().write("tail");
+            QVERIFY(!file.commit());
+        }
+        QVERIFY(!file.errorString().isEmpty());
+        QVERIFY(!file.commit());
+        QCOMPARE(testsupport::readFile(path), QByteArray("old"));
     }
 };
 

@@ -99,8 +99,6 @@ private Q_SLOTS:
         radek("h7 at 3150", 3150, "h", "7", 0.0, -0.21);
         radek("IT01 at 500: no warning", 500, "h", "01", 0.0, -0.004);
         radek("H5 above 500: warned, computed", 500.000001, "H", "5", 0.032, 0.0, false, 102);
-        radek("h7 at 0: no bracket", 0, "h", "7", 0.0, 0.0);
-        radek("H7 at -5: no bracket", -5, "H", "7", 0.0, 0.0);
     }
     void uchylky()
     {
@@ -149,11 +147,13 @@ private Q_SLOTS:
                                int kod) {
             QTest::newRow(nazev) << rozmer << QString::fromLatin1(pole) << QString::fromLatin1(stupen) << kod;
         };
+        radek("117 no size: h7 at 0", 0, "h", "7", 117);
+        radek("117 before the other checks: a14 at -5", -5, "a", "14", 117);
         radek("100 above 3150", 3150.0001, "h", "7", 100);
-        radek("101 IT14 at 0", 0, "h", "14", 101);
+        radek("101 IT14 at 0.5", 0.5, "h", "14", 101);
         radek("101 before 104: a14 at 1", 1, "a", "14", 101);
         radek("103 IT0 above 500", 501, "h", "0", 103);
-        radek("104 a at 0", 0, "a", "7", 104);
+        radek("104 a at 0.5", 0.5, "a", "7", 104);
         radek("104 B at 1", 1, "B", "9", 104);
         radek("105 j8 at 5", 5, "j", "8", 105);
         radek("106 t6 at 24", 24, "t", "6", 106);
@@ -215,6 +215,14 @@ private Q_SLOTS:
         QCOMPARE(int(m.CisloChyby), 1);
         PRESNE(m.RozmerHorni, 0.0);
         PRESNE(m.RozmerStred, 0.0);
+
+        // Without a nominal size nothing is derived, whatever the deviations.
+        std::swap(m.UchylkaHorni, m.UchylkaDolni);
+        m.Rozmer = 0;
+        m.Vypocet(false, false);
+        QCOMPARE(int(m.CisloChyby), int(TZakladniUchylky::BezRozmeru));
+        PRESNE(m.RozmerHorni, 0.0);
+        PRESNE(m.RozmerDolni, 0.0);
     }
 
     // A size computation that overflows: code 99 with the reason, the sizes before it written,

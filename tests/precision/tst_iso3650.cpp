@@ -24,7 +24,8 @@ private Q_SLOTS:
             QTest::newRow(nazev) << delka << trida << kod << uchylka << tolerance;
         };
         constexpr int K = 0, t0 = 1, t2 = 3;
-        radek("0.5: not above the table's start", 0.5, K, 901);
+        radek("0.5: the thinnest block, in the first bracket", 0.5, K, 0, 0.2, 0.05);
+        radek("just under 0.5", 0.4999, K, 901);
         radek("0", 0, K, 901);
         radek("below 0", -3, t2, 901);
         radek("0.501 K", 0.501, K, 0, 0.2, 0.05);

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 #include "platform/SaveFolder.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -129,6 +130,18 @@ private Q_SLOTS:
         // a name the file system refuses: nothing, not even a temporary file, is left
         QVERIFY(!s.report->save(format, dir.filePath(QString(300, QLatin1Char('x'))), &error));
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        // a disk that fills: an earlier file keeps every byte
+        const QString old = dir.filePath(QStringLiteral("sestava.old"));
+        testsupport::writeFile(old, "stara");
+        error.clear();
+        {
+            testsupport::FullDisk full(200);
+            QVERIFY(!s.report->save(format, old, &error));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read(old), QByteArray("stara"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList { QStringLiteral("sestava.old") });
     }
 
     void saveReplacesAnExistingFileWhole()

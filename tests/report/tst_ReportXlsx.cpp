@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
 #include "platform/report/XlsxWriter.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocale.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -183,6 +185,42 @@ private Q_SLOTS:
         // the next row keeps its own cells
         QCOMPARE(book.find(QStringLiteral("Úhel")).ref, QStringLiteral("A%1").arg(caption.row() + 1));
         QCOMPARE(book.at(QStringLiteral("B%1").arg(caption.row() + 1)).value, QStringLiteral("30"));
+    }
+
+    // Saved with the C library in the user's locale (printf writes a decimal comma in Czech), the
+    // workbook opens in a real reader, and a value is a number shown with its decimals.
+    void opensInARealReaderInEveryLocale_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("czech") << QByteArray("cs_CZ.UTF-8") << QStringLiteral("0,025");
+        QTest::newRow("english") << QByteArray("en_US.UTF-8") << QStringLiteral("0.025");
+    }
+
+    void opensInARealReaderInEveryLocale()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        s.symbol->setCaption(QString());
+        s.value1->setCaption(shown);
+        QString path;
+        {
+            testsupport::UserLocale user(locale);
+            path = save(s, dir);
+        }
+        const testsupport::ReadWorkbook book = testsupport::readWorkbook(path);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Řezné rychlosti (Soustružení )") });
+        const int row = testsupport::rowOf(book.find(QStringLiteral("Průměr obrobku")));
+        QVERIFY(row > 0);
+        const QString value = QStringLiteral("B%1").arg(row);
+        QVERIFY(book.isNumber(value));
+        PRESNE(book.number(value), 0.025);
+        QCOMPARE(book.cells.value(value).numberFormat, QStringLiteral("0.000"));
+        QCOMPARE(book.text(QStringLiteral("C%1").arg(row)), QStringLiteral("mm"));
+        QVERIFY(book.isNumber(QStringLiteral("B%1").arg(row + 1)));
     }
 
     void cellsKeepTheDesignsLook()

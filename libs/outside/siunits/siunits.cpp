@@ -115,9 +115,12 @@ struct Jednotka
     int Skupina;
 };
 
-// After the SI Brochure, 8th edition (2006): table 1 (base units), table 3 (derived units with
-// special names; activity, absorbed dose and dose equivalent form group 3), table 6 (units
-// accepted for use with the SI) and table 7 (units whose values are obtained experimentally).
+// After the SI Brochure: base units (group 1), derived units with special names (group 2;
+// activity, absorbed dose and dose equivalent form group 3), units accepted for use with the SI
+// (group 4) and, in group 5, the electronvolt, the dalton and the astronomical unit with their
+// values of the 9th edition (2019, updated 2022): the electronvolt exact since the elementary
+// charge is fixed, the dalton the CODATA 2018 value, the astronomical unit exact as the IAU
+// defined it in 2012.
 constexpr Jednotka Jednotky[] = {
     { "SIDelka", "SIMetr", "m", "", 1 },
     { "SIHmotnost", "SIKilogram", "kg", "", 1 },
@@ -161,10 +164,10 @@ constexpr Jednotka Jednotky[] = {
     { "SIObjem", "SILitr", "l, L", "1 l = 1 dm³ = 10⁻³ m³", 4 },
     { "SIHmotnost", "SITuna", "t", "1 t = 10³ kg", 4 },
 
-    { "SIEnergie", "SIElektronvolt", "eV", "1 eV = 1,602 176 53(14)·10⁻¹⁹ J", 5 },
-    { "SIHmotnost", "SIDalton", "Da", "1 Da = 1,660 538 86(28)·10⁻²⁷ kg", 5 },
+    { "SIEnergie", "SIElektronvolt", "eV", "1 eV = 1,602 176 634·10⁻¹⁹ J", 5 },
+    { "SIHmotnost", "SIDalton", "Da", "1 Da = 1,660 539 066 60(50)·10⁻²⁷ kg", 5 },
     { "SIHmotnost", "SIAtomovaHmotnostniJednotka", "u", "1 u = 1 Da", 5 },
-    { "SIDelka", "SIAstronomickaJednotka", "ua", "1 ua = 1,495 978 706 91(6)·10¹¹ m", 5 },
+    { "SIDelka", "SIAstronomickaJednotka", "au", "1 au = 149 597 870 700 m", 5 },
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 // of section "Polozky" of the language file.
 
 // The ISO 513 kinds of hard cutting materials: "key of the kind;ISO designation;family", family
-// 0 cemented carbides (HW, HF, HT, HC), 1 ceramics (CA, CM, CN, CC), 2 diamond (DP, DM),
+// 0 cemented carbides (HW, HF, HT, HC), 1 ceramics (CA, CM, CN, CR, CC), 2 diamond (DP, DM),
 // 3 boron nitride (BL, BH, BC).
 PELVANT_TABLE_EXPORT void TvrdeMaterialy(QStringList &Seznam);
 

@@ -83,6 +83,8 @@ QString schemeTail(const QString &keyStart, const QString &code)
         return u'F' + code.mid(1);
     static const QHash<QChar, QString> words {
         { u'%', "Proc" },
+        { u'(', "KomS" },
+        { u')', "KomK" },
         { u':', "Hlavni" },
         { u'/', "Del" },
         { u'=', "Rovn" },
@@ -227,8 +229,7 @@ void tst_nccodes::codesAndKeys_data()
 
     QTest::newRow("SinC addresses") << "SinCAdresy"
                                     << "sinCadresa" << Order::None << false
-                                    << RowKeys { { 10, "sinCadresaI" }, { 11, "sinCadresaI" },
-                                           { 31, "sinCadresaKomS" }, { 32, "sinCadresaKomK" } };
+                                    << RowKeys { { 10, "sinCadresaI" }, { 11, "sinCadresaI" } };
     QTest::newRow("SinD addresses") << "SinDAdresy"
                                     << "sinDadresa" << Order::None << true << RowKeys();
     QTest::newRow("HeidenIso addresses") << "HeidenIsoAdresy"
@@ -361,7 +362,7 @@ void tst_nccodes::pinnedRecords_data()
     pin("SinC addresses SPF", "SinCAdresy", 20, "sinCadresaSPF;SPF;x;x;x");
     pin("SinC addresses percent", "SinCAdresy", 28, "sinCadresaProc;%;x;x;x");
     pin("SinC addresses comment start", "SinCAdresy", 31, "sinCadresaKomS;(;x;x;x");
-    pin("SinC addresses comment end", "SinCAdresy", 32, "sinCadresaKomK;(;x;x;x");
+    pin("SinC addresses comment end", "SinCAdresy", 32, "sinCadresaKomK;);x;x;x");
 
     pin("SinD addresses semicolon", "SinDAdresy", 7, "sinDadresaKomZ;;;x;x;x");
     pin("SinD addresses equals", "SinDAdresy", 9, "sinDadresaRovn;=;x;x;x");

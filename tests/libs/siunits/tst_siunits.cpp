@@ -73,9 +73,33 @@ private Q_SLOTS:
         QVERIFY(
             list.contains(QString::fromUtf8("SISila;SINewton;N;kg\xc2\xb7m\xc2\xb7s\xe2\x81\xbb\xc2\xb2;2")));
         QVERIFY(list.contains(QStringLiteral("SICas;SIHodina;h;1 h = 3 600 s;4")));
-        QVERIFY(list.filter(QStringLiteral("SIElektronvolt"))
-                    .constFirst()
-                    .contains(QStringLiteral("1,602 176 53(14)")));
+    }
+
+    // The units of group 5 with the values of the SI Brochure's 9th edition, in the locale's
+    // decimal separator.
+    void currentValues_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("record");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("electronvolt, exact, comma")
+            << cs << QStringLiteral("SIEnergie;SIElektronvolt;eV;1 eV = 1,602 176 634·10⁻¹⁹ J;5");
+        QTest::newRow("electronvolt, exact, point")
+            << en << QStringLiteral("SIEnergie;SIElektronvolt;eV;1 eV = 1.602 176 634·10⁻¹⁹ J;5");
+        QTest::newRow("dalton, CODATA 2018")
+            << cs << QStringLiteral("SIHmotnost;SIDalton;Da;1 Da = 1,660 539 066 60(50)·10⁻²⁷ kg;5");
+        QTest::newRow("astronomical unit, exact")
+            << en << QStringLiteral("SIDelka;SIAstronomickaJednotka;au;1 au = 149 597 870 700 m;5");
+    }
+    void currentValues()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, record);
+        QLocale::setDefault(locale);
+        QStringList list;
+        JednotkySI(list);
+        QVERIFY2(
+            list.contains(record), qPrintable(list.filter(record.section(QLatin1Char(';'), 1, 1)).join('|')));
     }
 };
 

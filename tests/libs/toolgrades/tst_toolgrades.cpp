@@ -25,13 +25,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("record");
         const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("kinds") << TExport(TvrdeMaterialy) << cs << 3 << 13 << "NmDiamantDP;DP;2";
+        QTest::newRow("kinds") << TExport(TvrdeMaterialy) << cs << 3 << 14 << "NmDiamantDP;DP;2";
         QTest::newRow("carbides, comma")
             << TExport(OznaceniSlinuteKarbidy) << cs << 5 << 15 << "HW;1700;1550;14,7;K20";
         QTest::newRow("carbides, point")
             << TExport(OznaceniSlinuteKarbidy) << en << 5 << 15 << "HW;750;1800;7.2;P01";
         QTest::newRow("ceramics") << TExport(OznaceniKeramika) << cs << 4 << 7
                                   << QString::fromUtf8("CM;Al₂O₃ + TiC;Al₂O₃ + 30 % TiC;NmKeramikaSmesna");
+        // ISO 513 puts whisker-reinforced alumina in CR, not among the mixed ceramics.
+        QTest::newRow("reinforced ceramics")
+            << TExport(OznaceniKeramika) << cs << 4 << 7
+            << QString::fromUtf8("CR;Al₂O₃ + SiCw;Al₂O₃ + 25 % SiC;NmKeramikaVyztuzena");
         QTest::newRow("diamond") << TExport(OznaceniDiamant) << cs << 6 << 6
                                  << QString::fromUtf8("DP;PCD 10 µm;8500;4,0;540;NmDiamantStredni");
         QTest::newRow("boron nitride")
@@ -62,7 +66,7 @@ private Q_SLOTS:
         }
     }
 
-    // The ISO 513 kinds by family: four carbides, four ceramics, two diamonds, three nitrides.
+    // The ISO 513 kinds by family: four carbides, five ceramics, two diamonds, three nitrides.
     void kindsByFamily()
     {
         QStringList list;
@@ -73,7 +77,7 @@ private Q_SLOTS:
             codes[f[2].toInt()] += f[1] + QLatin1Char(' ');
         }
         QCOMPARE(codes[0], QStringLiteral("HW HF HT HC "));
-        QCOMPARE(codes[1], QStringLiteral("CA CM CN CC "));
+        QCOMPARE(codes[1], QStringLiteral("CA CM CN CR CC "));
         QCOMPARE(codes[2], QStringLiteral("DP DM "));
         QCOMPARE(codes[3], QStringLiteral("BL BH BC "));
     }

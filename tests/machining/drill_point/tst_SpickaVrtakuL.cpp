@@ -1,10 +1,10 @@
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/drill_point/SpickaVrtakuL.h"
-#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
@@ -78,6 +78,7 @@ private Q_SLOTS:
             FormObrazek->hide();
         pripravek::Zavrit(FOkno);
         convar::PrepocetUhlu = true;
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     }
 
     // The page opens on 118° with the table of 212 drills at that angle, in the locale's format
@@ -132,6 +133,43 @@ private Q_SLOTS:
         FList->Tlacitko(V::Spicka)->click();
         PRESNE(FList->Pole(V::Spicka)->value(), 0.0);
         QCOMPARE(platform::fontStyle(FList->Pole(V::Spicka)), FontStyle());
+        QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
+    }
+
+    // A cone has a point only for an angle between 0° and 180°: any other typed angle gives an
+    // information box, and the result field keeps what it showed, unmarked.
+    void uhelBezSpicky_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("uhel");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("point length at 200°") << cs << V::Spicka << "200";
+        QTest::newRow("point length at 180°") << cs << V::Spicka << "180";
+        QTest::newRow("point length at 180,5°") << cs << V::Spicka << "180,5";
+        QTest::newRow("point length at 180.5°, decimal point") << en << V::Spicka << "180.5";
+        QTest::newRow("diameter at 200°, decimal point") << en << V::Prumer << "200";
+    }
+    void uhelBezSpicky()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(V, vysledek);
+        QFETCH(QString, uhel);
+        testsupport::setLocale(jazyk);
+        Vyplnit({ { V::Prumer, 10 }, { V::Spicka, 5 } });
+        platform::NumericEdit *pole = FList->Pole(V::Uhel);
+        QVERIFY(testsupport::showFocused(*FOkno, pole));
+        pole->selectAll();
+        QTest::keyClicks(pole, uhel);
+        const double pred = FList->Pole(vysledek)->value();
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton);
+        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
+        QVERIFY(boxy[0].style & platform::mb::IconInformation);
+        PRESNE(FList->Pole(vysledek)->value(), pred);
+        QCOMPARE(platform::fontStyle(FList->Pole(vysledek)), FontStyle());
         QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
     }
 

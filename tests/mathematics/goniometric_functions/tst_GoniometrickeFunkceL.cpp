@@ -60,7 +60,11 @@ private Q_SLOTS:
         FList = pripravek::Otevrit<L>(*FOkno, "aGoniometrickeFunkce", "tsGoniometrickeFunkce");
         QVERIFY(FList);
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     void tabulka_data()
     {
@@ -99,7 +103,6 @@ private Q_SLOTS:
         QTest::addColumn<double>("hodnota");
         QTest::addColumn<QList<QPointF>>("bod");
         QTest::addColumn<bool>("vysledek");
-        QTest::newRow("tangent pole 90") << int(Tg) << 90.0 << 0.0 << QList<QPointF> {} << false;
         QTest::newRow("tangent 90.5 negative")
             << int(Tg) << 90.5 << -114.58865 << QList<QPointF> { { 90.5, -114.5886501293088 } } << false;
         QTest::newRow("sine 30") << int(Sin) << 30.0 << 0.5 << QList<QPointF> { { 30, 0.49999999999999994 } }
@@ -123,43 +126,106 @@ private Q_SLOTS:
         QCOMPARE(StrankaGonFunkce.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fieldBackground(FList->jvceGfHodnota) == platform::toQColor(Spocitana), vysledek);
         QCOMPARE(platform::fontStyle(FList->jvceGfHodnota).testFlag(FontStyleFlag::Bold), vysledek);
-        if (hodnota == 0.0) {
-            QVERIFY(FList->jvceGfUhel->displayText().isEmpty());
-            QVERIFY(FList->jvceGfHodnota->displayText().isEmpty());
-        }
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
     }
 
     void uhel_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<double>("hodnota");
-        QTest::addColumn<QString>("text"); // the angle field's text; empty: its value is 90
-        QTest::addColumn<bool>("vysledek");
-        QTest::newRow("sine 1") << int(Sin) << 1.0 << QString() << true;
-        QTest::newRow("sine 1.5 undefined") << int(Sin) << 1.5 << QStringLiteral("NAN") << false;
-        QTest::newRow("cotangent 0") << int(Cotg) << 0.0 << QString() << true;
-        QTest::newRow("secant 0 undefined") << int(Sec) << 0.0 << QStringLiteral("NAN") << false;
+        QTest::newRow("sine 1") << int(Sin) << 1.0;
+        QTest::newRow("cotangent 0") << int(Cotg) << 0.0;
     }
 
-    // The angle button: 90 with its point and marks, "NAN" without point, flag or marks.
+    // The angle button: 90 with its point, the flag and the marks.
     void uhel()
     {
         QFETCH(int, typ);
         QFETCH(double, hodnota);
-        QFETCH(QString, text);
-        QFETCH(bool, vysledek);
         Funkce(typ);
         pripravek::Zadat(FList->jvceGfHodnota, hodnota);
         FList->btnGfUhel->click();
-        if (text.isEmpty()) {
-            PRESNE(FList->jvceGfUhel->value(), 90.0);
-            QCOMPARE(Bod(), QList<QPointF>({ QPointF(90, hodnota) }));
-        } else {
-            QCOMPARE(FList->jvceGfUhel->displayText(), text);
-            QVERIFY(Bod().isEmpty());
+        PRESNE(FList->jvceGfUhel->value(), 90.0);
+        QCOMPARE(Bod(), QList<QPointF>({ QPointF(90, hodnota) }));
+        QVERIFY(StrankaGonFunkce.SpravnyVysledek);
+        QCOMPARE(platform::fieldBackground(FList->jvceGfUhel), platform::toQColor(Spocitana));
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+    }
+
+    // A pole of the function (value button) or a value no angle has (angle button), typed key
+    // by key with either decimal separator: the typed field keeps its text, the other one is
+    // emptied, no point, no valid result, no marks, and the message label says why until the
+    // next change.
+    void nedefinovano_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("zUhlu"); // the value button, from the angle typed
+        QTest::addColumn<QString>("zapis"); // typed, with a point for the decimal separator
+        QTest::addColumn<QString>("klic");
+        const QString pol = QStringLiteral("rsFUNKCENEDEFINOVANA");
+        const QString obor = QStringLiteral("rsMIMODEFINICNIOBOR");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: tan 90", j.constData()) << locale << int(Tg) << true << "90" << pol;
+            QTest::addRow("%s: sec 270", j.constData()) << locale << int(Sec) << true << "270" << pol;
+            QTest::addRow("%s: cotg 180", j.constData()) << locale << int(Cotg) << true << "180" << pol;
+            QTest::addRow("%s: cosec 360", j.constData()) << locale << int(Cosec) << true << "360" << pol;
+            QTest::addRow("%s: asin 1.5", j.constData()) << locale << int(Sin) << false << "1.5" << obor;
+            QTest::addRow("%s: acos 1.00001", j.constData())
+                << locale << int(Cos) << false << "1.00001" << obor;
+            QTest::addRow("%s: asec 0.5", j.constData()) << locale << int(Sec) << false << "0.5" << obor;
+            QTest::addRow("%s: acosec 0.25", j.constData())
+                << locale << int(Cosec) << false << "0.25" << obor;
+            QTest::addRow("%s: asec 0", j.constData()) << locale << int(Sec) << false << "0" << obor;
+            QTest::addRow("%s: acosec 0", j.constData()) << locale << int(Cosec) << false << "0" << obor;
         }
-        QCOMPARE(StrankaGonFunkce.SpravnyVysledek, vysledek);
-        QCOMPARE(platform::fieldBackground(FList->jvceGfUhel) == platform::toQColor(Spocitana), vysledek);
+    }
+    void nedefinovano()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(bool, zUhlu);
+        QFETCH(QString, zapis);
+        QFETCH(QString, klic);
+        testsupport::setLocale(locale);
+        Funkce(typ);
+        platform::NumericEdit *vstup = zUhlu ? FList->jvceGfUhel : FList->jvceGfHodnota;
+        platform::NumericEdit *vysledek = zUhlu ? FList->jvceGfHodnota : FList->jvceGfUhel;
+        // A result of an earlier press stands in the field the press empties.
+        pripravek::Zadat(vysledek, 0.75);
+        const QString text = zapis.replace(QLatin1Char('.'), locale.decimalPoint());
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClicks(vstup, text);
+        QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
+        // The typed value stays as typed (0 shows as an empty field).
+        QCOMPARE(vstup->value(), locale.toDouble(text));
+        QCOMPARE(vstup->displayText(), vstup->value() == 0 ? QString() : text);
+        QCOMPARE(vysledek->displayText(), QString());
+        PRESNE(vysledek->value(), 0.0);
+        QVERIFY(Bod().isEmpty());
+        QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
+        for (platform::NumericEdit *pole : { vstup, vysledek }) {
+            QVERIFY(platform::fieldBackground(pole) != platform::toQColor(Spocitana));
+            QVERIFY(!platform::fontStyle(pole).testFlag(FontStyleFlag::Bold));
+        }
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), pripravek::Obecne(klic.toLatin1().constData()));
+        QVERIFY(FList->lblHlaseniGonioFunkce->isVisible());
+
+        // A preview is refused; a new function and any change remove the message.
+        testsupport::modals().expectBox();
+        FOkno->aNahledExecute(nullptr);
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, pripravek::Obecne("rsNENIVYPOCITANO"));
+        QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
+        Funkce((typ + 1) % 6);
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+        Funkce(typ);
+        QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClick(vstup, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vstup, QStringLiteral("1"));
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
     }
 
     // A negative value is not inverted: the angle stays, no point.

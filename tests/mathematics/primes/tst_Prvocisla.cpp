@@ -9,13 +9,15 @@ using Prvocisla::Hledat;
 
 namespace {
 
-// The list as the trial division of odd candidates by the primes found so far gives it: 2,
-// then each odd candidate up to 2 · (Max div 2) + 1 that no stored prime up to the first one
+// The list as the trial division of odd candidates by the primes found so far gives it: 2 from
+// a maximum of 2 on, then each odd candidate up to Max that no stored prime up to the first one
 // above trunc(sqrt) + 2 divides.
 std::vector<quint32> DelenimZkouskou(qint32 Max)
 {
+    if (Max < 2)
+        return {};
     std::vector<quint32> prvocisla { 2 };
-    for (qint32 i = 1; i <= Max / 2; ++i) {
+    for (qint32 i = 1; 2 * i + 1 <= Max; ++i) {
         const quint32 kandidat = 2 * quint32(i) + 1;
         const auto r = quint32(std::sqrt(double(kandidat)));
         bool prvocislo = true;
@@ -87,13 +89,18 @@ private Q_SLOTS:
         QTest::addColumn<qint32>("max");
         QTest::addColumn<qsizetype>("pocet");
         QTest::addColumn<QList<quint32>>("konec");
-        QTest::newRow("2 lists the odd number above") << 2 << qsizetype(2) << QList<quint32> { 2, 3 };
+        QTest::newRow("0") << 0 << qsizetype(0) << QList<quint32> {};
+        QTest::newRow("1") << 1 << qsizetype(0) << QList<quint32> {};
+        QTest::newRow("2 lists nothing above") << 2 << qsizetype(1) << QList<quint32> { 2 };
         QTest::newRow("3") << 3 << qsizetype(2) << QList<quint32> { 2, 3 };
-        QTest::newRow("10") << 10 << qsizetype(5) << QList<quint32> { 3, 5, 7, 11 };
+        QTest::newRow("10") << 10 << qsizetype(4) << QList<quint32> { 2, 3, 5, 7 };
         QTest::newRow("11") << 11 << qsizetype(5) << QList<quint32> { 3, 5, 7, 11 };
-        QTest::newRow("100") << 100 << qsizetype(26) << QList<quint32> { 89, 97, 101 };
+        QTest::newRow("100") << 100 << qsizetype(25) << QList<quint32> { 83, 89, 97 };
+        QTest::newRow("2^16 + 1, a prime at an odd maximum")
+            << 65537 << qsizetype(6543) << QList<quint32> { 65521, 65537 };
         QTest::newRow("10^7") << 10000000 << qsizetype(664579)
                               << QList<quint32> { 9999971, 9999973, 9999991 };
+        QTest::newRow("10^8") << 100000000 << qsizetype(5761455) << QList<quint32> { 99999971, 99999989 };
     }
 
     void listsOfKnownMaxima()
@@ -103,7 +110,8 @@ private Q_SLOTS:
         QFETCH(QList<quint32>, konec);
         const std::vector<quint32> seznam = Seznam(max);
         QCOMPARE(qsizetype(seznam.size()), pocet);
-        QCOMPARE(seznam.front(), 2u);
+        if (pocet > 0)
+            QCOMPARE(seznam.front(), 2u);
         const QList<quint32> posledni(seznam.end() - konec.size(), seznam.end());
         QCOMPARE(posledni, konec);
         QVERIFY(seznam.capacity() >= seznam.size());
@@ -121,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(hotovo);
         QCOMPARE(prubeh.size(), qsizetype(500000 / Prvocisla::DelkaUseku + 1));
         QVERIFY(std::is_sorted(prubeh.begin(), prubeh.end()));
-        QCOMPARE(prubeh.constLast(), 1000001u);
+        QCOMPARE(prubeh.constLast(), 999999u);
 
         prubeh.clear();
         const auto zruseno = Hledat(

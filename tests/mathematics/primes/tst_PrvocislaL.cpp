@@ -68,13 +68,19 @@ private:
             radky << FList->Seznam().Text(i);
         return radky;
     }
-    // Presses the button with maximum Max and waits for the list; the count label's texts.
+    // Types maximum Max key by key, presses the button and waits for the list; the count
+    // label's texts.
     QStringList Vypocet(int Max)
     {
-        pripravek::Zadat(FList->jvsePrvocisla, Max);
+        if (!testsupport::showFocused(*FOkno, FList->jvsePrvocisla))
+            return {};
+        QTest::keyClick(FList->jvsePrvocisla, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(FList->jvsePrvocisla, QString::number(Max));
+        if (FList->jvsePrvocisla->value() != Max)
+            return {};
         QSignalSpy pocet(FList, &L::lblPrvocislaPocetChanged);
         QSignalSpy konec(FList, &L::VypocetSkoncil);
-        FList->btnPrvocisla->click();
+        QTest::mouseClick(FList->btnPrvocisla, Qt::LeftButton);
         if (!konec.wait(300000))
             return {};
         QStringList texty;
@@ -97,7 +103,11 @@ private Q_SLOTS:
         FList = pripravek::Otevrit<L>(*FOkno, "aPrvocisla", "tsPrvocisla");
         QVERIFY(FList);
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     // Opening: command code, the verdict of the initial 2, a valid result with an empty list.
     void otevreni()
@@ -160,27 +170,42 @@ private Q_SLOTS:
         QCOMPARE(FList->Seznam().Pocet(), 0);
     }
 
-    // The list, the last progress text and the count; an even maximum lists the odd number above.
+    // The primes up to the maximum typed, none above it: the list, the last progress text (the
+    // last odd number tested; none for 2) and the count, under either locale.
     void seznam_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("max");
         QTest::addColumn<QStringList>("konec");
         QTest::addColumn<int>("pocet");
-        QTest::newRow("2") << 2 << QStringList { "2", "3" } << 2;
-        QTest::newRow("10") << 10 << QStringList { "5", "7", "11" } << 5;
-        QTest::newRow("11") << 11 << QStringList { "5", "7", "11" } << 5;
-        QTest::newRow("100") << 100 << QStringList { "89", "97", "101" } << 26;
-        QTest::newRow("10^7") << 10000000 << QStringList { "9999971", "9999973", "9999991" } << 664579;
+        QTest::addColumn<QString>("prubeh");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("2") << cs << 2 << QStringList { "2" } << 1 << QString();
+        QTest::newRow("3") << cs << 3 << QStringList { "2", "3" } << 2 << QStringLiteral("3 / 3");
+        QTest::newRow("10") << cs << 10 << QStringList { "3", "5", "7" } << 4 << QStringLiteral("9 / 10");
+        QTest::newRow("11") << cs << 11 << QStringList { "5", "7", "11" } << 5 << QStringLiteral("11 / 11");
+        QTest::newRow("100") << cs << 100 << QStringList { "83", "89", "97" } << 25
+                             << QStringLiteral("99 / 100");
+        QTest::newRow("100, en") << en << 100 << QStringList { "83", "89", "97" } << 25
+                                 << QStringLiteral("99 / 100");
+        QTest::newRow("10^8, en") << en << 100000000 << QStringList { "99999971", "99999989" } << 5761455
+                                  << QStringLiteral("99999999 / 100000000");
     }
     void seznam()
     {
+        QFETCH(QLocale, locale);
         QFETCH(int, max);
         QFETCH(QStringList, konec);
         QFETCH(int, pocet);
+        QFETCH(QString, prubeh);
+        testsupport::setLocale(locale);
         const QStringList texty = Vypocet(max);
-        QVERIFY(texty.size() >= 3);
+        QVERIFY(texty.size() >= 2);
         QCOMPARE(texty.first(), QString());
-        QCOMPARE(texty[texty.size() - 2], QStringLiteral("%1 / %2").arg(2 * (max / 2) + 1).arg(max));
+        if (prubeh.isEmpty())
+            QCOMPARE(texty.size(), 2);
+        else
+            QCOMPARE(texty[texty.size() - 2], prubeh);
         QCOMPARE(texty.last(),
             pripravek::Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": ") + QString::number(pocet));
         QCOMPARE(FList->lblPrvocislaPocet->text(), texty.last());
@@ -226,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(FList->lblPrvocislaPocet->text(), QString());
 
         // A later search runs normally.
-        QCOMPARE(Vypocet(60).last(), pripravek::Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": 18"));
+        QCOMPARE(Vypocet(60).last(), pripravek::Obecne("rsPOCETPRVOCISEL") + QStringLiteral(": 17"));
     }
 
     // Closing the window in the middle of a search stops it before the sheet goes.
@@ -312,9 +337,9 @@ private Q_SLOTS:
             QCOMPARE(bunka.column, 1);
             sloupec << bunka.text;
         }
-        QCOMPARE(sloupec, QStringList({ "Prvočísla", m, "2", "3", "5", "7", "11" }));
+        QCOMPARE(sloupec, QStringList({ "Prvočísla", m, "2", "3", "5", "7" }));
         QStringList odstavce = platform::exports::DocxWriter::paragraphs(d);
-        QCOMPARE(odstavce.mid(0, 7), QStringList({ "Prvočísla-", m, "2", "3", "5", "7", "11" }));
+        QCOMPARE(odstavce.mid(0, 6), QStringList({ "Prvočísla-", m, "2", "3", "5", "7" }));
         QCOMPARE(d.docx.fontName, QStringLiteral("Courier New"));
     }
 

@@ -122,7 +122,8 @@ private Q_SLOTS:
         Radek("alpha 6: a and R", &M::VypocetUhelA, O, 6, { { &M::StranaA, 3 }, { &M::PolomerO, 2.5 } },
             &M::UhelA, alfa);
         Radek("alpha 7: area, b, c", &M::VypocetUhelA, O, 7,
-            { { &M::Obsah, 6 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } }, &M::UhelA, alfa);
+            { { &M::Obsah, 6 }, { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } }, &M::UhelA,
+            alfa);
         Radek("alpha 8: perimeter, b, c", &M::VypocetUhelA, O, 8,
             { { &M::Obvod, 12 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } }, &M::UhelA, alfa);
         Radek("alpha 10: r, perimeter, a", &M::VypocetUhelA, O, 10,
@@ -195,6 +196,114 @@ private Q_SLOTS:
                 = std::find_if(vstupy.begin(), vstupy.end(), [p](const auto &v) { return v.first == p; });
             PRESNE(m.*p, vstup == vstupy.end() ? 7.0 : vstup->second);
         }
+    }
+
+    // Variants 4 to 7 find an angle by its sine. With the three sides known the law of cosines
+    // takes θ or 180° − θ; without them θ is the result and a 180° − θ that fits beside the
+    // other known angles is the second triangle's angle. Every other field is 0 here.
+    void uhelZeSinu_data()
+    {
+        QTest::addColumn<Metoda>("metoda");
+        QTest::addColumn<int>("varianta");
+        QTest::addColumn<THodnoty>("vstupy");
+        QTest::addColumn<Pole>("pole");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<double>("druhy");
+        const THodnoty strany346 = { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 6 } };
+        const double plocha346 = 5.332682251925386;
+        QTest::newRow("gamma 7: 3, 4, 6 and the area as its field shows it")
+            << &M::VypocetUhelC << 7 << strany346 + THodnoty { { &M::Obsah, 5.333 } } << &M::UhelC
+            << 117.27299176736267 << 0.0;
+        QTest::newRow("gamma 7: 3, 4, 6 at full precision")
+            << &M::VypocetUhelC << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelC
+            << 117.27961273597809 << 0.0;
+        QTest::newRow("alpha 7: 3, 4, 6 stays acute")
+            << &M::VypocetUhelA << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelA
+            << 26.38432974940797 << 0.0;
+        QTest::newRow("beta 7: 3, 4, 6 stays acute")
+            << &M::VypocetUhelB << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelB
+            << 36.33605751461394 << 0.0;
+        QTest::newRow("beta 6: a 5, b 7, c and R as their fields show them")
+            << &M::VypocetUhelB << 6
+            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514 },
+                   { &M::PolomerO, 3.511 }, { &M::UhelC, 40 } }
+            << &M::UhelB << 94.53661590139919 << 0.0;
+        QTest::newRow("beta 6: a 5, b 7, c and R at full precision")
+            << &M::VypocetUhelB << 6
+            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514076758504616 },
+                   { &M::PolomerO, 3.5113283847412236 }, { &M::UhelC, 40 } }
+            << &M::UhelB << 94.60365460202934 << 0.0;
+        QTest::newRow("gamma 4: ha and b, obtuse by the sides")
+            << &M::VypocetUhelC << 4
+            << THodnoty { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 6 }, { &M::VyskaA, 3.555 } }
+            << &M::UhelC << 117.28340967969983 << 0.0;
+        const THodnoty ssa
+            = { { &M::StranaA, 6 }, { &M::StranaB, 8 }, { &M::UhelA, 40 }, { &M::PolomerO, 4.667 } };
+        QTest::newRow("beta 6: SSA 6, 8, 40 allows two triangles")
+            << &M::VypocetUhelB << 6 << ssa << &M::UhelB << 58.990471601547746 << 121.00952839845226;
+        QTest::newRow("beta 6: SSA 8, 6, 40 allows one")
+            << &M::VypocetUhelB << 6
+            << THodnoty { { &M::StranaA, 8 }, { &M::StranaB, 6 }, { &M::UhelA, 40 }, { &M::PolomerO, 6.223 } }
+            << &M::UhelB << 28.821508256356825 << 0.0;
+        QTest::newRow("alpha 4: hb and c alone allow two")
+            << &M::VypocetUhelA << 4 << THodnoty { { &M::VyskaB, 3 }, { &M::StranaC, 5 } } << &M::UhelA
+            << 36.86989764584402 << 143.13010235415598;
+        QTest::newRow("alpha 5: a right gamma leaves no room")
+            << &M::VypocetUhelA << 5 << THodnoty { { &M::VyskaC, 3 }, { &M::StranaB, 5 }, { &M::UhelC, 90 } }
+            << &M::UhelA << 36.86989764584402 << 0.0;
+        QTest::newRow("alpha 6: a = 2R gives 90, one triangle")
+            << &M::VypocetUhelA << 6 << THodnoty { { &M::StranaA, 5 }, { &M::PolomerO, 2.5 } } << &M::UhelA
+            << 90.0 << 0.0;
+        QTest::newRow("gamma 7: an area too large is NaN, no second")
+            << &M::VypocetUhelC << 7 << THodnoty { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::Obsah, 7 } }
+            << &M::UhelC << NaN << 0.0;
+    }
+    void uhelZeSinu()
+    {
+        QFETCH(Metoda, metoda);
+        QFETCH(int, varianta);
+        QFETCH(THodnoty, vstupy);
+        QFETCH(Pole, pole);
+        QFETCH(double, ocekavano);
+        QFETCH(double, druhy);
+        M m = pripravek::Model<M>(Vsechna, 0, vstupy);
+        m.DruhyUhel = 55;
+        QVERIFY((m.*metoda)(trtObecny, quint16(varianta)));
+        PRESNE(m.*pole, ocekavano);
+        PRESNE(m.DruhyUhel, druhy);
+    }
+
+    // Sides (0 or NaN: not known) that break the triangle inequality, and two known interior
+    // angles that reach 180°, form no triangle.
+    void mozny_data()
+    {
+        QTest::addColumn<QList<double>>("strany");
+        QTest::addColumn<QList<double>>("uhly");
+        QTest::addColumn<bool>("strany_ok");
+        QTest::addColumn<bool>("uhly_ok");
+        QTest::newRow("3, 4, 5 and 30, 60, 90")
+            << QList<double> { 3, 4, 5 } << QList<double> { 30, 60, 90 } << true << true;
+        QTest::newRow("1, 2, 10 and 100, 80")
+            << QList<double> { 1, 2, 10 } << QList<double> { 100, 80, 0 } << false << false;
+        QTest::newRow("degenerate 1, 2, 3 and 90, 90 apart")
+            << QList<double> { 3, 1, 2 } << QList<double> { 90, 0, 90 } << false << false;
+        QTest::newRow("10 alone in the middle")
+            << QList<double> { 1, 10, 2 } << QList<double> { 0, 120, 60 } << false << false;
+        QTest::newRow("two sides known, one angle 179")
+            << QList<double> { 1, 0, 10 } << QList<double> { 179, 0, 0 } << true << true;
+        QTest::newRow("NaN is not known")
+            << QList<double> { NaN, 2, 10 } << QList<double> { NaN, 100, 80 } << true << false;
+        QTest::newRow("just below 180")
+            << QList<double> { 5, 5, 9.999 } << QList<double> { 100, 79.999, 0 } << true << true;
+    }
+    void mozny()
+    {
+        QFETCH(QList<double>, strany);
+        QFETCH(QList<double>, uhly);
+        QFETCH(bool, strany_ok);
+        QFETCH(bool, uhly_ok);
+        QCOMPARE(StranyMozne(strany[0], strany[1], strany[2]), strany_ok);
+        QCOMPARE(UhlyMozne(uhly[0], uhly[1], uhly[2]), uhly_ok);
     }
 
     // The triangle's formulas leave their own angle and value in the goniometric model.

@@ -1,11 +1,11 @@
 #include "frame/HlavniRozhrani.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/Vlastnosti.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "frame/ObrazekF.h"
 #include "mathematics/triangle/TrojuhelnikL.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
@@ -37,6 +37,8 @@ using platform::FontStyleFlag;
 namespace {
 
 using THodnoty = QList<std::pair<V, double>>;
+// Fields and the texts typed into them, with a point for the decimal separator.
+using TZapis = QList<std::pair<V, QString>>;
 
 const QList<V> Vsechny = { V::StranaA, V::StranaB, V::StranaC, V::PolomerO, V::PolomerV, V::MeziStredy,
     V::VyskaA, V::VyskaB, V::VyskaC, V::TezniceA, V::TezniceB, V::TezniceC, V::PrumetnaA, V::PrumetnaB,
@@ -53,6 +55,7 @@ constexpr convar::TColor Stribrna = 0x00C0C0C0;
 } // namespace
 
 Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(TZapis)
 Q_DECLARE_METATYPE(V)
 
 // The triangle sheet in the real main window with the shell's 3 decimal places: types, results
@@ -71,6 +74,33 @@ private:
     void Vyplnit(const THodnoty &Hodnoty)
     {
         pripravek::Vyplnit([this](V v) { return Pole(v); }, Vsechny, Hodnoty);
+    }
+    // Types each text key by key into its field, with the decimal separator of the locale.
+    void Napsat(const TZapis &Zapis)
+    {
+        for (const auto &[v, text] : Zapis) {
+            QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
+            QTest::keyClicks(Pole(v), QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        }
+    }
+    // Presses the result buttons in order with the mouse.
+    void Stisknout(const QList<V> &Tlacitka)
+    {
+        for (V v : Tlacitka)
+            QTest::mouseClick(Tlacitko(v), Qt::LeftButton);
+    }
+    // A number as the fields show it in the current locale.
+    static QString Cislo(const char *Text)
+    {
+        return QString::fromLatin1(Text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    }
+    QString Zprava() const { return FList->lblHlaseniTrojuhelnik->text(); }
+    // Adds the rows of a case table once for each decimal separator, named by the locale.
+    template<typename F> static void ProObaZapisy(F Radky)
+    {
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) })
+            Radky(locale.name().toLatin1().constData(), locale);
     }
     QString Napoveda(V v)
     {
@@ -234,14 +264,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("right, leg above hypotenuse")
             << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 } } << V::StranaA << QStringLiteral("NAN");
-        QTest::newRow("general, beta 100 and gamma 90")
-            << 3 << THodnoty { { V::UhelB, 100 }, { V::UhelC, 90 } } << V::UhelA << QString();
-        QTest::newRow("general, b and c only")
-            << 3 << THodnoty { { V::StranaA, 9 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO
+        QTest::newRow("general, alpha of a perimeter below side a")
+            << 3 << THodnoty { { V::StranaA, 5 }, { V::PolomerV, 1 }, { V::Obvod, 8 } } << V::UhelA
             << QString();
-        QTest::newRow("general, sides 1, 2, 5")
-            << 3 << THodnoty { { V::StranaA, 1 }, { V::StranaB, 2 }, { V::StranaC, 5 } } << V::PolomerV
-            << QStringLiteral("NAN");
+        QTest::newRow("general, R from the sides alone")
+            << 3 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO
+            << QString();
     }
     void bezVysledku()
     {
@@ -258,6 +286,188 @@ private Q_SLOTS:
         for (const auto &[v, h] : hodnoty)
             QCOMPARE(platform::fontStyle(Pole(v)), FontStyle());
         QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle());
+        QCOMPARE(Zprava(), QString());
+    }
+
+    // An angle found by its sine (variants 4 to 7) with the three sides known: the law of
+    // cosines tells an obtuse angle from its acute twin; the variant's inputs are marked. The
+    // values pass through the fields at 3 places (R 3,511 gives 94,537) or at all places.
+    void tupyUhel_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("vsechnaMista");
+        QTest::addColumn<TZapis>("zapis");
+        QTest::addColumn<QList<V>>("stisky");
+        QTest::addColumn<double>("ocekavano");
+        QTest::addColumn<QList<V>>("vstupy");
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            const TZapis strany346 = { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "6" } };
+            QTest::addRow("%s: 3, 4, 6, the area, then gamma", Nazev)
+                << Locale << false << strany346 << QList<V> { V::Obsah, V::UhelC } << 117.273
+                << QList<V> { V::Obsah, V::StranaA, V::StranaB };
+            QTest::addRow("%s: 3, 4, 6 at all places", Nazev)
+                << Locale << true << strany346 << QList<V> { V::Obsah, V::UhelC } << 117.27961273597809
+                << QList<V> { V::Obsah, V::StranaA, V::StranaB };
+            const TZapis ab40 = { { V::StranaA, "5" }, { V::StranaB, "7" }, { V::UhelC, "40" } };
+            const QList<V> stisky = { V::StranaC, V::Obsah, V::PolomerO, V::UhelB };
+            QTest::addRow("%s: 5, 7, 40; c, the area, R, then beta", Nazev)
+                << Locale << false << ab40 << stisky << 94.537 << QList<V> { V::StranaB, V::PolomerO };
+            QTest::addRow("%s: 5, 7, 40 at all places", Nazev)
+                << Locale << true << ab40 << stisky << 94.60365460202934
+                << QList<V> { V::StranaB, V::PolomerO };
+            QTest::addRow("%s: 3, 4, 4.5 and an area, beta stays acute", Nazev)
+                << Locale << false
+                << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "4.5" },
+                       { V::Obsah, "5.333" } }
+                << QList<V> { V::UhelB } << 52.192 << QList<V> { V::Obsah, V::StranaA, V::StranaC };
+        });
+    }
+    void tupyUhel()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, vsechnaMista);
+        QFETCH(TZapis, zapis);
+        QFETCH(QList<V>, stisky);
+        QFETCH(double, ocekavano);
+        QFETCH(QList<V>, vstupy);
+        testsupport::setLocale(locale);
+        convar::VsechnaDesetinnaMista = vsechnaMista;
+        FOkno->NastavFormatyCisel();
+        Typ(3);
+        Napsat(zapis);
+        Stisknout(stisky);
+        const V vysledek = stisky.constLast();
+        if (vsechnaMista)
+            QVERIFY2(
+                qAbs(Pole(vysledek)->value() - ocekavano) < 1e-9, qPrintable(Pole(vysledek)->displayText()));
+        else
+            QCOMPARE(Pole(vysledek)->displayText(), Cislo(QByteArray::number(ocekavano, 'f', 3).constData()));
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
+        for (V v : vstupy)
+            QCOMPARE(platform::fieldBackground(Pole(v)), platform::toQColor(convar::HodnotyVstupu));
+        QCOMPARE(Zprava(), QString());
+    }
+
+    // Side, side and the angle opposite the shorter one: the angle sought by its sine has an
+    // obtuse twin that fits as well. The first is shown and marked; the message label names the
+    // second. A hint covers the message while the mouse is on a button; typing removes it.
+    void druhyTrojuhelnik_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<TZapis>("zapis");
+        QTest::addColumn<QString>("beta");
+        QTest::addColumn<QString>("druhy"); // empty: no second triangle
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            QTest::addRow("%s: 6, 8, 40", Nazev)
+                << Locale << TZapis { { V::StranaA, "6" }, { V::StranaB, "8" }, { V::UhelA, "40" } }
+                << QStringLiteral("58.99") << QStringLiteral("121.01");
+            QTest::addRow("%s: 6, 8, 40.5", Nazev)
+                << Locale << TZapis { { V::StranaA, "6" }, { V::StranaB, "8" }, { V::UhelA, "40.5" } }
+                << QStringLiteral("59.996") << QStringLiteral("120.004");
+            QTest::addRow("%s: 8, 6, 40 has one", Nazev)
+                << Locale << TZapis { { V::StranaA, "8" }, { V::StranaB, "6" }, { V::UhelA, "40" } }
+                << QStringLiteral("28.822") << QString();
+        });
+    }
+    void druhyTrojuhelnik()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(TZapis, zapis);
+        QFETCH(QString, beta);
+        QFETCH(QString, druhy);
+        testsupport::setLocale(locale);
+        Typ(3);
+        Napsat(zapis);
+        Stisknout({ V::PolomerO, V::UhelB });
+        QCOMPARE(Pole(V::UhelB)->displayText(), Cislo(beta.toLatin1().constData()));
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(Pole(V::UhelB)), FontStyle(FontStyleFlag::Bold));
+        const QString zprava = druhy.isEmpty()
+            ? QString()
+            : pripravek::Obecne("rsDRUHYTROJUHELNIK")
+                  .arg(Tlacitko(V::UhelB)->text(), Cislo(druhy.toLatin1().constData()));
+        QCOMPARE(Zprava(), zprava);
+        if (druhy.isEmpty())
+            return;
+        QVERIFY(Zprava().contains(QStringLiteral("Úhel (β)")));
+
+        QVERIFY(Napoveda(V::UhelA) != zprava);
+        QVERIFY(FList->lblTrojuhVyplnit->isVisible());
+        Q_EMIT Tlacitko(V::UhelA)->mouseLeft();
+        QVERIFY(FList->lblTrojuhVyplnit->isHidden());
+        QCOMPARE(Zprava(), zprava);
+        QCOMPARE(FList->lblHlaseniTrojuhelnik->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+
+        Napsat({ { V::StranaC, "1" } });
+        QCOMPARE(Zprava(), QString());
+        QVERIFY(!StrankaTrojuhelnik.SpravnyVysledek);
+    }
+
+    // Known sides that break the triangle inequality, or two known interior angles that reach
+    // 180°: any result button says so, computes nothing and marks nothing. The field sought does
+    // not count, so a stale value there does not block its own computation.
+    void nemoznyTrojuhelnik_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<TZapis>("zapis");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("klic"); // empty: computed
+        QTest::addColumn<QString>("text");
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            const TZapis strany = { { V::StranaA, "1" }, { V::StranaB, "2" }, { V::StranaC, "10" } };
+            const QString s = QStringLiteral("rsNENITROJUHELNIKSTRANY");
+            const QString u = QStringLiteral("rsNENITROJUHELNIKUHLY");
+            QTest::addRow("%s: 1, 2, 10, perimeter", Nazev)
+                << Locale << 3 << strany << V::Obvod << s << QString();
+            QTest::addRow("%s: 1, 2, 10, area", Nazev) << Locale << 3 << strany << V::Obsah << s << QString();
+            QTest::addRow("%s: 1, 2, 10, r", Nazev) << Locale << 3 << strany << V::PolomerV << s << QString();
+            QTest::addRow("%s: 2.5, 2.5, 5 flat, alpha", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, "2.5" }, { V::StranaB, "2.5" }, { V::StranaC, "5" } }
+                << V::UhelA << s << QString();
+            QTest::addRow("%s: alpha 100, beta 80, gamma", Nazev)
+                << Locale << 3 << TZapis { { V::UhelA, "100" }, { V::UhelB, "80" } } << V::UhelC << u
+                << QString();
+            QTest::addRow("%s: beta 100, gamma 90, alpha", Nazev)
+                << Locale << 3 << TZapis { { V::UhelB, "100" }, { V::UhelC, "90" } } << V::UhelA << u
+                << QString();
+            QTest::addRow("%s: right, alpha 90.5, side a", Nazev)
+                << Locale << 0 << TZapis { { V::UhelA, "90.5" }, { V::StranaC, "5" } } << V::StranaA << u
+                << QString();
+            QTest::addRow("%s: a stale gamma is recomputed", Nazev)
+                << Locale << 3 << TZapis { { V::UhelA, "30.5" }, { V::UhelB, "40" }, { V::UhelC, "150" } }
+                << V::UhelC << QString() << QStringLiteral("109.5");
+        });
+    }
+    void nemoznyTrojuhelnik()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(TZapis, zapis);
+        QFETCH(V, vysledek);
+        QFETCH(QString, klic);
+        QFETCH(QString, text);
+        testsupport::setLocale(locale);
+        Typ(typ);
+        Napsat(zapis);
+        Stisknout({ vysledek });
+        QCOMPARE(Pole(vysledek)->displayText(), Cislo(text.toLatin1().constData()));
+        QCOMPARE(Zprava(), klic.isEmpty() ? QString() : pripravek::Obecne(klic.toLatin1().constData()));
+        QCOMPARE(StrankaTrojuhelnik.SpravnyVysledek, klic.isEmpty());
+        if (klic.isEmpty())
+            return;
+        for (V v : Vsechny) {
+            if (typ == 0 && (v == V::UhelC || v == V::UhelC1))
+                continue;
+            const QByteArray nazev = Pole(v)->objectName().toUtf8();
+            QVERIFY2(platform::fontStyle(Pole(v)) == FontStyle(), nazev);
+            for (convar::TColor barva : { Spocitana, Nepocitana })
+                QVERIFY2(platform::fieldBackground(Pole(v)) != platform::toQColor(barva), nazev);
+        }
+        // The next change removes the message.
+        Napsat({ { V::MeziStredy, "1" } });
+        QCOMPARE(Zprava(), QString());
     }
 
     // Results and their marks that depend on the type or on the side: variant 16 of the sides

@@ -56,7 +56,11 @@ private Q_SLOTS:
         QVERIFY(FList);
     }
 
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     void resultsInMillimetresAndMicrometres_data()
     {
@@ -98,11 +102,41 @@ private Q_SLOTS:
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylMerUchylka));
     }
 
+    // The thinnest blocks of the standard, 0.5 mm, belong to the first bracket: class K gives
+    // ±0.20 µm and 0.05 µm. Typed as a user does, with either decimal separator.
+    void halfMillimetreBlocks_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("delka");
+        QTest::addColumn<QStringList>("vysledky");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::Czechia) << "0,5"
+                                       << QStringList({ "0,00020", "0,200", "0,00005", "0,050" });
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.5"
+                                       << QStringList({ "0.00020", "0.200", "0.00005", "0.050" });
+    }
+
+    void halfMillimetreBlocks()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, delka);
+        QFETCH(QStringList, vysledky);
+        testsupport::setLocale(jazyk);
+        QVERIFY(testsupport::showFocused(*FOkno, FList->jvceUchylMerDelka));
+        QTest::keyClicks(FList->jvceUchylMerDelka, delka);
+        QVERIFY(testsupport::showFocused(*FOkno, FList->cbxUchylMerTrida));
+        QTest::keyClicks(FList->cbxUchylMerTrida, QStringLiteral("K"));
+        QCOMPARE(FList->cbxUchylMerTrida->currentText(), QStringLiteral("K"));
+        QTest::mouseClick(FList->bbUchylMerUchylky, Qt::LeftButton);
+        QCOMPARE(Vysledky(), vysledky);
+        QVERIFY(Presnost::UchylkyMerek.SpravnyVysledek);
+        QCOMPARE(Seznam()->itemCount(), 1);
+    }
+
     void refusedLengths_data()
     {
         QTest::addColumn<double>("delka");
         QTest::addColumn<QString>("klic");
-        QTest::newRow("0.5") << 0.5 << "uch901";
+        QTest::newRow("just under 0.5") << 0.499 << "uch901";
         QTest::newRow("0") << 0.0 << "uch901";
         QTest::newRow("1000.001") << 1000.001 << "uch990";
     }

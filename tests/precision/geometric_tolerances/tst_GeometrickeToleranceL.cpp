@@ -64,7 +64,12 @@ private Q_SLOTS:
         QVERIFY(FList);
     }
 
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        convar::DoSeznamu = true;
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     void openingShowsTheFirstKindWithItsDegrees()
     {
@@ -81,9 +86,8 @@ private Q_SLOTS:
         QCOMPARE(FList->cbxGeoTolStupen->currentIndex(), 0);
         QVERIFY(!FList->cbxGeoTolRelativni->isEnabled());
         QVERIFY(!FList->lblGeoTolRelativni->isEnabled());
-        // The list takes rows only from the result button.
-        QVERIFY(!FList->lvGeometrickeTolerance->Pridat());
-        QCOMPARE(FList->lvGeometrickeTolerance->Lista()->actions().size(), 3);
+        // "Přidat", "Smazat", a separator and "Smazat vše", as on the other sheets.
+        QCOMPARE(FList->lvGeometrickeTolerance->Lista()->actions().size(), 4);
     }
 
     // The model's numbers, shown in the fields' formats (mm to four places here); the list row
@@ -272,6 +276,53 @@ private Q_SLOTS:
         convar::DoSeznamu = true;
         QVERIFY(Presnost::GeometrickeTolerance.SpravnyVysledek);
         QCOMPARE(Seznam()->itemCount(), 0);
+    }
+
+    // "Přidat" on the list's tool bar adds the result shown, also with automatic adding off; a
+    // result that an input change has dropped is not added.
+    void addActionAddsTheResultShown_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("rozmer");
+        QTest::addColumn<QString>("tolerance");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::Czechia) << "12,5"
+                                       << "0,0050 mm (5,000 µm)";
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "12.5"
+                                       << "0.0050 mm (5.000 µm)";
+    }
+
+    void addActionAddsTheResultShown()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, rozmer);
+        QFETCH(QString, tolerance);
+        testsupport::setLocale(jazyk);
+        convar::DoSeznamu = false;
+        const auto napsat = [this](const QString &Text) {
+            QVERIFY(testsupport::showFocused(*FOkno, FList->jvceGeoTolJmenovity));
+            FList->jvceGeoTolJmenovity->selectAll();
+            QTest::keyClicks(FList->jvceGeoTolJmenovity, Text);
+        };
+        napsat(rozmer);
+        QVERIFY(testsupport::showFocused(*FOkno, FList->cbxGeoTolStupen));
+        QTest::keyClicks(FList->cbxGeoTolStupen, QStringLiteral("7"));
+        QTest::mouseClick(FList->bbGeoTolTolerance, Qt::LeftButton);
+        QCOMPARE(Seznam()->itemCount(), 0);
+
+        QAction *pridat = FList->lvGeometrickeTolerance->Pridat();
+        QVERIFY(pridat);
+        QCOMPARE(pridat->objectName(), QStringLiteral("aGeoTolPridat"));
+        QCOMPARE(
+            pridat->text(), pripravek::Text(QStringLiteral("FormHlavni"), QStringLiteral("aGeoTolPridat")));
+        QWidget *tlacitko = FList->lvGeometrickeTolerance->Lista()->widgetForAction(pridat);
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QCOMPARE(Seznam()->itemCount(), 1);
+        QCOMPARE(Seznam()->item(0)->caption(), FList->rgpGeoTolerance->item(0));
+        QCOMPARE(Seznam()->item(0)->subItems(), QStringList({ rozmer + QStringLiteral(" (7)"), tolerance }));
+
+        napsat(QStringLiteral("13"));
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QCOMPARE(Seznam()->itemCount(), 1);
     }
 
     // Kinds by IT grade insert the level as row 04 and move the tolerance to rows 05 and 06.

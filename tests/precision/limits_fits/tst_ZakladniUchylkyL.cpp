@@ -1,12 +1,16 @@
 #include "frame/ReportF.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
+#include "platform/export/TextEncoding.h"
+#include "platform/export/Writer.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
+#include "precision/ExportSeznamu.h"
 #include "precision/PolovinaF.h"
 #include "precision/Presnost.h"
 #include "precision/SeznamVysledku.h"
@@ -74,6 +78,40 @@ private:
 
     platform::ListView *Seznam() const { return FList->lvZakladniUchylky->Seznam(); }
 
+    // Types Text into a numeric field as a user does: focus, select all, delete, the keys.
+    void Napsat(platform::NumericEdit *Pole, const QString &Text)
+    {
+        QVERIFY(testsupport::showFocused(*FOkno, Pole));
+        Pole->selectAll();
+        QTest::keyClick(Pole, Qt::Key_Delete);
+        QTest::keyClicks(Pole, Text);
+    }
+
+    // Chooses the item Text of a selector by typing it, as a user picks a field or a grade.
+    void Zvolit(QComboBox *Vyber, const QString &Text)
+    {
+        QVERIFY(testsupport::showFocused(*FOkno, Vyber));
+        QTest::keyClicks(Vyber, Text);
+        QCOMPARE(Vyber->currentText(), Text);
+    }
+
+    // Closes the window, which saves the settings, and starts again as a new process does: the
+    // settings at their defaults, a new window that reads them and opens the last calculation.
+    void Restartovat()
+    {
+        QVERIFY(FOkno->close());
+        testsupport::modals().verifyAllUsed();
+        FormPolovina = nullptr;
+        FOkno.reset();
+        convar::NastavitVychoziHodnoty();
+        FOkno = std::make_unique<TFormHlavni>();
+        FormPolovina = new TFormPolovina(FOkno.get());
+        FOkno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FOkno.get()));
+        FList = qobject_cast<L *>(FOkno->List(QStringLiteral("tsZakladniUchylky")));
+        QVERIFY(FList);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -90,13 +128,14 @@ private Q_SLOTS:
         FormPolovina = nullptr;
         pripravek::Zavrit(FOkno);
         convar::NastaveniNactena = false;
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     }
 
     void resultIsShownMarkedDrawnAndListed()
     {
         Spocitat(40, QStringLiteral("H"), QStringLiteral("7"));
-        QCOMPARE(
-            Vysledky(), QStringList({ "0,0250", "25,0", "0,0250", "0,0000", "40,025", "40,000", "40,012" }));
+        QCOMPARE(Vysledky(),
+            QStringList({ "0,0250", "25,0", "0,0250", "0,0000", "40,0250", "40,0000", "40,0125" }));
         QVERIFY(Presnost::ZakladniUchylky.SpravnyVysledek);
         QVERIFY(presnost::JeVypocteno(FList->jvceZakUchylStred));
         QVERIFY(platform::fontStyle(FList->jvceZakUchylStred).testFlag(platform::FontStyleFlag::Bold));
@@ -107,11 +146,11 @@ private Q_SLOTS:
             QVERIFY(!platform::fontStyle(p).testFlag(platform::FontStyleFlag::Bold));
         }
         QCOMPARE(PoctyBodu(), QList<int>({ 1, 1, 1, 1, 0 }));
-        QCOMPARE(FList->chZakladniUchylky->Body(3).constFirst(), QPointF(3, 40.012));
+        QCOMPARE(FList->chZakladniUchylky->Body(3).constFirst(), QPointF(3, 40.0125));
         QCOMPARE(Seznam()->itemCount(), 1);
         QCOMPARE(Seznam()->item(0)->caption(), QStringLiteral("40,000 H7 (0,0250/0,0000)"));
         QCOMPARE(
-            Seznam()->item(0)->subItems().join(QLatin1Char(';')), QStringLiteral("40,025;40,000;40,012"));
+            Seznam()->item(0)->subItems().join(QLatin1Char(';')), QStringLiteral("40,0250;40,0000;40,0125"));
     }
 
     void openingRestoresTheSavedSelectionUntilAResult()
@@ -130,6 +169,27 @@ private Q_SLOTS:
         pripravek::Otevrit(*FOkno, "aZakladniUchylky", "tsZakladniUchylky");
         QCOMPARE(FList->cbxZakUchylPole->currentIndex(), 0);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
+    }
+
+    // The field and grade chosen at close come back at the next start, also when a result was
+    // computed before the choice (p6, then H7 after a result).
+    void fieldAndGradeSurviveARestart()
+    {
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("p"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("6"));
+        Restartovat();
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("B01"));
+        QCOMPARE(FList->cbxZakUchylPole->currentText(), QStringLiteral("p"));
+        QCOMPARE(FList->cbxZakUchylStupen->currentText(), QStringLiteral("6"));
+
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("40"));
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        QCOMPARE(FList->jvceZakUchylUchylkaDolni->displayText(), QStringLiteral("0,0260"));
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("H"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("7"));
+        Restartovat();
+        QCOMPARE(FList->cbxZakUchylPole->currentText(), QStringLiteral("H"));
+        QCOMPARE(FList->cbxZakUchylStupen->currentText(), QStringLiteral("7"));
     }
 
     void chartSeriesAndClickHint()
@@ -180,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(boxy[0].style & styl);
         QCOMPARE(FList->focusWidget(), FList->jvceZakUchylJmenovity);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
-        QCOMPARE(FList->jvceZakUchylRozmerHorni->displayText(), QStringLiteral("40,025"));
+        QCOMPARE(FList->jvceZakUchylRozmerHorni->displayText(), QStringLiteral("40,0250"));
         QVERIFY(!presnost::JeVypocteno(FList->jvceZakUchylStred));
         QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
         QCOMPARE(Seznam()->itemCount(), 1);
@@ -192,6 +252,102 @@ private Q_SLOTS:
             nahled[0].text, pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
     }
 
+    // ISO 286 starts above 0: an empty or zero size is refused with an information box in
+    // either mode; the focus goes to the size and the result shown before stays, unmarked.
+    void sizeAboveZeroRequired_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("rozmer");
+        QTest::addColumn<bool>("iso");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("empty") << cs << "" << true;
+        QTest::newRow("zero") << cs << "0" << true;
+        QTest::newRow("zero with decimals, decimal point") << en << "0.000" << true;
+        QTest::newRow("empty, deviations typed") << cs << "" << false;
+        QTest::newRow("zero, deviations typed, decimal point") << en << "0" << false;
+    }
+
+    void sizeAboveZeroRequired()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, rozmer);
+        QFETCH(bool, iso);
+        testsupport::setLocale(jazyk);
+        Spocitat(40, QStringLiteral("H"), QStringLiteral("7"));
+        const QString horni = FList->jvceZakUchylRozmerHorni->displayText();
+        if (!iso) {
+            QTest::mouseClick(FList->chkZakUchylPouzivat, Qt::LeftButton, {},
+                QPoint(6, FList->chkZakUchylPouzivat->height() / 2));
+            QVERIFY(!FList->chkZakUchylPouzivat->isChecked());
+            Napsat(FList->jvceZakUchylUchylkaHorni, QStringLiteral("1"));
+            Napsat(FList->jvceZakUchylUchylkaDolni, QStringLiteral("-1"));
+        }
+        Napsat(FList->jvceZakUchylJmenovity, rozmer);
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Zadejte jmenovitý rozměr větší než 0."));
+        QVERIFY(boxy[0].style & platform::mb::IconInformation);
+        QCOMPARE(FList->focusWidget(), FList->jvceZakUchylJmenovity);
+        QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
+        QCOMPARE(FList->jvceZakUchylRozmerHorni->displayText(), horni);
+        QVERIFY(!presnost::JeVypocteno(FList->jvceZakUchylStred));
+        QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
+        QCOMPARE(Seznam()->itemCount(), 1);
+    }
+
+    // Limit and mean sizes carry the places of the tolerance fields, so js6 at 30 shows its
+    // limits as they are: on the sheet, in the list, the report and the exported list.
+    void limitsWithTheTolerancePlaces_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QStringList>("rozmery"); // upper, lower, mean
+        QTest::newRow("decimal comma")
+            << QLocale(QLocale::Czech, QLocale::Czechia) << QStringList({ "30,0065", "29,9935", "30,0000" });
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                       << QStringList({ "30.0065", "29.9935", "30.0000" });
+    }
+
+    void limitsWithTheTolerancePlaces()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QStringList, rozmery);
+        testsupport::setLocale(jazyk);
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("30"));
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("js"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("6"));
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        QCOMPARE(
+            (QStringList { FList->jvceZakUchylRozmerHorni->displayText(),
+                FList->jvceZakUchylRozmerDolni->displayText(), FList->jvceZakUchylStred->displayText() }),
+            rozmery);
+        QCOMPARE(Seznam()->itemCount(), 1);
+        QCOMPARE(Seznam()->item(0)->subItems(), rozmery);
+        const TReportForm &r = pripravek::Sestava("B01");
+        QCOMPARE((QStringList { r.rllblHodnota(6)->caption(), r.rllblHodnota(7)->caption(),
+                     r.rllblHodnota(8)->caption() }),
+            rozmery);
+        const platform::exports::Document d = presnost::ObsahStranky(
+            FOkno.get(), QStringLiteral("tsZakladniUchylky"), {}, { QStringLiteral("lvZakladniUchylky") });
+        const QString csv = platform::exports::decodeWindows1250(
+            platform::exports::Writer::create(platform::exports::Format::Csv)->render(d));
+        for (const QString &rozmer : rozmery)
+            QVERIFY2(csv.contains(rozmer), qPrintable(csv));
+    }
+
+    // Above 500 mm ISO 286-1 defines the fields d to u and D to U only; the box names them.
+    void fieldsDefinedAboveFiveHundred()
+    {
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("600"));
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("c"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("7"));
+        QCOMPARE(
+            testsupport::onlyBoxText([this] { QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton); }),
+            QStringLiteral(
+                "Pro jmenovité rozměry nad 500 mm jsou stanovena jen toleranční pole d až u a D až U."));
+    }
+
     void warningAboveFiveHundredThenResult()
     {
         testsupport::modals().expectBox();
@@ -201,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, Uch("uch102"));
         QVERIFY(boxy[0].style & platform::mb::IconWarning);
         QVERIFY(Presnost::ZakladniUchylky.SpravnyVysledek);
-        QCOMPARE(FList->jvceZakUchylRozmerDolni->displayText(), QStringLiteral("600,000"));
+        QCOMPARE(FList->jvceZakUchylRozmerDolni->displayText(), QStringLiteral("600,0000"));
         QVERIFY(FList->jvceZakUchylTolerance->value() > 0);
     }
 
@@ -231,7 +387,7 @@ private Q_SLOTS:
             testsupport::typeKeys(pole, klavesy);
         }
         FList->bbZakUchylStredClick();
-        QCOMPARE(FList->jvceZakUchylStred->displayText(), QStringLiteral("24,950"));
+        QCOMPARE(FList->jvceZakUchylStred->displayText(), QStringLiteral("24,9500"));
         QCOMPARE(Seznam()->item(0)->caption(), QStringLiteral("25,000 (0,1000/-0,2000)"));
         const TReportForm &r = pripravek::Sestava("B01");
         QCOMPARE(r.rllblHodnota(1)->caption(), QStringLiteral("25,000 [0,1000/-0,2000 ]"));

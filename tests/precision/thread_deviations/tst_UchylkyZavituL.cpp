@@ -1,5 +1,6 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
+#include "platform/NumberText.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -17,6 +18,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -73,6 +75,34 @@ private:
         for (const platform::MessageBoxRequest &b : testsupport::modals().takeBoxes())
             texty << b.text;
         return texty;
+    }
+
+    // A click on the radio button Text of the family's thread type.
+    void Kliknout(int Rodina, const QString &Text)
+    {
+        for (QRadioButton *b : FList->rgpUchylZavTyp[Rodina]->findChildren<QRadioButton *>()) {
+            if (b->text() == Text) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                QVERIFY(b->isChecked());
+                return;
+            }
+        }
+        QFAIL(qPrintable(Text));
+    }
+
+    // Chooses item Text of a combo box from the keyboard: typed, or, as a blank would open the
+    // list, with the arrow keys.
+    void Zvolit(platform::ComboBox *Vyber, const QString &Text)
+    {
+        QVERIFY(testsupport::showFocused(*FOkno, Vyber));
+        if (Text.contains(QLatin1Char(' '))) {
+            QTest::keyClick(Vyber, Qt::Key_Home);
+            while (Vyber->text() != Text && Vyber->itemIndex() + 1 < Vyber->count())
+                QTest::keyClick(Vyber, Qt::Key_Down);
+        } else {
+            QTest::keyClicks(Vyber, Text);
+        }
+        QCOMPARE(Vyber->text(), Text);
     }
 
     static void CeskyFormat()
@@ -255,6 +285,68 @@ private Q_SLOTS:
         QCOMPARE(FList->lblHlaseniUchylZav->text(),
             napoveda.isEmpty() ? QString() : Text("Uchylky", qPrintable(napoveda)));
         QCOMPARE(FList->lblUchylZavVyplnit->isHidden(), napoveda.isEmpty());
+    }
+
+    // Switching between nut and bolt keeps the size and the pitch chosen, with the pitch hint
+    // that belongs to them; "Rozměry" then lists that thread.
+    void typeSwitchKeepsSizeAndPitch_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("rodina");
+        QTest::addColumn<QString>("zavit");
+        QTest::addColumn<QString>("stoupani");
+        QTest::addColumn<QString>("z"); // thread type before and after the switch
+        QTest::addColumn<QString>("na");
+        QTest::addColumn<QString>("napoveda"); // key of the pitch hint; "" none
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        const QString nut = QStringLiteral("Vnitřní"), bolt = QStringLiteral("Vnější");
+        QTest::newRow("M24 x 2 nut after bolt") << en << int(L::M) << "M24"
+                                                << "2" << bolt << nut << "";
+        QTest::newRow("M24 x 2 bolt after nut") << cs << int(L::M) << "M24"
+                                                << "2" << nut << bolt << "";
+        QTest::newRow("M24 x 1,25, not standard") << cs << int(L::M) << "M24"
+                                                  << "1,25" << nut << bolt << "uch802";
+        QTest::newRow("Tr 10 x 3 nut after bolt, not preferred") << en << int(L::Tr) << "Tr 10"
+                                                                 << "3" << bolt << nut << "uch805";
+    }
+
+    void typeSwitchKeepsSizeAndPitch()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(int, rodina);
+        QFETCH(QString, zavit);
+        QFETCH(QString, stoupani);
+        QFETCH(QString, z);
+        QFETCH(QString, na);
+        QFETCH(QString, napoveda);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = QLocale();
+        Otevrit();
+        QTabBar *zalozky = FList->pcUchylkyZavitu->tabBar();
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(rodina).center());
+        QCOMPARE(FList->pcUchylkyZavitu->activePageIndex(), rodina);
+        platform::ComboBox *stoupaniVyber
+            = rodina == L::M ? FList->cbxUchylZavMStoupani : FList->cbxUchylZavTrStoupani;
+        Kliknout(rodina, z);
+        Zvolit(FList->cbxUchylZavZavit[rodina], zavit);
+        Zvolit(stoupaniVyber, stoupani);
+        const QString hint = napoveda.isEmpty() ? QString() : Text("Uchylky", qPrintable(napoveda));
+        QCOMPARE(FList->lblHlaseniUchylZav->text(), hint);
+
+        Kliknout(rodina, na);
+        QCOMPARE(FList->cbxUchylZavZavit[rodina]->text(), zavit);
+        QCOMPARE(stoupaniVyber->text(), stoupani);
+        QCOMPARE(FList->lblHlaseniUchylZav->text(), hint);
+        QCOMPARE(FList->lblUchylZavVyplnit->isHidden(), hint.isEmpty());
+        QTest::mouseClick(FList->bbUchylZavVypocet[rodina], Qt::LeftButton);
+        QVERIFY(UchylkyZavitu.SpravnyVysledek);
+        const platform::ListView *seznam = FList->lvUchylkyZavitu;
+        int radek = 0;
+        while (radek < seznam->itemCount() && seznam->item(radek)->caption() != QStringLiteral("Stoupání P"))
+            ++radek;
+        QVERIFY(radek < seznam->itemCount());
+        QCOMPARE(Radek(radek).value(0),
+            platform::formatFixed(jazyk.toDouble(stoupani), convar::DesetinnychMist, jazyk));
     }
 
     void trapezoidalBoltPositionsFollowTheGrade_data()

@@ -11,6 +11,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -186,6 +187,33 @@ private Q_SLOTS:
         FList->cbxCncRidiciSystemy->setItemIndex(1);
         FList->RidiciSystemyChange();
         QCOMPARE(Nadpisy(FList->lvCncKody), QStringList({ "Sinumerik ", "FMNC", "810D", "840D" }));
+    }
+
+    // The first family's comment runs from "(" to ")"; the third family's M105 and M106 name the
+    // servo gain as the quantity kᵥ. The family is chosen with the keyboard, the group with the
+    // mouse.
+    void pageDescriptions()
+    {
+        const platform::ListView *lv = FList->lvCncKody;
+        const platform::ListItem *zacatek = NajitKod(lv, QStringLiteral("("));
+        const platform::ListItem *konec = NajitKod(lv, QStringLiteral(")"));
+        QVERIFY(zacatek && konec);
+        QVERIFY(zacatek->subItems().at(3).startsWith(QStringLiteral("Začátek poznámky")));
+        QCOMPARE(konec->subItems().at(3), QStringLiteral("Konec poznámky"));
+
+        QVERIFY(testsupport::showFocused(*FOkno, FList->cbxCncRidiciSystemy));
+        QTest::keyClick(FList->cbxCncRidiciSystemy, Qt::Key_End);
+        QCOMPARE(FList->cbxCncRidiciSystemy->itemIndex(), 2);
+        QAbstractButton *strojni = FList->rgpCncSkupiny->findChildren<QRadioButton *>().value(3);
+        QVERIFY(strojni);
+        QTest::mouseClick(strojni, Qt::LeftButton);
+        QCOMPARE(lv->itemCount(), 59);
+        for (const char *kod : { "M105", "M106" }) {
+            const platform::ListItem *radek = NajitKod(lv, QLatin1String(kod));
+            QVERIFY(radek);
+            const QString popis = radek->subItems().at(3);
+            QVERIFY2(popis.endsWith(QStringLiteral("sadou faktorů kᵥ")), qPrintable(popis));
+        }
     }
 
     // Reopening returns to the first family; the group stays as chosen.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -129,6 +130,48 @@ private Q_SLOTS:
         QCOMPARE(nelegovana->item(62)->subItems().at(1), QStringLiteral("(456)"));
         QCOMPARE(nelegovana->columnCaption(2), QStringLiteral("HB*"));
         QVERIFY(!list->lblTmZavorky->text().isEmpty());
+        pripravek::Zavrit(okno);
+    }
+
+    // A table the library has no rows for keeps its headings and says in one line that it is not
+    // part of this release; the table with rows says nothing. Tabs are chosen with the mouse.
+    void prazdneTabulky_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<bool>("radky");
+        QTest::newRow("unalloyed steels") << 0 << true;
+        QTest::newRow("quenched and tempered") << 1 << false;
+        QTest::newRow("untreated or annealed") << 2 << false;
+        QTest::newRow("hardened") << 3 << false;
+        QTest::newRow("cold-work steels") << 4 << false;
+        QTest::newRow("hardmetals") << 5 << false;
+    }
+    void prazdneTabulky()
+    {
+        QFETCH(int, druh);
+        QFETCH(bool, radky);
+        auto okno = pripravek::Okno();
+        QVERIFY(okno);
+        auto *list
+            = pripravek::Otevrit<TListTvrdostMaterialu>(*okno, "aTvrdostMaterialu", "tsTvrdostMaterialu");
+        QVERIFY(list);
+        QVERIFY(testsupport::showFocused(*okno));
+        QTabBar *zalozky = list->Stranky()->tabBar();
+        // From another tab, so that the click changes the page.
+        const int jina = druh == 0 ? 1 : 0;
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(jina).center());
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(druh).center());
+        QCOMPARE(list->Stranky()->activePageIndex(), druh);
+        const auto *chybi = list->findChild<QLabel *>(QStringLiteral("lblTmChybi%1").arg(druh));
+        QVERIFY(chybi);
+        QCOMPARE(list->Seznam(druh)->itemCount() > 0, radky);
+        QCOMPARE(list->Seznam(druh)->columnCount(), TvrdostiMat::Tabulky[druh].Sloupce.size());
+        QCOMPARE(chybi->isVisible(), !radky);
+        if (!radky) {
+            const QString text = pripravek::Obecne("rsTVRDOSTNENITABULKA");
+            QCOMPARE(chybi->text(), text);
+            QVERIFY(text.contains(QStringLiteral("ISO 18265")));
+        }
         pripravek::Zavrit(okno);
     }
 

@@ -313,6 +313,52 @@ private Q_SLOTS:
         pripravek::Zavrit(okno);
     }
 
+    // The page opened before the row dialog existed, as when the program starts on it: the
+    // dialog still lists the five groups with the first chosen, and a row typed into it gets the
+    // group chosen with the keyboard.
+    void skupinyDialogu()
+    {
+        delete FormPorMatData;
+        FormPorMatData = nullptr;
+        auto okno = Okno();
+        QVERIFY(okno);
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        // The start makes the dialogs once the main window shows.
+        FormPorMatData = new TFormPorMatData();
+        QStringList skupiny;
+        int vybrana = -2;
+        testsupport::modals().expectDialog([&](QDialog &Okno) {
+            platform::ComboBox *cbx = FormPorMatData->cbxSkupina;
+            skupiny = cbx->items();
+            vybrana = cbx->itemIndex();
+            if (!testsupport::showFocused(Okno, cbx))
+                return int(QDialog::Rejected);
+            QTest::keyClick(cbx, Qt::Key_Down);
+            QTest::keyClick(cbx, Qt::Key_Down);
+            QLineEdit *cz = FormPorMatData->Pole[0];
+            cz->setFocus();
+            cz->clear();
+            QTest::keyClicks(cz, QStringLiteral("GG 25 test"));
+            Okno.hide();
+            return int(QDialog::Accepted);
+        });
+        list->aPorMatPridat->trigger();
+        QCOMPARE(skupiny.size(), 5);
+        QCOMPARE(vybrana, 0);
+        QString pismena;
+        for (const QString &s : skupiny)
+            pismena += s.left(1);
+        QCOMPARE(pismena, QStringLiteral("PMKNS"));
+        const platform::ListItem *novy = list->lvPorovnaniMaterialu->selectedItem();
+        QVERIFY(novy);
+        QCOMPARE(novy->subItems().at(0), QStringLiteral("GG 25 test"));
+        QCOMPARE(novy->caption(), QStringLiteral("K"));
+        QCOMPARE(novy->groupId(), 2);
+        pripravek::Zavrit(okno);
+    }
+
     // Adding with empty fields gives fourteen "-"; editing a row of no known group keeps its
     // letter; a "No" to the delete question still counts as a change: leaving the sheet writes
     // the list, sorted by column 1.

@@ -283,8 +283,8 @@ private Q_SLOTS:
         }
     }
 
-    // The spreadsheet: title, column captions, then the rows as texts; the document: "T-" and
-    // the lines of the text file.
+    // The spreadsheet: title, column captions, then the rows: the base a number, the value the
+    // numeral as text; the document: "T-" and the lines of the text file.
     void exportKancelar()
     {
         Prevest(QStringLiteral("255"), 10);
@@ -297,8 +297,8 @@ private Q_SLOTS:
                              .arg(bunka.column)
                              .arg(bunka.text, bunka.isNumber ? "#" : "");
         QCOMPARE(bunky,
-            QStringList({ "1,1=Číselné soustavy", "2,1=Číselná soustava", "2,2=Hodnota", "3,1=2",
-                "3,2=11111111", "37,1=36", "37,2=73" }));
+            QStringList({ "1,1=Číselné soustavy", "2,1=Číselná soustava", "2,2=Hodnota", "3,1=2#",
+                "3,2=11111111", "37,1=36#", "37,2=73" }));
         const QStringList odstavce = platform::exports::DocxWriter::paragraphs(d);
         QCOMPARE(odstavce.mid(0, 3),
             QStringList({ "Číselné soustavy-", "Číselná soustava Hodnota        ",

@@ -221,6 +221,52 @@ private Q_SLOTS:
         QFile::remove(FSlozka.filePath(QStringLiteral("lng/znackyvelicinm.xml")));
     }
 
+    // The row dialog is typed as it is read: symbol, Tab, quantity, Tab, unit, Tab to OK and
+    // Storno; adding and editing both open in the symbol's field, whatever had the focus last.
+    void dialogPoradiPoli()
+    {
+        auto okno = Okno();
+        QVERIFY(okno);
+        TListZnackyVelicin *list = Otevrit(*okno);
+        QVERIFY(list);
+        TFormZnackyVelicinData *dialog = FormZnackyVelicinData;
+        for (QLineEdit *pole : { dialog->edtZnacka, dialog->edtVelicina, dialog->edtJednotka })
+            pole->clear();
+        QList<QWidget *> fokus;
+        // Shows the dialog as the modal run does, notes the field that has its focus, then types
+        // Klavesy into the focused field with a Tab after each and notes the focus after every Tab.
+        const auto psat = [&fokus](QDialog &Okno, const QStringList &Klavesy, int Vysledek) {
+            Okno.show();
+            if (!QTest::qWaitForWindowExposed(&Okno))
+                return int(QDialog::Rejected);
+            fokus = { Okno.focusWidget() };
+            for (const QString &text : Klavesy) {
+                testsupport::typeKeys(Okno.focusWidget(), text);
+                QTest::keyClick(Okno.focusWidget(), Qt::Key_Tab);
+                fokus.append(Okno.focusWidget());
+            }
+            Okno.hide();
+            return Vysledek;
+        };
+        testsupport::modals().expectDialog([&psat](QDialog &Okno) {
+            return psat(Okno, { "a", "zrychlení", "m·s⁻²", "" }, QDialog::Accepted);
+        });
+        list->aZnackyVelicinPridat->trigger();
+        QCOMPARE(fokus,
+            (QList<QWidget *> { dialog->edtZnacka, dialog->edtVelicina, dialog->edtJednotka, dialog->btnOK,
+                dialog->btnStorno }));
+        const platform::ListItem *radek = list->lvZnackyVelicin->selectedItem();
+        QVERIFY(radek);
+        QCOMPARE(radek->caption(), QStringLiteral("a"));
+        QCOMPARE(radek->subItems(), (QStringList { "zrychlení", "m·s⁻²" }));
+
+        testsupport::modals().expectDialog(
+            [&psat](QDialog &Okno) { return psat(Okno, {}, QDialog::Rejected); });
+        list->aZnackyVelicinUpravit->trigger();
+        QCOMPARE(fokus, QList<QWidget *> { dialog->edtZnacka });
+        pripravek::Zavrit(okno);
+    }
+
     // A switch whose save fails keeps the shown list and its button; once the save can be made,
     // the close writes the list to its own file, never to the other one's, and ranks it after
     // the constants and before the material comparison.

@@ -92,6 +92,25 @@ private Q_SLOTS:
         QVERIFY(!list->chkJednotkySiVsechny->isChecked());
     }
 
+    // The electronvolt, dalton and astronomical unit with the values of the SI Brochure's 9th
+    // edition, each relation whole in its column.
+    void currentValues()
+    {
+        auto *list = pripravek::Otevrit<TListJednotkySI>(*FOkno, "aJednotkySI", "tsJednotkySI");
+        QVERIFY(list);
+        const platform::ListView *seznam = list->lvJednotkySI;
+        const QStringList vztahy = Sloupec(seznam, 3);
+        const QStringList ocekavane = { QStringLiteral("1 eV = 1,602 176 634·10⁻¹⁹ J"),
+            QStringLiteral("1 Da = 1,660 539 066 60(50)·10⁻²⁷ kg"),
+            QStringLiteral("1 au = 149 597 870 700 m") };
+        for (const QString &vztah : ocekavane)
+            QVERIFY2(vztahy.contains(vztah), qPrintable(vztahy.join(QLatin1Char('|'))));
+        QCOMPARE(Sloupec(seznam, 2).at(vztahy.indexOf(ocekavane[2])), QStringLiteral("au"));
+        const QFontMetrics pismo(seznam->font());
+        for (const QString &vztah : vztahy)
+            QVERIFY2(pismo.horizontalAdvance(vztah) < seznam->columnWidth(3), qPrintable(vztah));
+    }
+
     void selectedUnitShowsItsGroup()
     {
         auto *list = pripravek::Otevrit<TListJednotkySI>(*FOkno, "aJednotkySI", "tsJednotkySI");

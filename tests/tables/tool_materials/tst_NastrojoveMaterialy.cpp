@@ -68,12 +68,12 @@ private Q_SLOTS:
             QCOMPARE(napoveda::KontextOf(seznam), 1614);
     }
 
-    // Switching the outer page with "Druhy" shown lists that family's kinds only.
+    // Switching the outer page with "Druhy" shown lists that family's kinds only, each described.
     void kindsOfFamily_data()
     {
         QTest::addColumn<int>("family");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("ceramics") << 1 << QStringList({ "CA", "CM", "CN", "CC" });
+        QTest::newRow("ceramics") << 1 << QStringList({ "CA", "CM", "CN", "CR", "CC" });
         QTest::newRow("diamond") << 2 << QStringList({ "DP", "DM" });
         QTest::newRow("boron nitride") << 3 << QStringList({ "BL", "BH", "BC" });
     }
@@ -83,7 +83,10 @@ private Q_SLOTS:
         QFETCH(int, family);
         QFETCH(QStringList, codes);
         Zvolit(FList->Stranky(), family);
-        QCOMPARE(Nadpisy(FList->Rodiny[family].Druhy), codes);
+        const platform::ListView *druhy = FList->Rodiny[family].Druhy;
+        QCOMPARE(Nadpisy(druhy), codes);
+        for (int i = 0; i < druhy->itemCount(); ++i)
+            QVERIFY2(!druhy->item(i)->subItems().value(0).isEmpty(), qPrintable(druhy->item(i)->caption()));
     }
 
     // The designations, each in its columns; group keys are named through the language file.
@@ -100,6 +103,10 @@ private Q_SLOTS:
                                  << QStringList({ QString::fromUtf8("Al₂O₃ + TiC"),
                                         QString::fromUtf8("Al₂O₃ + 30 % TiC"), "" })
                                  << "NmKeramikaSmesna";
+        QTest::newRow("reinforced ceramic")
+            << 1 << 3 << "CR"
+            << QStringList({ QString::fromUtf8("Al₂O₃ + SiCw"), QString::fromUtf8("Al₂O₃ + 25 % SiC"), "" })
+            << "NmKeramikaVyztuzena";
         QTest::newRow("diamond") << 2 << 1 << "DP"
                                  << QStringList({ QString::fromUtf8("PCD 10 µm"), "", "8500", "4,0", "540" })
                                  << "NmDiamantStredni";

@@ -69,6 +69,18 @@ private:
         o.jvseZubuC->setValue(Z1);
         o.jvseZubuN->setValue(Z2);
     }
+    // Straight teeth with z 20/40, the module typed key by key into its field as a user does;
+    // false when the field could not take the focus.
+    bool NapsatModul(const QString &Modul)
+    {
+        Ozubena(0);
+        Vyplnit(FList->Prime, QString(), 20, 40);
+        QLineEdit *pole = FList->Prime.cbeModul->lineEdit();
+        if (!testsupport::showFocused(*FOkno, pole))
+            return false;
+        QTest::keyClicks(pole, Modul);
+        return true;
+    }
 
 private Q_SLOTS:
     // The dialogs of the page, created once as the program's start does.
@@ -209,6 +221,44 @@ private Q_SLOTS:
         QCOMPARE(h[22], QStringLiteral("62,117"));
         QCOMPARE(h[23], QStringLiteral("1,561"));
         QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
+    }
+
+    // The module is typed freely and computed as typed, never completed into a listed module:
+    // m = 2,2 with z 20/40 gives the pitch π·m = 6,912 (2,25 would give 7,069).
+    void modulPsany_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("modul");
+        QTest::addColumn<QString>("roztec");
+        QTest::newRow("2,2 with a decimal comma") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "2,2"
+                                                  << "6,912";
+        QTest::newRow("2.2 with a decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << "2.2"
+                                                  << "6.912";
+    }
+    void modulPsany()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, modul);
+        QFETCH(QString, roztec);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        FOkno->SpustitAkci(QStringLiteral("aPrevodovaKola"), nullptr);
+        QVERIFY(NapsatModul(modul));
+        QCOMPARE(FList->Prime.cbeModul->text(), modul);
+        QTest::mouseClick(FList->Prime.btnVypocet, Qt::LeftButton);
+        QCOMPARE(FList->Prime.cbeModul->text(), modul);
+        QCOMPARE(Hodnoty(FList->lvPkOzubena).value(2), roztec);
+    }
+
+    // A typed 0 stays 0: the calculation reports the model's error instead of computing with
+    // the first listed module.
+    void modulNula()
+    {
+        QVERIFY(NapsatModul(QStringLiteral("0")));
+        QCOMPARE(FList->Prime.cbeModul->text(), QStringLiteral("0"));
+        QCOMPARE(pripravek::Spustit([this] { FList->Prime.btnVypocet->click(); }),
+            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
+        QVERIFY(Prazdne(FList->lvPkOzubena));
     }
 
     // Model errors reach the application's handler, which says them in Czech; the rows keep their

@@ -1,0 +1,122 @@
+#include "mathematics/ListObrazce.h"
+
+#include "frame/NahledF.h"
+#include "frame/ReportF.h"
+#include "frame/StandardniSestava.h"
+#include "frame/Tisk.h"
+#include "frame/Vlastnosti.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/Tag.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QToolButton>
+
+namespace obrazec {
+
+namespace {
+
+// The grid columns of a figure's row: the bar, the result button, the sign, the field, the unit.
+constexpr int SloupecTlacitka = 1, SloupecPole = 3, SloupecJednotky = 4;
+constexpr int SirkaPruhu = 4;
+
+// Moves the control in grid cell (Radek, Z) to column Do, keeping its alignment.
+void Presunout(QGridLayout *Mrizka, int Radek, int Z, int Do)
+{
+    QLayoutItem *polozka = Mrizka->itemAtPosition(Radek, Z);
+    QWidget *prvek = polozka ? polozka->widget() : nullptr;
+    if (!prvek)
+        return;
+    const Qt::Alignment zarovnani = polozka->alignment();
+    Mrizka->removeWidget(prvek);
+    Mrizka->addWidget(prvek, Radek, Do, zarovnani);
+}
+
+// The caption's colour while the button is enabled; disabled, it greys as any other.
+void ObarvitTitulek(platform::ResultButton *Tlacitko, const QColor &Barva)
+{
+    QPalette paleta = Tlacitko->palette();
+    for (QPalette::ColorGroup skupina : { QPalette::Active, QPalette::Inactive })
+        paleta.setColor(skupina, QPalette::ButtonText, Barva);
+    Tlacitko->setPalette(paleta);
+}
+
+QFrame *Pruh(QWidget *Rodic, const QColor &Barva)
+{
+    auto *pruh = new QFrame(Rodic);
+    pruh->setFixedWidth(SirkaPruhu);
+    pruh->setAutoFillBackground(true);
+    QPalette paleta = pruh->palette();
+    paleta.setColor(QPalette::Window, Barva);
+    pruh->setPalette(paleta);
+    return pruh;
+}
+
+} // namespace
+
+void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const QList<QColor> &Barvy)
+{
+    for (int i = 0; i < Radky.size(); ++i) {
+        const TRadekVeliciny &r = Radky[i];
+        // The fields take their hints from the language file by name.
+        platform::setTag(r.Pole, -1);
+        if (platform::NumericEdit *cislo = r.Cislo())
+            cislo->setZeroEmpty(true);
+        if (r.JednotkaTlacitko) {
+            // The unit buttons' hint, translated by the language file (K1001-H).
+            platform::setTag(r.JednotkaTlacitko, 1001);
+            Vlastnosti::setHint(r.JednotkaTlacitko,
+                QStringLiteral("Umožní zjistit požadovanou hodnotu převedením z jiné jednotky"));
+        }
+        Presunout(Mrizka, i, 2, SloupecJednotky);
+        Presunout(Mrizka, i, 1, SloupecPole);
+        Presunout(Mrizka, i, 0, SloupecTlacitka);
+        if (r.Tlacitko && Barvy.value(i).isValid())
+            ObarvitTitulek(r.Tlacitko, Barvy[i]);
+    }
+    Mrizka->setColumnMinimumWidth(SloupecZnaku, 0);
+    Mrizka->setColumnMinimumWidth(SloupecJednotky, 36);
+    for (int i = 0; i < Radky.size();) {
+        int konec = i + 1;
+        while (konec < Radky.size() && Barvy.value(konec) == Barvy.value(i))
+            ++konec;
+        if (Barvy.value(i).isValid() && Radky[i].Pole)
+            Mrizka->addWidget(Pruh(Radky[i].Pole->parentWidget(), Barvy[i]), i, 0, konec - i, 1);
+        i = konec;
+    }
+}
+
+QString BezSymbolu(const QString &Titulek)
+{
+    const qsizetype zavorka = Titulek.indexOf(QLatin1Char('('));
+    return zavorka > 1 ? Titulek.left(zavorka - 1).trimmed() : QString();
+}
+
+void RadekSestavy(int N, const TRadekVeliciny &Radek, const QString &Symbol)
+{
+    const QString titulek = Radek.Titulek();
+    sestava::Radek(N, Symbol.isEmpty() ? titulek : BezSymbolu(titulek), Radek.Pole, Radek.Jednotka());
+    if (!Symbol.isEmpty() && ReportForm && ReportForm->rllblSymbolRadku(N))
+        ReportForm->rllblSymbolRadku(N)->setCaption(Symbol);
+}
+
+void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky)
+{
+    TiskRTF.TiskZahlavi();
+    if (Volba)
+        TiskRTF.TiskParametru(Volba->caption(), *Volba, QString());
+    for (const TRadekVeliciny &r : Radky) {
+        if (const platform::NumericEdit *cislo = r.Cislo())
+            TiskRTF.TiskParametru(r.Titulek(), *cislo, r.Jednotka());
+        else if (const platform::SpinEdit *spin = r.Spin())
+            TiskRTF.TiskParametru(r.Titulek(), *spin, r.Jednotka());
+    }
+    TiskRTF.TiskZapati();
+    if (FormNahled)
+        FormNahled->NactiRtf(TiskRTF.RtfDokument());
+}
+
+} // namespace obrazec

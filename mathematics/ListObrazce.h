@@ -1,0 +1,396 @@
+#pragma once
+
+#include "frame/KostraListu.h"
+#include "frame/ObrazekF.h"
+#include "frame/Obrazky.h"
+#include "frame/StandardniSestava.h"
+#include "frame/convar.h"
+#include "mathematics/TabulkyObrazce.h"
+#include "platform/widgets/RadioGroup.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <functional>
+
+class QGridLayout;
+
+// What the figure sheets share that does not depend on a figure's types.
+namespace obrazec {
+
+// Finishes the rows of a figure built into Mrizka from grid row 0 on: the fields' language tag
+// (-1) and empty fields for 0, the unit buttons' language tag and hint, the result buttons' caption colours
+// (Barvy by row; an invalid colour keeps the window's) and a bar of each run of rows of one colour at the
+// grid's left edge. The rows' controls move to the right for the bars, and one column is left free between a
+// result button and its field for a sign such as "≈": 0 bar, 1 result button, 2 sign, 3 field, 4 unit.
+void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const QList<QColor> &Barvy);
+// The column of the signs (see UpravitRadky).
+constexpr int SloupecZnaku = 2;
+
+// The text of an angle's report row: the caption up to the blank before its first "(", trimmed
+// ("Úhel (α)": "Úhel"); empty when the caption has no "(" or it stands first or second.
+QString BezSymbolu(const QString &Titulek);
+// Report row N of a field: the caption (cut by BezSymbolu and followed by Symbol on an angle
+// row), the field's displayed text in its font style, the unit.
+void RadekSestavy(int N, const TRadekVeliciny &Radek, const QString &Symbol);
+// The RTF print set into the RTF preview's text (the window is not shown): the head, the shape
+// of Volba (none without), a line of each field of Radky (the print leaves out fields that are
+// empty, disabled or not used), the foot.
+void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky);
+
+} // namespace obrazec
+
+// A figure sheet of the mathematics page (C04 to C09, C11 to C13) without sub-pages: the shape
+// selector across the top where the figure has shapes, its rows of result button, field and unit
+// with caption colours and bars on the left, its picture on the right, and below the hint of the
+// inputs a result needs with the figure's icon. It carries the handlers every figure shares and
+// the work of the page logic, each acting by the figure's tables (obrazec::TPopisObrazce and the
+// page logic's marking, underline and report tables), so that a figure's sheet class only names
+// its handlers and its page logic only names its tables.
+//
+// The model M and the page logic S are the figure's global objects; S has SpravnyVysledek.
+template<typename V, typename M, typename S> class TListObrazce : public TListVelicin<V>
+{
+public:
+    using TPopis = obrazec::TPopisObrazce<V, M, S>;
+    using TVazba = obrazec::TVazba<V, M, S>;
+
+    // The named handlers of a figure's sheet class L, which Propojit binds.
+    template<typename L> struct TObsluhyObrazce
+    {
+        void (L::*Otevreni)(QObject *); // the page action
+        void (L::*Zmena)(); // the change handler
+        void (L::*Prevzeti)(); // the copy-in
+        void (L::*Volba)(); // the shape click; nullptr without shapes
+        void (L::*Obrazek)(); // the picture's double click
+        void (L::*Zobrazeni)(const QString &); // shows the hint
+        void (L::*Skryti)(); // hides the hint
+        void (L::*Opusteni)(); // leaving the sheet; nullptr for none
+        QList<typename TListVelicin<V>::template TObsluhy<L>> Tlacitka; // result buttons
+    };
+
+    // The shape: the selector's item index (-1 for none), 0 on a figure without shapes.
+    int Typ() const { return FVolba ? FVolba->itemIndex() : 0; }
+    platform::RadioGroup *Volba() const { return FVolba; }
+    PictureBox *Obrazek() const { return FObrazek; }
+    const TRadekVeliciny &RadekVeliciny(V Velicina) const { return this->Radek(0, Velicina); }
+    QWidget *Pole(V Velicina) const { return RadekVeliciny(Velicina).Pole; }
+    platform::ResultButton *Tlacitko(V Velicina) const { return RadekVeliciny(Velicina).Tlacitko; }
+    QString Jednotka(V Velicina) const { return RadekVeliciny(Velicina).Jednotka(); }
+    QWidget *JednotkaPrvek(V Velicina) const { return RadekVeliciny(Velicina).JednotkaPrvek(); }
+
+    // The page logic's marking after Vysledek was computed with variant Cislo: the inputs and
+    // the fields not used of the table's line for the shape, then the result in HodnotySpocitane
+    // (bold only for the built-in colour).
+    void Oznacit(const QList<obrazec::TZnaceni<V>> &Tabulka, V Vysledek, quint16 Cislo) const
+    {
+        const int typ = Typ();
+        for (const obrazec::TZnaceni<V> &z : Tabulka) {
+            if (z.Vysledek != Vysledek || z.Cislo != Cislo || !obrazec::PlatiPro(z.Podlisty, typ))
+                continue;
+            znaceni::OznacitVstupy(Pole(z.Vstupy), Pole(z.Nepouzite));
+            break;
+        }
+        znaceni::ObarveniPole(Pole(Vysledek), convar::Obarvovat, convar::HodnotySpocitane);
+    }
+
+    // The page logic's computability of Vysledek: the underline chain of its conditions for the
+    // shape, over the fields as they read now.
+    void Podtrhnout(const QList<obrazec::TPodminka<V>> &Podminky, V Vysledek) const
+    {
+        const int typ = Typ();
+        bool retez = false, podtrzeno = false;
+        for (const obrazec::TPodminka<V> &p : Podminky) {
+            if (podtrzeno)
+                break;
+            if (p.Vysledek != Vysledek || !obrazec::PlatiPro(p.Typy, typ))
+                continue;
+            retez = true;
+            podtrzeno = std::all_of(p.Skupiny.begin(), p.Skupiny.end(), [this](const QList<V> &Skupina) {
+                return std::any_of(Skupina.begin(), Skupina.end(),
+                    [this](V v) { return Vyplneno(v, varianty::Hodnota(Pole(v))); });
+            });
+        }
+        if (retez)
+            Tlacitko(Vysledek)->setUnderlined(podtrzeno);
+    }
+
+    // The page logic's preview or print: the title (the sheet's caption, and the chosen shape in
+    // " ( )"), the rows of the shape, the picture, the footer.
+    void Nahled(
+        const QList<obrazec::TRadkySestavy<V>> &Radky, const QList<obrazec::TSymbol<V>> &Symboly) const
+    {
+        const int typ = Typ();
+        sestava::Zacit(this->caption(), FVolba ? FVolba->item(typ) : QString());
+        for (const obrazec::TRadkySestavy<V> &r : Radky) {
+            if (!obrazec::PlatiPro(r.Typy, typ))
+                continue;
+            for (int n = 0; n < r.Radky.size(); ++n) {
+                QString symbol;
+                for (const obrazec::TSymbol<V> &s : Symboly) {
+                    if (s.Velicina == r.Radky[n])
+                        symbol = QLatin1String(s.Symbol);
+                }
+                obrazec::RadekSestavy(n + 1, RadekVeliciny(r.Radky[n]), symbol);
+            }
+            break;
+        }
+        sestava::Obrazek(*FObrazek);
+        sestava::Dokoncit();
+    }
+
+    // The page logic's RTF print set (see obrazec::Tisk), the fields in the bindings' order.
+    void Tisk() const
+    {
+        QList<TRadekVeliciny> radky;
+        for (const TVazba &b : FPopis.Vazby)
+            radky.append(RadekVeliciny(b.Velicina));
+        obrazec::Tisk(FVolba, radky);
+    }
+
+    // The hint's heading and text, and the icon at the lower right.
+    QLabel *Vyplnit() const { return FVyplnit; }
+    QLabel *Hlaseni() const { return FHlaseni; }
+    QLabel *Ikona() const { return FIkona; }
+
+protected:
+    TListObrazce(const char *Nazev, const char *Titulek, const TPopis &Popis, M &Model, S &Stranka)
+        : TListVelicin<V>(Nazev, Titulek, nullptr)
+        , FPopis(Popis)
+        , FModel(Model)
+        , FStranka(Stranka)
+    {
+        Vytvorit();
+    }
+
+    // Binds the controls to the sheet class's named handlers and registers the action, the hint
+    // hiding by command code and the leaving of the sheet.
+    template<typename L> void Propojit(const TObsluhyObrazce<L> &Obsluhy)
+    {
+        L *list = static_cast<L *>(this);
+        this->PropojitTlacitka(Obsluhy.Tlacitka);
+        this->PropojitPole(Obsluhy.Zmena);
+        if (FVolba && Obsluhy.Volba)
+            QObject::connect(FVolba, &platform::RadioGroup::itemIndexChanged, list, Obsluhy.Volba);
+        // The handlers call each other by their names: a press runs the sheet's own change handler.
+        FNazvane.Zmena = [list, f = Obsluhy.Zmena] { (list->*f)(); };
+        FNazvane.Prevzeti = [list, f = Obsluhy.Prevzeti] { (list->*f)(); };
+        if (Obsluhy.Volba)
+            FNazvane.Volba = [list, f = Obsluhy.Volba] { (list->*f)(); };
+        FNazvane.Obrazek = [list, f = Obsluhy.Obrazek] { (list->*f)(); };
+        FNazvane.Zobrazeni = [list, f = Obsluhy.Zobrazeni](const QString &Text) { (list->*f)(Text); };
+        this->RegistrovatPrikaz(FPopis.Akce, FPopis.Kod, Obsluhy.Otevreni, Obsluhy.Skryti);
+        if (Obsluhy.Opusteni)
+            this->PriOpusteni([list, f = Obsluhy.Opusteni] { (list->*f)(); });
+    }
+
+    // The page action: checks the action, stores the command code, applies the shape (or, without
+    // shapes, runs the change handler and loads the picture) and shows the sheet.
+    void Otevrit()
+    {
+        TKostraListu::ZapnoutPrikaz(FPopis.Akce, FPopis.Kod);
+        if (FVolba) {
+            FNazvane.Volba();
+        } else {
+            FNazvane.Zmena();
+            NactiObrazek(QStringLiteral("figures"), FPopis.Obrazky.value(0), FObrazek);
+        }
+        this->activate();
+    }
+
+    // The change handler: no valid result, no button underlined, every field unmarked but those
+    // the shape leaves alone, then the page logic's computability in the bindings' order.
+    void Zmena()
+    {
+        FStranka.SpravnyVysledek = false;
+        for (const TVazba &b : FPopis.Vazby)
+            Tlacitko(b.Velicina)->setUnderlined(false);
+        const int typ = Typ();
+        for (const TVazba &b : FPopis.Vazby) {
+            if (Nulovat(b.Velicina, typ))
+                znaceni::Odznacit(Pole(b.Velicina));
+        }
+        for (const TVazba &b : FPopis.Vazby)
+            (FStranka.*b.Vypocty)();
+    }
+
+    // The copy-in: every field, disabled ones and the result's too, into its model field.
+    void Prevzit()
+    {
+        for (const TVazba &b : FPopis.Vazby)
+            FModel.*b.Pole = varianty::Hodnota(Pole(b.Velicina));
+    }
+
+    // The press of the result button of Velicina: the change handler, the copy-in, the field
+    // emptied, then the first line of the shape's priority list whose inputs are filled is
+    // computed; while the field then reads exactly 0, the first matching line of the last list.
+    // A computation the model refused (its box was shown) ends the press: the field stays empty
+    // and unmarked, and no last line follows.
+    void Vypocitat(V Velicina)
+    {
+        FNazvane.Zmena();
+        FNazvane.Prevzeti();
+        varianty::NastavitHodnotu(Pole(Velicina), 0);
+        const quint16 cislo = Vybrat(FPopis.Poradi, Velicina);
+        if (cislo != 0 && !Spocitat(Velicina, cislo))
+            return;
+        if (varianty::Hodnota(Pole(Velicina)) != 0)
+            return;
+        if (const quint16 posledni = Vybrat(FPopis.Posledni, Velicina))
+            Spocitat(Velicina, posledni);
+    }
+
+    // The mouse over the result button of Velicina: the hint of its line for the shape, if any.
+    void UkazatNapovedu(V Velicina)
+    {
+        const int typ = Typ();
+        for (const obrazec::TNapoveda<V> &n : FPopis.Napovedy) {
+            if (n.Vysledek == Velicina && obrazec::PlatiPro(n.Typy, typ)) {
+                FNazvane.Zobrazeni(this->TextNapovedy(0, n.Kombinace, QString::fromUtf8(n.Oddelovac)));
+                return;
+            }
+        }
+    }
+    // The hint shown (heading visible, text grey and regular) and hidden (heading hidden, text
+    // empty, red and bold).
+    void ZobrazitCoVyplnit(const QString &Text) { this->Napoveda().Zobrazit(Text); }
+    void SkrytCoVyplnit() { this->Napoveda().Skryt(); }
+
+    // The picture's double click: the picture window shows it.
+    void ZvetsitObrazek() { ZobrazitObrazek(*FObrazek); }
+    // Closes the picture window (a sheet whose leaving closes it).
+    static void ZavritObrazek()
+    {
+        if (FormObrazek)
+            FormObrazek->btnZavritClick();
+    }
+
+    // The shape click: the change handler, then for a shape of the selector its picture and the
+    // rows of the enable table.
+    void ZmenaTypu()
+    {
+        FNazvane.Zmena();
+        const int typ = Typ();
+        if (typ < 0 || typ >= FPopis.Obrazky.size())
+            return;
+        NactiObrazek(QStringLiteral("figures"), FPopis.Obrazky[typ], FObrazek);
+        for (const obrazec::TTypy<V> &p : FPopis.Povoleni)
+            RadekVeliciny(p.Velicina).Povolit(obrazec::PlatiPro(p.Typy, typ));
+    }
+
+    // Whether a value counts as given for Velicina (in the priority lists, the underline chains
+    // and for a result worth marking): above zero, unless a figure counts otherwise.
+    virtual bool Vyplneno(V Velicina, double Hodnota) const
+    {
+        Q_UNUSED(Velicina);
+        return Hodnota > 0;
+    }
+    // Writes the model's result into the field of Velicina (its change handler runs); true when
+    // the field then shows a result to mark. A figure that shows some results otherwise (rounded,
+    // with a sign) writes them itself.
+    virtual bool Zapsat(V Velicina, double Hodnota)
+    {
+        varianty::NastavitHodnotu(Pole(Velicina), Hodnota);
+        return Vyplneno(Velicina, varianty::Hodnota(Pole(Velicina)));
+    }
+
+private:
+    // The selector, the rows, the picture, the hint and the icon.
+    void Vytvorit()
+    {
+        const TPodlist p = this->PridatObsah();
+        if (FPopis.Volba) {
+            FVolba = TKostraListu::NovaVolba(
+                this, FPopis.Volba, FPopis.TitulekVolby, FPopis.Typy, FPopis.Kontext);
+            p.Nahore->addWidget(FVolba);
+        }
+        QList<typename TListVelicin<V>::TRadek> radky;
+        QList<QColor> barvy;
+        for (const obrazec::TRadekObrazce<V> &r : FPopis.Radky) {
+            radky.append({ r.Velicina, r.Popis });
+            barvy.append(r.Barva);
+        }
+        this->PridatRadky(0, p, 0, radky, FPopis.Kontext);
+        QList<TRadekVeliciny> vytvorene;
+        for (const obrazec::TRadekObrazce<V> &r : FPopis.Radky)
+            vytvorene.append(RadekVeliciny(r.Velicina));
+        obrazec::UpravitRadky(p.Mrizka, vytvorene, barvy);
+        FObrazek = this->PridatObrazek(
+            p, QLatin1String(FPopis.Obrazek), FPopis.Kontext, [this] { FNazvane.Obrazek(); });
+        FObrazek->setMinimumSize(240, 200);
+        this->VytvoritNapovedu(
+            QLatin1String(FPopis.Zkratka), FVyplnit, FHlaseni, TNapovedaVstupu::TStyl::ZpravovyPopisek);
+        FHlaseni->setObjectName(QLatin1String(FPopis.Hlaseni));
+        FHlaseni->setWordWrap(true);
+        FIkona = this->PridatIkonu(QLatin1String(FPopis.Ikona), QLatin1String(FPopis.IkonaSoubor));
+    }
+
+    QList<QWidget *> Pole(const QList<V> &Veliciny) const
+    {
+        QList<QWidget *> pole;
+        for (V v : Veliciny)
+            pole.append(Pole(v));
+        return pole;
+    }
+    const TVazba *Vazba(V Velicina) const
+    {
+        for (const TVazba &b : FPopis.Vazby) {
+            if (b.Velicina == Velicina)
+                return &b;
+        }
+        return nullptr;
+    }
+    bool Nulovat(V Velicina, int Typ) const
+    {
+        for (const obrazec::TTypy<V> &t : FPopis.NulovatJen) {
+            if (t.Velicina == Velicina)
+                return obrazec::PlatiPro(t.Typy, Typ);
+        }
+        return true;
+    }
+    // The first line of Tabulka for Velicina and the shape whose inputs are given in the model;
+    // 0 when none is.
+    quint16 Vybrat(const QList<obrazec::TVarianta<V>> &Tabulka, V Velicina) const
+    {
+        const int typ = Typ();
+        for (const obrazec::TVarianta<V> &v : Tabulka) {
+            if (v.Vysledek != Velicina || !obrazec::PlatiPro(v.Situace, typ))
+                continue;
+            if (std::all_of(v.Vstupy.begin(), v.Vstupy.end(),
+                    [this](V w) { return Vazba(w) && Vyplneno(w, FModel.*Vazba(w)->Pole); }))
+                return v.Cislo;
+        }
+        return 0;
+    }
+    // Variant Cislo of Velicina: the model computes, the field shows the result, and a result
+    // worth marking is marked (or, with colouring off, only made the valid result). False when
+    // the model refused.
+    bool Spocitat(V Velicina, quint16 Cislo)
+    {
+        const TVazba *b = Vazba(Velicina);
+        if (!b || !b->Vypocet(FModel, Typ(), Cislo))
+            return false;
+        if (!Zapsat(Velicina, FModel.*b->Pole))
+            return true;
+        if (convar::PouzivatBarvy)
+            (FStranka.*b->Obarveni)(Cislo);
+        else
+            FStranka.SpravnyVysledek = true;
+        return true;
+    }
+
+    const TPopis &FPopis;
+    M &FModel;
+    S &FStranka;
+    platform::RadioGroup *FVolba = nullptr;
+    PictureBox *FObrazek = nullptr;
+    // The named handlers of the sheet class (Propojit); until it binds them, the shared ones.
+    struct TNazvane
+    {
+        std::function<void()> Zmena, Prevzeti, Volba, Obrazek;
+        std::function<void(const QString &)> Zobrazeni;
+    };
+    TNazvane FNazvane { [this] { Zmena(); }, [this] { Prevzit(); }, [this] { ZmenaTypu(); },
+        [this] { ZvetsitObrazek(); }, [this](const QString &Text) { ZobrazitCoVyplnit(Text); } };
+    QLabel *FVyplnit = nullptr, *FHlaseni = nullptr, *FIkona = nullptr;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cmath>
+
+// Angles of the figure models, which take and give degrees: the conversions and functions
+// computed in one fixed way, so that their last digits are the same wherever a model uses them.
+// Sine and cosine convert the degree value by multiplying it with π/180; of a half angle, the
+// angle is halved first, then converted. The inverse functions go through the two-argument
+// arctangent; beyond ±1 their square root is of a negative number, which the checked-arithmetic
+// guard reports as an invalid operation.
+namespace stupne {
+
+constexpr double NaRadiany = 0.017453292519943295; // π/180
+constexpr double NaStupne = 57.29577951308232; // 180/π
+// Radians of a half angle to degrees of the whole angle: 360/π.
+constexpr double DvojnasobekNaStupne = 114.59155902616465;
+
+inline double Sin(double Uhel)
+{
+    return std::sin(Uhel * NaRadiany);
+}
+inline double Cos(double Uhel)
+{
+    return std::cos(Uhel * NaRadiany);
+}
+inline double SinPul(double Uhel)
+{
+    return std::sin(Uhel / 2 * NaRadiany);
+}
+inline double CosPul(double Uhel)
+{
+    return std::cos(Uhel / 2 * NaRadiany);
+}
+
+// In radians.
+inline double ArcsinRad(double x)
+{
+    return std::atan2(x, std::sqrt((1 + x) * (1 - x)));
+}
+inline double ArccosRad(double x)
+{
+    return std::atan2(std::sqrt((1 + x) * (1 - x)), x);
+}
+
+// In degrees.
+inline double Arcsin(double x)
+{
+    return ArcsinRad(x) * NaStupne;
+}
+inline double Arccos(double x)
+{
+    return ArccosRad(x) * NaStupne;
+}
+// The whole angle whose half has the sine or cosine x, in degrees.
+inline double DvojArcsin(double x)
+{
+    return ArcsinRad(x) * DvojnasobekNaStupne;
+}
+inline double DvojArccos(double x)
+{
+    return ArccosRad(x) * DvojnasobekNaStupne;
+}
+
+} // namespace stupne

@@ -1,0 +1,201 @@
+#include "tests/mathematics/PripravekObrazce.h"
+
+#include "frame/NahledF.h"
+#include "frame/ObrazekF.h"
+#include "frame/ReportF.h"
+#include "frame/Tisk.h"
+#include "frame/convar.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FontStyle.h"
+#include "platform/widgets/ResultButton.h"
+#include "shell/HlavniF.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace obrazec_test {
+
+void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev)
+{
+    std::optional<convar::TColor> barva;
+    switch (Role) {
+    case TRole::Vstup:
+        barva = convar::HodnotyVstupu;
+        break;
+    case TRole::Nepouzite:
+        barva = convar::HodnotyNepocitane;
+        break;
+    case TRole::Vysledek:
+        barva = convar::HodnotySpocitane;
+        break;
+    case TRole::Zadna:
+        break;
+    }
+    platform::FontStyle styl;
+    if (barva == 0x0080FF80u)
+        styl = platform::FontStyleFlag::Bold;
+    else if (barva == 0x008080FFu || barva == 0x00C0C0C0u)
+        styl = platform::FontStyleFlag::StrikeOut;
+    const bool pismo = barva && convar::Obarvovat == 0, pozadi = barva && convar::Obarvovat == 1;
+    QVERIFY2(platform::fontStyle(Pole) == styl, Nazev);
+    QVERIFY2(platform::fieldTextColor(Pole)
+            == platform::toQColor(pismo ? *barva : convar::TColor(platform::colors::clWindowText)),
+        Nazev);
+    QVERIFY2(platform::fieldBackground(Pole)
+            == platform::toQColor(pozadi ? *barva : convar::TColor(platform::colors::clWindow)),
+        Nazev);
+}
+
+bool JeVstup(const QWidget *Pole)
+{
+    return platform::fieldBackground(Pole) == platform::toQColor(pripravek::Vstup);
+}
+
+void OveritNapovedu(
+    platform::ResultButton *Tlacitko, const QLabel *Vyplnit, const QLabel *Hlaseni, const QString &Text)
+{
+    const auto barva = [Hlaseni] { return Hlaseni->palette().color(Hlaseni->foregroundRole()); };
+    Q_EMIT Tlacitko->mouseMoved(QPoint(2, 2));
+    QCOMPARE(Hlaseni->text(), Text);
+    QCOMPARE(Vyplnit->isVisible(), !Text.isEmpty());
+    if (!Text.isEmpty()) {
+        QCOMPARE(barva(), QColor(0x80, 0x80, 0x80));
+        QVERIFY(!Hlaseni->font().bold());
+    }
+    Q_EMIT Tlacitko->mouseLeft();
+    QVERIFY(Vyplnit->isHidden());
+    QVERIFY(Hlaseni->text().isEmpty());
+    QVERIFY(Hlaseni->font().bold());
+    QCOMPARE(barva(), QColor(0xFF, 0x00, 0x00));
+}
+
+void OveritChybuModelu(const std::function<void()> &Stisk)
+{
+    testsupport::modals().expectBox();
+    Stisk();
+    const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+    QCOMPARE(boxy.size(), 1);
+    QVERIFY2(boxy[0].text.startsWith(pripravek::Obecne("rsVYJIMKA")), qPrintable(boxy[0].text));
+    QCOMPARE(boxy[0].title, convar::rsCHYBA);
+}
+
+void OveritNevypocitano(TFormHlavni &Okno)
+{
+    QCOMPARE(testsupport::onlyBoxText([&Okno] { Okno.Akce(QStringLiteral("aNahled"))->trigger(); }),
+        pripravek::Obecne("rsNENIVYPOCITANO"));
+}
+
+void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava)
+{
+    testsupport::modals().expectBox();
+    QVERIFY(!Vypocet());
+    const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+    QCOMPARE(boxy.size(), 1);
+    QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+    QVERIFY(boxy[0].style & platform::mb::IconError);
+    QVERIFY2(boxy[0].text.endsWith(QStringLiteral("CHYBA: ") + Zprava + QLatin1Char('.')),
+        qPrintable(boxy[0].text));
+}
+
+void SloupceBarev()
+{
+    QTest::addColumn<int>("obarvovat");
+    QTest::addColumn<bool>("vychozi");
+    for (int o : { 0, 1, 2 }) {
+        QTest::addRow("colouring %d, default colours", o) << o << true;
+        QTest::addRow("colouring %d, user colours", o) << o << false;
+    }
+}
+
+void NastavitBarvy()
+{
+    QFETCH(int, obarvovat);
+    QFETCH(bool, vychozi);
+    convar::Obarvovat = quint8(obarvovat);
+    if (!vychozi) {
+        convar::HodnotySpocitane = 0x0000FF00;
+        convar::HodnotyNepocitane = 0x000000FF;
+    }
+}
+
+void OveritRadkySestavy(const TReportForm &Sestava, const QList<TRadekSestavy> &Radky)
+{
+    for (int n = 1; n <= 23; ++n) {
+        const QByteArray radek = QByteArray::number(n);
+        if (n > Radky.size()) {
+            QVERIFY2(Sestava.rllblText(n)->caption().isEmpty(), radek);
+            QVERIFY2(Sestava.rllblHodnota(n)->caption().isEmpty(), radek);
+            QVERIFY2(Sestava.rllblSymbolRadku(n)->caption().isEmpty(), radek);
+            continue;
+        }
+        const TRadekSestavy &r = Radky[n - 1];
+        QCOMPARE(Sestava.rllblText(n)->caption(), r.Text);
+        QCOMPARE(Sestava.rllblSymbolRadku(n)->caption(), r.Symbol);
+        QCOMPARE(Sestava.rllblHodnota(n)->caption(), r.Pole->displayText());
+        QCOMPARE(Sestava.rllblHodnota(n)->fontStyle(), report::fontStyleOf(r.Pole->font()));
+        QCOMPARE(Sestava.rllblJednotka(n)->caption(), r.Jednotka);
+    }
+}
+
+void UlozitPdf(const TReportForm &Sestava, const QString &Nazev)
+{
+    const QString pdf = QDir::temp().filePath(Nazev + QStringLiteral(".pdf"));
+    QString chyba;
+    QVERIFY2(Sestava.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &Jednotka)
+{
+    return QStringLiteral("\\pard\\f1")
+        + TTisk::RtfText(QStringLiteral("%1%2 %3 ").arg(Popis, -35).arg(Hodnota, 15).arg(Jednotka, -1))
+        + QStringLiteral("\\par");
+}
+
+void OveritTisk(const QString &Stranka, const QStringList &Parametry)
+{
+    const QStringList &radky = TiskRTF.TiskovaSestava;
+    QVERIFY(radky.value(0).startsWith(QStringLiteral("{\\rtf1")));
+    QCOMPARE(radky.value(4),
+        QStringLiteral("\\pard\\fs22\\b\\ul ") + TTisk::RtfText(Stranka) + QStringLiteral("\\ul0\\b0\\par"));
+    QCOMPARE(radky.mid(5, Parametry.size()), Parametry);
+    QCOMPARE(radky.size(), Parametry.size() + 10);
+    QCOMPARE(radky.last(), QStringLiteral("}"));
+    QCOMPARE(FormNahled->Rtf(), TiskRTF.RtfDokument());
+    QVERIFY(!FormNahled->isVisible());
+}
+
+std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev)
+{
+    if (!FormObrazek)
+        FormObrazek = new TFormObrazek();
+    if (!FormNahled)
+        FormNahled = new TFormNahled();
+    std::unique_ptr<TFormHlavni> okno = pripravek::Okno(false);
+    if (okno && !pripravek::Otevrit(*okno, Akce, Nazev))
+        okno.reset();
+    return okno;
+}
+
+void ObnovitNastaveni()
+{
+    convar::NastavitVychoziHodnoty();
+    convar::VsechnaDesetinnaMista = false;
+    convar::HodnotyVstupu = pripravek::Vstup;
+    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    FormObrazek->hide();
+}
+
+void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno)
+{
+    FormObrazek->hide();
+    pripravek::Zavrit(Okno);
+    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+}
+
+} // namespace obrazec_test

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QLabel;
+class QWidget;
+class TReportForm;
+
+// What the tests of the figure sheets (mathematics/ListObrazce.h) share: the real main window
+// with a sheet opened through its action, reading the marks and underlines back, and the checks
+// of a hint, a refused computation and a result that cannot be printed.
+namespace obrazec_test {
+
+// How a field is marked: as an input, as not used, as the result, or not at all.
+enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
+
+// Checks the marks of a field of Role under the current settings: the colour of the role (the
+// inputs' HodnotyVstupu) on the font (Obarvovat 0) or the background (1) or nowhere, bold only
+// for the built-in computed colour and struck out only for the built-in not-used colour.
+void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev);
+// Whether a field carries the input colour on its background.
+bool JeVstup(const QWidget *Pole);
+
+// The mouse over a result button shows Text in grey regular (an empty Text: no hint); leaving it
+// hides the heading and empties the text, red and bold.
+void OveritNapovedu(
+    platform::ResultButton *Tlacitko, const QLabel *Vyplnit, const QLabel *Hlaseni, const QString &Text);
+// Stisk makes the model refuse: exactly one error box, "rsVYJIMKA" first, the error title.
+void OveritChybuModelu(const std::function<void()> &Stisk);
+// The preview refuses: nothing computed.
+void OveritNevypocitano(TFormHlavni &Okno);
+// A model method that raises: false, exactly one error box titled "Chyba" ending with the
+// platform's message Zprava.
+void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+
+// The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
+// value), with the default and with user colours; and the settings of the current row.
+void SloupceBarev();
+void NastavitBarvy();
+
+// A row of the standard report as a page should fill it.
+struct TRadekSestavy
+{
+    QString Text, Symbol;
+    const platform::NumericEdit *Pole; // its displayed text in its font style
+    QString Jednotka;
+};
+// Checks the report's rows from 01 on, and that every row after them is empty.
+void OveritRadkySestavy(const TReportForm &Sestava, const QList<TRadekSestavy> &Radky);
+// The report saves as a PDF file of some content.
+void UlozitPdf(const TReportForm &Sestava, const QString &Nazev);
+
+// A parameter line of the RTF print set: "%-35s%15s %-1s" of the caption, the value and the unit,
+// characters beyond the RTF's code page as Unicode escapes.
+QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &Jednotka);
+// The RTF print set of the sheet Stranka holds the head, exactly the parameter lines Parametry
+// and the foot, and the RTF preview's text is it, the window not shown.
+void OveritTisk(const QString &Stranka, const QStringList &Parametry);
+
+// The window with the shell's three decimal places and the figure's sheet Nazev opened by its
+// action Akce; nullptr when the window did not show.
+std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
+// Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
+// 1), the Czech locale and the picture window closed.
+void ObnovitNastaveni();
+void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
+
+// The fixture of the sheet L with the quantities V (the enum of its rows).
+template<typename L, typename V> struct TPripravek
+{
+    using THodnoty = QList<std::pair<V, double>>;
+
+    const char *Akce, *NazevListu; // the page action and the sheet
+    QList<V> Vsechny; // the sheet's quantities in order
+    const char *(*NazevVeliciny)(V); // for messages
+
+    std::unique_ptr<TFormHlavni> Okno;
+    L *List = nullptr;
+
+    bool Otevrit()
+    {
+        Okno = OtevritOkno(Akce, NazevListu);
+        List = Okno ? qobject_cast<L *>(Okno->List(QLatin1String(NazevListu))) : nullptr;
+        return List != nullptr;
+    }
+    // Before each test: the settings, the first shape with every field empty, and the sheet opened
+    // again by its action.
+    bool Obnovit()
+    {
+        ObnovitNastaveni();
+        Typ(0);
+        Vyplnit({});
+        Okno->SpustitAkci(QLatin1String(Akce), Okno.get());
+        return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
+    }
+    void Zavrit() { ZavritOkno(Okno); }
+
+    platform::NumericEdit *Pole(V Velicina) const
+    {
+        return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
+    }
+    platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
+    // Chooses the shape (-1: none), as a click on the selector does.
+    void Typ(int Typ) const
+    {
+        if (List->Volba())
+            List->Volba()->setItemIndex(Typ);
+    }
+    // Empties every field, then types the values in.
+    void Vyplnit(const THodnoty &Hodnoty) const
+    {
+        pripravek::Vyplnit([this](V v) { return List->Pole(v); }, Vsechny, Hodnoty);
+    }
+    // The fields marked as inputs, in the order of the quantities.
+    QList<V> Vstupy() const
+    {
+        QList<V> vstupy;
+        for (V v : Vsechny) {
+            if (JeVstup(List->Pole(v)))
+                vstupy.append(v);
+        }
+        return vstupy;
+    }
+    // Checks the mark of each field of Role.
+    void Oznaceno(const QMap<V, TRole> &Role) const
+    {
+        for (auto it = Role.begin(); it != Role.end(); ++it)
+            OveritZnaceni(List->Pole(it.key()), it.value(), NazevVeliciny(it.key()));
+    }
+    // Every field as not used, but the result and the inputs; Ostatni for every field when
+    // Vstupy is empty.
+    QMap<V, TRole> Role(V Vysledek, const QList<V> &Vstupy, TRole Ostatni = TRole::Nepouzite) const
+    {
+        QMap<V, TRole> role;
+        for (V v : Vsechny)
+            role[v] = v == Vysledek ? TRole::Vysledek : Vstupy.contains(v) ? TRole::Vstup : Ostatni;
+        return role;
+    }
+    // The buttons underlined now, in the order of the quantities.
+    QList<V> Podtrzene() const
+    {
+        QList<V> podtrzene;
+        for (V v : Vsechny) {
+            if (Tlacitko(v)->isUnderlined())
+                podtrzene.append(v);
+        }
+        return podtrzene;
+    }
+};
+
+// The base of a figure sheet's test classes: one main window for the class, every test starting
+// on the sheet as it is just opened.
+class TTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual bool Otevrit() = 0;
+    virtual bool Obnovit() = 0;
+    virtual void Zavrit() = 0;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(Otevrit()); }
+    void init() { QVERIFY(Obnovit()); }
+    void cleanup() { testsupport::modals().verifyAllUsed(); }
+    void cleanupTestCase() { Zavrit(); }
+};
+
+} // namespace obrazec_test

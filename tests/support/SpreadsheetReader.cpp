@@ -1,0 +1,113 @@
+#include "tests/support/SpreadsheetReader.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <tuple>
+
+namespace testsupport {
+
+namespace {
+
+// Prints the workbook as JSON; a file the reader cannot take ends it with its error.
+const char *const Script = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+cells = {}
+for row in book.worksheets[0].iter_rows():
+    for cell in row:
+        if cell.value is None:
+            continue
+        number = isinstance(cell.value, (int, float)) and not isinstance(cell.value, bool)
+        cells[cell.coordinate] = {"number": number,
+            "value": float(cell.value) if number else str(cell.value), "format": cell.number_format}
+print(json.dumps({"sheets": book.sheetnames, "cells": cells}))
+)";
+
+QProcessEnvironment czechEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+    return environment;
+}
+
+// Debian's interpreter, which the package serves, before any other on the path.
+QString interpreter()
+{
+    static const QString found = [] {
+        for (const QString &candidate : { QStringLiteral("/usr/bin/python3"), QStringLiteral("python3") }) {
+            QProcess probe;
+            probe.start(candidate, { QStringLiteral("-c"), QStringLiteral("import openpyxl") });
+            if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit
+                && probe.exitCode() == 0)
+                return candidate;
+        }
+        return QString();
+    }();
+    return found;
+}
+
+} // namespace
+
+QString ReadWorkbook::find(const QString &text) const
+{
+    const auto order
+        = [](const QString &ref) { return std::tuple(rowOf(ref), columnOf(ref).size(), columnOf(ref)); };
+    QString found;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        if (!it->isNumber() && it->value.toString() == text
+            && (found.isEmpty() || order(it.key()) < order(found)))
+            found = it.key();
+    return found;
+}
+
+QString columnOf(const QString &ref)
+{
+    qsizetype letters = 0;
+    while (letters < ref.size() && ref[letters].isLetter())
+        ++letters;
+    return ref.left(letters);
+}
+
+int rowOf(const QString &ref)
+{
+    return ref.mid(columnOf(ref).size()).toInt();
+}
+
+ReadWorkbook readWorkbook(const QString &path)
+{
+    ReadWorkbook book;
+    const QString python = interpreter();
+    if (python.isEmpty()) {
+        book.error = QStringLiteral("No python3 with openpyxl: run scripts/install-deps");
+        return book;
+    }
+    QProcess reader;
+    reader.setProcessEnvironment(czechEnvironment());
+    reader.start(
+        python, { QStringLiteral("-c"), QString::fromUtf8(Script), QFileInfo(path).absoluteFilePath() });
+    if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit
+        || reader.exitCode() != 0) {
+        const QList<QByteArray> lines = reader.readAllStandardError().trimmed().split('\n');
+        book.error = QStringLiteral("openpyxl refused %1: %2").arg(path, QString::fromUtf8(lines.last()));
+        return book;
+    }
+    const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    for (const QJsonValue &name : read.value(QStringLiteral("sheets")).toArray())
+        book.sheetNames << name.toString();
+    const QJsonObject cells = read.value(QStringLiteral("cells")).toObject();
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        const QJsonObject cell = it.value().toObject();
+        const QJsonValue value = cell.value(QStringLiteral("value"));
+        book.cells.insert(it.key(),
+            { cell.value(QStringLiteral("number")).toBool() ? QVariant(value.toDouble())
+                                                            : QVariant(value.toString()),
+                cell.value(QStringLiteral("format")).toString() });
+    }
+    return book;
+}
+
+} // namespace testsupport

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace testsupport {
+
+// A cell as a spreadsheet program reads it.
+struct ReadCell
+{
+    QVariant value; // a double for a number, a QString for a text
+    QString numberFormat; // "General", "0.000", ...
+
+    bool isNumber() const { return value.typeId() == QMetaType::Double; }
+};
+
+// An xlsx file as a real reader takes it: openpyxl (the Debian package python3-openpyxl, which
+// scripts/install-deps installs), run under LC_ALL=cs_CZ.UTF-8.
+struct ReadWorkbook
+{
+    QString error; // why the reader refused the file, or is missing; empty when it read it
+    QStringList sheetNames;
+    QMap<QString, ReadCell> cells; // of the first worksheet, by reference ("B3"), blank ones left out
+
+    bool isNumber(const QString &ref) const { return cells.value(ref).isNumber(); }
+    double number(const QString &ref) const { return cells.value(ref).value.toDouble(); }
+    QString text(const QString &ref) const { return cells.value(ref).value.toString(); }
+    // The reference of the first text cell holding text, by rows; "" when there is none.
+    QString find(const QString &text) const;
+};
+
+// "B" and 12 of "B12".
+QString columnOf(const QString &ref);
+int rowOf(const QString &ref);
+
+ReadWorkbook readWorkbook(const QString &path);
+
+} // namespace testsupport
