@@ -3,6 +3,8 @@
 #include "platform/CheckedFloat.h"
 #include "platform/Exception.h"
 
+#include <functional>
+
 // The error guards the calculation models run their formulas in: a formula that fails leaves the
 // field as it was and shows the model's error box. Each returns true when the field was written.
 namespace modely {
@@ -16,12 +18,19 @@ QString TextChyby(const QString &Zprava);
 // capitals (only a to z change), ": ", the message (TextChyby) and ".".
 void ZobrazitChybu(const platform::Exception &Chyba);
 
+// Set by a test, it runs before every guarded formula and may raise the error the formula then
+// fails with: the error path of a model whose formulas cannot raise can so be shown. Empty in the
+// program.
+inline std::function<void()> VnucenaChyba;
+
 // For models that compute in plain IEEE doubles: the square root of a negative number or 0/0
 // gives NaN, a division by zero or an overflow an infinity, and such a value is written as any
 // result. Only an error the program raises while the formula runs counts as a failure.
 template<typename Vzorec> bool VypocitatIEEE(double &Pole, Vzorec &&vzorec)
 {
     try {
+        if (VnucenaChyba)
+            VnucenaChyba();
         Pole = std::forward<Vzorec>(vzorec)();
         return true;
     } catch (const platform::Exception &e) {

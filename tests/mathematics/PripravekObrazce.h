@@ -1,11 +1,18 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
+#include "frame/HlavniRozhrani.h"
+#include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QColor>
+#include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,9 +21,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
-class QLabel;
 class QWidget;
 class TReportForm;
 
@@ -34,6 +41,11 @@ enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev);
 // Whether a field carries the input colour on its background.
 bool JeVstup(const QWidget *Pole);
+// A quantity's row as the language file and the shell know it: the button's caption Titulek, no
+// Tag on the button and the field, help context Kontext on them; the unit button (none for a
+// null Jednotka) shows Jednotka, has Tag 1001 and Kontext, and converts the field by Konverze.
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze);
 
 // The mouse over a result button shows Text in grey regular (an empty Text: no hint); leaving it
 // hides the heading and empties the text, red and bold.
@@ -47,6 +59,21 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
 
+// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
+// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
+// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+struct TOcekavanyRadek
+{
+    const char *Titulek;
+    const char *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
+// The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
+// locale: "locale" and "cislo", the number 2.5 as it is typed there.
+void SloupceLokalu();
+
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
 void SloupceBarev();
@@ -56,7 +83,7 @@ void NastavitBarvy();
 struct TRadekSestavy
 {
     QString Text, Symbol;
-    const platform::NumericEdit *Pole; // its displayed text in its font style
+    const QWidget *Pole; // its displayed text (a numeric or spin field) in its font style
     QString Jednotka;
 };
 // Checks the report's rows from 01 on, and that every row after them is empty.
@@ -75,7 +102,7 @@ void OveritTisk(const QString &Stranka, const QStringList &Parametry);
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale and the picture window closed.
+// 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -108,12 +135,33 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
+    // The sheet as its action leaves it: the command code Kod, the sheet shown on the mathematics
+    // page, its action checked, the first shape chosen, the picture loaded, the hint hidden, the
+    // icon drawn.
+    void OveritOtevreni(const char *Kod) const
+    {
+        QCOMPARE(convar::PosledniPrikaz, QString::fromLatin1(Kod));
+        QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
+        QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
+        if (List->Volba())
+            QCOMPARE(List->Volba()->itemIndex(), 0);
+        QVERIFY(List->Obrazek()->hasPicture());
+        QVERIFY(List->Vyplnit()->isHidden());
+        QVERIFY(!List->Ikona()->pixmap().isNull());
+    }
 
     platform::NumericEdit *Pole(V Velicina) const
     {
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
     }
     platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
+    // Checks the row of Velicina (see obrazec_test::OveritRadek).
+    void OveritRadek(V Velicina, int Kontext, const char *Titulek, const char *Jednotka,
+        std::optional<TJednotkaPole> Konverze) const
+    {
+        obrazec_test::OveritRadek(List->Tlacitko(Velicina), List->Pole(Velicina),
+            List->JednotkaPrvek(Velicina), Kontext, Titulek, Jednotka, Konverze);
+    }
     // Chooses the shape (-1: none), as a click on the selector does.
     void Typ(int Typ) const
     {
@@ -178,6 +226,17 @@ private Q_SLOTS:
     void init() { QVERIFY(Obnovit()); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
     void cleanupTestCase() { Zavrit(); }
+};
+
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
+template<typename P> class TTestListu : public TTest
+{
+protected:
+    P F;
+
+    bool Otevrit() override { return F.Otevrit(); }
+    bool Obnovit() override { return F.Obnovit(); }
+    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace obrazec_test
