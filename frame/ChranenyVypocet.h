@@ -9,8 +9,13 @@
 // field as it was and shows the model's error box. Each returns true when the field was written.
 namespace modely {
 
+// The message of an error as the user reads it: the platform's floating-point errors in the
+// language file's words (section "Obecne"; the platform's own words while the file holds none),
+// any other message as it stands.
+QString TextChyby(const QString &Zprava);
+
 // Shows the box of a failed model calculation: "rsVYJIMKA", a line break, the error title in
-// capitals (only a to z change), ": ", the message and ".".
+// capitals (only a to z change), ": ", the message (TextChyby) and ".".
 void ZobrazitChybu(const platform::Exception &Chyba);
 
 // Set by a test, it runs before every guarded formula and may raise the error the formula then

@@ -80,13 +80,14 @@ private Q_SLOTS:
         QCOMPARE(F.List->imgLichobeznik->objectName(), QStringLiteral("imgLichobeznik"));
     }
 
-    // The angles are interior angles: a typed 200 reads 180, the lengths have no bound.
+    // The angles are interior angles: the key that would take a typed 200 past 180 is refused
+    // (20 stays), the lengths have no bound.
     void rozsahUhlu_data()
     {
         QTest::addColumn<V>("velicina");
         QTest::addColumn<double>("hodnota");
-        QTest::newRow("alpha") << alfa << 180.0;
-        QTest::newRow("beta") << beta << 180.0;
+        QTest::newRow("alpha") << alfa << 20.0;
+        QTest::newRow("beta") << beta << 20.0;
         QTest::newRow("a side") << a << 200.0;
     }
     void rozsahUhlu()
