@@ -309,8 +309,39 @@ public:
     // The sheet as RTF lines into the RTF preview's text; nothing calls it.
     void Tisk() const;
 };
+// The solid and hollow cylinder sheet (C12): marking and computability of its nine quantities,
+// its report and its RTF print set.
 class TValec : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used (disabled ones too) and the result marked. The variant alone decides,
+    // not the shape.
+    void ObarveniPrumer(quint16 CisloVypoctu);
+    void ObarveniPrumerVnitrni(quint16 CisloVypoctu);
+    void ObarveniPolomer(quint16 CisloVypoctu);
+    void ObarveniPolomerVnitrni(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniTloustka(quint16 CisloVypoctu);
+    void ObarveniObsahPlaste(quint16 CisloVypoctu);
+    void ObarveniObjem(quint16 CisloVypoctu);
+    void ObarveniObsahPovrchu(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyPrumer() const;
+    void VypoctyPrumerVnitrni() const;
+    void VypoctyPolomer() const;
+    void VypoctyPolomerVnitrni() const;
+    void VypoctyVyska() const;
+    void VypoctyTloustka() const;
+    void VypoctyObsahPlaste() const;
+    void VypoctyObjem() const;
+    void VypoctyObsahPovrchu() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
 class TKoule : public TObrazec
 {

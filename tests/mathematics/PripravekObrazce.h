@@ -19,6 +19,7 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,24 @@ QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &
 // The RTF print set of the sheet Stranka holds the head, exactly the parameter lines Parametry
 // and the foot, and the RTF preview's text is it, the window not shown.
 void OveritTisk(const QString &Stranka, const QStringList &Parametry);
+
+// The fields to fill so that line I of a button's priority list wins (Radky: the inputs of each
+// line, in the order a press tries them): its own inputs and those of every later line that leave
+// the earlier lines unmatched.
+template<typename V> QList<V> VyplnenePro(const QList<QList<V>> &Radky, int I)
+{
+    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
+            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[I];
+    for (int j = I + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
 
 // The window with the shell's three decimal places and the figure's sheet Nazev opened by its
 // action Akce; nullptr when the window did not show.
@@ -196,6 +215,14 @@ template<typename L, typename V> struct TPripravek
         QMap<V, TRole> role;
         for (V v : Vsechny)
             role[v] = v == Vysledek ? TRole::Vysledek : Vstupy.contains(v) ? TRole::Vstup : Ostatni;
+        return role;
+    }
+    // Every field unmarked.
+    QMap<V, TRole> Neoznacene() const
+    {
+        QMap<V, TRole> role;
+        for (V v : Vsechny)
+            role[v] = TRole::Zadna;
         return role;
     }
     // The buttons underlined now, in the order of the quantities.
