@@ -1,24 +1,46 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
+#include "frame/HlavniRozhrani.h"
+#include "frame/DataModul.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
+#include "frame/Obrazky.h"
 #include "frame/ReportF.h"
+#include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
 #include "frame/convar.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/TabSheet.h"
+#include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QToolButton>
 
 namespace obrazec_test {
+
+namespace {
+
+// A sheet's balloon hint (an exact number, say) outlives the test that opened it.
+void ZavritBublinu()
+{
+    if (dm && dm->jvbhNapoveda)
+        dm->jvbhNapoveda->cancelHint();
+}
+
+} // namespace
 
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev)
 {
@@ -54,6 +76,28 @@ void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev)
 bool JeVstup(const QWidget *Pole)
 {
     return platform::fieldBackground(Pole) == platform::toQColor(pripravek::Vstup);
+}
+
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze)
+{
+    const QByteArray nazev = Titulek;
+    const auto *tlacitko = qobject_cast<const QAbstractButton *>(Tlacitko);
+    QVERIFY2(tlacitko, nazev);
+    QCOMPARE(tlacitko->text(), QString::fromUtf8(Titulek));
+    QVERIFY2(platform::tagOf(Tlacitko) == -1, nazev);
+    QVERIFY2(platform::tagOf(Pole) == -1, nazev);
+    QVERIFY2(napoveda::KontextOf(Tlacitko) == Kontext, nazev);
+    QVERIFY2(napoveda::KontextOf(Pole) == Kontext, nazev);
+    const auto *jednotka = qobject_cast<const QToolButton *>(JednotkaPrvek);
+    QVERIFY2((jednotka != nullptr) == (Jednotka != nullptr), nazev);
+    if (!jednotka)
+        return;
+    QCOMPARE(jednotka->text(), QString::fromUtf8(Jednotka));
+    QVERIFY2(platform::tagOf(jednotka) == 1001, nazev);
+    QVERIFY2(napoveda::KontextOf(jednotka) == Kontext, nazev);
+    QVERIFY2(hlavni::PoleJednotky(jednotka) == Pole, nazev);
+    QVERIFY2(hlavni::JednotkaTlacitka(jednotka) == Konverze, nazev);
 }
 
 void OveritNapovedu(
@@ -102,12 +146,31 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
-void SloupceLocale(const QString &Cesky, const QString &Anglicky)
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
+{
+    QCOMPARE(Radek.Tlacitko->text(), QString::fromUtf8(Ocekavany.Titulek));
+    QCOMPARE(Radek.Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText), Ocekavany.Barva);
+    QCOMPARE(platform::tagOf(Radek.Tlacitko), -1);
+    QCOMPARE(platform::tagOf(Radek.Pole), -1);
+    QCOMPARE(napoveda::KontextOf(Radek.Tlacitko), Kontext);
+    QCOMPARE(napoveda::KontextOf(Radek.Pole), Kontext);
+    QToolButton *jednotka = Radek.JednotkaTlacitko;
+    QVERIFY(jednotka);
+    QCOMPARE(jednotka->text(), QString::fromUtf8(Ocekavany.Jednotka));
+    QCOMPARE(platform::tagOf(jednotka), 1001);
+    QCOMPARE(napoveda::KontextOf(jednotka), Kontext);
+    QCOMPARE(hlavni::PoleJednotky(jednotka), Radek.Pole);
+    QCOMPARE(hlavni::JednotkaTlacitka(jednotka), std::optional(Ocekavany.Konverze));
+    QVERIFY(Radek.Cislo() && Radek.Cislo()->zeroEmpty());
+}
+
+void SloupceLokalu()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << Cesky;
-    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates) << Anglicky;
+    QTest::addColumn<QString>("cislo");
+    QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
+    QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("2.5");
 }
 
 void SloupceBarev()
@@ -144,7 +207,7 @@ void OveritRadkySestavy(const TReportForm &Sestava, const QList<TRadekSestavy> &
         const TRadekSestavy &r = Radky[n - 1];
         QCOMPARE(Sestava.rllblText(n)->caption(), r.Text);
         QCOMPARE(Sestava.rllblSymbolRadku(n)->caption(), r.Symbol);
-        QCOMPARE(Sestava.rllblHodnota(n)->caption(), r.Pole->displayText());
+        QCOMPARE(Sestava.rllblHodnota(n)->caption(), sestava::TextPole(r.Pole));
         QCOMPARE(Sestava.rllblHodnota(n)->fontStyle(), report::fontStyleOf(r.Pole->font()));
         QCOMPARE(Sestava.rllblJednotka(n)->caption(), r.Jednotka);
     }
@@ -197,11 +260,16 @@ void ObnovitNastaveni()
     convar::HodnotyVstupu = pripravek::Vstup;
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     FormObrazek->hide();
+    // No field keeps the focus, and with it the cursor colour, from the test before.
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus();
+    ZavritBublinu();
 }
 
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno)
 {
     FormObrazek->hide();
+    ZavritBublinu();
     pripravek::Zavrit(Okno);
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
 }

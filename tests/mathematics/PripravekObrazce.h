@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
@@ -11,7 +12,9 @@
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
+#include <QColor>
 #include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -21,10 +24,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
-class QLabel;
 class QWidget;
 class TReportForm;
 
@@ -42,6 +45,11 @@ enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev);
 // Whether a field carries the input colour on its background.
 bool JeVstup(const QWidget *Pole);
+// A quantity's row as the language file and the shell know it: the button's caption Titulek, no
+// Tag on the button and the field, help context Kontext on them; the unit button (none for a
+// null Jednotka) shows Jednotka, has Tag 1001 and Kontext, and converts the field by Konverze.
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze);
 
 // The mouse over a result button shows Text in grey regular (an empty Text: no hint); leaving it
 // hides the heading and empties the text, red and bold.
@@ -55,10 +63,20 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
 
-// The columns of a test typed in both number formats: "locale" and "text", the same number
-// written Cesky with a decimal comma under the Czech locale and Anglicky with a point under the
-// English one.
-void SloupceLocale(const QString &Cesky, const QString &Anglicky);
+// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
+// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
+// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+struct TOcekavanyRadek
+{
+    const char *Titulek;
+    const char *Jednotka;
+    TJednotkaPole Konverze;
+    QColor Barva;
+};
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
+// The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
+// locale: "locale" and "cislo", the number 2.5 as it is typed there.
+void SloupceLokalu();
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -69,7 +87,7 @@ void NastavitBarvy();
 struct TRadekSestavy
 {
     QString Text, Symbol;
-    const platform::NumericEdit *Pole; // its displayed text in its font style
+    const QWidget *Pole; // its displayed text (a numeric or spin field) in its font style
     QString Jednotka;
 };
 // Checks the report's rows from 01 on, and that every row after them is empty.
@@ -84,11 +102,29 @@ QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &
 // and the foot, and the RTF preview's text is it, the window not shown.
 void OveritTisk(const QString &Stranka, const QStringList &Parametry);
 
+// The fields to fill so that line I of a button's priority list wins (Radky: the inputs of each
+// line, in the order a press tries them): its own inputs and those of every later line that leave
+// the earlier lines unmatched.
+template<typename V> QList<V> VyplnenePro(const QList<QList<V>> &Radky, int I)
+{
+    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
+            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[I];
+    for (int j = I + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
+
 // The window with the shell's three decimal places and the figure's sheet Nazev opened by its
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale and the picture window closed.
+// 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -121,12 +157,12 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
-
-    // The sheet as its action left it: the command code Kod, the sheet shown and its action
-    // checked, the first shape with its picture, the hint hidden, the icon.
+    // The sheet as its action leaves it: the command code Kod, the sheet shown on the mathematics
+    // page, its action checked, the first shape chosen, the picture loaded, the hint hidden, the
+    // icon drawn.
     void OveritOtevreni(const char *Kod) const
     {
-        QCOMPARE(convar::PosledniPrikaz, QLatin1String(Kod));
+        QCOMPARE(convar::PosledniPrikaz, QString::fromLatin1(Kod));
         QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
         QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
         if (List->Volba())
@@ -141,6 +177,13 @@ template<typename L, typename V> struct TPripravek
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
     }
     platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
+    // Checks the row of Velicina (see obrazec_test::OveritRadek).
+    void OveritRadek(V Velicina, int Kontext, const char *Titulek, const char *Jednotka,
+        std::optional<TJednotkaPole> Konverze) const
+    {
+        obrazec_test::OveritRadek(List->Tlacitko(Velicina), List->Pole(Velicina),
+            List->JednotkaPrvek(Velicina), Kontext, Titulek, Jednotka, Konverze);
+    }
     // Chooses the shape (-1: none), as a click on the selector does.
     void Typ(int Typ) const
     {
@@ -175,6 +218,14 @@ template<typename L, typename V> struct TPripravek
         QMap<V, TRole> role;
         for (V v : Vsechny)
             role[v] = v == Vysledek ? TRole::Vysledek : Vstupy.contains(v) ? TRole::Vstup : Ostatni;
+        return role;
+    }
+    // Every field unmarked.
+    QMap<V, TRole> Neoznacene() const
+    {
+        QMap<V, TRole> role;
+        for (V v : Vsechny)
+            role[v] = TRole::Zadna;
         return role;
     }
     // A row of RadkyPoradi, the fields filled from Hodnoty(shape, fields) but the result's own:
@@ -264,7 +315,7 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
-// The base of the test classes of a sheet with the fixture P (a TPripravek).
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
 template<typename P> class TTestListu : public TTest
 {
 protected:

@@ -50,17 +50,17 @@ class tst_KruhL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the full circle's picture; typing in either
     // number format underlines and computes.
-    void otevreniAPsani_data() { obrazec_test::SloupceLocale(QStringLiteral("2,5"), QStringLiteral("2.5")); }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalu(); }
     void otevreniAPsani()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, text);
+        QFETCH(QString, cislo);
         F.OveritOtevreni("C08");
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
-        QTest::keyClicks(F.Pole(R), text);
+        QTest::keyClicks(F.Pole(R), cislo);
         QCOMPARE(F.Podtrzene(), (QList<V> { D, O, S }));
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 5.0);

@@ -97,11 +97,11 @@ private Q_SLOTS:
         QCOMPARE(F.List->lblHlaseniKruh->objectName(), QStringLiteral("lblHlaseniKruh"));
         QCOMPARE(F.List->imgKruh->objectName(), QStringLiteral("imgKruh"));
 
-        // An angle typed beyond 180° reads and shows 180.
+        // The key that would take a typed angle past 180° is refused: a typed 200 leaves 20.
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(alfa)));
         QTest::keyClicks(F.Pole(alfa), QStringLiteral("200"));
-        PRESNE(F.Pole(alfa)->value(), 180.0);
-        QCOMPARE(F.Pole(alfa)->displayText(), QStringLiteral("180"));
+        PRESNE(F.Pole(alfa)->value(), 20.0);
+        QCOMPARE(F.Pole(alfa)->displayText(), QStringLiteral("20"));
     }
 
     // The report by shape: its rows, the angle's symbol, the values in the fields' styles, the

@@ -28,17 +28,17 @@ class tst_KosouhelnikL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the rhombus's picture; typing in either number
     // format underlines and computes.
-    void otevreniAPsani_data() { obrazec_test::SloupceLocale(QStringLiteral("2,5"), QStringLiteral("2.5")); }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalu(); }
     void otevreniAPsani()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, text);
+        QFETCH(QString, cislo);
         F.OveritOtevreni("C05");
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
-        QTest::keyClicks(F.Pole(a), text);
+        QTest::keyClicks(F.Pole(a), cislo);
         QCOMPARE(F.Podtrzene(), (QList<V> { b, O }));
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
         QTest::keyClicks(F.Pole(al), QStringLiteral("30"));

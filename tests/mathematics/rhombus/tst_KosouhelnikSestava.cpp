@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QScopeGuard>
 #include <QTest>
-#include <QToolButton>
 
 using namespace kosouhelnik_test;
 using Matematika::StrankaKosouhelnik;
@@ -48,19 +47,8 @@ private Q_SLOTS:
             { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
         };
         for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
+            F.OveritRadek(v, 1408, titulek, jednotka, konverze);
             QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1408);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1408);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1408);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
             QVERIFY(F.Pole(v)->zeroEmpty());
             QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
         }
