@@ -61,8 +61,14 @@ void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const
 {
     for (int i = 0; i < Radky.size(); ++i) {
         const TRadekVeliciny &r = Radky[i];
-        // The fields take their hints from the language file by name.
+        // The fields take their hints from the language file by name. The file's hint ("-H")
+        // replaces only a hint the control has: the result button and the field carry the
+        // caption until it does.
         platform::setTag(r.Pole, -1);
+        if (r.Tlacitko) {
+            for (QWidget *prvek : { static_cast<QWidget *>(r.Tlacitko), r.Pole })
+                Vlastnosti::setHint(prvek, r.Tlacitko->text());
+        }
         if (platform::NumericEdit *cislo = r.Cislo())
             cislo->setZeroEmpty(true);
         if (r.JednotkaTlacitko) {

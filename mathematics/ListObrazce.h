@@ -4,6 +4,7 @@
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/StandardniSestava.h"
+#include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "mathematics/TabulkyObrazce.h"
 #include "platform/widgets/RadioGroup.h"
@@ -318,6 +319,8 @@ private:
         if (FPopis.Volba) {
             FVolba = TKostraListu::NovaVolba(
                 this, FPopis.Volba, FPopis.TitulekVolby, FPopis.Typy, FPopis.Kontext);
+            // Its caption until the language file's hint replaces it (see UpravitRadky).
+            Vlastnosti::setHint(FVolba, QString::fromUtf8(FPopis.TitulekVolby));
             p.Nahore->addWidget(FVolba);
         }
         QList<typename TListVelicin<V>::TRadek> radky;

@@ -249,8 +249,47 @@ public:
     // The sheet as RTF lines into the RTF preview's text; nothing calls it.
     void Tisk() const;
 };
+// The circle sheet (C08): marking and computability of its thirteen quantities, its report and
+// its RTF print set.
 class TKruh : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // every other field as not used (disabled ones too) and the result marked, whatever the shape.
+    void ObarveniPrumer(quint16 CisloVypoctu);
+    void ObarveniPrumerVnitrni(quint16 CisloVypoctu);
+    void ObarveniPolomer(quint16 CisloVypoctu);
+    void ObarveniPolomerVnitrni(quint16 CisloVypoctu);
+    void ObarveniUhel(quint16 CisloVypoctu);
+    void ObarveniDelka(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniTetiva(quint16 CisloVypoctu);
+    void ObarveniSirka(quint16 CisloVypoctu);
+    void ObarveniObvodVysece(quint16 CisloVypoctu);
+    void ObarveniObsahVysece(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while the selected shape can compute it from the
+    // filled fields.
+    void VypoctyPrumer() const;
+    void VypoctyPrumerVnitrni() const;
+    void VypoctyPolomer() const;
+    void VypoctyPolomerVnitrni() const;
+    void VypoctyUhel() const;
+    void VypoctyDelka() const;
+    void VypoctyVyska() const;
+    void VypoctyTetiva() const;
+    void VypoctySirka() const;
+    void VypoctyObvodVysece() const;
+    void VypoctyObsahVysece() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The selected shape's rows into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
 // The ellipse sheet (C09): marking and computability of its six quantities, its report and its
 // RTF print set.

@@ -2,7 +2,9 @@
 
 #include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
+#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
+#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 class QWidget;
@@ -225,6 +228,25 @@ template<typename L, typename V> struct TPripravek
             role[v] = TRole::Zadna;
         return role;
     }
+    // A row of RadkyPoradi, the fields filled from Hodnoty(shape, fields) but the result's own:
+    // the press computes above zero, bold, a valid result of the open page, and exactly the
+    // line's inputs are marked as inputs.
+    template<typename FHodnoty> void OveritPoradi(FHodnoty Hodnoty) const
+    {
+        QFETCH(int, typ);
+        QFETCH(V, vysledek);
+        QFETCH(QList<V>, vyplnene);
+        QFETCH(QList<V>, vstupy);
+        Typ(typ);
+        vyplnene.removeAll(vysledek);
+        Vyplnit(Hodnoty(typ, vyplnene));
+        Tlacitko(vysledek)->click();
+        QVERIFY(Pole(vysledek)->value() > 0);
+        QVERIFY(VystupyStranek::Najit(convar::PosledniPrikaz)->SpravnyVysledek());
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), platform::FontStyle(platform::FontStyleFlag::Bold));
+        std::sort(vstupy.begin(), vstupy.end());
+        QCOMPARE(Vstupy(), vstupy);
+    }
     // The buttons underlined now, in the order of the quantities.
     QList<V> Podtrzene() const
     {
@@ -236,6 +258,44 @@ template<typename L, typename V> struct TPripravek
         return podtrzene;
     }
 };
+
+// The fields a test of a priority list fills for line I of Radky (the lines' inputs in the order
+// they are tried): the line's own and those of every later line that leave the lines before I
+// unmatched, so that line I is the first to match among many filled fields.
+template<typename V> QList<V> VyplnitProRadek(const QList<QList<V>> &Radky, int I)
+{
+    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
+            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[I];
+    for (int j = I + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
+
+// A figure's priority lists as test data: by shape and result button, the lines' inputs in the
+// order the press tries them.
+template<typename V> using TSeznamy = QList<std::tuple<int, V, QList<QList<V>>>>;
+
+// The rows of a test of the priority lists (see TPripravek::OveritPoradi): every line of every
+// list, with the fields VyplnitProRadek fills for it and its inputs.
+template<typename V>
+void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), const char *(*Nazev)(V))
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<V>("vysledek");
+    QTest::addColumn<QList<V>>("vyplnene");
+    QTest::addColumn<QList<V>>("vstupy");
+    for (const auto &[typ, vysledek, radky] : Seznamy) {
+        for (int i = 0; i < radky.size(); ++i)
+            QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
+                << typ << vysledek << VyplnitProRadek(radky, i) << radky[i];
+    }
+}
 
 // The base of a figure sheet's test classes: one main window for the class, every test starting
 // on the sheet as it is just opened.

@@ -14,23 +14,10 @@
 #include <QAction>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace kosouhelnik_test;
 using Matematika::StrankaKosouhelnik;
 using platform::FontStyle;
 using platform::FontStyleFlag;
-
-namespace {
-
-// The fields of Veliciny in the order of the quantities.
-QList<V> PodlePoradi(QList<V> Veliciny)
-{
-    std::sort(Veliciny.begin(), Veliciny.end());
-    return Veliciny;
-}
-
-} // namespace
 
 // The rhombus and rhomboid sheet in the real main window, with the shell's three decimal places:
 // the priority lists, the marking and underline tables and the hints as the user meets them.
@@ -41,30 +28,17 @@ class tst_KosouhelnikL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the rhombus's picture; typing in either number
     // format underlines and computes.
-    void otevreniAPsani_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("strana");
-        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
-        QTest::newRow("point locale")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2.5");
-    }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalu(); }
     void otevreniAPsani()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, strana);
-        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C05"));
-        QCOMPARE(F.Okno->Vypocty(TOblast::Matematika)->activePage(), F.List);
-        QVERIFY(F.Okno->Akce(QStringLiteral("aKosouhelnik"))->isChecked());
-        QCOMPARE(F.List->rgpKosouhelnik->itemIndex(), Kosoctverec);
-        QVERIFY(F.List->imgKosouhelniky->hasPicture());
-        QVERIFY(F.List->lblKosouhVyplnit->isHidden());
-        QVERIFY(!F.List->imgKosouhelnik->pixmap().isNull());
+        QFETCH(QString, cislo);
+        F.OveritOtevreni("C05");
 
         testsupport::setLocale(locale);
         F.Vyplnit({});
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
-        QTest::keyClicks(F.Pole(a), strana);
+        QTest::keyClicks(F.Pole(a), cislo);
         QCOMPARE(F.Podtrzene(), (QList<V> { b, O }));
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
         QTest::keyClicks(F.Pole(al), QStringLiteral("30"));
@@ -85,12 +59,8 @@ private Q_SLOTS:
     // unmatched are filled, and exactly its inputs are marked as inputs.
     void poradi_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QList<V>>("vyplnene");
-        QTest::addColumn<QList<V>>("vstupy");
         // By button and shape, the lines in priority order (inputs of each).
-        const QList<std::tuple<int, V, QList<QList<V>>>> seznamy = {
+        const obrazec_test::TSeznamy<V> seznamy = {
             { Kosoctverec, a,
                 { { h, al }, { h, be }, { p, al }, { q, be }, { q, al }, { p, be }, { r, al }, { r, be },
                     { al, S }, { be, S }, { O }, { b }, { h, S } } },
@@ -123,39 +93,9 @@ private Q_SLOTS:
             { Kosoctverec, S, { { a, al }, { b, al }, { a, be }, { b, be }, { b, h }, { p, q }, { a, h } } },
             { Kosodelnik, S, { { a, b, al }, { a, b, be }, { a, h } } },
         };
-        for (const auto &[typ, vysledek, radky] : seznamy) {
-            for (int i = 0; i < radky.size(); ++i) {
-                const auto zadnaDrivejsi = [&radky, i](const QList<V> &Vyplnene) {
-                    return std::none_of(radky.begin(), radky.begin() + i, [&Vyplnene](const QList<V> &Radek) {
-                        return std::all_of(
-                            Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
-                    });
-                };
-                QList<V> vyplnene = radky[i];
-                for (int j = i + 1; j < radky.size(); ++j) {
-                    if (zadnaDrivejsi(vyplnene + radky[j]))
-                        vyplnene += radky[j];
-                }
-                QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << vyplnene << radky[i];
-            }
-        }
+        obrazec_test::RadkyPoradi(seznamy, NazevTypu, Nazev);
     }
-    void poradi()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, vysledek);
-        QFETCH(QList<V>, vyplnene);
-        QFETCH(QList<V>, vstupy);
-        F.Typ(typ);
-        vyplnene.removeAll(vysledek);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        F.Tlacitko(vysledek)->click();
-        QVERIFY(F.Pole(vysledek)->value() > 0);
-        QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
-        QCOMPARE(F.Vstupy(), PodlePoradi(vstupy));
-    }
+    void poradi() { F.OveritPoradi(Hodnoty); }
 
     // Results by the lines' formulas as the sheet shows them (three decimal places), the lines
     // tried last among them.
