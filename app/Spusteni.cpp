@@ -1,9 +1,11 @@
 #include "app/Spusteni.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/DataModul.h"
 #include "frame/MoznostiF.h"
 #include "frame/NahledF.h"
 #include "frame/OAplikaciF.h"
+#include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
 #include "frame/UvodF.h"
 #include "frame/VyberF.h"
@@ -12,7 +14,6 @@
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
-#include "frame/ObrazekF.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
 #include "precision/PolovinaF.h"
@@ -120,7 +121,7 @@ bool ObslouzitUdalost(const std::function<bool()> &udalost)
     try {
         return udalost();
     } catch (const platform::Exception &e) {
-        zprava = e.message();
+        zprava = modely::TextChyby(e.message());
     } catch (const std::exception &e) {
         zprava = QString::fromLocal8Bit(e.what());
     }

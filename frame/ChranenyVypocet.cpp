@@ -21,10 +21,30 @@ QString VelkaPismenaAz(const QString &Text)
 
 } // namespace
 
+QString TextChyby(const QString &Zprava)
+{
+    static const struct
+    {
+        QStringView Zprava;
+        const char *Klic;
+    } preklady[] = {
+        { platform::DivisionByZeroMessage, "rsDELENINULOU" },
+        { platform::OverflowMessage, "rsPRETECENI" },
+        { platform::InvalidOperationMessage, "rsNEPLATNAOPERACE" },
+    };
+    for (const auto &p : preklady) {
+        if (Zprava == p.Zprava) {
+            const QString text = JazykXML.Obecne(p.Klic);
+            return text.isEmpty() ? Zprava : text;
+        }
+    }
+    return Zprava;
+}
+
 void ZobrazitChybu(const platform::Exception &Chyba)
 {
     const QString text = JazykXML.Obecne("rsVYJIMKA") + QLatin1Char('\r') + VelkaPismenaAz(convar::rsCHYBA)
-        + QStringLiteral(": ") + Chyba.message() + QLatin1Char('.');
+        + QStringLiteral(": ") + TextChyby(Chyba.message()) + QLatin1Char('.');
     Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, 0);
 }
 

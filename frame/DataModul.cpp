@@ -1,5 +1,8 @@
 #include "frame/DataModul.h"
 
+#include "frame/OdmitnutyVstup.h"
+#include "platform/widgets/InputRefusals.h"
+
 Tdm *dm = nullptr;
 
 Tdm::Tdm(QObject *parent)
@@ -16,6 +19,10 @@ Tdm::Tdm(QObject *parent)
     ilReckaAbeceda = Seznam("ilReckaAbeceda");
     jvbhNapoveda = std::make_unique<platform::BalloonHint>();
     jvbhNapoveda->setObjectName(QStringLiteral("jvbhNapoveda"));
+    connect(&platform::InputRefusals::instance(), &platform::InputRefusals::refused, this,
+        [this](QWidget *Pole, const platform::InputRefusal &Odmitnuti) {
+            ZobrazitOdmitnuti(Pole, TextOdmitnuti(Odmitnuti));
+        });
     ilNastroje = Seznam("ilNastroje", 32);
     ilRezneMaterialy = Seznam("ilRezneMaterialy");
     ilHmotnostiMaterialu = Seznam("ilHmotnostiMaterialu");
@@ -37,6 +44,12 @@ Tdm::Tdm(QObject *parent)
 }
 
 Tdm::~Tdm() = default;
+
+void Tdm::ZobrazitOdmitnuti(QWidget *Pole, const QString &Text)
+{
+    constexpr int DobaZobrazeni = 3000; // ms
+    jvbhNapoveda->activateHint(Pole, Text, platform::BalloonHint::Icon::Warning, QString(), DobaZobrazeni);
+}
 
 platform::ImageList *Tdm::Seznam(const char *nazev, int velikost)
 {

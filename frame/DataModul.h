@@ -10,7 +10,8 @@
 
 // The data module: the image lists bound by menus, tool bar, tabs and lists, the language
 // document, the working XML document of the user lists and the balloon hint. The image lists
-// are children of the module in the order below.
+// are children of the module in the order below. While it exists, the balloon tells at a number
+// field why it refused what a person typed or pasted (platform::InputRefusals).
 class Tdm : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     // first and gives its actions these pictures), once the theme is prepared. An empty icon
     // for an index out of range.
     static QIcon ObrazekHlavnihoMenu(int Index);
+
+    // Shows Text in the balloon at Pole for about 3 s: why the field refused a key or a paste.
+    void ZobrazitOdmitnuti(QWidget *Pole, const QString &Text);
 
     platform::ImageList *ilBd1 = nullptr;
     platform::ImageList *ilBd2 = nullptr;

@@ -1,5 +1,7 @@
 #include "frame/Nastaveni.h"
 
+#include "frame/DataModul.h"
+#include "frame/OdmitnutyVstup.h"
 #include "platform/NumberInput.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
@@ -26,21 +28,16 @@ bool JePole(const QObject *objekt)
         || qobject_cast<const QPlainTextEdit *>(objekt);
 }
 
-void Odmitnout(QChar &Klavesa)
-{
-    Klavesa = QChar();
-    QApplication::beep();
-}
-
 // The number rule of the numeric fields, with the separator of FormatVstupu.
-void KlavesaCisla(const QLineEdit *Edit, QChar &Klavesa, platform::NumberKind Druh)
+void KlavesaCisla(QLineEdit *Edit, QChar &Klavesa, platform::NumberKind Druh)
 {
-    const QChar klavesa = platform::acceptKey(Klavesa, Edit ? Edit->text() : QString(),
-        Edit ? Edit->selectedText() : QString(), platform::decimalSeparator(FormatVstupu), Druh);
-    if (klavesa.isNull())
-        Odmitnout(Klavesa);
+    const platform::NumberRule pravidlo { platform::decimalSeparator(FormatVstupu), Druh, FormatVstupu };
+    const platform::Accepted klavesa = platform::acceptKey(Klavesa, Edit ? Edit->text() : QString(),
+        Edit ? Edit->selectedText() : QString(), pravidlo.separator, Druh);
+    if (klavesa)
+        Klavesa = klavesa.text.front();
     else
-        Klavesa = klavesa;
+        Nastaveni.Odmitnout(Edit, Klavesa, TextOdmitnuti({ klavesa.refusal, pravidlo, klavesa.character }));
 }
 
 } // namespace
@@ -67,28 +64,36 @@ void TNastaveni::BarvaTextu(QObject *Objekt, platform::TColor Barva) const
         platform::setFieldTextColor(combo->lineEdit(), barva);
 }
 
-void TNastaveni::StiskKlavesyReal(const QLineEdit *Edit, QChar &Klavesa, bool Znamenko) const
+void TNastaveni::Odmitnout(QLineEdit *Edit, QChar &Klavesa, const QString &Duvod) const
+{
+    Klavesa = QChar();
+    QApplication::beep();
+    if (dm && Edit)
+        dm->ZobrazitOdmitnuti(Edit, Duvod);
+}
+
+void TNastaveni::StiskKlavesyReal(QLineEdit *Edit, QChar &Klavesa, bool Znamenko) const
 {
     KlavesaCisla(Edit, Klavesa, Znamenko ? platform::NumberKind::RealSigned : platform::NumberKind::Real);
 }
 
-void TNastaveni::StiskKlavesyRealVeda(const QLineEdit *Edit, QChar &Klavesa) const
+void TNastaveni::StiskKlavesyRealVeda(QLineEdit *Edit, QChar &Klavesa) const
 {
     KlavesaCisla(Edit, Klavesa, platform::NumberKind::Scientific);
 }
 
-void TNastaveni::StiskKlavesySoubor(const QLineEdit *, QChar &Klavesa) const
+void TNastaveni::StiskKlavesySoubor(QLineEdit *Edit, QChar &Klavesa) const
 {
     static const QString zakazane = QStringLiteral("\"*/:<>?\\|");
     if (zakazane.contains(Klavesa))
-        Odmitnout(Klavesa);
+        Odmitnout(Edit, Klavesa, TextObecne("rsZAKAZANYZNAK"));
 }
 
-void TNastaveni::StiskKlavesyRimsky(const QLineEdit *, QChar &Klavesa) const
+void TNastaveni::StiskKlavesyRimsky(QLineEdit *Edit, QChar &Klavesa) const
 {
     static const QString povolene = QStringLiteral("\bCDILMVXcdilmvx");
     if (!povolene.contains(Klavesa))
-        Odmitnout(Klavesa);
+        Odmitnout(Edit, Klavesa, TextObecne("rsJENRIMSKE"));
 }
 
 bool TNastaveni::PresunPolozkyListView(platform::ListView *ListView, int Odkud, int Kam) const
@@ -121,8 +126,9 @@ FiltrKlaves *FiltrKlaves::Instaluj(QWidget *Pole, TDruhFiltru Druh)
 {
     if (!Pole)
         return nullptr;
+    // An editable combo box hands the keys to its edit itself, past the edit's filters.
     QWidget *edit = Pole;
-    if (!qobject_cast<QLineEdit *>(Pole)) {
+    if (!qobject_cast<QLineEdit *>(Pole) && !qobject_cast<QComboBox *>(Pole)) {
         if (auto *vnitrni = Pole->findChild<QLineEdit *>())
             edit = vnitrni;
     }
@@ -140,8 +146,13 @@ bool FiltrKlaves::eventFilter(QObject *watched, QEvent *event)
         || (stisk->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const QChar puvodni = stisk->text().front();
+    // Keys that type nothing (Enter, Tab, Escape) pass unchanged; backspace goes to the filter.
+    if (!puvodni.isPrint() && puvodni != u'\b')
+        return false;
     QChar klavesa = puvodni;
-    const auto *edit = qobject_cast<const QLineEdit *>(watched);
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (auto *seznam = qobject_cast<QComboBox *>(watched))
+        edit = seznam->lineEdit();
     if (FObsluha)
         FObsluha(klavesa);
     else {

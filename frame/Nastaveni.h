@@ -30,12 +30,16 @@ public:
     void BarvaTextu(QObject *Objekt, platform::TColor Barva) const;
 
     // Key filters: called with the typed character before the field sees it. A refused key
-    // becomes QChar() (nothing is typed) and beeps; an accepted one may be replaced (the other
-    // decimal separator becomes the locale's). "\b" is backspace. Edit may be nullptr (empty).
-    void StiskKlavesyReal(const QLineEdit *Edit, QChar &Klavesa, bool Znamenko = false) const;
-    void StiskKlavesyRealVeda(const QLineEdit *Edit, QChar &Klavesa) const;
-    void StiskKlavesySoubor(const QLineEdit *Edit, QChar &Klavesa) const;
-    void StiskKlavesyRimsky(const QLineEdit *Edit, QChar &Klavesa) const;
+    // becomes QChar() (nothing is typed), beeps and is explained at the field (Odmitnout); an
+    // accepted one may be replaced (the other decimal separator becomes the locale's). "\b" is
+    // backspace. Edit may be nullptr (empty).
+    void StiskKlavesyReal(QLineEdit *Edit, QChar &Klavesa, bool Znamenko = false) const;
+    void StiskKlavesyRealVeda(QLineEdit *Edit, QChar &Klavesa) const;
+    void StiskKlavesySoubor(QLineEdit *Edit, QChar &Klavesa) const;
+    void StiskKlavesyRimsky(QLineEdit *Edit, QChar &Klavesa) const;
+    // Refuses a typed key: Klavesa becomes QChar(), the beep sounds and the data module's balloon
+    // shows Duvod (what the field takes) at Edit for a while.
+    void Odmitnout(QLineEdit *Edit, QChar &Klavesa, const QString &Duvod) const;
 
     // Moves item Odkud before the item at Kam (as it was before the move), selects it; false
     // (nothing changed) for an index out of range.
@@ -47,9 +51,10 @@ extern TNastaveni Nastaveni;
 // Which key filter FiltrKlaves applies.
 enum class TDruhFiltru { Real, RealZnamenko, RealVeda, Soubor, Rimsky };
 
-// Routes the typed characters of a line edit (also the one inside a spin box) through one of
-// the key filters: refused keys never reach the field, replaced ones arrive as the replacement.
-// Keys with Ctrl, Alt or Meta (shortcuts) and keys without text pass unchanged.
+// Routes the typed characters of a line edit (also the one inside a spin box or an editable
+// combo box) through one of the key filters: refused keys never reach the field, replaced ones
+// arrive as the replacement. Keys with Ctrl, Alt or Meta (shortcuts) and keys that type nothing
+// (no text, or Enter, Tab, Escape) pass unchanged; backspace is filtered.
 class FiltrKlaves : public QObject
 {
     Q_OBJECT

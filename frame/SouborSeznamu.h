@@ -12,8 +12,13 @@ namespace SouborSeznamu {
 
 // Reads the rows of the file Soubor (a path). A missing file sets Hlaseni to the text of
 // "rsNENISOUBOR", a file that cannot be read to that of "rsCHYBNYSOUBOR", each followed by a
-// blank and Soubor; otherwise Hlaseni is left as it is.
+// blank and Soubor; otherwise Hlaseni is left as it is. While a long file is read the window
+// stays live (it repaints and takes a close request; the user's input waits), and the rows are
+// handed over only when the whole file is read.
 platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni);
+// Whether a list file is being read now: the main window then waits with closing until the
+// list is there.
+bool NacitaSe();
 
 // Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
 // platform::Exception with the reason when the file cannot be written; the old file then

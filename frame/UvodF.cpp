@@ -8,6 +8,7 @@
 #include "platform/widgets/FieldPalette.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -45,10 +46,11 @@ QPixmap Obrazek(qreal pomer)
 } // namespace
 
 TFormUvod::TFormUvod(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , FSouborProgramu(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormUvod"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Sirka, Vyska);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -90,6 +92,12 @@ void TFormUvod::showEvent(QShowEvent *event)
     Umistit();
     QWidget::showEvent(event);
     FormShow();
+}
+
+void TFormUvod::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Q_EMIT zavritPozadano();
 }
 
 void TFormUvod::FormShow()

@@ -5,7 +5,10 @@
 class QLabel;
 
 // The splash window shown while the program starts and while the main window is first shown:
-// the artwork, the maker's line and the program's version read from the program file.
+// the artwork, the maker's line and the program's version read from the program file. It never
+// takes the focus from the program's windows, and it does not close on a close request (the
+// window manager's, Alt+F4): it passes the request on as zavritPozadano, a request to close the
+// program.
 class TFormUvod : public QWidget
 {
     Q_OBJECT
@@ -24,8 +27,12 @@ public:
     QString SouborProgramu() const { return FSouborProgramu; }
     void setSouborProgramu(const QString &soubor) { FSouborProgramu = soubor; }
 
+Q_SIGNALS:
+    void zavritPozadano();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();

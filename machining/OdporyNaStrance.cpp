@@ -36,17 +36,19 @@ TOdporyNaStrance::TOdporyNaStrance(
     : TPanelSeznamu(Nazvy, Sloupce, Kontext, Rodic)
     , FOdpor(Odpor)
 {
-    connect(&SeznamOdporu(), &TSeznamOdporu::zmeneno, this, &TOdporyNaStrance::Zobrazit);
     RegistrovatUlozeni();
-    Zobrazit();
+    Sledovat(SeznamOdporu());
 }
 
-void TOdporyNaStrance::Zobrazit()
+int TOdporyNaStrance::PocetRadku() const
 {
-    QList<std::pair<QString, QStringList>> radky;
-    for (const TRadekOdporu &r : SeznamOdporu().Radky())
-        radky.append({ r.Material, { r.Odpor } });
-    ZobrazitRadky(radky);
+    return int(SeznamOdporu().Radky().size());
+}
+
+std::pair<QString, QStringList> TOdporyNaStrance::Radek(int Index) const
+{
+    const TRadekOdporu &r = SeznamOdporu().Radky()[Index];
+    return { r.Material, { r.Odpor } };
 }
 
 void TOdporyNaStrance::Nacist()

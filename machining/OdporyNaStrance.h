@@ -33,8 +33,10 @@ public:
     // locale (digit grouping allowed) leaves the field as it is.
     void SelectItem(platform::ListItem *Polozka, bool Vybrana);
 
-private:
-    void Zobrazit();
+protected:
+    int PocetRadku() const override;
+    std::pair<QString, QStringList> Radek(int Index) const override;
 
+private:
     platform::NumericEdit *FOdpor;
 };

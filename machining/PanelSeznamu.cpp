@@ -8,6 +8,7 @@
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
+#include "machining/UzivatelskySeznam.h"
 #include "platform/widgets/Tag.h"
 
 #include <QHeaderView>
@@ -57,6 +58,8 @@ TPanelSeznamu::TPanelSeznamu(
     FSeznam = new platform::ListView(FPanel);
     FSeznam->setObjectName(Nazvy.Seznam);
     platform::setTag(FSeznam, -1);
+    // Rows of one line of text: placing a row in a long list does not measure the rows above.
+    FSeznam->setUniformRowHeights(true);
     int sirka = 0;
     for (const TSloupecSeznamu &s : Sloupce) {
         // A number column is never narrower than its heading.
@@ -84,17 +87,48 @@ void TPanelSeznamu::NastavitObrazky()
     FSmazat->setIcon(dm->ilHlavniMenu->icon(ObrazekSmazat));
 }
 
-void TPanelSeznamu::ZobrazitRadky(const QList<std::pair<QString, QStringList>> &Radky)
+void TPanelSeznamu::Sledovat(const TUzivatelskySeznam &Data)
+{
+    connect(&Data, &TUzivatelskySeznam::nacteno, this, &TPanelSeznamu::ZobrazitVse);
+    connect(&Data, &TUzivatelskySeznam::pridano, this, &TPanelSeznamu::Vlozit);
+    connect(&Data, &TUzivatelskySeznam::upraveno, this, &TPanelSeznamu::Prepsat);
+    connect(&Data, &TUzivatelskySeznam::smazano, this, &TPanelSeznamu::Odebrat);
+    ZobrazitVse();
+}
+
+void TPanelSeznamu::ZobrazitVse()
 {
     const QSignalBlocker ticho(FSeznam);
     const int vybrana = FSeznam->itemIndex();
     FSeznam->beginUpdate();
     FSeznam->clearItems();
-    for (const auto &[popis, sloupce] : Radky)
+    for (int i = 0; i < PocetRadku(); ++i) {
+        const auto [popis, sloupce] = Radek(i);
         FSeznam->addItem(popis, sloupce);
+    }
     FSeznam->endUpdate();
     if (vybrana >= 0 && vybrana < FSeznam->itemCount())
         FSeznam->setSelectedItem(FSeznam->item(vybrana));
+}
+
+void TPanelSeznamu::Vlozit(int Index)
+{
+    const auto [popis, sloupce] = Radek(Index);
+    FSeznam->insertItem(Index, popis, sloupce);
+}
+
+void TPanelSeznamu::Prepsat(int Index)
+{
+    if (platform::ListItem *polozka = FSeznam->item(Index)) {
+        const auto [popis, sloupce] = Radek(Index);
+        polozka->setCaption(popis);
+        polozka->setSubItems(sloupce);
+    }
+}
+
+void TPanelSeznamu::Odebrat(int Index)
+{
+    FSeznam->removeItem(FSeznam->item(Index));
 }
 
 int TPanelSeznamu::VybranyRadek() const

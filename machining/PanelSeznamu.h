@@ -13,6 +13,7 @@
 
 class QToolBar;
 class QWidget;
+class TUzivatelskySeznam;
 
 // Names of a list panel's controls: the list view and its three actions.
 struct TNazvySeznamu
@@ -65,9 +66,12 @@ protected:
 
     // The pictures of the actions, once the data module is there (sheets are built before it).
     void NastavitObrazky();
-    // Shows the rows (caption and sub-items) again, keeping the selected index; the rebuild
-    // is no choice of the user, so no selection is reported.
-    void ZobrazitRadky(const QList<std::pair<QString, QStringList>> &Radky);
+    // Shows the rows of Data and follows its changes: a load shows every row again (keeping
+    // the selected index), an edit changes the one row it names. None of it is a choice of the
+    // user, so no selection is reported. Radek(Index) gives a row's caption and sub-items.
+    void Sledovat(const TUzivatelskySeznam &Data);
+    virtual int PocetRadku() const = 0;
+    virtual std::pair<QString, QStringList> Radek(int Index) const = 0;
     // The selected row; with none the error box "rsNENIVYBPOLOZKA" and -1.
     int VybranyRadek() const;
     // The warning box "rsSMAZATVYBPOLOZKU" with Yes and No; true for Yes.
@@ -75,6 +79,11 @@ protected:
     static void ZobrazitChybu(const QString &Text);
 
 private:
+    void ZobrazitVse();
+    void Vlozit(int Index);
+    void Prepsat(int Index);
+    void Odebrat(int Index);
+
     QWidget *FPanel = nullptr;
     QToolBar *FLista = nullptr;
     QAction *FPridat = nullptr;

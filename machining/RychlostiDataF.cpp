@@ -35,8 +35,10 @@ TFormRychlostiData::TFormRychlostiData(QWidget *parent)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFixedWidth(120);
         // A number as the OK button reads it: with the separator of the number format.
-        edit->setValidator(new platform::NumberValidator(
-            edit, [] { return platform::decimalSeparator(convar::FormatCisel); }));
+        edit->setValidator(new platform::NumberValidator(edit, [] {
+            return platform::NumberRule { platform::decimalSeparator(convar::FormatCisel),
+                platform::NumberKind::Real, convar::FormatCisel };
+        }));
     }
 
     auto *pole = new QGridLayout;

@@ -67,9 +67,8 @@ TSeznamNaStrance::TSeznamNaStrance(TDisciplina Disciplina, const TNazvySeznamu &
     , FRychlost(Rychlost)
     , FPosuv(Posuv)
 {
-    connect(&Data(), &TSeznamRychlosti::zmeneno, this, &TSeznamNaStrance::Zobrazit);
     RegistrovatUlozeni(Disciplina);
-    Zobrazit();
+    Sledovat(Data());
 }
 
 TSeznamNaStrance::TSeznamNaStrance(TDisciplina Disciplina, const QString &Kod, bool PosuvNaZub,
@@ -85,12 +84,15 @@ TSeznamRychlosti &TSeznamNaStrance::Data() const
     return SeznamRychlosti(FDisciplina);
 }
 
-void TSeznamNaStrance::Zobrazit()
+int TSeznamNaStrance::PocetRadku() const
 {
-    QList<std::pair<QString, QStringList>> radky;
-    for (const TRadekRychlosti &r : Data().Radky())
-        radky.append({ r.Popis, { r.Rychlost, r.Posuv } });
-    ZobrazitRadky(radky);
+    return int(Data().Radky().size());
+}
+
+std::pair<QString, QStringList> TSeznamNaStrance::Radek(int Index) const
+{
+    const TRadekRychlosti &r = Data().Radky()[Index];
+    return { r.Popis, { r.Rychlost, r.Posuv } };
 }
 
 void TSeznamNaStrance::Nacist()

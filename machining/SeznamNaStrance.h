@@ -43,8 +43,11 @@ public:
     void SmazatExecute();
     void SelectItem(platform::ListItem *Polozka, bool Vybrana);
 
+protected:
+    int PocetRadku() const override;
+    std::pair<QString, QStringList> Radek(int Index) const override;
+
 private:
-    void Zobrazit();
     // The field's number as it shows it, without digit grouping.
     QString TextPole(const platform::NumericEdit *Pole) const;
 

@@ -14,12 +14,6 @@ TUzivatelskySeznam::TUzivatelskySeznam(const QString &Soubor, QObject *parent)
     , FSoubor(Soubor)
 { }
 
-void TUzivatelskySeznam::OznacitZmenu()
-{
-    FUlozeno = false;
-    Q_EMIT zmeneno();
-}
-
 QString TUzivatelskySeznam::CestaUlozeni() const
 {
     return SlozkaUzivatelskychDat() + QLatin1Char('/') + FSoubor;
@@ -37,7 +31,7 @@ void TUzivatelskySeznam::NactiSeznam(QString &Hlaseni)
     if (SouborSeznamu::Nacist(cesta, radky, Hlaseni) == platform::ListFile::Status::Missing)
         return;
     Prevzit(radky);
-    Q_EMIT zmeneno();
+    Q_EMIT nacteno();
 }
 
 void TUzivatelskySeznam::Ulozit() const

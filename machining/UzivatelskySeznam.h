@@ -9,9 +9,10 @@ class ListRow;
 } // namespace platform
 
 // A user list file of the machining pages (the cutting-speed lists, the resistance list) held in
-// memory once for the whole program: every page that shows the file shows this object, and
-// zmeneno() tells them to show it again. The saved flag is clear from the first change until
-// the list is written. A list reads and writes its file through the one list loader and saver
+// memory once for the whole program: every page that shows the file shows this object. A load
+// tells them to show every row again (nacteno), an edit names the one row it changed, so a
+// view changes that row alone. The saved flag is clear from the first change until the list is
+// written. A list reads and writes its file through the one list loader and saver
 // (SouborSeznamu); a derived list only maps its rows to the file's row elements.
 class TUzivatelskySeznam : public QObject
 {
@@ -26,7 +27,7 @@ public:
     bool Ulozeno() const { return FUlozeno; }
     void setUlozeno(bool Ulozeno) { FUlozeno = Ulozeno; }
     // Marks the list as changed without changing a row.
-    void OznacitZmenu();
+    void OznacitZmenu() { FUlozeno = false; }
 
     // Reads the list from the user data folder, else from "lng/" in the current folder: every
     // row of the file, in the order of the row numbers. A missing file leaves the rows and sets
@@ -45,7 +46,12 @@ public:
     QString CestaUlozeni() const;
 
 Q_SIGNALS:
-    void zmeneno();
+    // The rows were read anew.
+    void nacteno();
+    // Row Index was added, changed or deleted (the rows after a new or deleted one moved).
+    void pridano(int Index);
+    void upraveno(int Index);
+    void smazano(int Index);
 
 protected:
     // The rows as the file holds them, and back.
@@ -70,18 +76,23 @@ public:
     {
         FRadky.append(Radek);
         OznacitZmenu();
+        Q_EMIT pridano(int(FRadky.size()) - 1);
     }
     void Zmenit(int Index, const R &Radek)
     {
-        if (Index >= 0 && Index < FRadky.size())
-            FRadky[Index] = Radek;
         OznacitZmenu();
+        if (Index < 0 || Index >= FRadky.size())
+            return;
+        FRadky[Index] = Radek;
+        Q_EMIT upraveno(Index);
     }
     void Smazat(int Index)
     {
-        if (Index >= 0 && Index < FRadky.size())
-            FRadky.removeAt(Index);
         OznacitZmenu();
+        if (Index < 0 || Index >= FRadky.size())
+            return;
+        FRadky.removeAt(Index);
+        Q_EMIT smazano(Index);
     }
 
 protected:

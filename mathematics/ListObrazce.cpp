@@ -61,8 +61,14 @@ void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const
 {
     for (int i = 0; i < Radky.size(); ++i) {
         const TRadekVeliciny &r = Radky[i];
-        // The fields take their hints from the language file by name.
+        // The fields take their hints from the language file by name. The file's hint ("-H")
+        // replaces only a hint the control has: the result button and the field carry the
+        // caption until it does.
         platform::setTag(r.Pole, -1);
+        if (r.Tlacitko) {
+            for (QWidget *prvek : { static_cast<QWidget *>(r.Tlacitko), r.Pole })
+                Vlastnosti::setHint(prvek, r.Tlacitko->text());
+        }
         if (platform::NumericEdit *cislo = r.Cislo())
             cislo->setZeroEmpty(true);
         if (r.JednotkaTlacitko) {
@@ -89,6 +95,22 @@ void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const
     }
 }
 
+void PridatZnak(const TRadekVeliciny &Radek, QWidget *Znak)
+{
+    QWidget *rodic = Radek.Pole ? Radek.Pole->parentWidget() : nullptr;
+    if (!rodic)
+        return;
+    for (QGridLayout *mrizka : rodic->findChildren<QGridLayout *>()) {
+        const int i = mrizka->indexOf(Radek.Pole);
+        if (i < 0)
+            continue;
+        int radek = 0, sloupec = 0, vyska = 0, sirka = 0;
+        mrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
+        mrizka->addWidget(Znak, radek, SloupecZnaku);
+        return;
+    }
+}
+
 QString BezSymbolu(const QString &Titulek)
 {
     const qsizetype zavorka = Titulek.indexOf(QLatin1Char('('));
@@ -103,17 +125,22 @@ void RadekSestavy(int N, const TRadekVeliciny &Radek, const QString &Symbol)
         ReportForm->rllblSymbolRadku(N)->setCaption(Symbol);
 }
 
-void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky)
+void TiskRadku(const TRadekVeliciny &Radek)
+{
+    if (const platform::NumericEdit *cislo = Radek.Cislo())
+        TiskRTF.TiskParametru(Radek.Titulek(), *cislo, Radek.Jednotka());
+    else if (const platform::SpinEdit *spin = Radek.Spin())
+        TiskRTF.TiskParametru(Radek.Titulek(), *spin, Radek.Jednotka());
+}
+
+void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky,
+    const std::function<void(const TRadekVeliciny &)> &Radek)
 {
     TiskRTF.TiskZahlavi();
     if (Volba)
         TiskRTF.TiskParametru(Volba->caption(), *Volba, QString());
-    for (const TRadekVeliciny &r : Radky) {
-        if (const platform::NumericEdit *cislo = r.Cislo())
-            TiskRTF.TiskParametru(r.Titulek(), *cislo, r.Jednotka());
-        else if (const platform::SpinEdit *spin = r.Spin())
-            TiskRTF.TiskParametru(r.Titulek(), *spin, r.Jednotka());
-    }
+    for (const TRadekVeliciny &r : Radky)
+        Radek(r);
     TiskRTF.TiskZapati();
     if (FormNahled)
         FormNahled->NactiRtf(TiskRTF.RtfDokument());

@@ -4,16 +4,16 @@
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/StandardniSestava.h"
+#include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "mathematics/TabulkyObrazce.h"
 #include "platform/widgets/RadioGroup.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <functional>
-
-class QGridLayout;
 
 // What the figure sheets share that does not depend on a figure's types.
 namespace obrazec {
@@ -26,6 +26,8 @@ namespace obrazec {
 void UpravitRadky(QGridLayout *Mrizka, const QList<TRadekVeliciny> &Radky, const QList<QColor> &Barvy);
 // The column of the signs (see UpravitRadky).
 constexpr int SloupecZnaku = 2;
+// Places Znak (a sign such as "≈") in the sign column of the grid row of Radek.
+void PridatZnak(const TRadekVeliciny &Radek, QWidget *Znak);
 
 // The text of an angle's report row: the caption up to the blank before its first "(", trimmed
 // ("Úhel (α)": "Úhel"); empty when the caption has no "(" or it stands first or second.
@@ -33,10 +35,13 @@ QString BezSymbolu(const QString &Titulek);
 // Report row N of a field: the caption (cut by BezSymbolu and followed by Symbol on an angle
 // row), the field's displayed text in its font style, the unit.
 void RadekSestavy(int N, const TRadekVeliciny &Radek, const QString &Symbol);
+// A field's line of the RTF print set, which leaves out a field that is empty, disabled or not
+// used.
+void TiskRadku(const TRadekVeliciny &Radek);
 // The RTF print set into the RTF preview's text (the window is not shown): the head, the shape
-// of Volba (none without), a line of each field of Radky (the print leaves out fields that are
-// empty, disabled or not used), the foot.
-void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky);
+// of Volba (none without), a line of each field of Radky written by Radek, the foot.
+void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky,
+    const std::function<void(const TRadekVeliciny &)> &Radek = TiskRadku);
 
 } // namespace obrazec
 
@@ -139,13 +144,14 @@ public:
         sestava::Dokoncit();
     }
 
-    // The page logic's RTF print set (see obrazec::Tisk), the fields in the bindings' order.
-    void Tisk() const
+    // The page logic's RTF print set (see obrazec::Tisk), the fields in the bindings' order, each
+    // line written by Radek (a figure that prints a field otherwise writes that line itself).
+    void Tisk(const std::function<void(const TRadekVeliciny &)> &Radek = obrazec::TiskRadku) const
     {
         QList<TRadekVeliciny> radky;
         for (const TVazba &b : FPopis.Vazby)
             radky.append(RadekVeliciny(b.Velicina));
-        obrazec::Tisk(FVolba, radky);
+        obrazec::Tisk(FVolba, radky, Radek);
     }
 
     // The hint's heading and text, and the icon at the lower right.
@@ -225,19 +231,21 @@ protected:
     // emptied, then the first line of the shape's priority list whose inputs are filled is
     // computed; while the field then reads exactly 0, the first matching line of the last list.
     // A computation the model refused (its box was shown) ends the press: the field stays empty
-    // and unmarked, and no last line follows.
-    void Vypocitat(V Velicina)
+    // and unmarked, and no last line follows. Returns the variant whose result the field shows;
+    // 0 when none was computed or the model refused.
+    quint16 Vypocitat(V Velicina)
     {
         FNazvane.Zmena();
         FNazvane.Prevzeti();
         varianty::NastavitHodnotu(Pole(Velicina), 0);
         const quint16 cislo = Vybrat(FPopis.Poradi, Velicina);
         if (cislo != 0 && !Spocitat(Velicina, cislo))
-            return;
+            return 0;
         if (varianty::Hodnota(Pole(Velicina)) != 0)
-            return;
+            return cislo;
         if (const quint16 posledni = Vybrat(FPopis.Posledni, Velicina))
-            Spocitat(Velicina, posledni);
+            return Spocitat(Velicina, posledni) ? posledni : 0;
+        return cislo;
     }
 
     // The mouse over the result button of Velicina: the hint of its line for the shape, if any.
@@ -255,6 +263,15 @@ protected:
     // empty, red and bold).
     void ZobrazitCoVyplnit(const QString &Text) { this->Napoveda().Zobrazit(Text); }
     void SkrytCoVyplnit() { this->Napoveda().Skryt(); }
+
+    // Puts Znak (a sign such as "≈") beside the field of Velicina, between its result button and
+    // the field. Its place is kept while it is hidden, so the fields stay put when it shows.
+    void PridatZnak(V Velicina, QWidget *Znak)
+    {
+        FMrizka->addWidget(Znak, this->RadekMrizky(0, Velicina), obrazec::SloupecZnaku);
+        FMrizka->setColumnMinimumWidth(obrazec::SloupecZnaku,
+            std::max(FMrizka->columnMinimumWidth(obrazec::SloupecZnaku), Znak->sizeHint().width()));
+    }
 
     // The picture's double click: the picture window shows it.
     void ZvetsitObrazek() { ZobrazitObrazek(*FObrazek); }
@@ -302,6 +319,8 @@ private:
         if (FPopis.Volba) {
             FVolba = TKostraListu::NovaVolba(
                 this, FPopis.Volba, FPopis.TitulekVolby, FPopis.Typy, FPopis.Kontext);
+            // Its caption until the language file's hint replaces it (see UpravitRadky).
+            Vlastnosti::setHint(FVolba, QString::fromUtf8(FPopis.TitulekVolby));
             p.Nahore->addWidget(FVolba);
         }
         QList<typename TListVelicin<V>::TRadek> radky;
@@ -310,6 +329,7 @@ private:
             radky.append({ r.Velicina, r.Popis });
             barvy.append(r.Barva);
         }
+        FMrizka = p.Mrizka;
         this->PridatRadky(0, p, 0, radky, FPopis.Kontext);
         QList<TRadekVeliciny> vytvorene;
         for (const obrazec::TRadekObrazce<V> &r : FPopis.Radky)
@@ -383,6 +403,7 @@ private:
     M &FModel;
     S &FStranka;
     platform::RadioGroup *FVolba = nullptr;
+    QGridLayout *FMrizka = nullptr;
     PictureBox *FObrazek = nullptr;
     // The named handlers of the sheet class (Propojit); until it binds them, the shared ones.
     struct TNazvane

@@ -178,23 +178,209 @@ public:
     // The sheet as RTF lines into the RTF preview's text; nothing calls it.
     void Tisk() const;
 };
+
+// The trapezoid sheet (C06): marking and computability of its twelve quantities, its report and
+// its RTF print set.
 class TLichobeznik : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // every other field as not used, and the result marked.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniStranaC(quint16 CisloVypoctu);
+    void ObarveniStranaD(quint16 CisloVypoctu);
+    void ObarveniPricka(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniUhloprickaP(quint16 CisloVypoctu);
+    void ObarveniUhloprickaQ(quint16 CisloVypoctu);
+    void ObarveniUhelA(quint16 CisloVypoctu);
+    void ObarveniUhelB(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyStranaC() const;
+    void VypoctyStranaD() const;
+    void VypoctyPricka() const;
+    void VypoctyVyska() const;
+    void VypoctyUhloprickaP() const;
+    void VypoctyUhloprickaQ() const;
+    void VypoctyUhelA() const;
+    void VypoctyUhelB() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+// The regular polygon sheet (C07): marking and computability of its eight quantities, its report
+// and its RTF print set.
 class TPravidelnyMnohouhelnik : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniPocetStran(quint16 CisloVypoctu);
+    void ObarveniPolomerO(quint16 CisloVypoctu);
+    void ObarveniPolomerV(quint16 CisloVypoctu);
+    void ObarveniUhelA(quint16 CisloVypoctu);
+    void ObarveniUhelW(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyPocetStran() const;
+    void VypoctyPolomerO() const;
+    void VypoctyPolomerV() const;
+    void VypoctyUhelA() const;
+    void VypoctyUhelW() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+// The circle sheet (C08): marking and computability of its thirteen quantities, its report and
+// its RTF print set.
 class TKruh : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // every other field as not used (disabled ones too) and the result marked, whatever the shape.
+    void ObarveniPrumer(quint16 CisloVypoctu);
+    void ObarveniPrumerVnitrni(quint16 CisloVypoctu);
+    void ObarveniPolomer(quint16 CisloVypoctu);
+    void ObarveniPolomerVnitrni(quint16 CisloVypoctu);
+    void ObarveniUhel(quint16 CisloVypoctu);
+    void ObarveniDelka(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniTetiva(quint16 CisloVypoctu);
+    void ObarveniSirka(quint16 CisloVypoctu);
+    void ObarveniObvodVysece(quint16 CisloVypoctu);
+    void ObarveniObsahVysece(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while the selected shape can compute it from the
+    // filled fields.
+    void VypoctyPrumer() const;
+    void VypoctyPrumerVnitrni() const;
+    void VypoctyPolomer() const;
+    void VypoctyPolomerVnitrni() const;
+    void VypoctyUhel() const;
+    void VypoctyDelka() const;
+    void VypoctyVyska() const;
+    void VypoctyTetiva() const;
+    void VypoctySirka() const;
+    void VypoctyObvodVysece() const;
+    void VypoctyObsahVysece() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The selected shape's rows into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+// The ellipse sheet (C09): marking and computability of its six quantities, its report and its
+// RTF print set.
 class TElipsa : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked.
+    void ObarveniOsaHlavni(quint16 CisloVypoctu);
+    void ObarveniOsaVedlejsi(quint16 CisloVypoctu);
+    void ObarveniPoloosaHlavni(quint16 CisloVypoctu);
+    void ObarveniPoloosaVedlejsi(quint16 CisloVypoctu);
+    void ObarveniObvod(quint16 CisloVypoctu);
+    void ObarveniObsah(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyOsaHlavni() const;
+    void VypoctyOsaVedlejsi() const;
+    void VypoctyPoloosaHlavni() const;
+    void VypoctyPoloosaVedlejsi() const;
+    void VypoctyObvod() const;
+    void VypoctyObsah() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text, the perimeter always, as "cca ";
+    // nothing calls it.
+    void Tisk() const;
 };
+// The cube and cuboid sheet (C11): marking and computability of its six quantities, its report
+// and its RTF print set.
 class THranol : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used and the result marked. The cube's and the cuboid's variants have
+    // numbers of their own, so the marks follow the variant alone.
+    void ObarveniStranaA(quint16 CisloVypoctu);
+    void ObarveniStranaB(quint16 CisloVypoctu);
+    void ObarveniStranaC(quint16 CisloVypoctu);
+    void ObarveniUhlopricka(quint16 CisloVypoctu);
+    void ObarveniObjem(quint16 CisloVypoctu);
+    void ObarveniObsahPovrchu(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while the chosen shape can compute it from the
+    // filled fields.
+    void VypoctyStranaA() const;
+    void VypoctyStranaB() const;
+    void VypoctyStranaC() const;
+    void VypoctyUhlopricka() const;
+    void VypoctyObjem() const;
+    void VypoctyObsahPovrchu() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
+// The solid and hollow cylinder sheet (C12): marking and computability of its nine quantities,
+// its report and its RTF print set.
 class TValec : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used (disabled ones too) and the result marked. The variant alone decides,
+    // not the shape.
+    void ObarveniPrumer(quint16 CisloVypoctu);
+    void ObarveniPrumerVnitrni(quint16 CisloVypoctu);
+    void ObarveniPolomer(quint16 CisloVypoctu);
+    void ObarveniPolomerVnitrni(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniTloustka(quint16 CisloVypoctu);
+    void ObarveniObsahPlaste(quint16 CisloVypoctu);
+    void ObarveniObjem(quint16 CisloVypoctu);
+    void ObarveniObsahPovrchu(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed from the filled fields.
+    void VypoctyPrumer() const;
+    void VypoctyPrumerVnitrni() const;
+    void VypoctyPolomer() const;
+    void VypoctyPolomerVnitrni() const;
+    void VypoctyVyska() const;
+    void VypoctyTloustka() const;
+    void VypoctyObsahPlaste() const;
+    void VypoctyObjem() const;
+    void VypoctyObsahPovrchu() const;
+
+    // The sheet into the standard report, then its preview or print.
+    void Nahled() const;
+    // The sheet as RTF lines into the RTF preview's text; nothing calls it.
+    void Tisk() const;
 };
 // The sphere sheet (C13): marking and computability of its eight quantities, and its report.
 class TKoule : public TObrazec

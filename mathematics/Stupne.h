@@ -14,6 +14,8 @@ constexpr double NaRadiany = 0.017453292519943295; // π/180
 constexpr double NaStupne = 57.29577951308232; // 180/π
 // Radians of a half angle to degrees of the whole angle: 360/π.
 constexpr double DvojnasobekNaStupne = 114.59155902616465;
+// Radians of a quarter angle to degrees of the whole angle: 720/π.
+constexpr double CtyrnasobekNaStupne = 229.1831180523293;
 
 inline double Sin(double Uhel)
 {

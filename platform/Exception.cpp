@@ -8,15 +8,15 @@ Exception::Exception(QString message)
 { }
 
 DivisionByZeroError::DivisionByZeroError()
-    : Exception(QStringLiteral("Floating point division by zero"))
+    : Exception(DivisionByZeroMessage.toString())
 { }
 
 OverflowError::OverflowError()
-    : Exception(QStringLiteral("Floating point overflow"))
+    : Exception(OverflowMessage.toString())
 { }
 
 InvalidOperationError::InvalidOperationError()
-    : Exception(QStringLiteral("Invalid floating point operation"))
+    : Exception(InvalidOperationMessage.toString())
 { }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <exception>
 #include <string>
@@ -20,6 +21,11 @@ private:
     QString m_message;
     std::string m_utf8;
 };
+
+// The messages of the floating-point errors, as the platform words them.
+inline constexpr QStringView DivisionByZeroMessage = u"Floating point division by zero";
+inline constexpr QStringView OverflowMessage = u"Floating point overflow";
+inline constexpr QStringView InvalidOperationMessage = u"Invalid floating point operation";
 
 class DivisionByZeroError : public Exception
 {

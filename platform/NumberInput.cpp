@@ -1,5 +1,9 @@
 #include "platform/NumberInput.h"
 
+#include "platform/NumberText.h"
+
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -23,27 +27,55 @@ QChar withSeparator(QChar c, QChar separator)
     return c;
 }
 
-// A character the kind takes anywhere and any number of times (the separator and a RealSigned
+// Why the kind refuses c anywhere; None for a character it takes (the separator and a RealSigned
 // minus are counted by the callers).
-bool isAllowed(QChar c, QChar separator, NumberKind kind)
+Refusal characterRefusal(QChar c, QChar separator, NumberKind kind)
 {
     if (isDigit(c) || (!separator.isNull() && c == separator))
-        return true;
+        return Refusal::None;
     switch (kind) {
     case NumberKind::Real:
-        return false;
+        return c == Minus ? Refusal::Sign : Refusal::Character;
     case NumberKind::RealSigned:
-        return c == Minus;
+        return c == Minus ? Refusal::None : Refusal::Character;
     case NumberKind::Scientific:
-        return c == Minus || c == u'E';
+        return c == Minus || c == u'E' ? Refusal::None : Refusal::Character;
     }
-    return false;
+    return Refusal::Character;
+}
+
+Accepted refused(Refusal refusal, QChar character = QChar())
+{
+    return { QString(), refusal, character };
 }
 
 // How many times c stands in `text` once `selected` was replaced by `inserted`.
 qsizetype countAfter(QChar c, const QString &text, const QString &selected, const QString &inserted)
 {
     return text.count(c) - selected.count(c) + inserted.count(c);
+}
+
+// Why the number that `text` holds does not fit the rule; None when it does or is no number yet.
+Refusal numberRefusal(const QString &text, const NumberRule &rule)
+{
+    QString number = text;
+    if (!rule.separator.isNull()) {
+        const qsizetype point = number.indexOf(rule.separator);
+        if (point >= 0) {
+            qsizetype decimals = 0;
+            while (point + 1 + decimals < number.size() && isDigit(number[point + 1 + decimals]))
+                ++decimals;
+            if (rule.decimals >= 0 && decimals > rule.decimals)
+                return Refusal::Decimals;
+            number[point] = u'.';
+        }
+    }
+    double value = 0;
+    if (!tryStringToFloat(number, value, QLocale::c()))
+        return isBeyondDouble(number, QLocale::c()) ? Refusal::Overflow : Refusal::None;
+    if (rule.hasBounds() && ((value >= 0 && value > rule.maximum) || (value < 0 && value < rule.minimum)))
+        return Refusal::Range;
+    return Refusal::None;
 }
 
 } // namespace
@@ -54,40 +86,39 @@ QChar decimalSeparator(const QLocale &locale)
     return separator.size() == 1 ? separator.front() : QChar();
 }
 
-QChar acceptKey(QChar key, const QString &text, const QString &selected, QChar separator, NumberKind kind)
+Accepted acceptKey(QChar key, const QString &text, const QString &selected, QChar separator, NumberKind kind)
 {
     const QChar c = withSeparator(key, separator);
     if (c == Backspace)
-        return c;
-    if (!isAllowed(c, separator, kind))
-        return {};
+        return { c };
+    if (const Refusal refusal = characterRefusal(c, separator, kind); refusal != Refusal::None)
+        return refused(refusal);
     if (!separator.isNull() && c == separator && text.contains(separator) && !selected.contains(separator))
-        return {};
+        return refused(Refusal::Repeated, separator);
     if (kind == NumberKind::RealSigned && c == Minus && text.contains(Minus))
-        return {};
-    return c;
+        return refused(Refusal::Repeated, Minus);
+    return { c };
 }
 
-std::optional<QString> acceptText(
+Accepted acceptText(
     const QString &inserted, const QString &text, const QString &selected, QChar separator, NumberKind kind)
 {
     QString result;
     result.reserve(inserted.size());
     for (const QChar key : inserted) {
         const QChar c = withSeparator(key, separator);
-        if (!isAllowed(c, separator, kind))
-            return std::nullopt;
+        if (const Refusal refusal = characterRefusal(c, separator, kind); refusal != Refusal::None)
+            return refused(refusal);
         result += c;
     }
     if (!separator.isNull() && countAfter(separator, text, selected, result) > 1)
-        return std::nullopt;
+        return refused(Refusal::Repeated, separator);
     if (kind == NumberKind::RealSigned && countAfter(Minus, text, selected, result) > 1)
-        return std::nullopt;
-    return result;
+        return refused(Refusal::Repeated, Minus);
+    return { result };
 }
 
-std::optional<QString> acceptEdit(
-    const QString &before, const QString &after, QChar separator, NumberKind kind)
+Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule)
 {
     // The replaced stretch lies between the longest common start and end of the two texts.
     qsizetype start = 0;
@@ -98,23 +129,28 @@ std::optional<QString> acceptEdit(
         && before[before.size() - 1 - end] == after[after.size() - 1 - end])
         ++end;
     const QString removed = before.mid(start, before.size() - start - end);
-    const QString inserted = after.mid(start, after.size() - start - end);
-    if (inserted.isEmpty())
-        return after;
+    QString inserted = after.mid(start, after.size() - start - end);
 
-    QString accepted;
+    Accepted edit { after };
     if (inserted.size() == 1) {
-        const QChar c = acceptKey(inserted.front(), before, removed, separator, kind);
-        if (c.isNull() || c == Backspace)
-            return std::nullopt;
-        accepted = c;
-    } else {
-        const std::optional<QString> text = acceptText(inserted, before, removed, separator, kind);
+        const Accepted key = acceptKey(inserted.front(), before, removed, rule.separator, rule.kind);
+        if (!key)
+            return key;
+        if (key.text == QString(Backspace))
+            return refused(Refusal::Character);
+        edit.text = after.left(start) + key.text + after.right(end);
+    } else if (!inserted.isEmpty()) {
+        // The locale's own grouped form; written with the field's separator as typed text is.
+        if (const std::optional<QString> plain = ungroupedNumber(inserted, rule.locale))
+            inserted = *plain;
+        const Accepted text = acceptText(inserted, before, removed, rule.separator, rule.kind);
         if (!text)
-            return std::nullopt;
-        accepted = *text;
+            return text;
+        edit.text = after.left(start) + text.text + after.right(end);
     }
-    return after.left(start) + accepted + after.right(end);
+    if (const Refusal refusal = numberRefusal(edit.text, rule); refusal != Refusal::None)
+        return refused(refusal);
+    return edit;
 }
 
 } // namespace platform

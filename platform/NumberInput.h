@@ -4,38 +4,83 @@
 #include <QLocale>
 #include <QString>
 
-#include <optional>
-
 // What a numeric field lets in, as a person types or pastes a number: the digits 0 to 9 and one
 // decimal separator. Either of "." and "," is taken as the field's separator when that is the
 // other one, so "0.1" and "0,1" both give a tenth whichever the locale; with a separator that is
 // neither, both are refused. Anything else is refused: letters, blanks, "+", other scripts' digits.
+// A pasted number written with the locale's digit grouping is read as grouped ("1,500" pasted in
+// English is 1500, where typed key by key it is 1.500). Every refusal says why, so that the field
+// can tell the person.
 namespace platform {
 
 // Real: digits and the separator. RealSigned: also a minus sign, once, anywhere. Scientific: also
 // "-" and a capital "E", any number of times.
 enum class NumberKind { Real, RealSigned, Scientific };
 
+// Why an edit is refused.
+enum class Refusal {
+    None,
+    Character, // a character the field does not take
+    Sign, // a minus sign in a field that takes no negative numbers
+    Repeated, // a second decimal separator, or a second minus of a RealSigned field
+    Decimals, // more decimal places than the field holds
+    Range, // a number outside the field's bounds
+    Overflow, // a number beyond the range of a double
+};
+
+// What a field takes.
+struct NumberRule
+{
+    QChar separator = QChar(); // the decimal separator; QChar(): none, whole numbers only
+    NumberKind kind = NumberKind::Real;
+    QLocale locale = QLocale(); // whose digit grouping a pasted number may have
+    int decimals = -1; // the most decimal places; -1: any
+    double minimum = 0; // bounds; none while the two are equal
+    double maximum = 0;
+
+    bool hasBounds() const { return minimum != maximum; }
+};
+
+// What becomes of a key or an edit: the text that goes in, or why nothing does.
+struct Accepted
+{
+    QString text = QString();
+    Refusal refusal = Refusal::None;
+    QChar character = QChar(); // Repeated: the character the field holds once
+
+    explicit operator bool() const { return refusal == Refusal::None; }
+};
+
+// A person's edit that a field refused: why, and what the field takes.
+struct InputRefusal
+{
+    Refusal reason = Refusal::None;
+    NumberRule rule = NumberRule();
+    QChar character = QChar(); // Repeated: the character the field holds once
+};
+
 // The decimal separator of `locale` as one character; QChar() (none) when it has more.
 QChar decimalSeparator(const QLocale &locale);
 
 // One typed character against the field's `text` and its `selected` part: the character that goes
-// in (the other of "." and "," replaced by `separator`) or QChar() when refused. Backspace ("\b")
+// in (the other of "." and "," replaced by `separator`), or why it is refused. Backspace ("\b")
 // always passes. The separator is refused while the text holds one that the selection does not;
 // a RealSigned minus is refused while the text holds one (the selection is not consulted).
-QChar acceptKey(QChar key, const QString &text, const QString &selected, QChar separator, NumberKind kind);
+Accepted acceptKey(QChar key, const QString &text, const QString &selected, QChar separator, NumberKind kind);
 
-// Text pasted or dropped over `selected` in `text`: the text that goes in (each other separator
-// replaced), or nothing when one of its characters is refused or the field would then hold a
-// second separator (with RealSigned: a second minus).
-std::optional<QString> acceptText(
+// Text pasted or dropped over `selected` in `text`, read key by key: the text that goes in (each
+// other separator replaced), or why it is refused: for one of its characters, or because the field
+// would then hold a second separator (with RealSigned: a second minus).
+Accepted acceptText(
     const QString &inserted, const QString &text, const QString &selected, QChar separator, NumberKind kind);
 
 // An edit that turned `before` into `after` by replacing one stretch (typing, deleting, pasting,
-// dropping): `after` with the inserted characters as they go in, or nothing when refused. One
-// inserted character is a typed key (acceptKey), more are pasted text (acceptText); an edit that
-// only deletes always passes.
-std::optional<QString> acceptEdit(
-    const QString &before, const QString &after, QChar separator, NumberKind kind);
+// dropping): `after` with the inserted characters as they go in, or why it is refused. One
+// inserted character is a typed key (acceptKey); more are pasted text, taken without its groups
+// when it is a number grouped as the rule's locale writes it, otherwise as typed (acceptText).
+// Whatever the edit, the number it leaves must fit the rule's decimal places and bounds and a
+// double; a text that is no number yet ("", "-", "1E") passes, and so does a positive number
+// below a positive minimum (more digits may still make it fit).
+Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule);
 
 } // namespace platform

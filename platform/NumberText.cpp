@@ -6,7 +6,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -344,11 +346,15 @@ qint64 roundHalfEven(double value)
     return static_cast<qint64>(std::nearbyint(value));
 }
 
-bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
+namespace {
+
+// The number `text` writes with the locale's decimal separator, as read; an infinity when its
+// magnitude is beyond the largest double. Nothing when the text is no number.
+std::optional<double> readFloat(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return false;
+        return std::nullopt;
     const QString point = locale.decimalPoint();
     std::string ascii;
     ascii.reserve(trimmed.size());
@@ -357,7 +363,7 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
         const QChar c = trimmed[i];
         if (trimmed.mid(i, point.size()) == point) {
             if (seenPoint)
-                return false;
+                return std::nullopt;
             seenPoint = true;
             ascii += '.';
             i += point.size() - 1;
@@ -367,15 +373,15 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
             || c == QLatin1Char('E')) {
             ascii += static_cast<char>(c.unicode());
         } else {
-            return false;
+            return std::nullopt;
         }
     }
     if (ascii.find_first_of("0123456789") == std::string::npos)
-        return false;
+        return std::nullopt;
     const char *begin = ascii.c_str();
     const char *end = begin + ascii.size();
     if (*begin == '+' && ++begin != end && (*begin == '+' || *begin == '-'))
-        return false; // one sign only
+        return std::nullopt; // one sign only
     double result = 0;
     const auto res = std::from_chars(begin, end, result, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
@@ -384,57 +390,129 @@ bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
         static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
         result = strtod_l(begin, nullptr, c);
     } else if (res.ec != std::errc() || res.ptr != end) {
-        return false;
+        return std::nullopt;
     }
-    if (!std::isfinite(result))
+    return result;
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The locale's group separator as the readers of grouped numbers match it: where it is a kind of
+// blank, any blank, no-break or narrow no-break space will do.
+struct GroupSeparator
+{
+    explicit GroupSeparator(const QLocale &locale)
+        : text(locale.groupSeparator())
+        , blank(text.size() == 1 && isBlank(text[0]))
+    { }
+
+    // The length of the separator at position i of `s`; 0 when none stands there.
+    qsizetype at(const QString &s, qsizetype i) const
+    {
+        if (blank)
+            return isBlank(s[i]) ? 1 : 0;
+        return !text.isEmpty() && s.mid(i, text.size()) == text ? text.size() : 0;
+    }
+
+    QString text;
+    bool blank;
+};
+
+// The integer digits of `text` from position `i` on, up to the first character that is neither a
+// digit nor a group separator: the digits alone and whether they were grouped; `i` is left on
+// that character. Nothing when the groups are misplaced (groups of three after a first of one to
+// three digits).
+std::optional<std::pair<QString, bool>> readIntegerDigits(
+    const QString &text, qsizetype &i, const GroupSeparator &group)
+{
+    QString plain;
+    int digits = 0;
+    bool grouped = false;
+    while (i < text.size()) {
+        if (text[i].isDigit() && text[i].unicode() < 128) {
+            plain += text[i++];
+            ++digits;
+        } else if (const qsizetype length = group.at(text, i)) {
+            if (digits == 0 || (grouped && digits != 3) || (!grouped && digits > 3))
+                return std::nullopt;
+            grouped = true;
+            digits = 0;
+            i += length;
+        } else {
+            break;
+        }
+    }
+    if (grouped && digits != 3)
+        return std::nullopt;
+    return std::make_pair(plain, grouped);
+}
+
+} // namespace
+
+bool tryStringToFloat(const QString &text, double &value, const QLocale &locale)
+{
+    const std::optional<double> result = readFloat(text, locale);
+    if (!result || !std::isfinite(*result))
         return false;
-    value = result;
+    value = *result;
     return true;
+}
+
+bool isBeyondDouble(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> result = readFloat(text, locale);
+    return result && std::isinf(*result);
 }
 
 std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
     const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    const auto isBlank
-        = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
-    const bool blankGroups = group.size() == 1 && isBlank(group[0]);
-    const auto isGroup = [&](qsizetype i) {
-        return blankGroups ? isBlank(trimmed[i]) : !group.isEmpty() && trimmed.mid(i, group.size()) == group;
-    };
 
     // The integer digits of the mantissa, after its sign; groups of three between separators.
     qsizetype i = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
-    QString plain = trimmed.left(i);
-    int digits = 0;
-    bool grouped = false;
-    for (; i < trimmed.size() && trimmed.mid(i, point.size()) != point; ++i) {
-        if (trimmed[i].isDigit() && trimmed[i].unicode() < 128) {
-            plain += trimmed[i];
-            ++digits;
-        } else if (isGroup(i)) {
-            if (digits == 0 || (grouped && digits != 3) || (!grouped && digits > 3))
-                return std::nullopt;
-            grouped = true;
-            digits = 0;
-            i += blankGroups ? 0 : group.size() - 1;
-        } else {
-            break; // an exponent or something no number has; the reading below decides
-        }
-    }
-    if (grouped && digits != 3)
+    const QString sign = trimmed.left(i);
+    // Stops at the decimal separator (in a locale whose group and decimal separators differ),
+    // an exponent or something no number has; the reading below decides.
+    const std::optional<std::pair<QString, bool>> integer
+        = readIntegerDigits(trimmed, i, GroupSeparator(locale));
+    if (!integer)
         return std::nullopt;
     const QString rest = trimmed.mid(i);
     DisplayedNumber number;
-    if (!tryStringToFloat(plain + rest, number.value, locale))
+    if (!tryStringToFloat(sign + integer->first + rest, number.value, locale))
         return std::nullopt;
-    number.grouped = grouped;
+    number.grouped = integer->second;
     const qsizetype exponent = rest.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
     number.scientific = exponent >= 0;
     if (rest.startsWith(point))
         number.decimals = int((exponent >= 0 ? exponent : rest.size()) - point.size());
     return number;
+}
+
+std::optional<QString> ungroupedNumber(const QString &text, const QLocale &locale)
+{
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const std::optional<std::pair<QString, bool>> integer
+        = readIntegerDigits(text, i, GroupSeparator(locale));
+    if (!integer || !integer->second)
+        return std::nullopt;
+    QString plain = text.left(text.startsWith(QLatin1Char('-')) ? 1 : 0) + integer->first;
+    const QString point = locale.decimalPoint();
+    if (i < text.size()) {
+        if (text.mid(i, point.size()) != point)
+            return std::nullopt;
+        plain += point;
+        for (i += point.size(); i < text.size(); ++i) {
+            if (!text[i].isDigit() || text[i].unicode() >= 128)
+                return std::nullopt;
+            plain += text[i];
+        }
+    }
+    return plain;
 }
 
 double stringToFloat(const QString &text, const QLocale &locale)

@@ -39,6 +39,9 @@ qint64 roundHalfEven(double value);
 // "NAN" and "INF" are not numbers either. Throws ConversionError with the platform's message.
 double stringToFloat(const QString &text, const QLocale &locale = QLocale());
 bool tryStringToFloat(const QString &text, double &value, const QLocale &locale = QLocale());
+// True for a text that stringToFloat refuses only because its number is beyond the largest
+// double ("1E999", 320 nines).
+bool isBeyondDouble(const QString &text, const QLocale &locale = QLocale());
 
 // A number as a field or a report shows it, and how it is written.
 struct DisplayedNumber
@@ -54,5 +57,11 @@ struct DisplayedNumber
 // that separator is a kind of blank, any blank, no-break or narrow no-break space will do).
 // Empty when the text is no number ("NAN", "-", "?", units, misplaced groups).
 std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale = QLocale());
+
+// A number written with the locale's digit grouping ("1,500.25" in English, "1 500,25" in Czech;
+// blanks as in readDisplayedNumber) as the same digits without groups ("1500.25", "1500,25").
+// Nothing for a text without a group or with misplaced groups, and for anything else but a
+// leading minus, the digits and one decimal separator after them.
+std::optional<QString> ungroupedNumber(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace platform

@@ -43,6 +43,8 @@ TFormTolerance::TFormTolerance(QWidget *parent)
     lvTolerance = Prvek<platform::ListView>(this, "lvTolerance");
     lvTolerance->addColumn(QStringLiteral("Pole"), 80, Qt::AlignLeft, -1);
     lvTolerance->addColumn(QStringLiteral("Stupeň"), 80, Qt::AlignLeft, -1);
+    // Rows of one line of text: placing a row in a long list does not measure the rows above.
+    lvTolerance->setUniformRowHeights(true);
 
     gbxTolerance = Prvek<QGroupBox>(this, "gbxTolerance");
     gbxTolerance->setTitle(QStringLiteral("Zvolte oblíbenou toleranci"));

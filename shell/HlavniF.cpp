@@ -5,6 +5,7 @@
 #include "frame/NapovedaF.h"
 #include "frame/NapovedaRozhrani.h"
 #include "frame/Nastaveni.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/UvodF.h"
 #include "frame/VyberF.h"
 #include "platform/Exception.h"
@@ -53,6 +54,10 @@ TFormHlavni::TFormHlavni(QWidget *parent)
     FNecinnost = new QTimer(this);
     FNecinnost->setInterval(250);
     connect(FNecinnost, &QTimer::timeout, this, &TFormHlavni::AplikaceIdle);
+    FOdlozeneZavreni = new QTimer(this);
+    FOdlozeneZavreni->setSingleShot(true);
+    FOdlozeneZavreni->setInterval(50);
+    connect(FOdlozeneZavreni, &QTimer::timeout, this, &QWidget::close);
     // The edit commands act on the numeric fields also when their keys reach a field first.
     qApp->installEventFilter(this);
     FormCreate();
@@ -139,9 +144,12 @@ void TFormHlavni::showEvent(QShowEvent *event)
 
 void TFormHlavni::FormShow()
 {
-    // A second splash stands over the screen's centre while the window is being prepared.
+    FPripravuje = true;
+    // A second splash stands over the screen's centre while the window is being prepared. It
+    // takes no focus; a close request that reaches it all the same is one for the program.
     std::unique_ptr<TFormUvod> uvod = FUvod ? std::move(FUvod) : std::make_unique<TFormUvod>();
     uvod->setPlacement(TFormUvod::Placement::ScreenCentre);
+    connect(uvod.get(), &TFormUvod::zavritPozadano, this, &QWidget::close);
     uvod->show();
     uvod->repaint();
 
@@ -179,6 +187,9 @@ void TFormHlavni::FormShow()
                 convar::NadpisChyby(), 0);
         }
     }
+    // A close request sent to the splash while the steps ran reaches it before it goes.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FPripravuje = false;
 }
 
 void TFormHlavni::PrevzitUvod(std::unique_ptr<TFormUvod> Uvod)
@@ -237,8 +248,22 @@ void TFormHlavni::FormClose()
     convar::ZapisRegistr(NastaveniOkna());
 }
 
+bool TFormHlavni::MuzeZavrit() const
+{
+    // Not while the first show runs (the program could not end with the window yet), nor while
+    // a list is read (the page that reads it has not finished) or a box waits for its answer.
+    return !FPripravuje && !SouborSeznamu::NacitaSe() && !QApplication::activeModalWidget();
+}
+
 void TFormHlavni::closeEvent(QCloseEvent *event)
 {
+    // A request that comes too early is kept, not lost: the window closes once it can.
+    if (!MuzeZavrit()) {
+        event->ignore();
+        FOdlozeneZavreni->start();
+        return;
+    }
+    FOdlozeneZavreni->stop();
     FormClose();
     FNecinnost->stop();
     event->accept();

@@ -158,6 +158,8 @@ private:
     void FormShow();
     void FormActivate();
     void FormClose();
+    // Whether a close request can be carried out now (see closeEvent).
+    bool MuzeZavrit() const;
     void AplikaceIdle();
     void AplikaceHint(const QString &Hint);
     void PouzitNastaveniOkna(const convar::TNastaveniOkna &okno);
@@ -219,10 +221,14 @@ private:
     QList<QPointer<platform::ListView>> FBarveneSeznamy;
     QPointer<platform::TabSheet> FAktualniList;
     QTimer *FNecinnost = nullptr;
+    // Closes the window once it can, after a close request that came while it could not.
+    QTimer *FOdlozeneZavreni = nullptr;
     TStavNumLock *FNumLock = nullptr;
     std::unique_ptr<TFormUvod> FUvod;
     QString FHint;
     bool FZobrazeno = false;
+    // The first show runs (FormShow).
+    bool FPripravuje = false;
     // The first show has translated the window and applied its colours and number formats.
     bool FPripraveno = false;
     // The options that wait for the next start, as the number formats were last built with them.

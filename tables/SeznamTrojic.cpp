@@ -7,15 +7,22 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace seznamy {
 
 namespace {
 
-QCollator Razeni()
+// The program's collation, made again only when the program's locale changed.
+const QCollator &Razeni()
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    static QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    if (collator.locale() != QLocale())
+        collator.setLocale(QLocale());
     return collator;
 }
 
@@ -53,6 +60,9 @@ platform::ListFile::Status TSeznamTrojic::NactiSeznam(const QString &Soubor, QSt
     FRadky.reserve(radky.size());
     for (const platform::ListRow &r : radky)
         FRadky.append(Prevzit(r));
+    FSerazeno = true;
+    for (int i = 0; FSerazeno && i + 1 < FRadky.size(); ++i)
+        FSerazeno = VPoradi(i);
     return stav;
 }
 
@@ -67,17 +77,28 @@ void TSeznamTrojic::Ulozit() const
 
 int TSeznamTrojic::Pridat(const TRadek &Radek)
 {
-    FRadky.append(Radek);
-    const int novy = Seradit(int(FRadky.size()) - 1);
     OznacitZmenu();
+    if (!FSerazeno) {
+        FRadky.append(Radek);
+        return Seradit(int(FRadky.size()) - 1);
+    }
+    const QCollator &collator = Razeni();
+    const auto misto = std::upper_bound(FRadky.cbegin(), FRadky.cend(), Radek,
+        [&](const TRadek &a, const TRadek &b) { return collator.compare(a.Nazev, b.Nazev) < 0; });
+    const int novy = int(misto - FRadky.cbegin());
+    FRadky.insert(novy, Radek);
     return novy;
 }
 
 void TSeznamTrojic::Zmenit(int Index, const TRadek &Radek)
 {
-    if (Index >= 0 && Index < FRadky.size())
-        FRadky[Index] = Radek;
     OznacitZmenu();
+    if (Index < 0 || Index >= FRadky.size())
+        return;
+    FRadky[Index] = Radek;
+    // A new caption may stand out of order; the list is not sorted again.
+    if (FSerazeno)
+        FSerazeno = VPoradi(Index - 1) && VPoradi(Index);
 }
 
 void TSeznamTrojic::Smazat(int Index)
@@ -90,6 +111,7 @@ void TSeznamTrojic::Smazat(int Index)
 void TSeznamTrojic::Vyprazdnit()
 {
     FRadky.clear();
+    FSerazeno = true;
 }
 
 void TSeznamTrojic::OznacitZmenu()
@@ -97,13 +119,25 @@ void TSeznamTrojic::OznacitZmenu()
     FUlozeno = false;
 }
 
+bool TSeznamTrojic::VPoradi(int Index) const
+{
+    if (Index < 0 || Index + 1 >= FRadky.size())
+        return true;
+    return Porovnat(FRadky[Index].Nazev, FRadky[Index + 1].Nazev) <= 0;
+}
+
 int TSeznamTrojic::Seradit(int Sledovany)
 {
-    const QCollator collator = Razeni();
+    // One key per row, so the sort compares keys instead of collating the texts again.
+    const QCollator &collator = Razeni();
+    std::vector<QCollatorSortKey> klice;
+    klice.reserve(FRadky.size());
+    for (const TRadek &r : std::as_const(FRadky))
+        klice.push_back(collator.sortKey(r.Nazev));
     QList<int> poradi(FRadky.size());
     std::iota(poradi.begin(), poradi.end(), 0);
-    std::stable_sort(poradi.begin(), poradi.end(),
-        [&](int a, int b) { return collator.compare(FRadky[a].Nazev, FRadky[b].Nazev) < 0; });
+    std::stable_sort(
+        poradi.begin(), poradi.end(), [&](int a, int b) { return klice[a].compare(klice[b]) < 0; });
     QList<TRadek> serazene;
     serazene.reserve(FRadky.size());
     int novy = -1;
@@ -113,6 +147,7 @@ int TSeznamTrojic::Seradit(int Sledovany)
             novy = i;
     }
     FRadky = serazene;
+    FSerazeno = true;
     return novy;
 }
 

@@ -50,8 +50,9 @@ public:
     void Ulozit() const;
     QString CestaUlozeni() const;
 
-    // Appends the row and sorts the list; returns where the row went. Each edit clears the
-    // saved flag; an index out of range changes nothing else.
+    // Appends the row and sorts the list; returns where the row went. In a list sorted already
+    // the row is put straight in its place, after the rows of an equal caption (as the sort
+    // would put it). Each edit clears the saved flag; an index out of range changes nothing else.
     int Pridat(const TRadek &Radek);
     void Zmenit(int Index, const TRadek &Radek);
     void Smazat(int Index);
@@ -61,6 +62,8 @@ public:
     // Sorts by caption (Porovnat), equal captions keeping their order; returns where row
     // Sledovany went (-1 stays -1).
     int Seradit(int Sledovany = -1);
+    // Whether the rows stand sorted by caption now.
+    bool Serazeno() const { return FSerazeno; }
 
 protected:
     // A row as the file holds it, and back.
@@ -70,9 +73,13 @@ protected:
     virtual QString Kodovani() const = 0;
 
 private:
+    // Whether the rows at Index and Index + 1 stand in order (true when either is missing).
+    bool VPoradi(int Index) const;
+
     QList<TRadek> FRadky;
     QString FSoubor;
     bool FUlozeno = true;
+    bool FSerazeno = true;
 };
 
 } // namespace seznamy

@@ -67,6 +67,32 @@ void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybran
     }
 }
 
+void PridatRadek(platform::ListView *Seznam, TSeznamTrojic &Radky, const TRadek &Radek)
+{
+    const bool jenRadek = Radky.Serazeno();
+    const int novy = Radky.Pridat(Radek);
+    if (!jenRadek) {
+        Zobrazit(Seznam, Radky.Radky(), novy);
+        return;
+    }
+    platform::ListItem *polozka = nullptr;
+    {
+        const QSignalBlocker ticho(Seznam);
+        polozka = Seznam->insertItem(novy, Radek.Nazev, { Radek.Text1, Radek.Text2 }, -1);
+    }
+    Seznam->setSelectedItem(polozka);
+    Seznam->scrollToItem(polozka);
+}
+
+void ZmenitRadek(platform::ListView *Seznam, TSeznamTrojic &Radky, int Index, const TRadek &Radek)
+{
+    Radky.Zmenit(Index, Radek);
+    if (platform::ListItem *polozka = Seznam->item(Index)) {
+        polozka->setCaption(Radek.Nazev);
+        polozka->setSubItems({ Radek.Text1, Radek.Text2 });
+    }
+}
+
 void OznacitRazeni(platform::ListView *Seznam)
 {
     if (dm)
@@ -87,12 +113,12 @@ void SmazatVybrany(platform::ListView *Seznam, TSeznamTrojic &Radky)
     const int vybrany = VybranyRadek(Seznam, Radky);
     if (vybrany < 0)
         return;
-    const bool smazat = Hlaseni.PotvrditSmazani();
-    if (smazat)
-        Radky.Smazat(vybrany);
-    else
+    if (!Hlaseni.PotvrditSmazani()) {
         Radky.OznacitZmenu();
-    Zobrazit(Seznam, Radky.Radky(), smazat ? -1 : vybrany);
+        return;
+    }
+    Radky.Smazat(vybrany);
+    Seznam->removeItem(Seznam->item(vybrany));
 }
 
 bool UlozitZmeny(TSeznamTrojic &Radky)

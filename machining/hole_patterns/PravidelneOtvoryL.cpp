@@ -8,6 +8,7 @@
 #include "machining/Obrabeni.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
 
@@ -168,6 +169,11 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
     platform::SpinEdit *pocet = Radek(Podlist, V::Pocet).Spin();
     platform::setTag(pocet, -1);
     pocet->setBounds(0, MaxPocet);
+    // Angles turn either way and the line's start and origin lie anywhere on the axes.
+    for (V v : { V::PrvniUhel, V::Vzdalenost, V::UhelPrimky, V::PocatekV, V::PocatekS }) {
+        if (platform::NumericEdit *pole = Radek(Podlist, v).Cislo())
+            pole->setNumberKind(platform::NumberKind::RealSigned);
+    }
 
     auto *osy = TKostraListu::NovyPrvek<QGroupBox>(s.List, popis.Skupina, -1, Kontext);
     osy->setTitle(QStringLiteral("Označení os"));

@@ -246,14 +246,9 @@ void TListKuzelovitost::Propojit()
     });
     connect(cbxKuzelKuzelovitost, &platform::ComboBox::exited, this,
         [this] { cbxKuzelKuzelovitostExit(cbxKuzelKuzelovitost); });
-    // Each typed character passes the sheet's filter before the list sees it; keys that type
-    // nothing (Enter, Tab, Delete, shortcuts) pass unchanged.
+    // Each typed character passes the sheet's filter before the list sees it.
     cbxKuzelKuzelovitost->installEventFilter(new FiltrKlaves(
-        [this](QChar &Klavesa) {
-            if (Klavesa.isPrint() || Klavesa == QLatin1Char('\b'))
-                cbxKuzelKuzelovitostKeyPress(Klavesa);
-        },
-        cbxKuzelKuzelovitost));
+        [this](QChar &Klavesa) { cbxKuzelKuzelovitostKeyPress(Klavesa); }, cbxKuzelKuzelovitost));
     PriUdalosti(imgKuzelovitosti, { QEvent::MouseButtonDblClick }, [this] { imgKuzelovitostiDblClick(); });
     RegistrovatPrikaz("aKuzelovitost", "A08", &L::aKuzelovitostExecute, &L::SkrytCoVyplnitKuzel);
 }

@@ -5,18 +5,18 @@
 
 #include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
+#include "frame/OdmitnutyVstup.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/taper/Kuzelovitost.h"
-#include "frame/ObrazekF.h"
 #include "platform/NumberInput.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -129,11 +129,14 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
         varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole);
         return;
     }
-    // The taper is written as text; the value computed, not the text, decides the result.
-    if (cislo == 0 || !Model().VypocetKuzelovitost(odSoustruzeni, cislo))
+    // The taper is written as text; the value computed, not the text, decides the result. A
+    // failed formula leaves the model with the taper the list held before the click, which comes
+    // back as the list shows a taper, and is no result.
+    if (cislo == 0)
         return;
+    const bool spocitano = Model().VypocetKuzelovitost(odSoustruzeni, cislo);
     cbxKuzelKuzelovitost->setText(TextKuzelovitosti(Model().Kuzelovitost, convar::DesetinnychMist));
-    if (!(Model().Kuzelovitost > 0))
+    if (!spocitano || !(Model().Kuzelovitost > 0))
         return;
     if (convar::PouzivatBarvy)
         StrankaKuzelovitost.ObarveniKuzelovitost(cislo);
@@ -185,17 +188,13 @@ void TListKuzelovitost::cbxKuzelKuzelovitostKeyPress(QChar &Key)
     else if (oddelovac == u',' && Key == u'.')
         Key = u',';
     const QChar stupen(0x00B0);
+    QLineEdit *edit = cbxKuzelKuzelovitost->lineEdit();
     const bool znak = Key == oddelovac || Key == u':' || Key == stupen;
-    bool prijata = Key == u'\b' || (Key >= u'0' && Key <= u'9') || znak;
+    if (Key != u'\b' && !(Key >= u'0' && Key <= u'9') && !znak)
+        Nastaveni.Odmitnout(edit, Key, TextObecne("rsJENKUZELOVITOST", { oddelovac }));
     // A second separator, ":" or "°" only replaces a selection that holds the first.
-    if (prijata && znak) {
-        const QLineEdit *edit = cbxKuzelKuzelovitost->lineEdit();
-        prijata = !edit->text().contains(Key) || edit->selectedText().contains(Key);
-    }
-    if (!prijata) {
-        Key = QChar();
-        QApplication::beep();
-    }
+    else if (znak && edit->text().contains(Key) && !edit->selectedText().contains(Key))
+        Nastaveni.Odmitnout(edit, Key, TextObecne("rsJENJEDNOU", { Key }));
 }
 
 void TListKuzelovitost::imgKuzelovitostiDblClick()

@@ -154,9 +154,10 @@ void TListFrezovaniZavitu::Propojit()
     PropojitPole(&L::FrezovaniZavituChange);
     connect(cbxFrezZavZavit, &platform::ComboBox::changed, this, &L::cbxFrezZavZavitChange);
     connect(cbxFrezZavStoupani, &platform::ComboBox::changed, this, &L::cbxFrezZavStoupaniChange);
-    // Both lists take digits and one decimal separator; "." and "," become the user's.
+    // Each typed character of both lists passes the sheet's key filter before the list sees it.
     for (platform::ComboBox *seznam : { cbxFrezZavZavit, cbxFrezZavStoupani })
-        FiltrKlaves::Instaluj(seznam, TDruhFiltru::Real);
+        seznam->installEventFilter(new FiltrKlaves(
+            [this, seznam](QChar &Klavesa) { FrezZavComboKeyPress(seznam, Klavesa); }, seznam));
     hlavni::SvazatFokus(cbxFrezZavZavit);
     connect(cbxFrezZavStoupani, &platform::ComboBox::entered, this, [this] {
         if (THlavniRozhrani *okno = hlavni::Okno())

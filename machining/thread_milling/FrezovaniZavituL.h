@@ -46,8 +46,9 @@ public:
     // Any input changed: no valid result, marks removed (the results back to the read-only
     // colour), computable buttons underlined again. No value changes.
     void FrezovaniZavituChange();
-    // The size and pitch from their texts ("." or "," as separator; 0 when no number), the
-    // other fields from their values.
+    // The size and pitch from their texts ("." or "," as separator), the other fields from their
+    // values. A text that is no number (an emptied list, a pasted word) raises
+    // platform::ConversionError, which the application's handler shows: nothing is computed.
     void NactiHodnotyFrezZav();
 
     void bbFrezZavVyoseniClick();
@@ -67,6 +68,9 @@ public:
     void cbxFrezZavStoupaniChange();
     // Leaving the pitch list gives it back the window colour, nothing more.
     void cbxFrezZavStoupaniExit();
+    // The key filter of both lists: digits and one decimal separator of the user's locale (either
+    // of "." and "," becomes it); any other key is refused and the reason shown at the list.
+    void FrezZavComboKeyPress(QObject *Sender, QChar &Key);
     void imgFrezovaniZavityDblClick();
 
 private:

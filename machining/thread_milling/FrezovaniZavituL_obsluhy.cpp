@@ -5,11 +5,12 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
+#include "machining/CisloSTeckou.h"
 #include "machining/Obrabeni.h"
 #include "machining/thread_milling/FrezovaniZavitu.h"
-#include "frame/ObrazekF.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
@@ -98,8 +99,8 @@ void TListFrezovaniZavitu::FrezovaniZavituChange()
 
 void TListFrezovaniZavitu::NactiHodnotyFrezZav()
 {
-    Model.Zavit = M::Rozmer(cbxFrezZavZavit->text());
-    Model.Stoupani = M::Rozmer(cbxFrezZavStoupani->text());
+    Model.Zavit = CisloSTeckou(cbxFrezZavZavit->text());
+    Model.Stoupani = CisloSTeckou(cbxFrezZavStoupani->text());
     Model.Freza = varianty::Hodnota(Pole(V::Prumer));
     Model.Otacky = varianty::Hodnota(Pole(V::Otacky));
     Model.PocetZubu = varianty::Hodnota(Pole(V::Zubu));
@@ -186,6 +187,12 @@ void TListFrezovaniZavitu::cbxFrezZavStoupaniChange()
 void TListFrezovaniZavitu::cbxFrezZavStoupaniExit()
 {
     Nastaveni.BarvaPozadi(cbxFrezZavStoupani, platform::colors::clWindow);
+}
+
+void TListFrezovaniZavitu::FrezZavComboKeyPress(QObject *Sender, QChar &Key)
+{
+    if (auto *seznam = qobject_cast<QComboBox *>(Sender))
+        Nastaveni.StiskKlavesyReal(seznam->lineEdit(), Key, false);
 }
 
 void TListFrezovaniZavitu::imgFrezovaniZavityDblClick()

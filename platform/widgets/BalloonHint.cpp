@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// The widest a balloon's text runs before it wraps, in pixels.
+constexpr int TextWidth = 400;
+
 QStyle::StandardPixmap pixmapOf(BalloonHint::Icon icon)
 {
     switch (icon) {
@@ -43,7 +46,7 @@ BalloonHint::BalloonHint(QWidget *parent)
     m_headerLabel->setFont(bold);
     m_textLabel = new QLabel(this);
     m_textLabel->setWordWrap(true);
-    m_textLabel->setMaximumWidth(400);
+    m_textLabel->setMaximumWidth(TextWidth);
     layout->addWidget(m_iconLabel, 0, 0, 2, 1, Qt::AlignTop);
     layout->addWidget(m_headerLabel, 0, 1);
     layout->addWidget(m_textLabel, 1, 1);
@@ -58,6 +61,11 @@ void BalloonHint::activateHint(
     m_control = control;
     m_icon = icon;
     m_textLabel->setText(text);
+    // A text that fits the balloon's width stays on one line; a longer one wraps at that width.
+    m_textLabel->setWordWrap(false);
+    const int oneLine = m_textLabel->sizeHint().width();
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setMinimumWidth(qMin(oneLine, TextWidth));
     m_headerLabel->setText(header);
     m_headerLabel->setVisible(!header.isEmpty());
     if (icon == Icon::None) {

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -116,10 +117,14 @@ void CalculatorPopup::press(const QString &key)
         m_pending.clear();
         m_startNew = true;
     } else if (key == QLatin1String("OK")) {
-        applyPending();
+        // A display already computed ("=") is offered as it stands, "INF" too.
+        if (!m_pending.isEmpty())
+            applyPending();
         m_pending.clear();
         m_startNew = true;
-        Q_EMIT accepted(result());
+        double value = 0;
+        Q_EMIT accepted(
+            tryStringToFloat(m_display->text(), value) ? value : std::numeric_limits<double>::quiet_NaN());
     }
 }
 
@@ -151,13 +156,13 @@ void CalculatorPopup::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Digits and the separator as a numeric field takes them; the display keeps one separator.
-    const QChar key = text.size() == 1 ? acceptKey(text.front(), QString(), QString(),
-                          platform::decimalSeparator(QLocale()), NumberKind::Real)
-                                       : QChar();
-    if (key.isNull() || key == u'\b')
+    const Accepted key = text.size() == 1 ? acceptKey(text.front(), QString(), QString(),
+                             platform::decimalSeparator(QLocale()), NumberKind::Real)
+                                          : Accepted { QString(), Refusal::Character };
+    if (!key || key.text == QStringLiteral("\b"))
         QFrame::keyPressEvent(event);
     else
-        press(QString(key));
+        press(key.text);
 }
 
 void CalculatorPopup::applyPending()

@@ -7,7 +7,8 @@ class QLineEdit;
 namespace platform {
 
 // The pop-up calculator of a numeric field: digits, the decimal separator, + - * /, sign,
-// clear, "=" and OK. OK (or Enter) offers the result through accepted(); Esc closes it.
+// clear, "=" and OK. OK (or Enter) offers the result through accepted(), NaN when the display
+// shows no number (after a division by zero); Esc closes it.
 class CalculatorPopup : public QFrame
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
 
     // Starts with `value` in the display and no pending operation.
     void start(double value);
+    // The number the display shows; 0 when it shows none.
     double result() const;
     QString displayText() const;
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -202,19 +203,7 @@ ListItem *ListView::insertItem(
     item->refreshCells();
     m_items.insert(index, item);
     renumber(index);
-    if (index == itemCount() - 1) {
-        // Appending: the item goes last under its header, no rebuild needed.
-        QTreeWidgetItem *header = m_groupView ? headerFor(groupId) : nullptr;
-        if (header) {
-            header->addChild(item);
-            header->setHidden(false);
-            header->setExpanded(true);
-        } else {
-            addTopLevelItem(item);
-        }
-    } else {
-        relayout();
-    }
+    attach(item);
     return item;
 }
 
@@ -224,6 +213,7 @@ void ListView::removeItem(ListItem *item)
     if (index < 0)
         return;
     ++m_silent;
+    detach(item);
     m_items.removeAt(index);
     delete item;
     --m_silent;
@@ -231,14 +221,43 @@ void ListView::removeItem(ListItem *item)
     updateGroupVisibility();
 }
 
+void ListView::moveItem(int from, int to)
+{
+    ListItem *item = this->item(from);
+    if (!item)
+        return;
+    to = std::clamp(to, 0, itemCount() - 1);
+    if (to == from)
+        return;
+    ++m_silent;
+    const bool selected = detach(item);
+    m_items.move(from, to);
+    renumber(std::min(from, to));
+    attach(item);
+    if (selected)
+        setSelectedItem(item);
+    --m_silent;
+}
+
 void ListView::clearItems()
 {
     ++m_silent;
-    const QList<ListItem *> items = m_items;
     m_items.clear();
-    qDeleteAll(items);
+    // One reset of the tree instead of a removal per row: the headers are taken out first, so
+    // that the reset deletes only rows.
+    selectionModel()->clear();
+    QList<QTreeWidgetItem *> underHeaders;
+    for (const Group &group : std::as_const(m_groups)) {
+        const int top = indexOfTopLevelItem(group.header);
+        if (top >= 0)
+            takeTopLevelItem(top);
+        underHeaders += group.header->takeChildren();
+    }
+    clear();
+    qDeleteAll(underHeaders);
+    if (m_groupView)
+        relayout(); // puts the headers back, hidden while empty
     --m_silent;
-    updateGroupVisibility();
     Q_EMIT changed(nullptr);
 }
 
@@ -418,9 +437,64 @@ void ListView::relayout()
 
 void ListView::placeItem(ListItem *item)
 {
-    Q_UNUSED(item)
-    if (m_groupView)
-        relayout();
+    if (!m_groupView)
+        return;
+    ++m_silent;
+    const bool selected = detach(item);
+    attach(item);
+    updateGroupVisibility();
+    if (selected)
+        setSelectedItem(item);
+    --m_silent;
+}
+
+// Where the item at `index` stands in the tree: under its group's header in the grouped view
+// (after the items of that group that come before it in the list), else at the top level, where
+// loose items follow the headers.
+std::pair<QTreeWidgetItem *, int> ListView::treePlace(int index) const
+{
+    if (!m_groupView)
+        return { nullptr, index };
+    QTreeWidgetItem *header = headerFor(m_items[index]->groupId());
+    int row = 0;
+    for (int i = 0; i < index; ++i) {
+        if (headerFor(m_items[i]->groupId()) == header)
+            ++row;
+    }
+    return { header, header ? row : groupCount() + row };
+}
+
+void ListView::attach(ListItem *item)
+{
+    // The last item goes last under its header or at the top level: no count needed.
+    const bool last = item->m_index == itemCount() - 1;
+    QTreeWidgetItem *header = m_groupView ? headerFor(item->groupId()) : nullptr;
+    if (!header) {
+        if (last)
+            addTopLevelItem(item);
+        else
+            insertTopLevelItem(treePlace(item->m_index).second, item);
+        return;
+    }
+    if (last)
+        header->addChild(item);
+    else
+        header->insertChild(treePlace(item->m_index).second, item);
+    header->setHidden(false);
+    header->setExpanded(true);
+}
+
+bool ListView::detach(ListItem *item)
+{
+    const bool selected = item->isSelected();
+    // Taking out the current row would select its neighbour.
+    if (selected || currentItem() == item)
+        selectionModel()->clear();
+    if (QTreeWidgetItem *parent = item->parent())
+        parent->takeChild(parent->indexOfChild(item));
+    else if (const int top = indexOfTopLevelItem(item); top >= 0)
+        takeTopLevelItem(top);
+    return selected;
 }
 
 void ListView::renumber(int from)

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -66,8 +67,12 @@ public:
     // Inserts before the item at `index` (clamped to 0 .. itemCount()).
     ListItem *insertItem(int index, const QString &caption, const QStringList &subItems = {},
         int imageIndex = -1, int groupId = -1);
-    // Deletes the item (nothing for an item of another list).
+    // Deletes the item (nothing for an item of another list); no row is selected afterwards
+    // when it was the selected one. Nothing is reported.
     void removeItem(ListItem *item);
+    // Moves the item at `from` to index `to` (clamped), keeping its selection; nothing is
+    // reported.
+    void moveItem(int from, int to);
     void clearItems();
     int indexOf(const ListItem *item) const;
     // Sorts the items ascending by `less`; equal items keep their order.
@@ -124,6 +129,11 @@ private:
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void relayout();
     void placeItem(ListItem *item);
+    std::pair<QTreeWidgetItem *, int> treePlace(int index) const;
+    // Puts the item into the tree at the place of its index, or takes it out (without a
+    // selection, which is returned: whether it was selected).
+    void attach(ListItem *item);
+    bool detach(ListItem *item);
     void renumber(int from = 0);
     void updateGroupVisibility();
     QTreeWidgetItem *headerFor(int groupId) const;

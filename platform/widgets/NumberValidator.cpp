@@ -1,14 +1,17 @@
 #include "platform/widgets/NumberValidator.h"
 
+#include "platform/widgets/InputRefusals.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
 namespace platform {
 
-NumberValidator::NumberValidator(QLineEdit *edit, std::function<QChar()> separator)
+NumberValidator::NumberValidator(QLineEdit *edit, std::function<NumberRule()> rule, QWidget *field)
     : QValidator(edit)
     , m_edit(edit)
-    , m_separator(std::move(separator))
+    , m_rule(std::move(rule))
+    , m_field(field ? field : edit)
     , m_held(edit->text())
 {
     connect(edit, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
@@ -30,16 +33,24 @@ bool NumberValidator::check(QString &input) const
     // is on the undo stack already and so leaves the field modified.
     if (!m_edit->isModified())
         return true;
-    const std::optional<QString> accepted = acceptEdit(m_held, input, m_separator(), m_kind);
-    if (!accepted)
+    const NumberRule rule = m_rule();
+    const Accepted accepted = acceptEdit(m_held, input, rule);
+    if (!accepted) {
+        InputRefusals::instance().report(m_field, { accepted.refusal, rule, accepted.character });
         return false;
-    input = *accepted;
+    }
+    input = accepted.text;
     return true;
 }
 
 void NumberValidator::hold(const QString &text) const
 {
     m_held = text;
+}
+
+void NumberValidator::report(Refusal reason) const
+{
+    InputRefusals::instance().report(m_field, { reason, m_rule(), QChar() });
 }
 
 } // namespace platform

@@ -13,19 +13,17 @@ namespace platform {
 // Keeps a line edit to what a number field lets in (see acceptEdit): every edit a person makes
 // (typing, the keypad, paste by key, menu or middle click, drop, the input method) is checked
 // against the text the field held before it, and the other decimal separator becomes the field's.
-// A refused edit leaves the text as it was and beeps. Writes from code (setText) pass unchanged:
-// only a person's edits leave the line edit modified while it validates them.
+// A refused edit leaves the text as it was, beeps and is reported to InputRefusals with the field
+// and the reason. Writes from code (setText) pass unchanged: only a person's edits leave the line
+// edit modified while it validates them.
 class NumberValidator : public QValidator
 {
     Q_OBJECT
 
 public:
-    // The rule for `edit` (also the parent), with the separator that `separator` gives at the
-    // time of each edit (QChar(): the field takes no separator).
-    NumberValidator(QLineEdit *edit, std::function<QChar()> separator);
-
-    NumberKind kind() const { return m_kind; }
-    void setKind(NumberKind kind) { m_kind = kind; }
+    // The rule for `edit` (also the parent) as `rule` gives it at the time of each edit; a refusal
+    // is reported for `field` (by default the edit: a spin box names itself).
+    NumberValidator(QLineEdit *edit, std::function<NumberRule()> rule, QWidget *field = nullptr);
 
     // check(), and an accepted text is the field's text from now on.
     State validate(QString &input, int &pos) const override;
@@ -36,10 +34,13 @@ public:
     bool check(QString &input) const;
     void hold(const QString &text) const;
 
+    // Reports a refusal of the field that this rule did not see (a spin box's own).
+    void report(Refusal reason) const;
+
 private:
     const QLineEdit *m_edit;
-    std::function<QChar()> m_separator;
-    NumberKind m_kind = NumberKind::Real;
+    std::function<NumberRule()> m_rule;
+    QWidget *m_field;
     // The text the field holds, the one an edit starts from: every text the field takes is
     // validated first (a spin box writes its own text with the edit's signals blocked).
     mutable QString m_held;

@@ -55,7 +55,7 @@ QString editMask(int decimalPlaces)
 
 NumericEdit::NumericEdit(QWidget *parent)
     : QLineEdit(parent)
-    , m_validator(new NumberValidator(this, [] { return decimalSeparator(QLocale()); }))
+    , m_validator(new NumberValidator(this, [this] { return rule(); }))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(m_validator);
@@ -92,14 +92,19 @@ bool NumericEdit::holdsValue() const
     return false;
 }
 
-NumberKind NumericEdit::numberKind() const
-{
-    return m_validator->kind();
-}
-
 void NumericEdit::setNumberKind(NumberKind kind)
 {
-    m_validator->setKind(kind);
+    m_kind = kind;
+}
+
+NumberRule NumericEdit::rule() const
+{
+    NumberRule rule { decimalSeparator(QLocale()), m_kind, QLocale() };
+    if (hasRange()) {
+        rule.minimum = std::min(m_minValue, m_maxValue);
+        rule.maximum = std::max(m_minValue, m_maxValue);
+    }
+    return rule;
 }
 
 void NumericEdit::setDecimalPlaces(int places)
@@ -182,7 +187,7 @@ void NumericEdit::openCalculator()
         m_calculator = new CalculatorPopup(this);
         connect(m_calculator, &CalculatorPopup::accepted, this, [this](double result) {
             m_calculator->hide();
-            writeEditText(textForValue(result), Write::User);
+            enterCalculated(result);
         });
     }
     m_calculator->start(value());
@@ -196,6 +201,21 @@ void NumericEdit::openCalculator()
     }
     m_calculator->move(position);
     m_calculator->show();
+}
+
+void NumericEdit::enterCalculated(double result)
+{
+    // As if the person had typed the whole number over the field's text.
+    if (!std::isfinite(result)) {
+        m_validator->report(Refusal::Overflow);
+        return;
+    }
+    const Accepted typed = acceptEdit(m_editText, formatFloat(editMask(m_decimalPlaces), result), rule());
+    if (!typed) {
+        m_validator->report(typed.refusal);
+        return;
+    }
+    writeEditText(textForValue(result), Write::User);
 }
 
 void NumericEdit::setBackgroundColor(const QColor &color)
@@ -235,10 +255,14 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
         return;
     }
     // The typed text is written back as the field holds it: rounded to its places, clamped
-    // to its bounds. A text that is no number stays as it is.
+    // to its bounds (a number a person left below them is told). A text that is no number stays
+    // as it is.
     double typed = 0;
-    if (tryStringToFloat(m_editText, typed))
+    if (tryStringToFloat(m_editText, typed)) {
+        if (isModified() && clamped(typed) != typed)
+            m_validator->report(Refusal::Range);
         writeEditText(textForValue(typed), Write::Keep);
+    }
     m_focused = false;
     showCurrentText();
     QLineEdit::focusOutEvent(event);

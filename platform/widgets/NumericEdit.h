@@ -20,7 +20,8 @@ class NumberValidator;
 // as 0. With zeroEmpty a value of 0 is shown as an empty field.
 //
 // A person's edits (typing, the keypad, paste, drop) take a number only (see NumberValidator),
-// with the decimal separator of QLocale() at the time of the edit; writes from code are not
+// with the decimal separator of QLocale() at the time of the edit, within the bounds and within
+// the range of a double; what is refused is reported to InputRefusals. Writes from code are not
 // filtered. A text that is no number (written from code) is not a value: holdsValue() is false.
 //
 // changed() is the field's change event: it is emitted whenever the edit text changes, by
@@ -53,8 +54,11 @@ public:
     bool holdsValue() const;
 
     // What a person may type: decimal numbers (the default), signed ones or scientific notation.
-    NumberKind numberKind() const;
+    NumberKind numberKind() const { return m_kind; }
     void setNumberKind(NumberKind kind);
+    // What the field takes as a person types or pastes: its kind, the decimal separator of
+    // QLocale() and its bounds.
+    NumberRule rule() const;
 
     // 0 to MaxDecimalPlaces; changing it rewrites the edit text from the current value.
     int decimalPlaces() const { return m_decimalPlaces; }
@@ -83,7 +87,8 @@ public:
     bool showButton() const { return m_showButton; }
     void setShowButton(bool on);
     // Opens the calculator below the field (nothing for a read-only field). Its result is
-    // entered as if typed: the modified flag is set and changed() is emitted.
+    // entered as if typed: held to the field's rule (a result the field refuses leaves it as it
+    // was and is reported), the modified flag set and changed() emitted.
     void openCalculator();
     CalculatorPopup *calculator() const { return m_calculator; }
 
@@ -107,6 +112,7 @@ private:
     enum class Write { Code, User, Keep };
 
     void onTextChanged(const QString &text);
+    void enterCalculated(double result);
     void writeEditText(const QString &text, Write kind);
     void showCurrentText();
     void showText(const QString &shown);
@@ -123,6 +129,7 @@ private:
     bool m_showButton = false;
     bool m_internal = false;
     bool m_focused = false;
+    NumberKind m_kind = NumberKind::Real;
     NumberValidator *m_validator;
     QAction *m_buttonAction = nullptr;
     CalculatorPopup *m_calculator = nullptr;

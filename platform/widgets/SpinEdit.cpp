@@ -1,5 +1,6 @@
 #include "platform/widgets/SpinEdit.h"
 
+#include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/NumberValidator.h"
 
@@ -20,7 +21,7 @@ constexpr double Unbounded = std::numeric_limits<qint32>::max();
 SpinEdit::SpinEdit(QWidget *parent)
     : QDoubleSpinBox(parent)
     , m_rule(new NumberValidator(
-          lineEdit(), [this] { return decimals() > 0 ? decimalSeparator(locale()) : QChar(); }))
+          lineEdit(), [this] { return rule(); }, this))
 {
     setDecimals(0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -47,6 +48,13 @@ void SpinEdit::setBounds(double minValue, double maxValue)
     applyBounds();
 }
 
+NumberRule SpinEdit::rule() const
+{
+    return { decimals() > 0 ? decimalSeparator(locale()) : QChar(),
+        minimum() < 0 ? NumberKind::RealSigned : NumberKind::Real, locale(), decimals(), minimum(),
+        maximum() };
+}
+
 void SpinEdit::setBackgroundColor(const QColor &color)
 {
     setFieldBackground(this, color);
@@ -69,6 +77,11 @@ QColor SpinEdit::textColor() const
 
 void SpinEdit::focusInEvent(QFocusEvent *event)
 {
+    // The number is typed without groups; it is shown grouped again once the field is left.
+    if (isGroupSeparatorShown()) {
+        m_grouped = true;
+        setGroupSeparatorShown(false);
+    }
     QDoubleSpinBox::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         Q_EMIT entered();
@@ -76,14 +89,24 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
+    // A number a person left outside the bounds (below a minimum above 0) is not taken: the field
+    // goes back to its value, and says why.
+    double typed = 0;
+    if (lineEdit()->isModified() && tryStringToFloat(lineEdit()->text(), typed, locale())
+        && (typed < minimum() || typed > maximum()))
+        m_rule->report(Refusal::Range);
     QDoubleSpinBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        Q_EMIT exited();
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (m_grouped) {
+        m_grouped = false;
+        setGroupSeparatorShown(true);
+    }
+    Q_EMIT exited();
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
-    m_rule->setKind(minimum() < 0 ? NumberKind::RealSigned : NumberKind::Real);
     QString checked = input;
     if (!m_rule->check(checked))
         return QValidator::Invalid;
@@ -91,6 +114,8 @@ QValidator::State SpinEdit::validate(QString &input, int &pos) const
     if (state != QValidator::Invalid) {
         input = checked;
         m_rule->hold(input);
+    } else if (lineEdit()->isModified()) {
+        m_rule->report(Refusal::Character);
     }
     return state;
 }

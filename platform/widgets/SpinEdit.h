@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NumberInput.h"
+
 #include <QDoubleSpinBox>
 
 namespace platform {
@@ -7,12 +9,14 @@ namespace platform {
 class NumberValidator;
 
 // Spin field for counts (teeth, passes, holes, decimal places). The value is a double shown
-// with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping. A value
-// written or typed outside [minValue, maxValue] becomes the nearer bound; equal bounds mean
-// no bounds. changed() is the field's change event: emitted whenever the shown text changes,
-// by typing, by the arrows and by setValue() from code. A person types digits only, the decimal
-// separator while there are decimals (either of "." and "," becomes the locale's) and a minus sign
-// while the range reaches below 0; paste and drop are held to the same.
+// with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping while the
+// field does not have the focus. A value written from code outside [minValue, maxValue] becomes
+// the nearer bound; equal bounds mean no bounds. changed() is the field's change event: emitted
+// whenever the shown text changes, by typing, by the arrows and by setValue() from code. A person
+// types digits only, the decimal separator while there are decimals (either of "." and "," becomes
+// the locale's), a minus sign while the range reaches below 0, and no number beyond the bounds;
+// paste and drop are held to the same (a pasted number may have the locale's grouping). What is
+// refused is reported to InputRefusals.
 class SpinEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -27,6 +31,9 @@ public:
     void setMinValue(double value);
     void setMaxValue(double value);
     void setBounds(double minValue, double maxValue);
+
+    // What the field takes as a person types or pastes.
+    NumberRule rule() const;
 
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
@@ -47,6 +54,8 @@ private:
     void applyBounds();
 
     NumberValidator *m_rule;
+    // Grouping is shown, and is hidden while the field has the focus.
+    bool m_grouped = false;
 
     double m_minValue = 0;
     double m_maxValue = 100;

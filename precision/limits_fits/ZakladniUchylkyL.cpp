@@ -104,7 +104,9 @@ void TListZakladniUchylky::Vytvorit()
         "jvceZakUchylUchylkaHorni", lblZakUchylUchylkaHorniJ, "lblZakUchylUchylkaHorniJ", "mm", false);
     radek(lblZakUchylUchylkaDolni, "lblZakUchylUchylkaDolni", "Dolní úchylka", jvceZakUchylUchylkaDolni,
         "jvceZakUchylUchylkaDolni", lblZakUchylUchylkaDolniJ, "lblZakUchylUchylkaDolniJ", "mm", false);
+    // Typed while the ISO system is not used: a deviation takes either sign.
     for (platform::NumericEdit *uchylka : { jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni }) {
+        uchylka->setNumberKind(platform::NumberKind::RealSigned);
         uchylka->setRange(-NejvetsiRozmer, NejvetsiRozmer);
         uchylka->setReadOnly(true);
         Nastaveni.BarvaPozadi(uchylka, convar::JenProCteni);

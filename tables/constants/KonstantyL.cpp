@@ -27,6 +27,8 @@ TListKonstanty::TListKonstanty()
 
     lvKonstanty = prehledy::NovySeznam(
         kostra.Panel, "lvKonstanty", 1610, { { "Název", 290 }, { "Hodnota", 190 }, { "Jednotka", 100 } });
+    // Rows of one line of text: placing a row in a long list does not measure the rows above.
+    lvKonstanty->setUniformRowHeights(true);
     if (dm)
         lvKonstanty->setSmallImages(dm->ilHlavniMenu);
     kostra.Rozvrzeni->addWidget(lvKonstanty, 1);

@@ -37,7 +37,7 @@ void TListKonstanty::aKonstantyPridatExecute()
         return;
     dialog->ZobrazitPridani();
     if (platform::execDialog(*dialog) == QDialog::Accepted) {
-        Zobrazit(Konstanty().Pridat(RadekDialogu(*dialog)));
+        seznamy::PridatRadek(lvKonstanty, Konstanty(), RadekDialogu(*dialog));
         seznamy::OznacitRazeni(lvKonstanty);
     }
     dialog->SkrytZahlavi();
@@ -54,10 +54,8 @@ void TListKonstanty::aKonstantyUpravitExecute()
     dialog->edtNazev->setText(radek.Nazev);
     dialog->edtHodnota->setText(radek.Text1);
     dialog->edtJednotka->setText(radek.Text2);
-    if (platform::execDialog(*dialog) == QDialog::Accepted) {
-        Konstanty().Zmenit(vybrany, RadekDialogu(*dialog));
-        Zobrazit(vybrany);
-    }
+    if (platform::execDialog(*dialog) == QDialog::Accepted)
+        seznamy::ZmenitRadek(lvKonstanty, Konstanty(), vybrany, RadekDialogu(*dialog));
     dialog->SkrytZahlavi();
 }
 

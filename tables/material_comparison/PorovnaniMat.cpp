@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace PorovnaniMat {
 
@@ -89,7 +90,8 @@ void TPorMat::NactiSeznam(QString &Hlaseni)
             radek.Oznaceni.append(r.text(QString::fromLatin1(Sloupce[k].Prvek)));
         FRadky.append(radek);
     }
-    Q_EMIT zmeneno();
+    FRazeno = 0;
+    FMimo = -1;
 }
 
 void TPorMat::Ulozit() const
@@ -110,33 +112,50 @@ int TPorMat::Pridat(const TRadekPorMat &Radek)
 {
     FRadky.append(Radek);
     OznacitZmenu();
+    Zmeneny(int(FRadky.size()) - 1);
     return int(FRadky.size()) - 1;
 }
 
 void TPorMat::Zmenit(int Index, const TRadekPorMat &Radek)
 {
-    if (Index >= 0 && Index < FRadky.size())
-        FRadky[Index] = Radek;
     OznacitZmenu();
+    if (Index < 0 || Index >= FRadky.size())
+        return;
+    FRadky[Index] = Radek;
+    Zmeneny(Index);
 }
 
 void TPorMat::Smazat(int Index)
 {
-    if (Index >= 0 && Index < FRadky.size())
-        FRadky.removeAt(Index);
     OznacitZmenu();
+    if (Index < 0 || Index >= FRadky.size())
+        return;
+    FRadky.removeAt(Index);
+    if (FMimo == Index)
+        FMimo = -1;
+    else if (FMimo > Index)
+        --FMimo;
 }
 
 void TPorMat::OznacitZmenu()
 {
     FUlozeno = false;
-    Q_EMIT zmeneno();
 }
 
-int TPorMat::Seradit(int Sloupec, int Sledovany)
+void TPorMat::Zmeneny(int Index)
+{
+    if (FMimo < 0 || FMimo == Index)
+        FMimo = Index;
+    else
+        FRazeno = 0; // two rows out of order: only a whole sort helps
+}
+
+TRazeni TPorMat::Seradit(int Sloupec, int Sledovany)
 {
     if (Sloupec < 1 || Sloupec > PocetNorem)
-        return Sledovany;
+        return { Sledovany };
+    if (Sloupec == FRazeno)
+        return Zaradit(Sledovany);
     QList<int> poradi(FRadky.size());
     std::iota(poradi.begin(), poradi.end(), 0);
     std::stable_sort(poradi.begin(), poradi.end(), [this, Sloupec](int a, int b) {
@@ -144,14 +163,43 @@ int TPorMat::Seradit(int Sloupec, int Sledovany)
     });
     QList<TRadekPorMat> serazene;
     serazene.reserve(FRadky.size());
-    int novy = -1;
+    TRazeni razeni { -1, true };
     for (int i = 0; i < poradi.size(); ++i) {
         serazene.append(FRadky[poradi[i]]);
         if (poradi[i] == Sledovany)
-            novy = i;
+            razeni.Sledovany = i;
     }
     FRadky = serazene;
-    return novy;
+    FRazeno = Sloupec;
+    FMimo = -1;
+    return razeni;
+}
+
+TRazeni TPorMat::Zaradit(int Sledovany)
+{
+    const int odkud = std::exchange(FMimo, -1);
+    if (odkud < 0)
+        return { Sledovany, false, -1, -1 };
+    const int k = FRazeno - 1;
+    const TRadekPorMat radek = FRadky.takeAt(odkud);
+    const QString klic = radek.Oznaceni.value(k);
+    const auto mensi
+        = [k](const TRadekPorMat &r, const QString &t) { return Porovnat(r.Oznaceni.value(k), t) < 0; };
+    const auto vetsi
+        = [k](const QString &t, const TRadekPorMat &r) { return Porovnat(t, r.Oznaceni.value(k)) < 0; };
+    // Among rows of an equal designation the row keeps its place, as a stable sort keeps it.
+    const int od = int(std::lower_bound(FRadky.cbegin(), FRadky.cend(), klic, mensi) - FRadky.cbegin());
+    const int po = int(std::upper_bound(FRadky.cbegin(), FRadky.cend(), klic, vetsi) - FRadky.cbegin());
+    const int kam = std::clamp(odkud, od, po);
+    FRadky.insert(kam, radek);
+    int sledovany = Sledovany;
+    if (Sledovany == odkud)
+        sledovany = kam;
+    else if (odkud < Sledovany && Sledovany <= kam)
+        --sledovany;
+    else if (kam <= Sledovany && Sledovany < odkud)
+        ++sledovany;
+    return { sledovany, false, odkud, kam };
 }
 
 int TPorMat::Najit(const QString &Text) const

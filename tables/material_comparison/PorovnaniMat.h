@@ -50,8 +50,19 @@ int Porovnat(const QString &A, const QString &B);
 // A designation as the row dialog stores it: "-" for an empty text.
 QString Oznaceni(const QString &Text);
 
+// What a sort did to the rows: reordered them as a whole (Vse), or moved at most the one row
+// Odkud to Kam (nothing moved when the two are equal). Sledovany: where the followed row went.
+struct TRazeni
+{
+    int Sledovany = -1;
+    bool Vse = false;
+    int Odkud = -1;
+    int Kam = -1;
+};
+
 // The list in memory, the one the page shows. Ulozeno is clear from the first change until the
-// list is written.
+// list is written. The list knows the column it stands sorted by, so that sorting again after
+// an add or an edit moves only the row that changed.
 class TPorMat : public QObject
 {
     Q_OBJECT
@@ -72,26 +83,32 @@ public:
     void Ulozit() const;
     QString CestaUlozeni() const;
 
-    // Each edit clears the saved flag; an index out of range changes nothing else.
+    // Each edit clears the saved flag; an index out of range changes nothing else. Pridat
+    // appends the row and returns its index.
     int Pridat(const TRadekPorMat &Radek);
     void Zmenit(int Index, const TRadekPorMat &Radek);
     void Smazat(int Index);
     void OznacitZmenu();
 
     // Sorts the rows ascending by designation column Sloupec (1 to 14) with Porovnat, rows that
-    // compare equal keeping their order; returns where row Sledovany went (-1 stays -1).
-    int Seradit(int Sloupec, int Sledovany = -1);
+    // compare equal keeping their order; Sledovany -1 stays -1. Another column changes nothing.
+    // A list sorted by that column but for one added or edited row moves that row alone.
+    TRazeni Seradit(int Sloupec, int Sledovany = -1);
 
     // The row whose designation in the highest-numbered column equals Text as a whole, letter
     // case aside (the first such row of that column); -1 when no column has one.
     int Najit(const QString &Text) const;
 
-Q_SIGNALS:
-    void zmeneno();
-
 private:
+    // A changed row: the one row that may stand out of the sort order.
+    void Zmeneny(int Index);
+    // Puts row FMimo in its place by column FRazeno, as the stable sort would.
+    TRazeni Zaradit(int Sledovany);
+
     QList<TRadekPorMat> FRadky;
     bool FUlozeno = true;
+    int FRazeno = 0; // the column the rows stand sorted by, 0: none known
+    int FMimo = -1; // the one row that may stand out of that order
 };
 
 // The program's list.

@@ -77,6 +77,8 @@ TListPorovnaniMaterialu::TListPorovnaniMaterialu()
     for (int i = 0; i < int(std::size(Skupiny)); ++i)
         lvPorovnaniMaterialu->addGroup(i, QString::fromUtf8(Skupiny[i]));
     lvPorovnaniMaterialu->setGroupView(true);
+    // Rows of one line of text: placing a row in a long list does not measure the rows above.
+    lvPorovnaniMaterialu->setUniformRowHeights(true);
     if (dm) {
         VlajkyPorMat::Naplnit(dm->ilPorMatVlajky);
         ObrazkyMaterialu::Naplnit(dm->ilRezneMaterialy);
@@ -127,6 +129,14 @@ void TListPorovnaniMaterialu::NastavitVlajky()
         hlavicka->setIcon(k, VlajkyPorMat::Vlajka(PorovnaniMat::Sloupce[k].Vlajka));
 }
 
+platform::ListItem *TListPorovnaniMaterialu::PridatRadek(const PorovnaniMat::TRadekPorMat &Radek)
+{
+    const int skupina = PorovnaniMat::SkupinaTypu(Radek.Typ);
+    platform::ListItem *polozka = lvPorovnaniMaterialu->addItem(Radek.Typ, Radek.Oznaceni, -1, skupina);
+    polozka->setStateIndex(skupina);
+    return polozka;
+}
+
 void TListPorovnaniMaterialu::Zobrazit(int Vybrany)
 {
     const QList<PorovnaniMat::TRadekPorMat> &radky = PorovnaniMat::PorMat().Radky();
@@ -134,10 +144,8 @@ void TListPorovnaniMaterialu::Zobrazit(int Vybrany)
         const QSignalBlocker ticho(lvPorovnaniMaterialu);
         lvPorovnaniMaterialu->beginUpdate();
         lvPorovnaniMaterialu->clearItems();
-        for (const PorovnaniMat::TRadekPorMat &r : radky) {
-            const int skupina = PorovnaniMat::SkupinaTypu(r.Typ);
-            lvPorovnaniMaterialu->addItem(r.Typ, r.Oznaceni, -1, skupina)->setStateIndex(skupina);
-        }
+        for (const PorovnaniMat::TRadekPorMat &r : radky)
+            PridatRadek(r);
         lvPorovnaniMaterialu->endUpdate();
     }
     if (Vybrany >= 0 && Vybrany < lvPorovnaniMaterialu->itemCount()) {

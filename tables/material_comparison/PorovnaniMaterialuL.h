@@ -9,8 +9,13 @@ class QLabel;
 
 namespace platform {
 class ComboBox;
+class ListItem;
 class ListView;
 } // namespace platform
+
+namespace PorovnaniMat {
+struct TRadekPorMat;
+} // namespace PorovnaniMat
 
 // The material comparison sheet: the user's list of equivalent designations, grouped by
 // machining group, sorted by a designation column, searched, and edited through the row
@@ -49,6 +54,8 @@ public:
 private:
     // Shows the rows of the list, row Vybrany selected and scrolled into view.
     void Zobrazit(int Vybrany);
+    // Appends the row to the list view, under its group.
+    platform::ListItem *PridatRadek(const PorovnaniMat::TRadekPorMat &Radek);
     void NastavitVlajky();
 };
 

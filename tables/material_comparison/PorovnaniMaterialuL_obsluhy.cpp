@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 using PorovnaniMat::PorMat;
 
@@ -80,7 +81,14 @@ void TListPorovnaniMaterialu::lvPorovnaniMaterialuColumnClick(int Column)
     for (int k = 1; k <= NadpisySloupcu.size(); ++k)
         lvPorovnaniMaterialu->setColumnCaption(k, NadpisySloupcu[k - 1]);
     iColumnToSort = Column;
-    Zobrazit(PorMat().Seradit(Column, lvPorovnaniMaterialu->itemIndex()));
+    const PorovnaniMat::TRazeni razeni = PorMat().Seradit(Column, lvPorovnaniMaterialu->itemIndex());
+    if (razeni.Vse) {
+        Zobrazit(razeni.Sledovany);
+    } else {
+        lvPorovnaniMaterialu->moveItem(razeni.Odkud, razeni.Kam);
+        if (platform::ListItem *vybrana = lvPorovnaniMaterialu->selectedItem())
+            lvPorovnaniMaterialu->scrollToItem(vybrana);
+    }
     if (Column <= NadpisySloupcu.size())
         lvPorovnaniMaterialu->setColumnCaption(Column, NadpisySloupcu[Column - 1] + QLatin1Char('*'));
     NastavitVlajky();
@@ -94,7 +102,16 @@ void TListPorovnaniMaterialu::aPorMatPridatExecute()
     PripravitSkupiny(*dialog);
     dialog->ZobrazitPridani();
     if (platform::execDialog(*dialog) == QDialog::Accepted) {
-        Zobrazit(PorMat().Pridat(RadekDialogu(*dialog, QString())));
+        const PorovnaniMat::TRadekPorMat radek = RadekDialogu(*dialog, QString());
+        PorMat().Pridat(radek);
+        platform::ListItem *nova = nullptr;
+        {
+            const QSignalBlocker ticho(lvPorovnaniMaterialu);
+            nova = PridatRadek(radek);
+        }
+        lvPorovnaniMaterialu->setSelectedItem(nova);
+        lvPorovnaniMaterialu->scrollToItem(nova);
+        lblPorMatPocet->setText(QString::number(lvPorovnaniMaterialu->itemCount()));
         lvPorovnaniMaterialuColumnClick(1);
     }
     dialog->SkrytZahlavi();
@@ -117,8 +134,16 @@ void TListPorovnaniMaterialu::aPorMatUpravitExecute()
     dialog->cbxSkupina->setItemIndex(PorovnaniMat::SkupinaTypu(puvodni.Typ));
     for (int k = 0; k < PorovnaniMat::PocetNorem; ++k)
         dialog->Pole[k]->setText(puvodni.Oznaceni.value(k));
-    if (platform::execDialog(*dialog) == QDialog::Accepted)
-        PorMat().Zmenit(vybrany, RadekDialogu(*dialog, puvodni.Typ));
+    if (platform::execDialog(*dialog) == QDialog::Accepted) {
+        const PorovnaniMat::TRadekPorMat radek = RadekDialogu(*dialog, puvodni.Typ);
+        PorMat().Zmenit(vybrany, radek);
+        platform::ListItem *polozka = lvPorovnaniMaterialu->item(vybrany);
+        const int skupina = PorovnaniMat::SkupinaTypu(radek.Typ);
+        polozka->setCaption(radek.Typ);
+        polozka->setSubItems(radek.Oznaceni);
+        polozka->setStateIndex(skupina);
+        polozka->setGroupId(skupina);
+    }
     dialog->SkrytZahlavi();
     lvPorovnaniMaterialu->setFocus();
     lvPorovnaniMaterialuColumnClick(1);
@@ -128,12 +153,12 @@ void TListPorovnaniMaterialu::aPorMatSmazatExecute()
 {
     const int vybrany = lvPorovnaniMaterialu->itemIndex();
     if (vybrany >= 0) {
-        const bool smazat = Hlaseni.PotvrditSmazani();
-        if (smazat)
+        if (Hlaseni.PotvrditSmazani()) {
             PorMat().Smazat(vybrany);
-        else
+            lvPorovnaniMaterialu->removeItem(lvPorovnaniMaterialu->item(vybrany));
+        } else {
             PorMat().OznacitZmenu();
-        Zobrazit(smazat ? -1 : vybrany);
+        }
     } else {
         Hlaseni.NeniVybrano();
     }

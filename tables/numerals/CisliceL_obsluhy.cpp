@@ -169,6 +169,6 @@ void TListCislice::CislaChange(QObject *Sender)
 
 void TListCislice::KlavesaRimska(QObject *Sender, QChar &Klavesa) const
 {
-    if (const auto *edit = qobject_cast<const QLineEdit *>(Sender))
+    if (auto *edit = qobject_cast<QLineEdit *>(Sender))
         Nastaveni.StiskKlavesyRimsky(edit, Klavesa);
 }

@@ -57,6 +57,8 @@ TListZnackyVelicin::TListZnackyVelicin()
 
     lvZnackyVelicin = prehledy::NovySeznam(kostra.Panel, "lvZnackyVelicin", Kontext,
         { { "Značka", 100 }, { "Veličina", 330 }, { "Jednotka", 150 } });
+    // Rows of one line of text: placing a row in a long list does not measure the rows above.
+    lvZnackyVelicin->setUniformRowHeights(true);
     if (dm)
         lvZnackyVelicin->setSmallImages(dm->ilHlavniMenu);
     kostra.Rozvrzeni->addWidget(lvZnackyVelicin, 1);

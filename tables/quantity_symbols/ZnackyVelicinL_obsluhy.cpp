@@ -75,7 +75,7 @@ void TListZnackyVelicin::aZnackyVelicinPridatExecute()
         return;
     dialog->ZobrazitPridani();
     if (platform::execDialog(*dialog) == QDialog::Accepted) {
-        Zobrazit(ZnackyVelicin().Pridat(RadekDialogu(*dialog)));
+        seznamy::PridatRadek(lvZnackyVelicin, ZnackyVelicin(), RadekDialogu(*dialog));
         seznamy::OznacitRazeni(lvZnackyVelicin);
     }
     dialog->SkrytZahlavi();
@@ -92,10 +92,8 @@ void TListZnackyVelicin::aZnackyVelicinUpravitExecute()
     dialog->edtZnacka->setText(radek.Nazev);
     dialog->edtVelicina->setText(radek.Text1);
     dialog->edtJednotka->setText(radek.Text2);
-    if (platform::execDialog(*dialog) == QDialog::Accepted) {
-        ZnackyVelicin().Zmenit(vybrany, RadekDialogu(*dialog));
-        Zobrazit(vybrany);
-    }
+    if (platform::execDialog(*dialog) == QDialog::Accepted)
+        seznamy::ZmenitRadek(lvZnackyVelicin, ZnackyVelicin(), vybrany, RadekDialogu(*dialog));
     dialog->SkrytZahlavi();
 }
 

@@ -4,15 +4,19 @@
 #include "frame/MoznostiF.h"
 #include "frame/NahledF.h"
 #include "frame/OAplikaciF.h"
+#include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/VyberF.h"
 #include "frame/convar.h"
 #include "machining/KonverzeF.h"
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
-#include "frame/ObrazekF.h"
+#include "machining/SeznamRychlosti.h"
 #include "platform/Exception.h"
+#include "platform/ListFile.h"
+#include "platform/RegistryStore.h"
 #include "precision/PolovinaF.h"
 #include "precision/ToleranceF.h"
 #include "shell/HlavniF.h"
@@ -25,6 +29,9 @@
 #include "tables/ZnackyVelicinDataF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +255,69 @@ private Q_SLOTS:
             JazykXML.Retezec(QStringLiteral("FormOAplikaci"), QStringLiteral("FormOAplikaci")));
         QVERIFY(!titulekOAplikaci.isEmpty());
         QVERIFY(!FormHlavni); // the start's end destroyed every window
+    }
+
+    // A close request that comes while the first show reads a long list (the calculation used
+    // last shows it) ends the program with that one request, whichever window of the program
+    // it reaches; the list is read whole and its file stays as it was.
+    void closeWhileAListLoads_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("to the main window") << "FormHlavni";
+        QTest::newRow("to the splash") << "FormUvod";
+    }
+    void closeWhileAListLoads()
+    {
+        QFETCH(QString, window);
+        constexpr int rows = 30000;
+        const QString settings = platform::RegistryStore::defaultFilePath();
+        const QString list = convar::SlozkaDatAplikace() + QLatin1Char('/') + convar::NazevAplikace
+            + QStringLiteral("/rychlostis.xml");
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::remove(settings);
+            QFile::remove(list);
+        });
+        {
+            platform::RegistryStore registry;
+            QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
+            registry.writeString(QStringLiteral("PosledniPrikaz"), QStringLiteral("A01"));
+            registry.closeKey();
+        }
+        QList<platform::ListRow> content;
+        for (int i = 0; i < rows; ++i)
+            content.append({ { QStringLiteral("Popis"), QStringLiteral("Ocel %1").arg(i) },
+                { QStringLiteral("RychlostC"), QStringLiteral("120") },
+                { QStringLiteral("RychlostD"), QStringLiteral("5") } });
+        QVERIFY(platform::ListFile::save(list, content).error.isEmpty());
+        const QByteArray before = testsupport::readFile(list);
+
+        // The window manager's close request (Alt+F4), once, to the window named.
+        int requests = 0;
+        QTimer user;
+        user.setInterval(0);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (requests > 0 || !SouborSeznamu::NacitaSe())
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == window && w->isVisible()) {
+                    ++requests;
+                    QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
+                }
+            }
+        });
+        user.start();
+        // A program that does not end fails the test instead of hanging it.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        watchdog.start(120000);
+        const int result = Spusteni::Spustit(*qApp);
+        watchdog.stop();
+        user.stop();
+        QCOMPARE(requests, 1);
+        QCOMPARE(result, 0);
+        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), rows);
+        QCOMPARE(testsupport::readFile(list), before);
     }
 
     void otherExceptionsAreNotSwallowed()

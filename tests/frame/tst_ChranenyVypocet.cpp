@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using testsupport::modals;
@@ -13,7 +14,8 @@ using testsupport::modals;
 namespace {
 
 const QByteArray jazyk = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Jazyk><Obecne><rsVYJIMKA>Výpočet selhal.</rsVYJIMKA></Obecne></Jazyk>)";
+<Jazyk><Obecne><rsVYJIMKA>Výpočet selhal.</rsVYJIMKA><rsDELENINULOU>Dělení nulou</rsDELENINULOU>
+<rsPRETECENI>Přetečení</rsPRETECENI></Obecne></Jazyk>)";
 
 } // namespace
 
@@ -76,6 +78,53 @@ private Q_SLOTS:
             qPrintable(boxy[0].text));
         QVERIFY(boxy[0].text.endsWith(QLatin1Char('.')));
         QCOMPARE(boxy[0].title, titulek);
+    }
+
+    // The box speaks the language file's words for the platform's floating-point errors, and the
+    // platform's own where the file has none.
+    void floatingPointErrorsInTheFilesWords_data()
+    {
+        QTest::addColumn<int>("chyba");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("division by zero") << 0 << "Výpočet selhal.\rCHYBA: Dělení nulou.";
+        QTest::newRow("overflow") << 1 << "Výpočet selhal.\rCHYBA: Přetečení.";
+        QTest::newRow("invalid operation, no text in the file")
+            << 2 << "Výpočet selhal.\rCHYBA: Invalid floating point operation.";
+    }
+
+    void floatingPointErrorsInTheFilesWords()
+    {
+        QFETCH(int, chyba);
+        convar::rsCHYBA = QStringLiteral("Chyba");
+        volatile double nula = 0.0, velke = 1e300;
+        const std::function<double()> vzorce[]
+            = { [&] { return 1.0 / nula; }, [&] { return velke * velke; }, [&] { return nula / nula; } };
+        double pole = 3.0;
+        modals().expectBox();
+        QVERIFY(!modely::Vypocitat(pole, vzorce[chyba]));
+        QCOMPARE(pole, 3.0);
+        QTEST(modals().takeBoxes().value(0).text, "text");
+    }
+
+    void otherMessagesStandAsTheyAre()
+    {
+        QCOMPARE(modely::TextChyby(QStringLiteral("'x' is not a valid floating point value")),
+            QStringLiteral("'x' is not a valid floating point value"));
+    }
+
+    // The program's language file has the three texts.
+    void theLanguageFileHasTheTexts()
+    {
+        platform::XmlDocument soubor;
+        QVERIFY(soubor.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml")));
+        JazykXML.setDokument(&soubor);
+        const QStringList texty = { modely::TextChyby(platform::DivisionByZeroMessage.toString()),
+            modely::TextChyby(platform::OverflowMessage.toString()),
+            modely::TextChyby(platform::InvalidOperationMessage.toString()) };
+        JazykXML.setDokument(&m_jazyk);
+        QCOMPARE(texty,
+            QStringList({ "Dělení nulou", "Přetečení čísla s plovoucí čárkou",
+                "Neplatná operace s čísly s plovoucí čárkou" }));
     }
 
     // Plain IEEE doubles: a value that is no real number is written as it comes out, silently.

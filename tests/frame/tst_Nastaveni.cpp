@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-using Filtr = std::function<void(const QLineEdit *, QChar &)>;
+using Filtr = std::function<void(QLineEdit *, QChar &)>;
 
 namespace {
 
@@ -32,14 +32,14 @@ QLocale Locale(const QString &oddelovac)
 Filtr FiltrPodleJmena(const QString &jmeno)
 {
     if (jmeno == QLatin1String("real"))
-        return [](const QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyReal(e, k, false); };
+        return [](QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyReal(e, k, false); };
     if (jmeno == QLatin1String("real signed"))
-        return [](const QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyReal(e, k, true); };
+        return [](QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyReal(e, k, true); };
     if (jmeno == QLatin1String("scientific"))
-        return [](const QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyRealVeda(e, k); };
+        return [](QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyRealVeda(e, k); };
     if (jmeno == QLatin1String("file"))
-        return [](const QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesySoubor(e, k); };
-    return [](const QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyRimsky(e, k); };
+        return [](QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesySoubor(e, k); };
+    return [](QLineEdit *e, QChar &k) { Nastaveni.StiskKlavesyRimsky(e, k); };
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "frame/UvodF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -89,6 +91,23 @@ private Q_SLOTS:
         const QPoint stredObrazovky = okno.screen()->availableGeometry().center();
         QVERIFY(stredHlavniho != stredObrazovky);
         QCOMPARE(okno.frameGeometry().center(), nadHlavnim ? stredHlavniho : stredObrazovky);
+    }
+
+    // The splash over the main window asks the window system not to take the focus (the
+    // offscreen platform activates every window all the same), and a close request the window
+    // manager sends it (Alt+F4) is passed on as one to close the program; the splash stays.
+    void closeRequestIsPassedOn()
+    {
+        TFormUvod okno;
+        QVERIFY(okno.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(okno.testAttribute(Qt::WA_ShowWithoutActivating));
+        QSignalSpy pozadano(&okno, &TFormUvod::zavritPozadano);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCloseEvent zavrit;
+        QCoreApplication::sendEvent(okno.windowHandle(), &zavrit);
+        QCOMPARE(pozadano.size(), 1);
+        QVERIFY(okno.isVisible());
     }
 };
 

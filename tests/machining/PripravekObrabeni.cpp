@@ -1,5 +1,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 
+#include "app/Spusteni.h"
 #include "frame/DataModul.h"
 #include "frame/JazykXML.h"
 #include "frame/ReportF.h"
@@ -35,6 +36,20 @@ platform::XmlDocument &Jazyk()
 }
 
 } // namespace
+
+QStringList Spustit(const std::function<void()> &Obsluha, int Boxu)
+{
+    for (int i = 0; i < Boxu; ++i)
+        testsupport::modals().expectBox();
+    Spusteni::ObslouzitUdalost([&] {
+        Obsluha();
+        return true;
+    });
+    QStringList texty;
+    for (const platform::MessageBoxRequest &b : testsupport::modals().takeBoxes())
+        texty << b.text;
+    return texty;
+}
 
 void Start()
 {

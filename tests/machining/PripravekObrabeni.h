@@ -78,6 +78,10 @@ void Vyplnit(FPole Pole, const QList<V> &Vsechny, const QList<std::pair<V, doubl
     Vyplnit(vsechna, hodnoty);
 }
 
+// Runs a handler as the message loop does: an error it raises is shown by the application's
+// handler. Returns the texts of the boxes shown (Boxu announced).
+QStringList Spustit(const std::function<void()> &Obsluha, int Boxu = 1);
+
 // The standard report after the preview of command code Kod (through the main window's
 // dispatch), or after Nahled, was shown and closed.
 const TReportForm &Sestava(const char *Kod);

@@ -134,8 +134,9 @@ private Q_SLOTS:
                                  << "2,000.5" << 2000.5;
         QTest::newRow("Czech, second decimal rounded")
             << cs << "2000,46" << QStringLiteral("2\u00a0000,5") << 2000.5;
-        QTest::newRow("English, above the maximum") << en << "1234567"
-                                                    << "999,999" << 999999.0;
+        // The seventh digit would pass the dialog's maximum of 999 999: the key is refused.
+        QTest::newRow("English, a digit beyond the maximum") << en << "1234567"
+                                                             << "123,456" << 123456.0;
     }
     void pridaniVLokalizaci()
     {

@@ -408,6 +408,59 @@ private Q_SLOTS:
             FList->lvRezRychSo->item(FList->lvRezRychSo->itemCount() - 1)->caption(), QStringLiteral("x"));
     }
 
+    // A delete, an edit and an add through the page change the one row they concern in every
+    // view of the list: the other rows stay the rows they were, and so does another view's
+    // selection; the deleted row leaves no selection behind.
+    void zmenaJednohoRadku()
+    {
+        platform::NumericEdit rychlost, posuv;
+        QWidget jinaStranka;
+        TSeznamNaStrance jiny(
+            odSoustruzeni, QStringLiteral("JinaStranka"), false, &rychlost, &posuv, 0, &jinaStranka);
+        const auto radky = [](const platform::ListView *v) {
+            QList<platform::ListItem *> r;
+            for (int i = 0; i < v->itemCount(); ++i)
+                r << v->item(i);
+            return r;
+        };
+        platform::ListView *lv = FList->lvRezRychSo;
+        platform::ListView *druhy = jiny.Seznam();
+        const QList<platform::ListItem *> pred = radky(lv), predDruhy = radky(druhy);
+        druhy->setSelectedItem(druhy->item(2));
+
+        lv->setSelectedItem(lv->item(0));
+        testsupport::modals().expectBox(platform::mb::IdYes);
+        FList->aRezRychSoSmazatExecute();
+        QCOMPARE(radky(lv), pred.mid(1));
+        QCOMPARE(radky(druhy), predDruhy.mid(1));
+        QCOMPARE(lv->selectedItem(), nullptr);
+        QCOMPARE(druhy->selectedItem(), predDruhy[2]);
+
+        const auto vyplnit = [](const char *popis) {
+            return [popis](QDialog &d) {
+                auto &f = static_cast<TFormRychlostiData &>(d);
+                f.edtPopis->setText(QString::fromUtf8(popis));
+                f.edtReznaRychlost->setText(QStringLiteral("150"));
+                f.edtPosuv->setText(QStringLiteral("0,3"));
+                f.btnOK->click();
+                return f.result();
+            };
+        };
+        lv->setSelectedItem(lv->item(1));
+        testsupport::modals().expectDialog(vyplnit("upravený"));
+        FList->aRezRychSoUpravitExecute();
+        testsupport::modals().expectDialog(vyplnit("nový"));
+        FList->aRezRychSoPridatExecute();
+        for (const auto &[pohled, puvodni] : { std::pair { lv, pred }, std::pair { druhy, predDruhy } }) {
+            QCOMPARE(radky(pohled).mid(0, puvodni.size() - 1), puvodni.mid(1));
+            QCOMPARE(pohled->item(1)->caption(), QStringLiteral("upravený"));
+            QCOMPARE(pohled->item(1)->subItems(),
+                QStringList({ QStringLiteral("150,000"), QStringLiteral("0,300") }));
+            QCOMPARE(pohled->item(pohled->itemCount() - 1)->caption(), QStringLiteral("nový"));
+        }
+        QCOMPARE(lv->selectedItem(), pred[2]);
+    }
+
     // Closing the window writes every changed list, whichever sub-page is on screen.
     void zavreni()
     {

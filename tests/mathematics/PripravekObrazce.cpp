@@ -1,15 +1,18 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
 #include "frame/HlavniRozhrani.h"
+#include "frame/DataModul.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
+#include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
 #include "frame/convar.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
@@ -20,12 +23,24 @@
 #include "shell/HlavniF.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
 namespace obrazec_test {
+
+namespace {
+
+// A sheet's balloon hint (an exact number, say) outlives the test that opened it.
+void ZavritBublinu()
+{
+    if (dm && dm->jvbhNapoveda)
+        dm->jvbhNapoveda->cancelHint();
+}
+
+} // namespace
 
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev)
 {
@@ -61,6 +76,28 @@ void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev)
 bool JeVstup(const QWidget *Pole)
 {
     return platform::fieldBackground(Pole) == platform::toQColor(pripravek::Vstup);
+}
+
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze)
+{
+    const QByteArray nazev = Titulek;
+    const auto *tlacitko = qobject_cast<const QAbstractButton *>(Tlacitko);
+    QVERIFY2(tlacitko, nazev);
+    QCOMPARE(tlacitko->text(), QString::fromUtf8(Titulek));
+    QVERIFY2(platform::tagOf(Tlacitko) == -1, nazev);
+    QVERIFY2(platform::tagOf(Pole) == -1, nazev);
+    QVERIFY2(napoveda::KontextOf(Tlacitko) == Kontext, nazev);
+    QVERIFY2(napoveda::KontextOf(Pole) == Kontext, nazev);
+    const auto *jednotka = qobject_cast<const QToolButton *>(JednotkaPrvek);
+    QVERIFY2((jednotka != nullptr) == (Jednotka != nullptr), nazev);
+    if (!jednotka)
+        return;
+    QCOMPARE(jednotka->text(), QString::fromUtf8(Jednotka));
+    QVERIFY2(platform::tagOf(jednotka) == 1001, nazev);
+    QVERIFY2(napoveda::KontextOf(jednotka) == Kontext, nazev);
+    QVERIFY2(hlavni::PoleJednotky(jednotka) == Pole, nazev);
+    QVERIFY2(hlavni::JednotkaTlacitka(jednotka) == Konverze, nazev);
 }
 
 void OveritNapovedu(
@@ -109,56 +146,21 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
-void SloupceLokalit()
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
+{
+    OveritRadek(Radek.Tlacitko, Radek.Pole, Radek.JednotkaTlacitko, Kontext, Ocekavany.Titulek,
+        Ocekavany.Jednotka, Ocekavany.Konverze);
+    QCOMPARE(Radek.Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText), Ocekavany.Barva);
+    QVERIFY(Radek.Cislo() && Radek.Cislo()->zeroEmpty());
+}
+
+void SloupceLokalu()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("cislo");
     QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
     QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << QStringLiteral("2.5");
-}
-
-QString NastavitLokalitu()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, cislo);
-    testsupport::setLocale(locale);
-    return cislo;
-}
-
-void OveritOtevreni(TFormHlavni &Okno, const char *Akce, const char *Kod, const QWidget *List,
-    const platform::RadioGroup *Volba, const PictureBox *Obrazek, const QLabel *Vyplnit, const QLabel *Ikona)
-{
-    QCOMPARE(convar::PosledniPrikaz, QLatin1String(Kod));
-    QVERIFY(Okno.Vypocty(TOblast::Matematika)->activePage() == List);
-    QVERIFY(Okno.Akce(QLatin1String(Akce))->isChecked());
-    QVERIFY(Okno.Akce(QStringLiteral("aNastrojeMatematika"))->isChecked());
-    if (Volba)
-        QCOMPARE(Volba->itemIndex(), 0);
-    QVERIFY(Obrazek->hasPicture());
-    QVERIFY(Vyplnit->isHidden());
-    QVERIFY(!Ikona->pixmap().isNull());
-}
-
-void OveritRadek(const platform::ResultButton *Tlacitko, const platform::NumericEdit *Pole,
-    const QWidget *Jednotka, const char *Titulek, const char *TextJednotky, TJednotkaPole Konverze,
-    const QColor &Barva, int Kontext)
-{
-    const QByteArray radek = Titulek;
-    QCOMPARE(Tlacitko->text(), QString::fromUtf8(Titulek));
-    QVERIFY2(Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText) == Barva, radek);
-    QVERIFY2(platform::tagOf(Tlacitko) == -1, radek);
-    QVERIFY2(platform::tagOf(Pole) == -1, radek);
-    QVERIFY2(napoveda::KontextOf(Tlacitko) == Kontext, radek);
-    QVERIFY2(napoveda::KontextOf(Pole) == Kontext, radek);
-    const auto *jednotka = qobject_cast<const QToolButton *>(Jednotka);
-    QVERIFY2(jednotka, radek);
-    QCOMPARE(jednotka->text(), QString::fromUtf8(TextJednotky));
-    QVERIFY2(platform::tagOf(jednotka) == 1001, radek);
-    QVERIFY2(napoveda::KontextOf(jednotka) == Kontext, radek);
-    QVERIFY2(hlavni::PoleJednotky(jednotka) == Pole, radek);
-    QVERIFY2(hlavni::JednotkaTlacitka(jednotka) == std::optional(Konverze), radek);
-    QVERIFY2(Pole->zeroEmpty(), radek);
 }
 
 void SloupceBarev()
@@ -195,7 +197,7 @@ void OveritRadkySestavy(const TReportForm &Sestava, const QList<TRadekSestavy> &
         const TRadekSestavy &r = Radky[n - 1];
         QCOMPARE(Sestava.rllblText(n)->caption(), r.Text);
         QCOMPARE(Sestava.rllblSymbolRadku(n)->caption(), r.Symbol);
-        QCOMPARE(Sestava.rllblHodnota(n)->caption(), r.Pole->displayText());
+        QCOMPARE(Sestava.rllblHodnota(n)->caption(), sestava::TextPole(r.Pole));
         QCOMPARE(Sestava.rllblHodnota(n)->fontStyle(), report::fontStyleOf(r.Pole->font()));
         QCOMPARE(Sestava.rllblJednotka(n)->caption(), r.Jednotka);
     }
@@ -248,11 +250,16 @@ void ObnovitNastaveni()
     convar::HodnotyVstupu = pripravek::Vstup;
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
     FormObrazek->hide();
+    // No field keeps the focus, and with it the cursor colour, from the test before.
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus();
+    ZavritBublinu();
 }
 
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno)
 {
     FormObrazek->hide();
+    ZavritBublinu();
     pripravek::Zavrit(Okno);
     testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
-#include "tests/support/TestSupport.h"
 
 #include <QColor>
+#include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -18,10 +24,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 
-class PictureBox;
-class QLabel;
 class QWidget;
 class TReportForm;
 
@@ -39,6 +45,11 @@ enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
 void OveritZnaceni(const QWidget *Pole, TRole Role, const char *Nazev);
 // Whether a field carries the input colour on its background.
 bool JeVstup(const QWidget *Pole);
+// A quantity's row as the language file and the shell know it: the button's caption Titulek, no
+// Tag on the button and the field, help context Kontext on them; the unit button (none for a
+// null Jednotka) shows Jednotka, has Tag 1001 and Kontext, and converts the field by Konverze.
+void OveritRadek(const QWidget *Tlacitko, const QWidget *Pole, const QWidget *JednotkaPrvek, int Kontext,
+    const char *Titulek, const char *Jednotka, std::optional<TJednotkaPole> Konverze);
 
 // The mouse over a result button shows Text in grey regular (an empty Text: no hint); leaving it
 // hides the heading and empties the text, red and bold.
@@ -52,50 +63,19 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
 
-// The rows of a test of typing under a Czech (decimal comma) and an English (decimal point)
-// locale, and the current row's locale set: returns 2.5 as it is typed there.
-void SloupceLokalit();
-QString NastavitLokalitu();
-
-// The fields to fill to show that line Radek of a priority list wins over the lines after it:
-// its inputs and those of every later line that leave the earlier lines unmatched.
-template<typename V> QList<V> PoleProRadek(const QList<QList<V>> &Radky, int Radek)
+// A figure sheet's row as OveritRadek above, its caption in its colour and 0 shown as an empty
+// field.
+struct TOcekavanyRadek
 {
-    const auto zadnaDrivejsi = [&Radky, Radek](const QList<V> &Vyplnene) {
-        return std::none_of(Radky.begin(), Radky.begin() + Radek, [&Vyplnene](const QList<V> &Drivejsi) {
-            return std::all_of(
-                Drivejsi.begin(), Drivejsi.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
-        });
-    };
-    QList<V> vyplnene = Radky[Radek];
-    for (int j = Radek + 1; j < Radky.size(); ++j) {
-        if (zadnaDrivejsi(vyplnene + Radky[j]))
-            vyplnene += Radky[j];
-    }
-    return vyplnene;
-}
-
-// The sheet List as its action Akce leaves it in Okno: the command code Kod, the action and the
-// mathematics area checked, the sheet on show with the selector's first shape and its picture,
-// no hint, the icon.
-void OveritOtevreni(TFormHlavni &Okno, const char *Akce, const char *Kod, const QWidget *List,
-    const platform::RadioGroup *Volba, const PictureBox *Obrazek, const QLabel *Vyplnit, const QLabel *Ikona);
-
-// A row of a sheet as the user meets it: the result button's caption Titulek (UTF-8) in the
-// colour Barva, the unit button's text Jednotka and the conversion it runs.
-template<typename V> struct TVzhledRadku
-{
-    V Velicina;
-    const char *Titulek, *Jednotka;
+    const char *Titulek;
+    const char *Jednotka;
     TJednotkaPole Konverze;
     QColor Barva;
 };
-// Checks a row's controls: the caption and its colour, the language tag -1 of the button and the
-// field, the unit button's text, tag 1001 and conversion of this field, the help context Kontext
-// of all three, and the field empty for 0.
-void OveritRadek(const platform::ResultButton *Tlacitko, const platform::NumericEdit *Pole,
-    const QWidget *Jednotka, const char *Titulek, const char *TextJednotky, TJednotkaPole Konverze,
-    const QColor &Barva, int Kontext);
+void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext);
+// The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
+// locale: "locale" and "cislo", the number 2.5 as it is typed there.
+void SloupceLokalu();
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -106,7 +86,7 @@ void NastavitBarvy();
 struct TRadekSestavy
 {
     QString Text, Symbol;
-    const platform::NumericEdit *Pole; // its displayed text in its font style
+    const QWidget *Pole; // its displayed text (a numeric or spin field) in its font style
     QString Jednotka;
 };
 // Checks the report's rows from 01 on, and that every row after them is empty.
@@ -121,11 +101,29 @@ QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &
 // and the foot, and the RTF preview's text is it, the window not shown.
 void OveritTisk(const QString &Stranka, const QStringList &Parametry);
 
+// The fields to fill so that line I of a button's priority list wins (Radky: the inputs of each
+// line, in the order a press tries them): its own inputs and those of every later line that leave
+// the earlier lines unmatched.
+template<typename V> QList<V> VyplnenePro(const QList<QList<V>> &Radky, int I)
+{
+    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
+        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
+            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
+        });
+    };
+    QList<V> vyplnene = Radky[I];
+    for (int j = I + 1; j < Radky.size(); ++j) {
+        if (zadnaDrivejsi(vyplnene + Radky[j]))
+            vyplnene += Radky[j];
+    }
+    return vyplnene;
+}
+
 // The window with the shell's three decimal places and the figure's sheet Nazev opened by its
 // action Akce; nullptr when the window did not show.
 std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // Before each test: the settings as at start but inputs marked in pripravek::Vstup (Obarvovat
-// 1), the Czech locale and the picture window closed.
+// 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 
@@ -158,33 +156,32 @@ template<typename L, typename V> struct TPripravek
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
     void Zavrit() { ZavritOkno(Okno); }
+    // The sheet as its action leaves it: the command code Kod, the sheet shown on the mathematics
+    // page, its action checked, the first shape chosen, the picture loaded, the hint hidden, the
+    // icon drawn.
+    void OveritOtevreni(const char *Kod) const
+    {
+        QCOMPARE(convar::PosledniPrikaz, QString::fromLatin1(Kod));
+        QCOMPARE(Okno->Vypocty(TOblast::Matematika)->activePage(), List);
+        QVERIFY(Okno->Akce(QLatin1String(Akce))->isChecked());
+        if (List->Volba())
+            QCOMPARE(List->Volba()->itemIndex(), 0);
+        QVERIFY(List->Obrazek()->hasPicture());
+        QVERIFY(List->Vyplnit()->isHidden());
+        QVERIFY(!List->Ikona()->pixmap().isNull());
+    }
 
     platform::NumericEdit *Pole(V Velicina) const
     {
         return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
     }
     platform::ResultButton *Tlacitko(V Velicina) const { return List->Tlacitko(Velicina); }
-    // Types Text into the field of Velicina with key events; false when it could not be focused.
-    bool Napsat(V Velicina, const QString &Text) const
+    // Checks the row of Velicina (see obrazec_test::OveritRadek).
+    void OveritRadek(V Velicina, int Kontext, const char *Titulek, const char *Jednotka,
+        std::optional<TJednotkaPole> Konverze) const
     {
-        if (!testsupport::showFocused(*Okno, List->Pole(Velicina)))
-            return false;
-        QTest::keyClicks(List->Pole(Velicina), Text);
-        return true;
-    }
-    // Checks the rows Radky (see OveritRadek).
-    void OveritRadky(const QList<TVzhledRadku<V>> &Radky, int Kontext) const
-    {
-        for (const TVzhledRadku<V> &r : Radky) {
-            OveritRadek(Tlacitko(r.Velicina), Pole(r.Velicina), List->JednotkaPrvek(r.Velicina), r.Titulek,
-                r.Jednotka, r.Konverze, r.Barva, Kontext);
-        }
-    }
-    // Checks the sheet as its action leaves it, Kod its command code (see OveritOtevreni).
-    void Otevreno(const char *Kod) const
-    {
-        OveritOtevreni(
-            *Okno, Akce, Kod, List, List->Volba(), List->Obrazek(), List->Vyplnit(), List->Ikona());
+        obrazec_test::OveritRadek(List->Tlacitko(Velicina), List->Pole(Velicina),
+            List->JednotkaPrvek(Velicina), Kontext, Titulek, Jednotka, Konverze);
     }
     // Chooses the shape (-1: none), as a click on the selector does.
     void Typ(int Typ) const
@@ -222,6 +219,33 @@ template<typename L, typename V> struct TPripravek
             role[v] = v == Vysledek ? TRole::Vysledek : Vstupy.contains(v) ? TRole::Vstup : Ostatni;
         return role;
     }
+    // Every field unmarked.
+    QMap<V, TRole> Neoznacene() const
+    {
+        QMap<V, TRole> role;
+        for (V v : Vsechny)
+            role[v] = TRole::Zadna;
+        return role;
+    }
+    // A row of RadkyPoradi, the fields filled from Hodnoty(shape, fields) but the result's own:
+    // the press computes above zero, bold, a valid result of the open page, and exactly the
+    // line's inputs are marked as inputs.
+    template<typename FHodnoty> void OveritPoradi(FHodnoty Hodnoty) const
+    {
+        QFETCH(int, typ);
+        QFETCH(V, vysledek);
+        QFETCH(QList<V>, vyplnene);
+        QFETCH(QList<V>, vstupy);
+        Typ(typ);
+        vyplnene.removeAll(vysledek);
+        Vyplnit(Hodnoty(typ, vyplnene));
+        Tlacitko(vysledek)->click();
+        QVERIFY(Pole(vysledek)->value() > 0);
+        QVERIFY(VystupyStranek::Najit(convar::PosledniPrikaz)->SpravnyVysledek());
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), platform::FontStyle(platform::FontStyleFlag::Bold));
+        std::sort(vstupy.begin(), vstupy.end());
+        QCOMPARE(Vstupy(), vstupy);
+    }
     // The buttons underlined now, in the order of the quantities.
     QList<V> Podtrzene() const
     {
@@ -233,6 +257,26 @@ template<typename L, typename V> struct TPripravek
         return podtrzene;
     }
 };
+
+// A figure's priority lists as test data: by shape and result button, the lines' inputs in the
+// order the press tries them.
+template<typename V> using TSeznamy = QList<std::tuple<int, V, QList<QList<V>>>>;
+
+// The rows of a test of the priority lists (see TPripravek::OveritPoradi): every line of every
+// list, with the fields VyplnenePro fills for it and its inputs.
+template<typename V>
+void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), const char *(*Nazev)(V))
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<V>("vysledek");
+    QTest::addColumn<QList<V>>("vyplnene");
+    QTest::addColumn<QList<V>>("vstupy");
+    for (const auto &[typ, vysledek, radky] : Seznamy) {
+        for (int i = 0; i < radky.size(); ++i)
+            QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
+                << typ << vysledek << VyplnenePro(radky, i) << radky[i];
+    }
+}
 
 // The base of a figure sheet's test classes: one main window for the class, every test starting
 // on the sheet as it is just opened.
@@ -252,7 +296,7 @@ private Q_SLOTS:
     void cleanupTestCase() { Zavrit(); }
 };
 
-// The base of the test classes of one sheet, with P its fixture (a TPripravek).
+// The base of the test classes of one sheet, on its fixture P (a TPripravek).
 template<typename P> class TTestListu : public TTest
 {
 protected:

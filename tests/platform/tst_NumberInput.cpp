@@ -6,11 +6,23 @@
 using namespace platform;
 
 Q_DECLARE_METATYPE(NumberKind)
+Q_DECLARE_METATYPE(Refusal)
 
 namespace {
 const QChar comma(u',');
 const QChar point(u'.');
 const QChar none;
+const QString nbsp(QChar(0x00A0));
+
+// The rule of a field with `separator` as its decimal separator: Czech for a comma, English for
+// a point, Arabic for anything else.
+NumberRule rule(QChar separator, NumberKind kind)
+{
+    const QLocale locale = separator == comma ? QLocale(QLocale::Czech, QLocale::Czechia)
+        : separator == point                  ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                              : QLocale(QLocale::Arabic, QLocale::Egypt);
+    return { separator, kind, locale };
+}
 } // namespace
 
 class tst_NumberInput : public QObject
@@ -25,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(decimalSeparator(QLocale(QLocale::Arabic, QLocale::Egypt)), QChar(0x066B));
     }
 
-    // One key against the field's text and selection; "" as the result means refused.
+    // One key against the field's text and selection: the character that goes in, or why not.
     void key_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -34,73 +46,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("repeated");
         const NumberKind real = NumberKind::Real;
-        const QString no;
-        QTest::newRow("comma field: period becomes comma") << comma << real << "12"
-                                                           << ""
-                                                           << "."
-                                                           << ",";
-        QTest::newRow("period field: comma becomes period") << point << real << "12"
-                                                            << ""
-                                                            << ","
-                                                            << ".";
-        QTest::newRow("second separator refused") << comma << real << "1,5"
-                                                  << ""
-                                                  << "." << no;
-        QTest::newRow("separator over a digit refused") << comma << real << "1,5"
-                                                        << "5"
-                                                        << "," << no;
-        QTest::newRow("separator over the separator") << comma << real << "1,5"
-                                                      << ",5"
-                                                      << "."
-                                                      << ",";
-        QTest::newRow("other separator: period refused") << QChar(0x066B) << real << "1"
-                                                         << ""
-                                                         << "." << no;
-        QTest::newRow("no separator: comma refused") << none << real << "1"
-                                                     << ""
-                                                     << "," << no;
-        QTest::newRow("digit") << comma << real << "1,5"
-                               << ""
-                               << "7"
-                               << "7";
-        QTest::newRow("backspace") << comma << real << "1,5"
-                                   << ""
-                                   << "\b"
-                                   << "\b";
-        QTest::newRow("letter refused") << comma << real << ""
-                                        << ""
-                                        << "x" << no;
-        QTest::newRow("blank refused") << comma << real << "1"
-                                       << ""
-                                       << " " << no;
-        QTest::newRow("other script's digit refused") << comma << real << ""
-                                                      << ""
-                                                      << "٣" << no;
-        QTest::newRow("minus refused") << comma << real << ""
-                                       << ""
-                                       << "-" << no;
-        QTest::newRow("signed: minus") << comma << NumberKind::RealSigned << "5"
-                                       << ""
-                                       << "-"
-                                       << "-";
-        QTest::newRow("signed: second minus refused, even over it") << comma << NumberKind::RealSigned << "-5"
-                                                                    << "-5"
-                                                                    << "-" << no;
-        QTest::newRow("signed: plus refused") << comma << NumberKind::RealSigned << "5"
-                                              << ""
-                                              << "+" << no;
-        QTest::newRow("scientific: E again") << point << NumberKind::Scientific << "1E5"
-                                             << ""
-                                             << "E"
-                                             << "E";
-        QTest::newRow("scientific: minus again") << point << NumberKind::Scientific << "-1E-"
-                                                 << ""
-                                                 << "-"
-                                                 << "-";
-        QTest::newRow("scientific: small e refused") << point << NumberKind::Scientific << "1"
-                                                     << ""
-                                                     << "e" << no;
+        const NumberKind signedReal = NumberKind::RealSigned;
+        const NumberKind scientific = NumberKind::Scientific;
+        const Refusal ok = Refusal::None;
+        const Refusal character = Refusal::Character;
+        const Refusal repeated = Refusal::Repeated;
+        // clang-format off
+        QTest::newRow("comma field: period becomes comma") << comma << real << "12" << "" << "." << "," << ok << "";
+        QTest::newRow("period field: comma becomes period") << point << real << "12" << "" << "," << "." << ok << "";
+        QTest::newRow("second separator refused") << comma << real << "1,5" << "" << "." << "" << repeated << ",";
+        QTest::newRow("separator over a digit refused") << comma << real << "1,5" << "5" << "," << "" << repeated << ",";
+        QTest::newRow("separator over the separator") << comma << real << "1,5" << ",5" << "." << "," << ok << "";
+        QTest::newRow("other separator: period refused") << QChar(0x066B) << real << "1" << "" << "." << "" << character << "";
+        QTest::newRow("no separator: comma refused") << none << real << "1" << "" << "," << "" << character << "";
+        QTest::newRow("digit") << comma << real << "1,5" << "" << "7" << "7" << ok << "";
+        QTest::newRow("backspace") << comma << real << "1,5" << "" << "\b" << "\b" << ok << "";
+        QTest::newRow("letter refused") << comma << real << "" << "" << "x" << "" << character << "";
+        QTest::newRow("blank refused") << comma << real << "1" << "" << " " << "" << character << "";
+        QTest::newRow("other script's digit refused") << comma << real << "" << "" << "٣" << "" << character << "";
+        QTest::newRow("minus refused as a sign") << comma << real << "" << "" << "-" << "" << Refusal::Sign << "";
+        QTest::newRow("signed: minus") << comma << signedReal << "5" << "" << "-" << "-" << ok << "";
+        QTest::newRow("signed: second minus refused, even over it") << comma << signedReal << "-5" << "-5" << "-" << "" << repeated << "-";
+        QTest::newRow("signed: plus refused") << comma << signedReal << "5" << "" << "+" << "" << character << "";
+        QTest::newRow("scientific: E again") << point << scientific << "1E5" << "" << "E" << "E" << ok << "";
+        QTest::newRow("scientific: minus again") << point << scientific << "-1E-" << "" << "-" << "-" << ok << "";
+        QTest::newRow("scientific: small e refused") << point << scientific << "1" << "" << "e" << "" << character << "";
+        // clang-format on
     }
 
     void key()
@@ -110,12 +84,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, selected);
         QFETCH(QString, key);
-        QFETCH(QString, result);
-        const QChar accepted = acceptKey(key.front(), text, selected, separator, kind);
-        QCOMPARE(accepted.isNull() ? QString() : QString(accepted), result);
+        const Accepted accepted = acceptKey(key.front(), text, selected, separator, kind);
+        QTEST(accepted.text, "result");
+        QTEST(accepted.refusal, "refusal");
+        QTEST(accepted.character.isNull() ? QString() : QString(accepted.character), "repeated");
     }
 
-    // A field's text before and after one edit; "-" as the result means refused.
+    // A field's text before and after one edit: the text it takes, or why it takes none.
     void edit_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -123,56 +98,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<Refusal>("refusal");
         const NumberKind real = NumberKind::Real;
-        const QString no = QStringLiteral("-");
-        QTest::newRow("typed at the end") << comma << real << "0"
-                                          << "0."
-                                          << "0,";
-        QTest::newRow("typed at the start") << comma << real << "1,5"
-                                            << "21,5"
-                                            << "21,5";
-        QTest::newRow("typed letter in the middle") << comma << real << "125"
-                                                    << "12x5" << no;
-        QTest::newRow("typed separator before the one there") << point << real << "1.5"
-                                                              << ",1.5" << no;
-        QTest::newRow("typed over the separator") << comma << real << "1,5"
-                                                  << "1.5"
-                                                  << "1,5";
-        QTest::newRow("pasted over everything") << comma << real << "7"
-                                                << "0.1"
-                                                << "0,1";
-        QTest::newRow("pasted into the middle") << point << real << "15"
-                                                << "10,25"
-                                                << "10.25";
-        QTest::newRow("pasted with a letter") << comma << real << "7"
-                                              << "12x5" << no;
-        QTest::newRow("pasted with a blank") << comma << real << ""
-                                             << "12 5" << no;
-        QTest::newRow("pasted with two separators") << comma << real << ""
-                                                    << "1,2.3" << no;
-        QTest::newRow("pasted separator beside the one there") << comma << real << "1,5"
-                                                               << "1,5,25" << no;
-        QTest::newRow("pasted control character") << comma << real << "1"
-                                                  << "1\b" << no;
-        QTest::newRow("signed: pasted sign") << comma << NumberKind::RealSigned << "5"
-                                             << "-5,5"
-                                             << "-5,5";
-        QTest::newRow("signed: pasted second sign") << comma << NumberKind::RealSigned << "-5"
-                                                    << "-5-1" << no;
-        QTest::newRow("scientific: pasted") << comma << NumberKind::Scientific << ""
-                                            << "1.5E-3"
-                                            << "1,5E-3";
-        QTest::newRow("deleted from a text that is no number") << comma << real << "abc"
-                                                               << "ab"
-                                                               << "ab";
-        QTest::newRow("typed into a text that is no number") << comma << real << "abc"
-                                                             << "abcd" << no;
-        QTest::newRow("digit typed into a text that is no number") << comma << real << "abc"
-                                                                   << "abc1"
-                                                                   << "abc1";
-        QTest::newRow("emptied") << comma << real << "1,5"
-                                 << ""
-                                 << "";
+        const NumberKind signedReal = NumberKind::RealSigned;
+        const Refusal ok = Refusal::None;
+        const Refusal character = Refusal::Character;
+        const Refusal repeated = Refusal::Repeated;
+        // clang-format off
+        QTest::newRow("typed at the end") << comma << real << "0" << "0." << "0," << ok;
+        QTest::newRow("typed at the start") << comma << real << "1,5" << "21,5" << "21,5" << ok;
+        QTest::newRow("typed letter in the middle") << comma << real << "125" << "12x5" << "" << character;
+        QTest::newRow("typed separator before the one there") << point << real << "1.5" << ",1.5" << "" << repeated;
+        QTest::newRow("typed over the separator") << comma << real << "1,5" << "1.5" << "1,5" << ok;
+        QTest::newRow("pasted over everything") << comma << real << "7" << "0.1" << "0,1" << ok;
+        QTest::newRow("pasted into the middle") << point << real << "15" << "10,25" << "10.25" << ok;
+        QTest::newRow("pasted with a letter") << comma << real << "7" << "12x5" << "" << character;
+        QTest::newRow("pasted with two separators") << comma << real << "" << "1,2.3" << "" << repeated;
+        QTest::newRow("pasted separator beside the one there") << comma << real << "1,5" << "1,5,25" << "" << repeated;
+        QTest::newRow("pasted control character") << comma << real << "1" << "1\b" << "" << character;
+        QTest::newRow("signed: pasted sign") << comma << signedReal << "5" << "-5,5" << "-5,5" << ok;
+        QTest::newRow("signed: pasted second sign") << comma << signedReal << "-5" << "-5-1" << "" << repeated;
+        QTest::newRow("scientific: pasted") << comma << NumberKind::Scientific << "" << "1.5E-3" << "1,5E-3" << ok;
+        QTest::newRow("deleted from a text that is no number") << comma << real << "abc" << "ab" << "ab" << ok;
+        QTest::newRow("typed into a text that is no number") << comma << real << "abc" << "abcd" << "" << character;
+        QTest::newRow("digit typed into a text that is no number") << comma << real << "abc" << "abc1" << "abc1" << ok;
+        QTest::newRow("emptied") << comma << real << "1,5" << "" << "" << ok;
+        // A pasted number grouped as the locale writes it loses its groups; otherwise the keys' rule.
+        QTest::newRow("english: 1,500 pasted is 1500") << point << real << "" << "1,500" << "1500" << ok;
+        QTest::newRow("english: grouped with decimals") << point << real << "7" << "12,345.25" << "12345.25" << ok;
+        QTest::newRow("english: 12,5 pasted is 12.5") << point << real << "" << "12,5" << "12.5" << ok;
+        QTest::newRow("english: grouped into the middle") << point << real << "29" << "21,5009" << "215009" << ok;
+        QTest::newRow("english: grouped negative, unsigned field") << point << real << "" << "-1,500" << "" << Refusal::Sign;
+        QTest::newRow("english: grouped negative, signed field") << point << signedReal << "" << "-1,500" << "-1500" << ok;
+        QTest::newRow("czech: 1 500 pasted is 1500") << comma << real << "" << "1 500" << "1500" << ok;
+        QTest::newRow("czech: no-break space") << comma << real << "" << "1" + nbsp + "500,5" << "1500,5" << ok;
+        QTest::newRow("czech: 1,500 pasted is 1,5") << comma << real << "" << "1,500" << "1,500" << ok;
+        QTest::newRow("czech: misplaced blank refused") << comma << real << "" << "15 00" << "" << character;
+        QTest::newRow("whole numbers: grouped paste") << none << real << "" << "1,500" << "" << character;
+        // clang-format on
     }
 
     void edit()
@@ -181,9 +144,70 @@ private Q_SLOTS:
         QFETCH(NumberKind, kind);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QFETCH(QString, result);
-        const std::optional<QString> accepted = acceptEdit(before, after, separator, kind);
-        QCOMPARE(accepted.value_or(QStringLiteral("-")), result);
+        const Accepted accepted = acceptEdit(before, after, rule(separator, kind));
+        QTEST(accepted.text, "result");
+        QTEST(accepted.refusal, "refusal");
+    }
+
+    // Whatever the edit, the number it leaves fits the field's places, bounds and a double.
+    void numberFits_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<Refusal>("refusal");
+        const QString nines308(308, QLatin1Char('9'));
+        // clang-format off
+        QTest::newRow("angle up to 360") << -1 << 0.0 << 360.0 << "36" << "360" << Refusal::None;
+        QTest::newRow("angle beyond 360") << -1 << 0.0 << 360.0 << "40" << "400" << Refusal::Range;
+        QTest::newRow("pasted beyond the bounds") << -1 << 0.0 << 360.0 << "" << "1000" << Refusal::Range;
+        QTest::newRow("deleted separator leaves it beyond") << -1 << 0.0 << 360.0 << "359,9" << "3599" << Refusal::Range;
+        QTest::newRow("75 minutes") << 0 << 0.0 << 59.0 << "7" << "75" << Refusal::Range;
+        QTest::newRow("below a negative minimum") << -1 << -10.0 << 10.0 << "-1" << "-11" << Refusal::Range;
+        QTest::newRow("below a positive minimum, still typing") << 0 << 1.0 << 3999.0 << "" << "0" << Refusal::None;
+        QTest::newRow("4000 numerals") << 0 << 1.0 << 3999.0 << "400" << "4000" << Refusal::Range;
+        QTest::newRow("one decimal place") << 1 << 0.0 << 100.0 << "2,5" << "2,55" << Refusal::Decimals;
+        QTest::newRow("no bounds: 308 nines") << -1 << 0.0 << 0.0 << nines308.left(307) << nines308 << Refusal::None;
+        QTest::newRow("no bounds: 309 nines") << -1 << 0.0 << 0.0 << nines308 << nines308 + "9" << Refusal::Overflow;
+        QTest::newRow("no bounds: pasted 320 nines") << -1 << 0.0 << 0.0 << "" << QString(320, QLatin1Char('9')) << Refusal::Overflow;
+        QTest::newRow("no number yet") << -1 << 1.0 << 10.0 << "" << "-" << Refusal::None;
+        // clang-format on
+    }
+
+    void numberFits()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        NumberRule fits = rule(decimals == 0 ? none : comma, NumberKind::RealSigned);
+        fits.decimals = decimals;
+        fits.minimum = minimum;
+        fits.maximum = maximum;
+        const Accepted accepted = acceptEdit(before, after, fits);
+        QTEST(accepted.refusal, "refusal");
+        QCOMPARE(accepted.text, accepted ? after : QString());
+    }
+
+    // The scientific field takes an exponent, but not one beyond a double.
+    void scientificExponent_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<Refusal>("refusal");
+        QTest::newRow("large") << "1E99" << Refusal::None;
+        QTest::newRow("beyond a double") << "1E999" << Refusal::Overflow;
+        QTest::newRow("below the smallest double") << "1E-999" << Refusal::None;
+        QTest::newRow("exponent not yet typed") << "1E" << Refusal::None;
+    }
+
+    void scientificExponent()
+    {
+        QFETCH(QString, after);
+        const QString before = after.left(after.size() - 1);
+        QTEST(acceptEdit(before, after, rule(point, NumberKind::Scientific)).refusal, "refusal");
     }
 };
 

@@ -182,6 +182,8 @@ private Q_SLOTS:
         QTest::newRow("letters") << "abc" << true << false << 0.0;
         QTest::newRow("nan text") << "NAN" << true << false << 0.0;
         QTest::newRow("overflow") << "1E999" << true << false << 0.0;
+        QTest::newRow("320 nines") << QString(320, QLatin1Char('9')) << true << false << 0.0;
+        QTest::newRow("underflow") << "1E-999" << false << true << 0.0;
     }
 
     // Out of the double range the value comes from strtod, which must not read the decimal
@@ -210,6 +212,10 @@ private Q_SLOTS:
         const QLocale &locale = czechLocale ? czech : english;
         double parsed = -1;
         QCOMPARE(tryStringToFloat(text, parsed, locale), ok);
+        // Refused for its size alone, or read, or no number at all.
+        QCOMPARE(isBeyondDouble(text, locale),
+            QTest::currentDataTag() == QLatin1String("overflow")
+                || QTest::currentDataTag() == QLatin1String("320 nines"));
         if (ok) {
             QCOMPARE(parsed, value);
             QCOMPARE(stringToFloat(text, locale), value);
@@ -264,6 +270,34 @@ private Q_SLOTS:
         QTEST(number->decimals, "decimals");
         QTEST(number->grouped, "grouped");
         QTEST(number->scientific, "scientific");
+    }
+
+    // A pasted number as the locale groups it: its digits without the groups; "" for no such text.
+    void ungrouped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("czechLocale");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("english thousands") << "1,500" << false << "1500";
+        QTest::newRow("english with decimals") << "-12,345,678.25" << false << "-12345678.25";
+        QTest::newRow("czech no-break space") << "1" + nbsp + "500,5" << true << "1500,5";
+        QTest::newRow("czech blank") << "1 500" << true << "1500";
+        QTest::newRow("no group") << "1500" << false << "";
+        QTest::newRow("english short group") << "1,50" << false << "";
+        QTest::newRow("english decimal comma") << "12,5" << false << "";
+        QTest::newRow("czech comma is no group") << "1,500" << true << "";
+        QTest::newRow("plus sign") << "+1,500" << false << "";
+        QTest::newRow("exponent") << "1,500E3" << false << "";
+        QTest::newRow("blank at the end") << "1 500 " << true << "";
+        QTest::newRow("letter in the decimals") << "1,500.2x" << false << "";
+    }
+
+    void ungrouped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, czechLocale);
+        QFETCH(QString, plain);
+        QCOMPARE(ungroupedNumber(text, czechLocale ? czech : english).value_or(QString()), plain);
     }
 };
 

@@ -418,6 +418,8 @@ private Q_SLOTS:
 
     void otevreniStrankyNahrazujeStandardni()
     {
+        // A stand-in sheet, which registers no opening of its own.
+        TRegistrace zastupce(TOblast::Matematika, 7, QStringLiteral("tsKruh"));
         auto okno = oknotestu::NoveOkno();
         QObject vlastnik;
         QList<QObject *> odesilatele;

@@ -300,6 +300,8 @@ private Q_SLOTS:
 
     void chybaKrokuHlasiKodAPokracuje()
     {
+        // A stand-in sheet, which registers no opening of its own.
+        TRegistrace zastupce(TOblast::Matematika, 7, QStringLiteral("tsKruh"));
         QObject vlastnik;
         hlavni::RegistrovatOtevreni(QStringLiteral("aKruh"), &vlastnik,
             [](QObject *) { throw platform::Exception(QStringLiteral("no circle")); });

@@ -52,6 +52,33 @@ private Q_SLOTS:
         QVERIFY(!balloon.isShowing());
     }
 
+    // A short text stays on one line; a long one wraps, no wider than the balloon's text width.
+    void textWrapsOnlyWhenLong_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("short") << "Jen číslice, desetinný oddělovač „,“ a znaménko minus" << true;
+        QTest::newRow("long") << QString("Jen číslice a desetinný oddělovač „,“. ").repeated(6) << false;
+    }
+
+    void textWrapsOnlyWhenLong()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, oneLine);
+        BalloonHint balloon;
+        balloon.activateHint(nullptr, text, BalloonHint::Icon::Warning, QString(), 0);
+        QLabel *textLabel = nullptr;
+        for (QLabel *l : balloon.findChildren<QLabel *>()) {
+            if (l->text() == text)
+                textLabel = l;
+        }
+        QVERIFY(textLabel);
+        const int line = textLabel->fontMetrics().lineSpacing();
+        QCOMPARE(textLabel->heightForWidth(textLabel->width()) < 2 * line, oneLine);
+        QVERIFY(textLabel->width() <= 400);
+        balloon.cancelHint();
+    }
+
     void statusBarPanels()
     {
         StatusBar bar;

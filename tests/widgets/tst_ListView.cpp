@@ -135,6 +135,67 @@ private Q_SLOTS:
         QCOMPARE(view.itemIndex(), 2);
     }
 
+    // Inserting, moving and regrouping one row puts it where its list index says, under its
+    // group's header, without rebuilding the other rows; the selection stays and nothing is
+    // reported.
+    void oneRowChangesInTheGroupedView()
+    {
+        ListView view;
+        fillGrouped(view); // es (2), D (0), Td2 (2), bez skupiny (7)
+        QList<ListItem *> before;
+        for (int i = 0; i < view.itemCount(); ++i)
+            before << view.item(i);
+        view.setSelectedItem(view.item(2));
+        QList<Selection> *log = recordSelections(view);
+
+        ListItem *inserted = view.insertItem(1, QStringLiteral("Td2 mezi"), {}, -1, 2);
+        QTreeWidgetItem *d2 = view.topLevelItem(1);
+        QCOMPARE(d2->childCount(), 3);
+        QCOMPARE(d2->child(1), inserted); // after "es", before "Td2"
+        QCOMPARE(view.item(3), before[2]);
+        QCOMPARE(view.item(3)->index(), 3);
+
+        view.moveItem(3, 0); // the selected "Td2" to the front
+        QCOMPARE(d2->child(0), before[2]);
+        QCOMPARE(view.item(0), before[2]);
+        QCOMPARE(view.selectedItem(), before[2]);
+
+        view.item(0)->setGroupId(3); // "Td2" to the empty group
+        QCOMPARE(view.topLevelItem(2)->childCount(), 1);
+        QVERIFY(!view.topLevelItem(2)->isHidden());
+        QCOMPARE(d2->childCount(), 2);
+        QCOMPARE(view.selectedItem(), before[2]);
+
+        ListItem *loose = view.insertItem(0, QStringLiteral("volny"), {}, -1, 9);
+        QCOMPARE(view.topLevelItem(3), loose); // the first loose row follows the headers
+        QCOMPARE(view.topLevelItem(4), before[3]);
+        QCOMPARE(view.item(4), before[1]); // every row that was there is the same row
+        QVERIFY(log->isEmpty());
+    }
+
+    // Deleting the selected row leaves no row selected, and reports nothing.
+    void removingTheSelectedRowSelectsNone_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("plain") << false;
+        QTest::newRow("grouped") << true;
+    }
+    void removingTheSelectedRowSelectsNone()
+    {
+        QFETCH(bool, grouped);
+        ListView view;
+        fillGrouped(view);
+        view.setGroupView(grouped);
+        view.setSelectedItem(view.item(0));
+        QList<Selection> *log = recordSelections(view);
+        ListItem *next = view.item(1);
+        view.removeItem(view.item(0));
+        QCOMPARE(view.itemCount(), 3);
+        QCOMPARE(view.item(0), next);
+        QCOMPARE(view.selectedItem(), nullptr);
+        QVERIFY(log->isEmpty());
+    }
+
     void selectionReportsSelectAndDeselect()
     {
         ListView view;

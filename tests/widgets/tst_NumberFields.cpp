@@ -1,3 +1,4 @@
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,9 @@
 
 using namespace platform;
 
+Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(InputRefusal)
+
 namespace {
 
 QLocale locale(const QString &name)
@@ -20,9 +24,9 @@ QLocale locale(const QString &name)
                                        : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// The fields under test: "numeric" (15 places), "signed numeric", "spin" (no decimals, 0 to a
-// million), "spin with decimals" (two), "signed spin" (reaching below 0). A spin takes the
-// locale that is the default when it is made.
+// The fields under test: "numeric" (15 places), "signed numeric", "angle numeric" (0 to 360),
+// "spin" (no decimals, 0 to a million), "spin with decimals" (two), "signed spin" (reaching below
+// 0), "minutes spin" (0 to 59). A spin takes the locale that is the default when it is made.
 std::unique_ptr<QWidget> makeField(const QString &kind)
 {
     if (kind.endsWith(QLatin1String("numeric"))) {
@@ -31,10 +35,14 @@ std::unique_ptr<QWidget> makeField(const QString &kind)
         edit->setDisplayFormat(QStringLiteral(",0.###"));
         if (kind.startsWith(QLatin1String("signed")))
             edit->setNumberKind(NumberKind::RealSigned);
+        if (kind.startsWith(QLatin1String("angle")))
+            edit->setRange(0, 360);
         return edit;
     }
     auto spin = std::make_unique<SpinEdit>();
     spin->setBounds(kind.startsWith(QLatin1String("signed")) ? -1e6 : 0, 1e6);
+    if (kind.startsWith(QLatin1String("minutes")))
+        spin->setBounds(0, 59);
     spin->setDecimals(kind.endsWith(QLatin1String("decimals")) ? 2 : 0);
     return spin;
 }
@@ -90,6 +98,9 @@ private Q_SLOTS:
         QTest::newRow("point locale: 0.1") << "numeric"
                                            << "en"
                                            << "0.1" << false << "0.1" << 0.1 << 0;
+        QTest::newRow("point locale: 1,500 typed is 1.5") << "numeric"
+                                                          << "en"
+                                                          << "1,500" << false << "1.500" << 1.5 << 0;
         QTest::newRow("comma locale: keypad decimal") << "numeric"
                                                       << "cs"
                                                       << "0.5" << true << "0,5" << 0.5 << 0;
@@ -159,6 +170,109 @@ private Q_SLOTS:
         QCOMPARE(rejected.size(), refused);
     }
 
+    // Every refused key is reported with the field and the reason, the field named as a whole
+    // (a spin box, not its edit); the last refusal of the keys is the one shown.
+    void refusalsAreReported_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<Refusal>("reason");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "numeric"
+                                << "cs"
+                                << "1e5" << 1 << Refusal::Character << ""
+                                << "15";
+        QTest::newRow("minus of an unsigned field") << "angle numeric"
+                                                    << "cs"
+                                                    << "-30" << 1 << Refusal::Sign << ""
+                                                    << "30";
+        QTest::newRow("second separator") << "numeric"
+                                          << "cs"
+                                          << "2,5,3" << 1 << Refusal::Repeated << ","
+                                          << "2,53";
+        QTest::newRow("second minus") << "signed numeric"
+                                      << "en"
+                                      << "-1-" << 1 << Refusal::Repeated << "-"
+                                      << "-1";
+        QTest::newRow("beyond the range") << "angle numeric"
+                                          << "en"
+                                          << "400" << 1 << Refusal::Range << ""
+                                          << "40";
+        QTest::newRow("beyond a double") << "numeric"
+                                         << "cs" << QString(320, QLatin1Char('9')) << 12 << Refusal::Overflow
+                                         << "" << QString(308, QLatin1Char('9'));
+        QTest::newRow("75 minutes") << "minutes spin"
+                                    << "cs"
+                                    << "75" << 1 << Refusal::Range << ""
+                                    << "7";
+        QTest::newRow("spin: separator without decimals") << "spin"
+                                                          << "en"
+                                                          << "2.5" << 1 << Refusal::Character << ""
+                                                          << "25";
+        QTest::newRow("spin: minus") << "spin"
+                                     << "cs"
+                                     << "-4" << 1 << Refusal::Sign << ""
+                                     << "4";
+        QTest::newRow("spin: third decimal") << "spin with decimals"
+                                             << "cs"
+                                             << "2,555" << 1 << Refusal::Decimals << ""
+                                             << "2,55";
+        QTest::newRow("nothing refused") << "signed numeric"
+                                         << "cs"
+                                         << "-12,5" << 0 << Refusal::None << ""
+                                         << "-12,5";
+    }
+
+    void refusalsAreReported()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, localeName);
+        QFETCH(QString, keys);
+        QFETCH(int, reports);
+        testsupport::setLocale(locale(localeName));
+        const std::unique_ptr<QWidget> w = makeField(field);
+        QLineEdit *edit = lineEditOf(w.get());
+        QVERIFY(testsupport::showFocused(*w));
+        edit->clear();
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        testsupport::typeKeys(w.get(), keys);
+        QTEST(edit->text(), "text");
+        QCOMPARE(refused.size(), reports);
+        if (reports == 0)
+            return;
+        QCOMPARE(refused.last().at(0).value<QWidget *>(), w.get());
+        const auto refusal = refused.last().at(1).value<InputRefusal>();
+        QTEST(refusal.reason, "reason");
+        QTEST(refusal.character.isNull() ? QString() : QString(refusal.character), "character");
+    }
+
+    // A number a person leaves below a spin field's minimum is not taken, and that is reported.
+    void belowTheMinimumWhenLeft()
+    {
+        QWidget window;
+        auto *spin = new SpinEdit(&window);
+        spin->setBounds(1, 3999);
+        spin->setValue(12);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        QVERIFY(testsupport::showFocused(window, spin));
+        lineEditOf(spin)->selectAll();
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        QTest::keyClicks(spin, QStringLiteral("0"));
+        QCOMPARE(refused.size(), 0); // more digits could still make it a number of the range
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(spin->value(), 12.0);
+        QCOMPARE(refused.size(), 1);
+        const auto refusal = refused.last().at(1).value<InputRefusal>();
+        QCOMPARE(refusal.reason, Refusal::Range);
+        QCOMPARE(refusal.rule.minimum, 1.0);
+        QCOMPARE(refusal.rule.maximum, 3999.0);
+    }
+
     // Over the whole text (as the Edit menu's paste does) or at the caret.
     void pasted_data()
     {
@@ -197,6 +311,28 @@ private Q_SLOTS:
         QTest::newRow("spin with decimals: 0.1 in a comma locale") << "spin with decimals"
                                                                    << "cs" << 7.0 << true << true << "0.1"
                                                                    << "0,1";
+        // A number as the locale groups it is read so; one that is not grouped so, as typed.
+        QTest::newRow("point locale: 1,500 is 1500") << "numeric"
+                                                     << "en" << 7.0 << true << true << "1,500"
+                                                     << "1500";
+        QTest::newRow("point locale: 1,5 is 1.5") << "numeric"
+                                                  << "en" << 7.0 << true << false << "1,5"
+                                                  << "1.5";
+        QTest::newRow("comma locale: 1 500 is 1500") << "numeric"
+                                                     << "cs" << 7.0 << true << true << "1 500"
+                                                     << "1500";
+        QTest::newRow("comma locale: 1,500 is 1,5") << "numeric"
+                                                    << "cs" << 7.0 << true << true << "1,500"
+                                                    << "1,500";
+        QTest::newRow("spin, point locale: 1,500 is 1500") << "spin"
+                                                           << "en" << 7.0 << true << true << "1,500"
+                                                           << "1500";
+        QTest::newRow("spin, comma locale: 1 500 is 1500") << "spin"
+                                                           << "cs" << 7.0 << true << false << "1 500"
+                                                           << "1500";
+        QTest::newRow("beyond a double refused")
+            << "numeric"
+            << "cs" << 7.0 << true << true << QString(320, QLatin1Char('9')) << "7";
     }
 
     void pasted()
@@ -267,21 +403,74 @@ private Q_SLOTS:
         QCOMPARE(field->text(), shown);
     }
 
-    // A spin field writes its grouped text with the edit's signals blocked; a digit typed into
-    // it is still checked against that text, not an older one.
-    void spinTakesADigitInItsGroupedText()
+    // A field shows its number grouped, except while it has the focus: then it shows the number
+    // as it is typed. A spin field writes its text with the edit's signals blocked; a digit typed
+    // into it is still checked against that text, not an older one.
+    void groupedOnlyWithoutFocus_data()
     {
-        SpinEdit spin;
-        spin.setBounds(0, 2147483647);
-        spin.setGroupSeparatorShown(true);
-        QVERIFY(testsupport::showFocused(spin));
-        spin.setValue(1234);
-        QLineEdit *edit = lineEditOf(&spin);
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("groupedAfter");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("numeric, point locale") << "numeric"
+                                               << "en"
+                                               << "1,234"
+                                               << "1234"
+                                               << "12,345";
+        QTest::newRow("numeric, comma locale") << "numeric"
+                                               << "cs"
+                                               << "1" + nbsp + "234"
+                                               << "1234"
+                                               << "12" + nbsp + "345";
+        QTest::newRow("spin, point locale") << "spin"
+                                            << "en"
+                                            << "1,234"
+                                            << "1234"
+                                            << "12,345";
+        QTest::newRow("spin, comma locale") << "spin"
+                                            << "cs"
+                                            << "1" + nbsp + "234"
+                                            << "1234"
+                                            << "12" + nbsp + "345";
+    }
+
+    void groupedOnlyWithoutFocus()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, localeName);
+        QFETCH(QString, grouped);
+        QFETCH(QString, plain);
+        testsupport::setLocale(locale(localeName));
+        QWidget window;
+        const std::unique_ptr<QWidget> owned = makeField(field);
+        QWidget *w = owned.get();
+        w->setParent(&window);
+        if (auto *spin = qobject_cast<SpinEdit *>(w))
+            spin->setGroupSeparatorShown(true);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        QVERIFY(testsupport::showFocused(window, other));
+        if (auto *numeric = qobject_cast<NumericEdit *>(w))
+            numeric->setValue(1234);
+        else
+            qobject_cast<SpinEdit *>(w)->setValue(1234);
+        QLineEdit *edit = lineEditOf(w);
+        QCOMPARE(edit->text(), grouped);
+        QSignalSpy changed(w, SIGNAL(changed()));
+
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        QCOMPARE(edit->text(), plain);
         edit->end(false);
-        QSignalSpy rejected(edit, &QLineEdit::inputRejected);
-        QTest::keyClicks(&spin, QStringLiteral("5"));
-        QCOMPARE(spin.value(), 12345.0);
-        QCOMPARE(rejected.size(), 0);
+        QTest::keyClicks(w, QStringLiteral("5"));
+        QCOMPARE(valueOf(w), 12345.0);
+        QCOMPARE(changed.size(), 1); // the typed digit, not the showing without groups
+
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QTEST(edit->text(), "groupedAfter");
     }
 
     // Writes from code are not filtered, and the keys typed after them still are.

@@ -1,4 +1,5 @@
 #include "platform/widgets/CalculatorPopup.h"
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
 
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(edit.value(), 0.0);
     }
 
-    void typedValueIsClampedAndRoundedOnLeaving()
+    void typedValueIsRoundedOnLeaving()
     {
         QWidget window;
         auto *edit = new NumericEdit(&window);
@@ -233,9 +234,10 @@ private Q_SLOTS:
         QTRY_VERIFY(edit->hasFocus());
         QCOMPARE(entered.size(), 1);
         QCOMPARE(exited.size(), 0);
-        QTest::keyClicks(edit, QStringLiteral("1234,56789"));
-        QCOMPARE(edit->text(), QStringLiteral("1234,56789")); // focused: the edit text as typed
-        QCOMPARE(edit->value(), 180.0); // read clamped already
+        // A key that would take the number beyond the bounds is refused.
+        QTest::keyClicks(edit, QStringLiteral("1799,9999"));
+        QCOMPARE(edit->text(), QStringLiteral("179,9999")); // focused: the edit text as typed
+        QCOMPARE(edit->value(), 179.9999);
 
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
@@ -243,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(edit->editText(), QStringLiteral("180"));
         QCOMPARE(edit->text(), QStringLiteral("180"));
         QVERIFY(edit->isModified());
-        QCOMPARE(changed.size(), 11); // ten keys and the write-back
+        QCOMPARE(changed.size(), 9); // eight keys and the write-back
 
         // Back in the field the edit text shows without grouping.
         edit->setValue(1234.5);
@@ -289,6 +291,44 @@ private Q_SLOTS:
         QVERIFY(edit.isModified());
         QCOMPARE(changed.size(), 1);
         QVERIFY(!calculator->isVisible());
+    }
+
+    // The calculator's result is held to the field's rule as a typed number is: a result the field
+    // refuses leaves it as it was, and the reason is reported.
+    void calculatorResultHeldToTheRule_data()
+    {
+        QTest::addColumn<bool>("signedField");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("within the range") << false << QStringList { "+", "3", "OK" } << 15.0 << -1;
+        QTest::newRow("beyond the range")
+            << false << QStringList { "*", "4", "0", "OK" } << 12.0 << int(Refusal::Range);
+        QTest::newRow("negative, no sign")
+            << false << QStringList { "±", "OK" } << 12.0 << int(Refusal::Sign);
+        QTest::newRow("negative, signed field") << true << QStringList { "±", "OK" } << -12.0 << -1;
+        QTest::newRow("division by zero")
+            << false << QStringList { "/", "0", "=", "OK" } << 12.0 << int(Refusal::Overflow);
+    }
+
+    void calculatorResultHeldToTheRule()
+    {
+        QFETCH(bool, signedField);
+        QFETCH(QStringList, keys);
+        QFETCH(int, reason);
+        NumericEdit edit;
+        edit.setRange(signedField ? -360 : 0, 360);
+        if (signedField)
+            edit.setNumberKind(NumberKind::RealSigned);
+        edit.setValue(12);
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        edit.openCalculator();
+        for (const QString &key : keys)
+            edit.calculator()->press(key);
+        QTEST(edit.value(), "value");
+        QCOMPARE(refused.size(), reason < 0 ? 0 : 1);
+        if (reason >= 0)
+            QCOMPARE(int(refused.first().at(1).value<InputRefusal>().reason), reason);
     }
 
     void calculatorArithmetic_data()

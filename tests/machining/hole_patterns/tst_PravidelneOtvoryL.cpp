@@ -1,3 +1,4 @@
+#include "frame/DataModul.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/Tisk.h"
@@ -63,6 +64,7 @@ void UlozitJako(int Typ, const QString &Nazev)
 } // namespace
 
 Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(V)
 
 // The hole-pattern page driven as a user does: both patterns, counts, axes, marks, the switch
 // of sub-pages, the report and the export.
@@ -237,6 +239,39 @@ private Q_SLOTS:
         QCOMPARE(Radky(L::Primka), radky);
         QVERIFY(StrankaPravidelneOtvory.SpravnyVysledek);
         QVERIFY(FList->lblHlaseniPravOtv->text().isEmpty());
+    }
+
+    // Angles and the line's start and origin are typed with a sign; the counts, the diameter and
+    // the pitch take none.
+    void znamenko_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<bool>("zaporne");
+        QTest::newRow("first hole's angle") << int(L::Kruznice) << V::PrvniUhel << true;
+        QTest::newRow("circle's diameter") << int(L::Kruznice) << V::Prumer << false;
+        QTest::newRow("distance from the origin") << int(L::Primka) << V::Vzdalenost << true;
+        QTest::newRow("line's angle") << int(L::Primka) << V::UhelPrimky << true;
+        QTest::newRow("origin, horizontal") << int(L::Primka) << V::PocatekV << true;
+        QTest::newRow("origin, vertical") << int(L::Primka) << V::PocatekS << true;
+        QTest::newRow("pitch") << int(L::Primka) << V::Roztec << false;
+        QTest::newRow("line's count") << int(L::Primka) << V::Pocet << false;
+    }
+    void znamenko()
+    {
+        QFETCH(int, podlist);
+        QFETCH(V, velicina);
+        QFETCH(bool, zaporne);
+        Podlist(podlist);
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(podlist, velicina)));
+        auto *edit = qobject_cast<QLineEdit *>(Pole(podlist, velicina));
+        if (!edit)
+            edit = Pole(podlist, velicina)->findChild<QLineEdit *>();
+        edit->selectAll();
+        testsupport::typeKeys(Pole(podlist, velicina), QStringLiteral("-15"));
+        PRESNE(Hodnota(podlist, velicina), zaporne ? -15.0 : 15.0);
+        QCOMPARE(dm->jvbhNapoveda->isShowing(), !zaporne);
+        dm->jvbhNapoveda->cancelHint();
     }
 
     // Axis names are one character in upper case, written into the rows of the next computation;

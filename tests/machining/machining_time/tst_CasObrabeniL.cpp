@@ -141,7 +141,8 @@ private Q_SLOTS:
         PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
     }
 
-    // The pass loop refuses what it cannot count: the box, no result, the fields as they were.
+    // The pass loop refuses what it cannot count: the box, no result, the fields as they were
+    // (the time as it showed before the click).
     void smyckaChyba_data()
     {
         QTest::addColumn<double>("D");
@@ -160,7 +161,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         FList->bbCasObrSoCasClick();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 9.0);
         PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
         PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());

@@ -292,7 +292,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }
 
-    // A failed computation shows the model's box; the field is no result and is not marked.
+    // A failed computation shows the model's box; the field shows again what it showed before
+    // the click, is no result and is not marked.
     void chybaModelu()
     {
         Vyplnit(L::Soustruzeni,
@@ -300,7 +301,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(L::Soustruzeni, V::Rezna)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 0.0);
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 55.0);
         OveritNeoznaceno(L::Soustruzeni);
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }

@@ -1,12 +1,12 @@
 #include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/taper/KuzelovitostL.h"
-#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/Colors.h"
@@ -347,6 +347,20 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(Pole(vysledek)) == FontStyle(FontStyleFlag::Bold), ocekavano > 0);
     }
 
+    // The taper itself overflowing: the error box in Czech, and the list shows again the taper it
+    // held before the click, written as a computed taper is; nothing is marked.
+    void chybaKuzelovitosti()
+    {
+        Vyplnit({ { V::Velky, 1.7e308 }, { V::Maly, 1 }, { V::Delka, 0.1 } }, QStringLiteral("1:20"));
+        testsupport::modals().expectBox();
+        FList->bbKuzelKuzelovitostClick();
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
+            Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ") + Text("rsPRETECENI") + QLatin1Char('.'));
+        QCOMPARE(Seznam()->text(), QStringLiteral("0,050"));
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+        QCOMPARE(platform::fontStyle(Seznam()), FontStyle());
+    }
+
     void vypocitatelnost_data()
     {
         QTest::addColumn<THodnoty>("hodnoty");
@@ -435,24 +449,31 @@ private Q_SLOTS:
         QTest::addColumn<int>("vybrano");
         QTest::addColumn<QString>("klavesy");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("balonek"); // why the last refused key was refused
+        const QString jednou = QStringLiteral("Znak „%1“ smí být v čísle jen jednou");
         QTest::newRow("cs: point becomes comma") << Cs << "" << 0 << "1:19.212"
-                                                 << "1:19,212";
+                                                 << "1:19,212"
+                                                 << "";
         QTest::newRow("cs: second colon") << Cs << "" << 0 << "1:2:0"
-                                          << "1:20";
+                                          << "1:20" << jednou.arg(QChar(u':'));
         QTest::newRow("cs: second separator") << Cs << "" << 0 << "0,0,5"
-                                              << "0,05";
+                                              << "0,05" << jednou.arg(QChar(u','));
         QTest::newRow("cs: second degree sign") << Cs << "" << 0 << "30°°"
-                                                << "30°";
-        QTest::newRow("cs: letters, minus, blank") << Cs << "" << 0 << "M-1 a:x5"
-                                                   << "1:5";
+                                                << "30°" << jednou.arg(QChar(u'°'));
+        QTest::newRow("cs: letters, minus, blank")
+            << Cs << "" << 0 << "M-1 a:x5"
+            << "1:5"
+            << "Jen číslice, desetinný oddělovač „,“, dvojtečka a znak °";
         QTest::newRow("en: comma becomes point") << En << "" << 0 << "7,5°"
-                                                 << "7.5°";
+                                                 << "7.5°"
+                                                 << "";
         QTest::newRow("en: second point") << En << "" << 0 << "0.0.5"
-                                          << "0.05";
+                                          << "0.05" << jednou.arg(QChar(u'.'));
         QTest::newRow("colon over a selection holding it") << Cs << "1:20" << 2 << ":"
-                                                           << ":20";
+                                                           << ":20"
+                                                           << "";
         QTest::newRow("colon over a selection without it") << Cs << "1:20" << 1 << ":"
-                                                           << "1:20";
+                                                           << "1:20" << jednou.arg(QChar(u':'));
     }
     void klavesy()
     {
@@ -472,6 +493,11 @@ private Q_SLOTS:
             edit->end(false);
         testsupport::typeKeys(Seznam(), klavesy);
         QCOMPARE(Seznam()->text(), text);
+        QFETCH(QString, balonek);
+        QCOMPARE(dm->jvbhNapoveda->isShowing(), !balonek.isEmpty());
+        if (!balonek.isEmpty())
+            QCOMPARE(dm->jvbhNapoveda->text(), balonek);
+        dm->jvbhNapoveda->cancelHint();
     }
 
     // Each button's hint names its variants' inputs in table order.

@@ -1,11 +1,12 @@
+#include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/thread_milling/FrezovaniZavituL.h"
-#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
@@ -18,6 +19,8 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -156,8 +159,8 @@ private Q_SLOTS:
             QCOMPARE(platform::fontStyle(FList->Pole(v)), FontStyle(FontStyleFlag::StrikeOut));
     }
 
-    // Nothing is computed: a cutter too large for d − P (box), an input missing or a list text
-    // that is no number (no box). The result field is 0, unmarked, and the page not printable.
+    // Nothing is computed: a cutter too large for d − P (box) or an input missing (no box). The
+    // result field is 0, unmarked, and the page not printable.
     void bezVysledku_data()
     {
         QTest::addColumn<V>("vysledek");
@@ -174,14 +177,6 @@ private Q_SLOTS:
         posuv21[0].second = 21;
         QTest::newRow("feed, cutter 21 = 24 - 3") << V::PosuvMin << "24"
                                                   << "3" << posuv21 << true;
-        QTest::newRow("offset, empty pitch") << V::Vyoseni << "24"
-                                             << "" << freza21 << false;
-        QTest::newRow("offset, pitch a lone comma") << V::Vyoseni << "24"
-                                                    << "," << freza21 << false;
-        QTest::newRow("feed, empty pitch") << V::PosuvMin << "24"
-                                           << "" << ProPosuv << false;
-        QTest::newRow("feed, empty size") << V::PosuvMin << ""
-                                          << "3" << ProPosuv << false;
         QTest::newRow("offset, no cutter") << V::Vyoseni << "24"
                                            << "3" << THodnoty {} << false;
     }
@@ -205,6 +200,85 @@ private Q_SLOTS:
         PRESNE(FList->Cislo(vysledek)->value(), 0.0);
         QCOMPARE(platform::fontStyle(FList->Cislo(vysledek)), FontStyle());
         QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
+    }
+
+    // A list text that is no number (emptied, a lone separator, pasted words) is the platform's
+    // conversion error, shown by the application's handler; the change handler has run, the
+    // result keeps its value and nothing is computed.
+    void seznamBezCisla_data()
+    {
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("zavit");
+        QTest::addColumn<QString>("stoupani");
+        QTest::addColumn<QString>("chybny");
+        QTest::newRow("offset, empty pitch") << V::Vyoseni << "24"
+                                             << ""
+                                             << "";
+        QTest::newRow("offset, pitch a lone comma") << V::Vyoseni << "24"
+                                                    << ","
+                                                    << ",";
+        QTest::newRow("feed, empty size") << V::PosuvMin << ""
+                                          << "3"
+                                          << "";
+    }
+    void seznamBezCisla()
+    {
+        QFETCH(V, vysledek);
+        QFETCH(QString, zavit);
+        QFETCH(QString, stoupani);
+        QFETCH(QString, chybny);
+        Vyplnit(zavit, stoupani, ProPosuv);
+        FList->Cislo(vysledek)->setValue(5);
+        StrankaFrezovaniZavitu.SpravnyVysledek = true;
+        QCOMPARE(pripravek::Spustit([&] { FList->Tlacitko(vysledek)->click(); }),
+            QStringList { QStringLiteral("'%1' is not a valid floating point value").arg(chybny) });
+        PRESNE(FList->Cislo(vysledek)->value(), 5.0);
+        QCOMPARE(platform::fontStyle(FList->Cislo(vysledek)), FontStyle());
+        QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
+    }
+
+    // The pitch list as a user meets it: letters typed are refused with the reason at the list;
+    // a text pasted into it goes in as it is, and is the conversion error when it is no number.
+    void pismenaVeStoupani_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("balonek");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("comma locale") << cs << "1x.5a"
+                                      << "1,5"
+                                      << "Jen číslice a desetinný oddělovač „,“";
+        QTest::newRow("point locale") << en << "abc1,5"
+                                      << "1.5"
+                                      << "Jen číslice a desetinný oddělovač „.“";
+    }
+    void pismenaVeStoupani()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, klavesy);
+        testsupport::setLocale(locale);
+        FormatVstupu = locale;
+        Vyplnit(QStringLiteral("24"), QString(), { { V::Prumer, 16 } });
+        QVERIFY(testsupport::showFocused(*FOkno, Stoupani()));
+        QVERIFY(!dm->jvbhNapoveda->isShowing());
+        testsupport::typeKeys(QApplication::focusWidget(), klavesy);
+        QTEST(Stoupani()->text(), "text");
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QTEST(dm->jvbhNapoveda->text(), "balonek");
+        QCOMPARE(dm->jvbhNapoveda->control(), Stoupani()->lineEdit());
+        dm->jvbhNapoveda->cancelHint();
+
+        QApplication::clipboard()->setText(QStringLiteral("M3"));
+        Stoupani()->lineEdit()->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Stoupani()->text(), QStringLiteral("M3"));
+        FList->Cislo(V::Vyoseni)->setValue(5);
+        QCOMPARE(pripravek::Spustit([this] { FList->Tlacitko(V::Vyoseni)->click(); }),
+            QStringList { QStringLiteral("'M3' is not a valid floating point value") });
+        PRESNE(FList->Cislo(V::Vyoseni)->value(), 5.0);
+        QApplication::clipboard()->clear();
     }
 
     // The offset asks for size, pitch and cutter; the feed for size, cutter, speed, teeth and
@@ -328,7 +402,7 @@ private Q_SLOTS:
         FormatVstupu = locale;
         Vyplnit(QString(), QStringLiteral("3"), { { V::Prumer, 16 } });
         QVERIFY(testsupport::showFocused(*FOkno, Zavit()));
-        QTest::keyClicks(Zavit()->lineEdit(), klavesy);
+        QTest::keyClicks(QApplication::focusWidget(), klavesy);
         QCOMPARE(Zavit()->text(), text);
         QCOMPARE(Stoupani()->text(), QStringLiteral("3"));
         FList->Tlacitko(V::Vyoseni)->click();

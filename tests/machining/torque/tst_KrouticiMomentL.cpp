@@ -1,3 +1,4 @@
+#include "frame/DataModul.h"
 #include "frame/KonverzeJednotek.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
@@ -190,7 +191,8 @@ private Q_SLOTS:
     }
 
     // A missing input: the result reads 0, nothing is marked and nothing said; an overflow: the
-    // model's box, the result 0, unmarked and not printable.
+    // model's box, the result back at the value it showed before the click, unmarked and not
+    // printable.
     void bezVysledku()
     {
         Vyplnit({ { V::Prumer, 100 }, { V::Moment, 7 } });
@@ -206,8 +208,58 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(
             boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))));
-        PRESNE(Pole(V::Moment)->value(), 0.0);
+        PRESNE(Pole(V::Moment)->value(), 7.0);
         QCOMPARE(platform::fontStyle(Pole(V::Moment)), FontStyle());
+        QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
+    }
+
+    // Typed as a user does: 10^200 · 10^200 is beyond a double, the model's box says so in Czech
+    // and the torque shows again what it showed before the click. A number beyond a double is
+    // refused where it is typed, with the reason in the balloon, and is never computed with.
+    void preteceni_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << "0,5";
+        QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.5";
+    }
+    void preteceni()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, moment);
+        testsupport::setLocale(locale);
+        const auto napsat = [this](V v, const QString &klavesy) {
+            QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
+            Pole(v)->selectAll();
+            testsupport::typeKeys(Pole(v), klavesy);
+        };
+        const QString mocnina = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+        napsat(V::Prumer, mocnina);
+        napsat(V::Sila, mocnina);
+        napsat(V::Moment, moment);
+        const QString preteceni = pripravek::Obecne("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")
+            + pripravek::Obecne("rsPRETECENI") + QLatin1Char('.');
+        QCOMPARE(
+            preteceni, QStringLiteral("Výpočet nelze provést.\rCHYBA: Přetečení čísla s plovoucí čárkou."));
+        testsupport::modals().expectBox();
+        Tlacitko(V::Moment)->click();
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, preteceni);
+        PRESNE(Pole(V::Moment)->value(), 0.5);
+        QCOMPARE(Pole(V::Moment)->editText(), moment);
+        QCOMPARE(platform::fontStyle(Pole(V::Moment)), FontStyle());
+        QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
+
+        // 320 nines: the digits beyond a double are refused, the balloon says why at the field.
+        napsat(V::Prumer, QString(320, QLatin1Char('9')));
+        QCOMPARE(Pole(V::Prumer)->editText(), QString(308, QLatin1Char('9')));
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QCOMPARE(dm->jvbhNapoveda->text(), QStringLiteral("Číslo je mimo rozsah"));
+        QCOMPARE(dm->jvbhNapoveda->control(), Pole(V::Prumer));
+        dm->jvbhNapoveda->cancelHint();
+        testsupport::modals().expectBox();
+        Tlacitko(V::Moment)->click();
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, preteceni);
+        PRESNE(Pole(V::Moment)->value(), 0.5);
         QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
     }
 

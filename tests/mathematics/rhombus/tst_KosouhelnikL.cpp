@@ -1,33 +1,23 @@
+#include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/rhombus/KosouhelnikL.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/rhombus/PripravekKosouhelniku.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace kosouhelnik_test;
 using Matematika::StrankaKosouhelnik;
 using platform::FontStyle;
 using platform::FontStyleFlag;
-
-namespace {
-
-// The fields of Veliciny in the order of the quantities.
-QList<V> PodlePoradi(QList<V> Veliciny)
-{
-    std::sort(Veliciny.begin(), Veliciny.end());
-    return Veliciny;
-}
-
-} // namespace
 
 // The rhombus and rhomboid sheet in the real main window, with the shell's three decimal places:
 // the priority lists, the marking and underline tables and the hints as the user meets them.
@@ -38,22 +28,28 @@ class tst_KosouhelnikL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the rhombus's picture; typing in either number
     // format underlines and computes.
-    void otevreniAPsani_data() { obrazec_test::SloupceLokalit(); }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalu(); }
     void otevreniAPsani()
     {
-        const QString strana = obrazec_test::NastavitLokalitu();
-        F.Otevreno("C05");
+        QFETCH(QLocale, locale);
+        QFETCH(QString, cislo);
+        F.OveritOtevreni("C05");
+
+        testsupport::setLocale(locale);
         F.Vyplnit({});
-        QVERIFY(F.Napsat(a, strana));
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
+        QTest::keyClicks(F.Pole(a), cislo);
         QCOMPARE(F.Podtrzene(), (QList<V> { b, O }));
-        QVERIFY(F.Napsat(al, QStringLiteral("30")));
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
+        QTest::keyClicks(F.Pole(al), QStringLiteral("30"));
         QVERIFY(F.Tlacitko(S)->isUnderlined());
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 3.125);
         QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
         F.Oznaceno({ { a, TRole::Vstup }, { al, TRole::Vstup }, { S, TRole::Vysledek } });
         // Typing removes the marks and the valid result.
-        QVERIFY(F.Napsat(a, QStringLiteral("1")));
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
+        QTest::keyClicks(F.Pole(a), QStringLiteral("1"));
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(F.Pole(S)), FontStyle());
     }
@@ -63,12 +59,8 @@ private Q_SLOTS:
     // unmatched are filled, and exactly its inputs are marked as inputs.
     void poradi_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QList<V>>("vyplnene");
-        QTest::addColumn<QList<V>>("vstupy");
         // By button and shape, the lines in priority order (inputs of each).
-        const QList<std::tuple<int, V, QList<QList<V>>>> seznamy = {
+        const obrazec_test::TSeznamy<V> seznamy = {
             { Kosoctverec, a,
                 { { h, al }, { h, be }, { p, al }, { q, be }, { q, al }, { p, be }, { r, al }, { r, be },
                     { al, S }, { be, S }, { O }, { b }, { h, S } } },
@@ -101,28 +93,9 @@ private Q_SLOTS:
             { Kosoctverec, S, { { a, al }, { b, al }, { a, be }, { b, be }, { b, h }, { p, q }, { a, h } } },
             { Kosodelnik, S, { { a, b, al }, { a, b, be }, { a, h } } },
         };
-        for (const auto &[typ, vysledek, radky] : seznamy) {
-            for (int i = 0; i < radky.size(); ++i) {
-                QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << obrazec_test::PoleProRadek(radky, i) << radky[i];
-            }
-        }
+        obrazec_test::RadkyPoradi(seznamy, NazevTypu, Nazev);
     }
-    void poradi()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, vysledek);
-        QFETCH(QList<V>, vyplnene);
-        QFETCH(QList<V>, vstupy);
-        F.Typ(typ);
-        vyplnene.removeAll(vysledek);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        F.Tlacitko(vysledek)->click();
-        QVERIFY(F.Pole(vysledek)->value() > 0);
-        QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
-        QCOMPARE(F.Vstupy(), PodlePoradi(vstupy));
-    }
+    void poradi() { F.OveritPoradi(Hodnoty); }
 
     // Results by the lines' formulas as the sheet shows them (three decimal places), the lines
     // tried last among them.

@@ -34,22 +34,24 @@ private Q_SLOTS:
         const QColor namornicka(0x00, 0x00, 0x80), modrozelena(0x00, 0x80, 0x80), kastanova(0x80, 0x00, 0x00);
         const QColor zelena(0x00, 0x80, 0x00), fialova(0x80, 0x00, 0x80);
         const QColor vychozi = F.List->palette().color(QPalette::Active, QPalette::ButtonText);
-        F.OveritRadky(
-            {
-                { a, "Strana (a)", "mm", TJednotkaPole::Milimetr, namornicka },
-                { b, "Strana (b)", "mm", TJednotkaPole::Milimetr, namornicka },
-                { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
-                { p, "Úhlopříčka (p)", "mm", TJednotkaPole::Milimetr, kastanova },
-                { q, "Úhlopříčka (q)", "mm", TJednotkaPole::Milimetr, kastanova },
-                { r, "Poloměr (r)", "mm", TJednotkaPole::Milimetr, zelena },
-                { al, "Úhel (α)", "°", TJednotkaPole::Stupen, fialova },
-                { be, "Úhel (β)", "°", TJednotkaPole::Stupen, fialova },
-                { O, "Obvod", "mm", TJednotkaPole::Milimetr, vychozi },
-                { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-            },
-            1408);
-        for (V v : Vsechny)
+        const QList<std::tuple<V, const char *, const char *, TJednotkaPole, QColor>> radky = {
+            { a, "Strana (a)", "mm", TJednotkaPole::Milimetr, namornicka },
+            { b, "Strana (b)", "mm", TJednotkaPole::Milimetr, namornicka },
+            { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
+            { p, "Úhlopříčka (p)", "mm", TJednotkaPole::Milimetr, kastanova },
+            { q, "Úhlopříčka (q)", "mm", TJednotkaPole::Milimetr, kastanova },
+            { r, "Poloměr (r)", "mm", TJednotkaPole::Milimetr, zelena },
+            { al, "Úhel (α)", "°", TJednotkaPole::Stupen, fialova },
+            { be, "Úhel (β)", "°", TJednotkaPole::Stupen, fialova },
+            { O, "Obvod", "mm", TJednotkaPole::Milimetr, vychozi },
+            { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
+        };
+        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
+            F.OveritRadek(v, 1408, titulek, jednotka, konverze);
+            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
+            QVERIFY(F.Pole(v)->zeroEmpty());
             QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
+        }
         QCOMPARE(F.List->rgpKosouhelnik->objectName(), QStringLiteral("rgpKosouhelnik"));
         QCOMPARE(F.List->rgpKosouhelnik->caption(), QStringLiteral("Typ kosoúhelníku"));
         QCOMPARE(F.List->rgpKosouhelnik->items(),
@@ -64,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(F.List->imgKosouhelnik->objectName(), QStringLiteral("imgKosouhelnik"));
 
         // An angle beyond a full turn is typed in as it stands.
-        QVERIFY(F.Napsat(al, QStringLiteral("400")));
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
+        QTest::keyClicks(F.Pole(al), QStringLiteral("400"));
         PRESNE(F.Pole(al)->value(), 400.0);
     }
 

@@ -24,10 +24,9 @@ namespace {
 // By shape and button, the input combinations in the order they are tried. The press takes the
 // first one filled, the hint names them in this order, and a button is underlined while one is
 // filled. Buttons a shape has none for are missing.
-using TSeznam = std::tuple<int, Vel, QList<QList<Vel>>>;
-const QList<TSeznam> &Seznamy()
+const obrazec_test::TSeznamy<Vel> &Seznamy()
 {
-    static const QList<TSeznam> seznamy = {
+    static const obrazec_test::TSeznamy<Vel> seznamy = {
         { Cela, D, { { R }, { V }, { S } } },
         { Cela, R, { { D }, { V }, { S } } },
         { Cela, V, { { D }, { R }, { S } } },
@@ -60,15 +59,6 @@ const QList<TSeznam> &Seznamy()
     return seznamy;
 }
 
-// Every field without a mark.
-QMap<Vel, TRole> Neoznacene()
-{
-    QMap<Vel, TRole> role;
-    for (Vel v : Vsechny)
-        role[v] = TRole::Zadna;
-    return role;
-}
-
 } // namespace
 
 // The sphere sheet in the real main window, with the shell's three decimal places: the priority
@@ -80,56 +70,34 @@ class tst_KouleL : public TTest
 private Q_SLOTS:
     // The action: the command code, the sheet and the whole sphere's picture; typing in either
     // number format underlines and computes.
-    void otevreniAPsani_data() { obrazec_test::SloupceLokalit(); }
+    void otevreniAPsani_data() { obrazec_test::SloupceLokalu(); }
     void otevreniAPsani()
     {
-        const QString polomer = obrazec_test::NastavitLokalitu();
-        F.Otevreno("C13");
+        QFETCH(QLocale, locale);
+        QFETCH(QString, cislo);
+        F.OveritOtevreni("C13");
+
+        testsupport::setLocale(locale);
         F.Vyplnit({});
         QCOMPARE(F.Podtrzene(), QList<Vel> {});
-        QVERIFY(F.Napsat(R, polomer));
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
+        QTest::keyClicks(F.Pole(R), cislo);
         QCOMPARE(F.Podtrzene(), (QList<Vel> { D, V, S }));
         F.Tlacitko(D)->click();
         PRESNE(F.Pole(D)->value(), 5.0);
         QVERIFY(StrankaKoule.SpravnyVysledek);
         F.Oznaceno(F.Role(D, { R }));
         // Typing removes the marks and the valid result.
-        QVERIFY(F.Napsat(R, QStringLiteral("1")));
+        QTest::keyClicks(F.Pole(R), QStringLiteral("1"));
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Oznaceno(F.Neoznacene());
     }
 
     // Each line of every shape's priority list wins over the lines after it: its inputs and those
     // of every later line that leave the earlier lines unmatched are filled, and exactly its
     // inputs are marked as inputs.
-    void poradi_data()
-    {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<Vel>("vysledek");
-        QTest::addColumn<QList<Vel>>("vyplnene");
-        QTest::addColumn<QList<Vel>>("vstupy");
-        for (const auto &[typ, vysledek, radky] : Seznamy()) {
-            for (int i = 0; i < radky.size(); ++i) {
-                QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                    << typ << vysledek << obrazec_test::PoleProRadek(radky, i) << radky[i];
-            }
-        }
-    }
-    void poradi()
-    {
-        QFETCH(int, typ);
-        QFETCH(Vel, vysledek);
-        QFETCH(QList<Vel>, vyplnene);
-        QFETCH(QList<Vel>, vstupy);
-        F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        F.Tlacitko(vysledek)->click();
-        QVERIFY(F.Pole(vysledek)->value() > 0);
-        QVERIFY(StrankaKoule.SpravnyVysledek);
-        QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
-        std::sort(vstupy.begin(), vstupy.end());
-        QCOMPARE(F.Vstupy(), vstupy);
-    }
+    void poradi_data() { obrazec_test::RadkyPoradi(Seznamy(), NazevTypu, Nazev); }
+    void poradi() { F.OveritPoradi(Hodnoty); }
 
     // Results as the sheet shows them (three decimal places) and the inputs they were taken from.
     void vysledky_data()
@@ -214,7 +182,7 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Oznaceno(F.Neoznacene());
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
@@ -329,7 +297,7 @@ private Q_SLOTS:
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 314.159);
         QVERIFY(StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Oznaceno(F.Neoznacene());
     }
 
     // Every combination alone underlines its button on its shape.
@@ -425,7 +393,7 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(V, { D }));
         PRESNE(F.Pole(a)->value(), 3.0);
         pripravek::Zadat(F.Pole(D), 8);
-        F.Oznaceno(Neoznacene());
+        F.Oznaceno(F.Neoznacene());
     }
 
     // Every hint with the sheet's captions, the two quoted among them; none where a shape has no

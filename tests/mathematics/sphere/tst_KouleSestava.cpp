@@ -32,18 +32,18 @@ private Q_SLOTS:
         const QColor vychozi = F.Tlacitko(M)->palette().color(QPalette::Active, QPalette::ButtonText);
         const QColor namornicka(0x00, 0x00, 0x80), zelena(0x00, 0x80, 0x00), kastanova(0x80, 0x00, 0x00),
             modrozelena(0x00, 0x80, 0x80);
-        F.OveritRadky(
-            {
-                { D, "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka },
-                { R, "Poloměr (R)", "mm", TJednotkaPole::Milimetr, zelena },
-                { a, "Poloměr (a)", "mm", TJednotkaPole::Milimetr, kastanova },
-                { b, "Poloměr (b)", "mm", TJednotkaPole::Milimetr, kastanova },
-                { h, "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena },
-                { M, "Obsah pláště", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-                { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi },
-                { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
-            },
-            1422);
+        const QList<std::pair<Vel, obrazec_test::TOcekavanyRadek>> radky = {
+            { D, { "Průměr (D)", "mm", TJednotkaPole::Milimetr, namornicka } },
+            { R, { "Poloměr (R)", "mm", TJednotkaPole::Milimetr, zelena } },
+            { a, { "Poloměr (a)", "mm", TJednotkaPole::Milimetr, kastanova } },
+            { b, { "Poloměr (b)", "mm", TJednotkaPole::Milimetr, kastanova } },
+            { h, { "Výška (h)", "mm", TJednotkaPole::Milimetr, modrozelena } },
+            { M, { "Obsah pláště", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi } },
+            { V, { "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi } },
+            { S, { "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi } },
+        };
+        for (const auto &[v, radek] : radky)
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v), radek, 1422);
         QVERIFY(vychozi != namornicka && vychozi != zelena && vychozi != kastanova && vychozi != modrozelena);
         QCOMPARE(F.List->rgpKoule->objectName(), QStringLiteral("rgpKoule"));
         QCOMPARE(F.List->rgpKoule->caption(), QStringLiteral("Typ koule"));

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <utility>
+
 using L = TListZakladniUchylky;
 using platform::colors::clBtnHighlight;
 using platform::colors::clRed;
@@ -377,8 +379,13 @@ private Q_SLOTS:
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
         QCOMPARE(FList->jvceZakUchylStred->value(), 0.0);
 
-        FList->jvceZakUchylUchylkaHorni->setValue(0.1);
-        FList->jvceZakUchylUchylkaDolni->setValue(-0.2);
+        // Typed as a user does: a deviation takes its sign.
+        for (auto [pole, klavesy] : { std::pair { FList->jvceZakUchylUchylkaHorni, QStringLiteral("0,1") },
+                 std::pair { FList->jvceZakUchylUchylkaDolni, QStringLiteral("-0,2") } }) {
+            QVERIFY(testsupport::showFocused(*FOkno, pole));
+            pole->selectAll();
+            testsupport::typeKeys(pole, klavesy);
+        }
         FList->bbZakUchylStredClick();
         QCOMPARE(FList->jvceZakUchylStred->displayText(), QStringLiteral("24,9500"));
         QCOMPARE(Seznam()->item(0)->caption(), QStringLiteral("25,000 (0,1000/-0,2000)"));

@@ -172,6 +172,48 @@ private Q_SLOTS:
         QCOMPARE(nazvy, (QStringList { "avogadro", "Avogadro", "Čas", "A" }));
     }
 
+    // In a sorted list an add goes straight to its place, behind equal names; an edit that
+    // leaves a name out of order makes the next add sort the whole list.
+    void pridaniNaMisto_data()
+    {
+        QTest::addColumn<int>("upravit"); // the row renamed first, -1 none
+        QTest::addColumn<QString>("novyNazev");
+        QTest::addColumn<QString>("pridany");
+        QTest::addColumn<QStringList>("poradi"); // name and value of each row
+        QTest::addColumn<int>("index");
+        // The list: B 1, D 2, D 3, F 4.
+        QTest::newRow("at the front") << -1 << ""
+                                      << "A" << QStringList { "A+", "B1", "D2", "D3", "F4" } << 0;
+        QTest::newRow("behind equal names") << -1 << ""
+                                            << "D" << QStringList { "B1", "D2", "D3", "D+", "F4" } << 3;
+        QTest::newRow("at the end") << -1 << ""
+                                    << "Z" << QStringList { "B1", "D2", "D3", "F4", "Z+" } << 4;
+        QTest::newRow("an edit in order") << 1 << "C"
+                                          << "E" << QStringList { "B1", "C2", "D3", "E+", "F4" } << 3;
+        QTest::newRow("an edit out of order") << 0 << "G"
+                                              << "E" << QStringList { "D2", "D3", "E+", "F4", "G1" } << 2;
+    }
+    void pridaniNaMisto()
+    {
+        QFETCH(int, upravit);
+        QFETCH(QString, novyNazev);
+        QFETCH(QString, pridany);
+        QFETCH(QStringList, poradi);
+        QFETCH(int, index);
+        TKonstanty seznam;
+        for (const char *r : { "D2", "B1", "F4", "D3" })
+            seznam.Pridat({ QString(QLatin1Char(r[0])), QString(QLatin1Char(r[1])), {} });
+        QVERIFY(seznam.Serazeno());
+        if (upravit >= 0)
+            seznam.Zmenit(upravit, { novyNazev, seznam.Radky()[upravit].Text1, {} });
+        QCOMPARE(seznam.Pridat({ pridany, QStringLiteral("+"), {} }), index);
+        QStringList skutecne;
+        for (const TRadek &r : seznam.Radky())
+            skutecne.append(r.Nazev + r.Text1);
+        QCOMPARE(skutecne, poradi);
+        QVERIFY(seznam.Serazeno());
+    }
+
     // The delivered list: the SI-defining constants exactly, every value a number.
     void vychoziSeznam_data()
     {

@@ -173,12 +173,70 @@ private Q_SLOTS:
         seznam.Pridat(Radek("P", { "A", "1" }));
         seznam.Pridat(Radek("P", { "a", "3" }));
         seznam.Pridat(Radek("P", { "Č", "0" }));
-        QCOMPARE(seznam.Seradit(1, 0), 2);
+        QCOMPARE(seznam.Seradit(1, 0).Sledovany, 2);
         QCOMPARE(Sloupec(seznam, 1), (QStringList { "A", "a", "b", "Č" }));
-        QCOMPARE(seznam.Seradit(2), -1);
+        QCOMPARE(seznam.Seradit(2).Sledovany, -1);
         QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
-        QCOMPARE(seznam.Seradit(0, 1), 1);
+        QCOMPARE(seznam.Seradit(0, 1).Sledovany, 1);
         QCOMPARE(Sloupec(seznam, 2), (QStringList { "0", "1", "2", "3" }));
+    }
+
+    // Sorting again after an add, an edit or a delete gives what a whole sort of the same rows
+    // gives, followed row included, and moves at most the row that changed; two changed rows
+    // are sorted as a whole.
+    void razeniPoZmene_data()
+    {
+        QTest::addColumn<QString>("zmena"); // "pridat", "zmenit", "smazat", "obe" (edit and add)
+        QTest::addColumn<int>("radek");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sledovany");
+        QTest::addColumn<bool>("presun");
+        // The rows sorted by column 1: a, c (x), c (y), e, g.
+        QTest::newRow("an add goes behind its equals") << "pridat" << -1 << "c" << 2 << true;
+        QTest::newRow("an add of a folded letter") << "pridat" << -1 << "A" << 4 << true;
+        QTest::newRow("an add stays last") << "pridat" << -1 << "z" << 0 << false;
+        QTest::newRow("an edit moves forward") << "zmenit" << 4 << "b" << 1 << true;
+        QTest::newRow("an edit moves back") << "zmenit" << 0 << "f" << 3 << true;
+        QTest::newRow("an edit keeps its place among equals") << "zmenit" << 2 << "C" << 1 << false;
+        QTest::newRow("the edited row followed") << "zmenit" << 1 << "h" << 1 << true;
+        QTest::newRow("a delete moves nothing") << "smazat" << 1 << "" << 3 << false;
+        QTest::newRow("an edit and an add") << "obe" << 0 << "f" << 0 << true;
+    }
+    void razeniPoZmene()
+    {
+        QFETCH(QString, zmena);
+        QFETCH(int, radek);
+        QFETCH(QString, text);
+        QFETCH(int, sledovany);
+        QFETCH(bool, presun);
+        TPorMat seznam;
+        for (const TRadekPorMat &r : { Radek("P", { "e", "1" }), Radek("P", { "c", "x" }),
+                 Radek("P", { "a", "2" }), Radek("P", { "g", "3" }), Radek("P", { "c", "y" }) })
+            seznam.Pridat(r);
+        seznam.Seradit(1);
+        if (zmena != QLatin1String("pridat") && zmena != QLatin1String("smazat"))
+            seznam.Zmenit(radek, Radek("M", { text, "upraveny" }));
+        if (zmena == QLatin1String("pridat"))
+            seznam.Pridat(Radek("M", { text, "novy" }));
+        if (zmena == QLatin1String("obe"))
+            seznam.Pridat(Radek("M", { "b", "novy" }));
+        if (zmena == QLatin1String("smazat"))
+            seznam.Smazat(radek);
+        // The same rows in the same order, never sorted: a whole sort.
+        TPorMat cely;
+        for (const TRadekPorMat &r : seznam.Radky())
+            cely.Pridat(r);
+        const PorovnaniMat::TRazeni razeni = seznam.Seradit(1, sledovany);
+        const PorovnaniMat::TRazeni celkem = cely.Seradit(1, sledovany);
+        QVERIFY(celkem.Vse);
+        QCOMPARE(seznam.Radky(), cely.Radky());
+        QCOMPARE(razeni.Sledovany, celkem.Sledovany);
+        QCOMPARE(razeni.Vse, zmena == QLatin1String("obe"));
+        if (!razeni.Vse)
+            QCOMPARE(razeni.Odkud != razeni.Kam, presun);
+        // Nothing stands out of order any more: the next sort moves nothing.
+        const PorovnaniMat::TRazeni znovu = seznam.Seradit(1, 0);
+        QVERIFY(!znovu.Vse && znovu.Odkud == znovu.Kam && znovu.Sledovany == 0);
     }
 
     // The whole cell matches, letter case aside; the hit of the highest column wins.

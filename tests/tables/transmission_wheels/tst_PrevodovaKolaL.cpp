@@ -1,4 +1,3 @@
-#include "app/Spusteni.h"
 #include "frame/DataModul.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
@@ -45,22 +44,6 @@ bool Prazdne(const platform::ListView *Seznam)
     const QStringList h = Hodnoty(Seznam);
     return Seznam->itemCount() > 0
         && std::all_of(h.begin(), h.end(), [](const QString &t) { return t.isEmpty(); });
-}
-
-// Runs a handler as the message loop does: an error it raises is shown by the application's
-// handler. Returns the texts of the boxes shown (Boxu announced).
-QStringList Spustit(const std::function<void()> &Obsluha, int Boxu = 1)
-{
-    for (int i = 0; i < Boxu; ++i)
-        testsupport::modals().expectBox();
-    Spusteni::ObslouzitUdalost([&] {
-        Obsluha();
-        return true;
-    });
-    QStringList texty;
-    for (const platform::MessageBoxRequest &b : testsupport::modals().takeBoxes())
-        texty << b.text;
-    return texty;
 }
 
 } // namespace
@@ -273,22 +256,22 @@ private Q_SLOTS:
     {
         QVERIFY(NapsatModul(QStringLiteral("0")));
         QCOMPARE(FList->Prime.cbeModul->text(), QStringLiteral("0"));
-        QCOMPARE(Spustit([this] { FList->Prime.btnVypocet->click(); }),
-            QStringList { QStringLiteral("Invalid floating point operation") });
+        QCOMPARE(pripravek::Spustit([this] { FList->Prime.btnVypocet->click(); }),
+            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
         QVERIFY(Prazdne(FList->lvPkOzubena));
     }
 
-    // Model errors reach the application's handler; the rows keep their empty values, nothing
-    // shows NaN or infinity.
+    // Model errors reach the application's handler, which says them in Czech; the rows keep their
+    // empty values, nothing shows NaN or infinity.
     void chybaModelu_data()
     {
         QTest::addColumn<int>("podlist");
         QTest::addColumn<QString>("modul");
         QTest::addColumn<int>("z1");
         QTest::addColumn<QString>("chyba");
-        QTest::newRow("helix angle 0") << 1 << "2" << 20 << "Floating point division by zero";
-        QTest::newRow("module 0, straight") << 0 << "0" << 20 << "Invalid floating point operation";
-        QTest::newRow("module 0, helical") << 1 << "0" << 20 << "Invalid floating point operation";
+        QTest::newRow("helix angle 0") << 1 << "2" << 20 << "Dělení nulou";
+        QTest::newRow("module 0, straight") << 0 << "0" << 20 << "Neplatná operace s čísly s plovoucí čárkou";
+        QTest::newRow("module 0, helical") << 1 << "0" << 20 << "Neplatná operace s čísly s plovoucí čárkou";
     }
     void chybaModelu()
     {
@@ -301,7 +284,7 @@ private Q_SLOTS:
         Vyplnit(o, modul, z1, 40);
         if (o.jvceSklon)
             o.jvceSklon->setValue(modul == QLatin1String("0") ? 15 : 0.4);
-        QCOMPARE(Spustit([&] { o.btnVypocet->click(); }), QStringList { chyba });
+        QCOMPARE(pripravek::Spustit([&] { o.btnVypocet->click(); }), QStringList { chyba });
         QVERIFY(Prazdne(FList->lvPkOzubena));
     }
 
@@ -310,12 +293,12 @@ private Q_SLOTS:
         for (const L::TOzubeni *o : { &FList->Prime, &FList->Sikme }) {
             Ozubena(o == &FList->Prime ? 0 : 1);
             Vyplnit(*o, QStringLiteral("abc"), 20, 40);
-            QCOMPARE(
-                Spustit([o] { o->btnVypocet->click(); }), QStringList { pripravek::Obecne("rsNEKONVERZE") });
+            QCOMPARE(pripravek::Spustit([o] { o->btnVypocet->click(); }),
+                QStringList { pripravek::Obecne("rsNEKONVERZE") });
             QVERIFY(Prazdne(FList->lvPkOzubena));
         }
         // The helix-angle dialog is not shown (an unexpected dialog would fail the test).
-        const QStringList boxy = Spustit([this] { FList->Sikme.sbtSklon->click(); });
+        const QStringList boxy = pripravek::Spustit([this] { FList->Sikme.sbtSklon->click(); });
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].startsWith(pripravek::Obecne("rsCHVSTUP") + QStringLiteral(".\n(")));
         QVERIFY(boxy[0].endsWith(QStringLiteral(".)")));
@@ -440,8 +423,8 @@ private Q_SLOTS:
         o.jvseOtacekC->setValue(otacekC);
         (zuby ? o.jvseOtacekN : o.jvseZubuN)->setValue(druhe);
         platform::SpinEdit *pole = zuby ? o.jvseZubuN : o.jvseOtacekN;
-        const QStringList boxy
-            = Spustit([&] { (zuby ? o.btnZubuN : o.btnOtacekN)->click(); }, varovani.isEmpty() ? 0 : 1);
+        const QStringList boxy = pripravek::Spustit(
+            [&] { (zuby ? o.btnZubuN : o.btnOtacekN)->click(); }, varovani.isEmpty() ? 0 : 1);
         QCOMPARE(pole->value(), double(vysledek));
         QCOMPARE(boxy,
             varovani.isEmpty() ? QStringList()
@@ -495,8 +478,8 @@ private Q_SLOTS:
         // A centre distance too small: the dialog's button reports the error, the angle stays.
         const QString uhel = FormUhelSklonu->jvceUhelSklonu->displayText();
         FormUhelSklonu->jvceVzdalenostOs->setValue(10);
-        QCOMPARE(Spustit([] { FormUhelSklonu->btnUhelSklonu->click(); }),
-            QStringList { QStringLiteral("Invalid floating point operation") });
+        QCOMPARE(pripravek::Spustit([] { FormUhelSklonu->btnUhelSklonu->click(); }),
+            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
         QCOMPARE(FormUhelSklonu->jvceUhelSklonu->displayText(), uhel);
     }
 
