@@ -382,8 +382,34 @@ public:
     // The sheet as RTF lines into the RTF preview's text; nothing calls it.
     void Tisk() const;
 };
+// The sphere sheet (C13): marking and computability of its eight quantities, and its report.
 class TKoule : public TObrazec
 {
+public:
+    // After the quantity was computed with variant CisloVypoctu: the valid result, the inputs,
+    // the fields not used (disabled ones too) and the result marked.
+    void ObarveniPrumer(quint16 CisloVypoctu);
+    void ObarveniPolomer(quint16 CisloVypoctu);
+    void ObarveniPolomerA(quint16 CisloVypoctu);
+    void ObarveniPolomerB(quint16 CisloVypoctu);
+    void ObarveniVyska(quint16 CisloVypoctu);
+    void ObarveniObsahPlaste(quint16 CisloVypoctu);
+    void ObarveniObjem(quint16 CisloVypoctu);
+    void ObarveniObsahPovrchu(quint16 CisloVypoctu);
+
+    // The quantity's result button underlined while it can be computed for the chosen shape from
+    // the filled fields.
+    void VypoctyPrumer() const;
+    void VypoctyPolomer() const;
+    void VypoctyPolomerA() const;
+    void VypoctyPolomerB() const;
+    void VypoctyVyska() const;
+    void VypoctyObsahPlaste() const;
+    void VypoctyObjem() const;
+    void VypoctyObsahPovrchu() const;
+
+    // The chosen shape's quantities into the standard report, then its preview or print.
+    void Nahled() const;
 };
 
 // The two-points sheet (C10): its report.

@@ -110,6 +110,17 @@ template<typename M> M Model(const QList<TPole<M>> &Vsechna, double Vychozi, con
     return m;
 }
 
+// After a computation of the field Pole: Model holds Vzor's value in every other field of Vsechna
+// (the method wrote only its own field).
+template<typename M>
+void JenPole(const M &Model, const M &Vzor, const QList<TPole<M>> &Vsechna, TPole<M> Pole)
+{
+    for (TPole<M> p : Vsechna) {
+        if (p != Pole)
+            PRESNE(Model.*p, Vzor.*p);
+    }
+}
+
 // A table of (discipline, variant) pairs a method does not serve: its columns, and the check of
 // the current row on Model with the row's field at 7: the method returns false and writes
 // nothing (a box would fail the test).

@@ -148,19 +148,9 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
 
 void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
 {
-    QCOMPARE(Radek.Tlacitko->text(), QString::fromUtf8(Ocekavany.Titulek));
+    OveritRadek(Radek.Tlacitko, Radek.Pole, Radek.JednotkaTlacitko, Kontext, Ocekavany.Titulek,
+        Ocekavany.Jednotka, Ocekavany.Konverze);
     QCOMPARE(Radek.Tlacitko->palette().color(QPalette::Active, QPalette::ButtonText), Ocekavany.Barva);
-    QCOMPARE(platform::tagOf(Radek.Tlacitko), -1);
-    QCOMPARE(platform::tagOf(Radek.Pole), -1);
-    QCOMPARE(napoveda::KontextOf(Radek.Tlacitko), Kontext);
-    QCOMPARE(napoveda::KontextOf(Radek.Pole), Kontext);
-    QToolButton *jednotka = Radek.JednotkaTlacitko;
-    QVERIFY(jednotka);
-    QCOMPARE(jednotka->text(), QString::fromUtf8(Ocekavany.Jednotka));
-    QCOMPARE(platform::tagOf(jednotka), 1001);
-    QCOMPARE(napoveda::KontextOf(jednotka), Kontext);
-    QCOMPARE(hlavni::PoleJednotky(jednotka), Radek.Pole);
-    QCOMPARE(hlavni::JednotkaTlacitka(jednotka), std::optional(Ocekavany.Konverze));
     QVERIFY(Radek.Cislo() && Radek.Cislo()->zeroEmpty());
 }
 

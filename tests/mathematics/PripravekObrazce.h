@@ -63,9 +63,8 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
 
-// A figure sheet's row as the language file and the shell know it: its caption in its colour, the
-// button and the field of language tag -1, the unit button of tag 1001 with its unit, converting
-// the field by Konverze, all three of help context Kontext, and 0 shown as an empty field.
+// A figure sheet's row as OveritRadek above, its caption in its colour and 0 shown as an empty
+// field.
 struct TOcekavanyRadek
 {
     const char *Titulek;
@@ -259,30 +258,12 @@ template<typename L, typename V> struct TPripravek
     }
 };
 
-// The fields a test of a priority list fills for line I of Radky (the lines' inputs in the order
-// they are tried): the line's own and those of every later line that leave the lines before I
-// unmatched, so that line I is the first to match among many filled fields.
-template<typename V> QList<V> VyplnitProRadek(const QList<QList<V>> &Radky, int I)
-{
-    const auto zadnaDrivejsi = [&Radky, I](const QList<V> &Vyplnene) {
-        return std::none_of(Radky.begin(), Radky.begin() + I, [&Vyplnene](const QList<V> &Radek) {
-            return std::all_of(Radek.begin(), Radek.end(), [&Vyplnene](V v) { return Vyplnene.contains(v); });
-        });
-    };
-    QList<V> vyplnene = Radky[I];
-    for (int j = I + 1; j < Radky.size(); ++j) {
-        if (zadnaDrivejsi(vyplnene + Radky[j]))
-            vyplnene += Radky[j];
-    }
-    return vyplnene;
-}
-
 // A figure's priority lists as test data: by shape and result button, the lines' inputs in the
 // order the press tries them.
 template<typename V> using TSeznamy = QList<std::tuple<int, V, QList<QList<V>>>>;
 
 // The rows of a test of the priority lists (see TPripravek::OveritPoradi): every line of every
-// list, with the fields VyplnitProRadek fills for it and its inputs.
+// list, with the fields VyplnenePro fills for it and its inputs.
 template<typename V>
 void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), const char *(*Nazev)(V))
 {
@@ -293,7 +274,7 @@ void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), cons
     for (const auto &[typ, vysledek, radky] : Seznamy) {
         for (int i = 0; i < radky.size(); ++i)
             QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
-                << typ << vysledek << VyplnitProRadek(radky, i) << radky[i];
+                << typ << vysledek << VyplnenePro(radky, i) << radky[i];
     }
 }
 

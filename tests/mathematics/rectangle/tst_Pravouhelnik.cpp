@@ -162,11 +162,7 @@ private Q_SLOTS:
         M m = Model(vstupy);
         QVERIFY((m.*metoda)(typ, varianta));
         PRESNE(m.*pole, ocekavano);
-        // Only its own field is written.
-        for (TPoleP p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // A pair of shape and variant that a method does not list: nothing written, nothing shown.

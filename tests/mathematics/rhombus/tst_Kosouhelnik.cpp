@@ -237,11 +237,7 @@ private Q_SLOTS:
         QVERIFY2(std::abs(m.*pole - ocekavano) <= 1e-12 * ocekavano,
             qPrintable(
                 QStringLiteral("%1 instead of %2").arg(m.*pole, 0, 'g', 17).arg(ocekavano, 0, 'g', 17)));
-        // Only its own field is written.
-        for (TPoleK p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // The figures as the formulas compute them, to the last digit.
