@@ -8,6 +8,7 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "shell/HlavniF.h"
+#include "tests/mathematics/PripravekObrazce.h"
 
 namespace pravouhelnik_test {
 
@@ -28,10 +29,7 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
 {
     static const QMap<V, double> hodnoty
         = { { a, 3 }, { b, 4 }, { u, 5 }, { R, 2.5 }, { r, 1.5 }, { O, 14 }, { S, 12 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek() = default;
