@@ -1,7 +1,7 @@
 #include "tests/mathematics/PripravekObrazce.h"
 
-#include "frame/HlavniRozhrani.h"
 #include "frame/DataModul.h"
+#include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
@@ -9,6 +9,7 @@
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Tisk.h"
+#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
@@ -209,6 +210,22 @@ void UlozitPdf(const TReportForm &Sestava, const QString &Nazev)
     QString chyba;
     QVERIFY2(Sestava.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+void OveritSestavu(TFormHlavni &Okno, const char *Kod, const QString &Titulek,
+    const QList<TRadekSestavy> &Radky, int Tucny, int Preskrtnuty, const QString &Pdf)
+{
+    QVERIFY(VystupyStranek::Najit(QLatin1String(Kod))->SpravnyVysledek());
+    const TReportForm &s = pripravek::Sestava([&Okno] { Okno.Akce(QStringLiteral("aNahled"))->trigger(); });
+    QCOMPARE(s.rllblPolozka->caption(), Titulek);
+    OveritRadkySestavy(s, Radky);
+    if (Tucny > 0)
+        QCOMPARE(s.rllblHodnota(Tucny)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
+    if (Preskrtnuty > 0)
+        QCOMPARE(s.rllblHodnota(Preskrtnuty)->fontStyle(), report::FontStyles(report::FontStyle::StrikeOut));
+    QVERIFY(!s.rlimgZaklad->isEmpty());
+    QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
+    UlozitPdf(s, Pdf);
 }
 
 QString RadekTisku(const QString &Popis, const QString &Hodnota, const QString &Jednotka)

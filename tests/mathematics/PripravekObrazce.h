@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/RadkyVelicin.h"
 #include "frame/HlavniRozhrani.h"
+#include "frame/RadkyVelicin.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "platform/widgets/FontStyle.h"
@@ -12,8 +12,8 @@
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 
-#include <QColor>
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QList>
 #include <QMap>
@@ -93,6 +93,12 @@ struct TRadekSestavy
 void OveritRadkySestavy(const TReportForm &Sestava, const QList<TRadekSestavy> &Radky);
 // The report saves as a PDF file of some content.
 void UlozitPdf(const TReportForm &Sestava, const QString &Nazev);
+// The preview of Okno's open page, its result valid under command code Kod: the report titled
+// Titulek holds the rows Radky (see OveritRadkySestavy), the value of row Tucny bold and of row
+// Preskrtnuty struck out (0: not checked), the picture and the info line, and saves as the PDF
+// file Pdf.
+void OveritSestavu(TFormHlavni &Okno, const char *Kod, const QString &Titulek,
+    const QList<TRadekSestavy> &Radky, int Tucny, int Preskrtnuty, const QString &Pdf);
 
 // A parameter line of the RTF print set: "%-35s%15s %-1s" of the caption, the value and the unit,
 // characters beyond the RTF's code page as Unicode escapes.
@@ -130,6 +136,7 @@ void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
 // The fixture of the sheet L with the quantities V (the enum of its rows).
 template<typename L, typename V> struct TPripravek
 {
+    using TVelicina = V;
     using THodnoty = QList<std::pair<V, double>>;
 
     const char *Akce, *NazevListu; // the page action and the sheet
@@ -241,10 +248,76 @@ template<typename L, typename V> struct TPripravek
         Vyplnit(Hodnoty(typ, vyplnene));
         Tlacitko(vysledek)->click();
         QVERIFY(Pole(vysledek)->value() > 0);
-        QVERIFY(VystupyStranek::Najit(convar::PosledniPrikaz)->SpravnyVysledek());
+        QVERIFY(Platny());
         QCOMPARE(platform::fontStyle(Pole(vysledek)), platform::FontStyle(platform::FontStyleFlag::Bold));
         std::sort(vstupy.begin(), vstupy.end());
         QCOMPARE(Vstupy(), vstupy);
+    }
+    // Whether the open page holds a valid result (what its preview and print ask).
+    bool Platny() const
+    {
+        const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(convar::PosledniPrikaz);
+        return vystup && vystup->SpravnyVysledek();
+    }
+    // Checks that no field carries a mark.
+    void Neoznaceno() const { Oznaceno(Neoznacene()); }
+    // Shape Typ, the fields filled with Hodnoty and a press of Vysledek: its field reads Ocekavano
+    // and the page's result is valid.
+    void Spocitat(int Typ, const THodnoty &Hodnoty, V Vysledek, double Ocekavano) const
+    {
+        this->Typ(Typ);
+        Vyplnit(Hodnoty);
+        Tlacitko(Vysledek)->click();
+        PRESNE(pripravek::Hodnota(List->Pole(Vysledek)), Ocekavano);
+        QVERIFY(Platny());
+    }
+    // A row of SloupceBarev: Spocitat under its colouring marks the result, the inputs Vstupy and
+    // every other field as not used.
+    void OveritBarvy(
+        int Typ, const THodnoty &Hodnoty, V Vysledek, double Ocekavano, const QList<V> &Vstupy) const
+    {
+        NastavitBarvy();
+        Spocitat(Typ, Hodnoty, Vysledek, Ocekavano);
+        Oznaceno(Role(Vysledek, Vstupy));
+    }
+    // Without colouring Spocitat leaves every field unmarked, the result still valid.
+    void OveritBezBarev(int Typ, const THodnoty &Hodnoty, V Vysledek, double Ocekavano) const
+    {
+        convar::PouzivatBarvy = false;
+        Spocitat(Typ, Hodnoty, Vysledek, Ocekavano);
+        Neoznaceno();
+    }
+    // A row of RadkyPodminek: the fields of the condition alone, filled from Hodnoty(shape,
+    // fields), underline its button.
+    template<typename FHodnoty> void OveritPodminku(FHodnoty Hodnoty) const
+    {
+        QFETCH(int, typ);
+        QFETCH(V, tlacitko);
+        QFETCH(QList<V>, vyplnene);
+        Typ(typ);
+        Vyplnit(Hodnoty(typ, vyplnene));
+        QVERIFY(Tlacitko(tlacitko)->isUnderlined());
+    }
+    // The report's rows of the fields Radky: each button's caption, but an angle's (with a symbol
+    // in Uhly) "Úhel" and its symbol; the field and its unit.
+    QList<TRadekSestavy> RadkySestavy(const QList<V> &Radky, const QMap<V, QString> &Uhly = {}) const
+    {
+        QList<TRadekSestavy> radky;
+        for (V v : Radky) {
+            const bool uhel = Uhly.contains(v);
+            radky.append({ uhel ? QStringLiteral("Úhel") : Tlacitko(v)->text(), Uhly.value(v), List->Pole(v),
+                List->Jednotka(v) });
+        }
+        return radky;
+    }
+    // The preview after a valid result (see obrazec_test::OveritSestavu) titled Titulek: the rows of
+    // Radky (RadkySestavy with Uhly), Vysledek bold and Nepouzita struck out.
+    void OveritSestavu(const QString &Titulek, const QList<V> &Radky, V Vysledek, V Nepouzita,
+        const QString &Pdf, const QMap<V, QString> &Uhly = {}) const
+    {
+        obrazec_test::OveritSestavu(*Okno, qPrintable(convar::PosledniPrikaz), Titulek,
+            RadkySestavy(Radky, Uhly), int(Radky.indexOf(Vysledek)) + 1, int(Radky.indexOf(Nepouzita)) + 1,
+            Pdf);
     }
     // The buttons underlined now, in the order of the quantities.
     QList<V> Podtrzene() const
@@ -276,6 +349,59 @@ void RadkyPoradi(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), cons
             QTest::addRow("%s, %s, line %d", NazevTypu(typ), Nazev(vysledek), i + 1)
                 << typ << vysledek << VyplnenePro(radky, i) << radky[i];
     }
+}
+
+// The columns of a marking table: "typ" (the shape; 0 on a sheet without shapes), "vysledek",
+// "varianta" and "vstupy" (see OveritZnaceni).
+template<typename V> void SloupceZnaceni()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<V>("vysledek");
+    QTest::addColumn<quint16>("varianta");
+    QTest::addColumn<QList<V>>("vstupy");
+}
+
+// A row of a marking table (see SloupceZnaceni) on the fixture F of a sheet: the shape chosen and
+// the page logic's marking F.Oznacit(result, variant) run, the result is valid and marked, the
+// row's inputs too and every other field as not used (a line without inputs marks the result
+// alone).
+template<typename P> void OveritZnaceni(const P &F)
+{
+    using V = typename P::TVelicina;
+    QFETCH(int, typ);
+    QFETCH(V, vysledek);
+    QFETCH(quint16, varianta);
+    QFETCH(QList<V>, vstupy);
+    F.Typ(typ);
+    F.Oznacit(vysledek, varianta);
+    QVERIFY(F.Platny());
+    F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
+}
+
+// The rows of a test of the underline chains (see TPripravek::OveritPodminku): every condition of
+// every chain of Seznamy, named Polozka and its number.
+template<typename V>
+void RadkyPodminek(const TSeznamy<V> &Seznamy, const char *(*NazevTypu)(int), const char *(*Nazev)(V),
+    const char *Polozka = "condition")
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<V>("tlacitko");
+    QTest::addColumn<QList<V>>("vyplnene");
+    for (const auto &[typ, tlacitko, podminky] : Seznamy) {
+        for (int i = 0; i < podminky.size(); ++i)
+            QTest::addRow("%s, %s, %s %d", NazevTypu(typ), Nazev(tlacitko), Polozka, i + 1)
+                << typ << tlacitko << podminky[i];
+    }
+}
+
+// The values of the quantities Veliciny in the figure Obrazec, in their order (0 where it has none).
+template<typename V>
+QList<std::pair<V, double>> Hodnoty(const QMap<V, double> &Obrazec, const QList<V> &Veliciny)
+{
+    QList<std::pair<V, double>> hodnoty;
+    for (V v : Veliciny)
+        hodnoty.append({ v, Obrazec.value(v) });
+    return hodnoty;
 }
 
 // The base of a figure sheet's test classes: one main window for the class, every test starting

@@ -27,52 +27,52 @@ THodnoty Hodnoty(int Typ, const QList<V> &Veliciny)
         { { D, 20 }, { d, 12 }, { R, 10 }, { r, 6 }, { alfa, 90 }, { w, 4 }, { Ov, 33.133 }, { Sv, 50.265 },
             { O, 100.531 }, { S, 201.062 } },
     };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, obrazce[Typ][v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(obrazce[Typ], Veliciny);
 }
 
 const obrazec_test::TSeznamy<V> &Seznamy()
 {
-    static const obrazec_test::TSeznamy<V> seznamy = {
-        { Cely, D, { { O }, { S }, { R } } },
-        { Vysec, D, { { alfa, l }, { l, O }, { l, S }, { R } } },
-        { Usec, D, { { alfa, l }, { h, t }, { alfa, t }, { alfa, h }, { alfa, S }, { R } } },
-        { Mezikruzi, D,
-            { { d, O }, { r, O }, { d, w }, { d, S }, { d, alfa, Sv }, { r, w }, { r, S }, { r, alfa, Sv },
-                { R } } },
-        { Cely, R, { { O }, { S }, { D } } },
-        { Vysec, R, { { alfa, l }, { l, O }, { l, S }, { D } } },
-        { Usec, R, { { alfa, l }, { h, t }, { alfa, t }, { alfa, h }, { alfa, S }, { D } } },
-        { Mezikruzi, R,
-            { { d, O }, { r, O }, { d, w }, { d, S }, { d, alfa, Sv }, { r, w }, { r, S }, { r, alfa, Sv },
-                { D } } },
-        { Mezikruzi, d,
-            { { r }, { D, O }, { R, O }, { D, w }, { D, S }, { D, alfa, Sv }, { R, w }, { R, S },
-                { R, alfa, Sv } } },
-        { Mezikruzi, r,
-            { { d }, { D, O }, { R, O }, { D, w }, { D, S }, { D, alfa, Sv }, { R, w }, { R, S },
-                { R, alfa, Sv } } },
-        { Vysec, alfa, { { D, l }, { D, O }, { D, S }, { R, l }, { R, O }, { R, S } } },
-        { Usec, alfa, { { D, l }, { R, l }, { D, t }, { D, h }, { R, t }, { R, h }, { h, t } } },
-        { Mezikruzi, alfa, { { D, d, Sv }, { R, r, Sv } } },
-        { Vysec, l, { { D, alfa }, { D, O }, { D, S }, { R, alfa }, { R, O }, { R, S } } },
-        { Usec, l, { { D, alfa }, { R, alfa }, { D, h, t, S }, { R, h, t, S }, { t, O } } },
-        { Usec, h, { { D, t }, { D, alfa }, { R, t }, { R, alfa }, { alfa, t } } },
-        { Usec, t, { { D, h }, { D, alfa }, { R, h }, { R, alfa }, { alfa, h }, { l, O } } },
-        { Mezikruzi, w, { { D, d }, { R, r } } },
-        { Mezikruzi, Ov, { { D, d, alfa }, { R, r, alfa } } },
-        { Mezikruzi, Sv, { { D, d, alfa }, { R, r, alfa } } },
-        { Cely, O, { { D }, { R }, { S } } },
-        { Vysec, O, { { D, l }, { D, alfa }, { R, l }, { R, alfa } } },
-        { Usec, O, { { D, alfa }, { R, alfa }, { l, t } } },
-        { Mezikruzi, O, { { D, d }, { R, r } } },
-        { Cely, S, { { D }, { R }, { O } } },
-        { Vysec, S, { { D, l }, { D, alfa }, { R, l }, { R, alfa } } },
-        { Usec, S, { { D, alfa }, { D, l, h, t }, { R, alfa }, { R, l, h, t } } },
-        { Mezikruzi, S, { { D, d }, { R, r } } },
-    };
+    // The diameter's and the radius's lists are the same but for the other size, and so are the
+    // inner diameter's and radius's.
+    static const obrazec_test::TSeznamy<V> seznamy = [] {
+        obrazec_test::TSeznamy<V> vsechny;
+        for (const auto &[pole, druhe] : { std::pair { D, R }, std::pair { R, D } }) {
+            vsechny += {
+                { Cely, pole, { { O }, { S }, { druhe } } },
+                { Vysec, pole, { { alfa, l }, { l, O }, { l, S }, { druhe } } },
+                { Usec, pole, { { alfa, l }, { h, t }, { alfa, t }, { alfa, h }, { alfa, S }, { druhe } } },
+                { Mezikruzi, pole,
+                    { { d, O }, { r, O }, { d, w }, { d, S }, { d, alfa, Sv }, { r, w }, { r, S },
+                        { r, alfa, Sv }, { druhe } } },
+            };
+        }
+        for (const auto &[pole, druhe] : { std::pair { d, r }, std::pair { r, d } }) {
+            vsechny.append({ Mezikruzi, pole,
+                { { druhe }, { D, O }, { R, O }, { D, w }, { D, S }, { D, alfa, Sv }, { R, w }, { R, S },
+                    { R, alfa, Sv } } });
+        }
+        vsechny += {
+            { Vysec, alfa, { { D, l }, { D, O }, { D, S }, { R, l }, { R, O }, { R, S } } },
+            { Usec, alfa, { { D, l }, { R, l }, { D, t }, { D, h }, { R, t }, { R, h }, { h, t } } },
+            { Mezikruzi, alfa, { { D, d, Sv }, { R, r, Sv } } },
+            { Vysec, l, { { D, alfa }, { D, O }, { D, S }, { R, alfa }, { R, O }, { R, S } } },
+            { Usec, l, { { D, alfa }, { R, alfa }, { D, h, t, S }, { R, h, t, S }, { t, O } } },
+            { Usec, h, { { D, t }, { D, alfa }, { R, t }, { R, alfa }, { alfa, t } } },
+            { Usec, t, { { D, h }, { D, alfa }, { R, h }, { R, alfa }, { alfa, h }, { l, O } } },
+            { Mezikruzi, w, { { D, d }, { R, r } } },
+            { Mezikruzi, Ov, { { D, d, alfa }, { R, r, alfa } } },
+            { Mezikruzi, Sv, { { D, d, alfa }, { R, r, alfa } } },
+            { Cely, O, { { D }, { R }, { S } } },
+            { Vysec, O, { { D, l }, { D, alfa }, { R, l }, { R, alfa } } },
+            { Usec, O, { { D, alfa }, { R, alfa }, { l, t } } },
+            { Mezikruzi, O, { { D, d }, { R, r } } },
+            { Cely, S, { { D }, { R }, { O } } },
+            { Vysec, S, { { D, l }, { D, alfa }, { R, l }, { R, alfa } } },
+            { Usec, S, { { D, alfa }, { D, l, h, t }, { R, alfa }, { R, l, h, t } } },
+            { Mezikruzi, S, { { D, d }, { R, r } } },
+        };
+        return vsechny;
+    }();
     return seznamy;
 }
 

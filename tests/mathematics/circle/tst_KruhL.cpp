@@ -2,7 +2,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/circle/KruhL.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -17,8 +16,6 @@
 
 using namespace kruh_test;
 using Matematika::StrankaKruh;
-using platform::FontStyle;
-using platform::FontStyleFlag;
 
 namespace {
 
@@ -27,15 +24,6 @@ constexpr int Kazdy = -2;
 QList<int> Typy(int Typ)
 {
     return Typ == Kazdy ? QList<int> { Cely, Vysec, Usec, Mezikruzi } : QList<int> { Typ };
-}
-
-// Every field unmarked.
-QMap<V, TRole> Neoznacene()
-{
-    QMap<V, TRole> role;
-    for (V v : Vsechny)
-        role[v] = TRole::Zadna;
-    return role;
 }
 
 } // namespace
@@ -70,7 +58,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(R)));
         QTest::keyClicks(F.Pole(R), QStringLiteral("1"));
         QVERIFY(!StrankaKruh.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         QCOMPARE(F.Podtrzene(), (QList<V> { D, R, O, S }));
     }
 
@@ -191,67 +179,48 @@ private Q_SLOTS:
     // the angle's variants 2 and 5 and the angle of the arc's are not used.
     void znaceni_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<V>>("vstupy");
+        obrazec_test::SloupceZnaceni<V>();
         constexpr int K = Cely, V1 = Vysec, U = Usec, M = Mezikruzi;
         constexpr int VU = -3; // sector and segment
-        const QList<std::tuple<int, V, quint16, QList<V>>> tabulka = {
-            { Kazdy, D, 1, { R } },
-            { K, D, 2, { O } },
-            { K, D, 3, { S } },
-            { VU, D, 4, { alfa, l } },
-            { V1, D, 5, { l, O } },
-            { V1, D, 6, { l, S } },
-            { U, D, 7, { h, t } },
-            { U, D, 8, { alfa, t } },
-            { U, D, 9, { alfa, h } },
-            { U, D, 10, { alfa, S } },
-            { M, D, 13, { d, O } },
-            { M, D, 14, { r, O } },
-            { M, D, 15, { d, w } },
-            { M, D, 16, { d, S } },
-            { M, D, 17, { d, alfa, Sv } },
-            { M, D, 18, { r, w } },
-            { M, D, 19, { r, S } },
-            { M, D, 20, { r, alfa, Sv } },
-            { Kazdy, R, 1, { D } },
-            { K, R, 2, { O } },
-            { K, R, 3, { S } },
-            { VU, R, 4, { alfa, l } },
-            { V1, R, 5, { l, O } },
-            { V1, R, 6, { l, S } },
-            { U, R, 7, { h, t } },
-            { U, R, 8, { alfa, t } },
-            { U, R, 9, { alfa, h } },
-            { U, R, 10, { alfa, S } },
-            { M, R, 13, { d, O } },
-            { M, R, 14, { r, O } },
-            { M, R, 15, { d, w } },
-            { M, R, 16, { d, S } },
-            { M, R, 17, { d, alfa, Sv } },
-            { M, R, 18, { r, w } },
-            { M, R, 19, { r, S } },
-            { M, R, 20, { r, alfa, Sv } },
-            { M, d, 1, { r } },
-            { M, d, 4, { D, O } },
-            { M, d, 5, { R, O } },
-            { M, d, 6, { D, w } },
-            { M, d, 7, { D, S } },
-            { M, d, 8, { D, alfa, Sv } },
-            { M, d, 9, { R, w } },
-            { M, d, 10, { R, S } },
-            { M, d, 11, { R, alfa, Sv } },
-            { M, r, 1, { d } },
-            { M, r, 4, { D, O } },
-            { M, r, 5, { R, O } },
-            { M, r, 6, { D, w } },
-            { M, r, 7, { D, S } },
-            { M, r, 8, { D, alfa, Sv } },
-            { M, r, 9, { R, w } },
-            { M, r, 10, { R, S } },
-            { M, r, 11, { R, alfa, Sv } },
+        // The diameter and the radius, the inner diameter and radius, by the same variants: variant 1
+        // from the other size.
+        QList<std::tuple<int, V, quint16, QList<V>>> tabulka;
+        for (const auto &[pole, druhe] : { std::pair { D, R }, std::pair { R, D } }) {
+            tabulka += {
+                { Kazdy, pole, 1, { druhe } },
+                { K, pole, 2, { O } },
+                { K, pole, 3, { S } },
+                { VU, pole, 4, { alfa, l } },
+                { V1, pole, 5, { l, O } },
+                { V1, pole, 6, { l, S } },
+                { U, pole, 7, { h, t } },
+                { U, pole, 8, { alfa, t } },
+                { U, pole, 9, { alfa, h } },
+                { U, pole, 10, { alfa, S } },
+                { M, pole, 13, { d, O } },
+                { M, pole, 14, { r, O } },
+                { M, pole, 15, { d, w } },
+                { M, pole, 16, { d, S } },
+                { M, pole, 17, { d, alfa, Sv } },
+                { M, pole, 18, { r, w } },
+                { M, pole, 19, { r, S } },
+                { M, pole, 20, { r, alfa, Sv } },
+            };
+        }
+        for (const auto &[pole, druhe] : { std::pair { d, r }, std::pair { r, d } }) {
+            tabulka += {
+                { M, pole, 1, { druhe } },
+                { M, pole, 4, { D, O } },
+                { M, pole, 5, { R, O } },
+                { M, pole, 6, { D, w } },
+                { M, pole, 7, { D, S } },
+                { M, pole, 8, { D, alfa, Sv } },
+                { M, pole, 9, { R, w } },
+                { M, pole, 10, { R, S } },
+                { M, pole, 11, { R, alfa, Sv } },
+            };
+        }
+        tabulka += {
             { VU, alfa, 1, { D, l } },
             { V1, alfa, 2, { D, O } },
             { V1, alfa, 3, { D, S } },
@@ -326,41 +295,14 @@ private Q_SLOTS:
         QTest::newRow("annulus, Sv, v2: result only") << M << Sv << quint16(2) << QList<V> {};
         QTest::newRow("circle, alpha, v13: result only") << K << alfa << quint16(13) << QList<V> {};
     }
-    void znaceni()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<V>, vstupy);
-        F.Typ(typ);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaKruh.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Typ(Vysec);
-        F.Vyplnit({ { R, 6 }, { alfa, 60 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 18.85);
-        F.Oznaceno(F.Role(S, { R, alfa }));
-        QVERIFY(StrankaKruh.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(Vysec, { { R, 6 }, { alfa, 60 } }, S, 18.85, { R, alfa }); }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { R, 2 } });
-        F.Tlacitko(D)->click();
-        PRESNE(F.Pole(D)->value(), 4.0);
-        QVERIFY(StrankaKruh.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
-    }
+    void bezBarev() { F.OveritBezBarev(Cely, { { R, 2 } }, D, 4.0); }
 
     // The change handler unmarks every field, those the shape disables too; a shape click keeps
     // the values, removes the marks and the valid result.
@@ -373,12 +315,12 @@ private Q_SLOTS:
         F.Tlacitko(O)->click();
         F.Oznaceno(F.Role(O, { R }));
         pripravek::Zadat(F.Pole(R), 4);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         F.Tlacitko(O)->click();
         QVERIFY(StrankaKruh.SpravnyVysledek);
         F.Typ(Vysec);
         QVERIFY(!StrankaKruh.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         PRESNE(F.Pole(alfa)->value(), 60.0);
         PRESNE(F.Pole(l)->value(), 6.283);
         PRESNE(F.Pole(O)->value(), 25.133);
@@ -409,26 +351,8 @@ private Q_SLOTS:
     }
 
     // Each condition of the underline chains underlines its button from its inputs alone.
-    void podminky_data()
-    {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("tlacitko");
-        QTest::addColumn<QList<V>>("vyplnene");
-        for (const auto &[typ, tlacitko, podminky] : Seznamy()) {
-            for (int i = 0; i < podminky.size(); ++i)
-                QTest::addRow("%s, %s, condition %d", NazevTypu(typ), Nazev(tlacitko), i + 1)
-                    << typ << tlacitko << podminky[i];
-        }
-    }
-    void podminky()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, tlacitko);
-        QFETCH(QList<V>, vyplnene);
-        F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        QVERIFY(F.Tlacitko(tlacitko)->isUnderlined());
-    }
+    void podminky_data() { obrazec_test::RadkyPodminek(Seznamy(), NazevTypu, Nazev); }
+    void podminky() { F.OveritPodminku(Hodnoty); }
 
     // The buttons underlined by shape and filled fields.
     void podtrzeni_data()

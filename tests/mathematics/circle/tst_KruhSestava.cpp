@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QScopeGuard>
 #include <QTest>
-#include <QToolButton>
 
 using namespace kruh_test;
 using Matematika::StrankaKruh;
@@ -55,12 +53,7 @@ private Q_SLOTS:
         };
         F.Typ(Mezikruzi);
         for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1414);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1414);
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v), { titulek, jednotka, konverze, barva }, 1414);
             for (const QWidget *prvek :
                 { static_cast<QWidget *>(F.Tlacitko(v)), static_cast<QWidget *>(F.Pole(v)) }) {
                 const QString napoveda
@@ -68,14 +61,6 @@ private Q_SLOTS:
                 QVERIFY2(!napoveda.isEmpty(), qPrintable(prvek->objectName()));
                 QCOMPARE(prvek->toolTip(), napoveda);
             }
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1414);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
-            QVERIFY(F.Pole(v)->zeroEmpty());
             if (v != alfa)
                 QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
         }
@@ -142,23 +127,8 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C08"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (V v : radky) {
-            ocekavane.append({ v == alfa ? QStringLiteral("Úhel") : F.Tlacitko(v)->text(),
-                v == alfa ? QStringLiteral("(a)") : QString(), F.Pole(v), F.List->Jednotka(v) });
-        }
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radky.indexOf(nepouzita) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("kruh_%1").arg(typ));
+        F.OveritSestavu(titulek, radky, vysledek, nepouzita, QStringLiteral("kruh_%1").arg(typ),
+            { { alfa, QStringLiteral("(a)") } });
     }
 
     // The angle's caption without "(" leaves its row's text empty; the symbol still prints.

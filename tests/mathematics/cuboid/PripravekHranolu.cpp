@@ -21,10 +21,7 @@ THodnoty Hodnoty(int Typ, const QList<TVel> &Veliciny)
         = { { a, 2 }, { b, 2 }, { c, 2 }, { u, 3.464 }, { V, 8 }, { S, 24 } };
     static const QMap<TVel, double> kvadr
         = { { a, 4 }, { b, 2 }, { c, 3 }, { u, 5.385 }, { V, 24 }, { S, 52 } };
-    THodnoty vysledek;
-    for (TVel v : Veliciny)
-        vysledek.append({ v, (Typ == Kvadr ? kvadr : krychle)[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty((Typ == Kvadr ? kvadr : krychle), Veliciny);
 }
 
 TPripravek::TPripravek()

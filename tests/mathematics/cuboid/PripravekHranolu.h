@@ -36,15 +36,7 @@ struct TPripravek : obrazec_test::TPripravek<TListHranol, TVel>
 };
 
 // The base of the sheet's test classes.
-class TTest : public obrazec_test::TTest
-{
-protected:
-    TPripravek F;
-
-    bool Otevrit() override { return F.Otevrit(); }
-    bool Obnovit() override { return F.Obnovit(); }
-    void Zavrit() override { F.Zavrit(); }
-};
+using TTest = obrazec_test::TTestListu<TPripravek>;
 
 } // namespace hranol_test
 

@@ -192,10 +192,7 @@ private Q_SLOTS:
         QVERIFY((m.*metoda)(typ, varianta));
         PRESNE(m.*pole, ocekavano);
         // Only its own field is written, and no box is shown (cleanup checks).
-        for (TPoleH p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // A pair of shape and variant that a method does not list: nothing written, nothing shown.

@@ -1,11 +1,9 @@
 #include "frame/ChranenyVypocet.h"
 #include "frame/HlavniRozhrani.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/cuboid/HranolL.h"
 #include "platform/Exception.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -20,16 +18,14 @@
 
 using namespace hranol_test;
 using Matematika::StrankaHranol;
-using platform::FontStyle;
-using platform::FontStyleFlag;
 
 namespace {
 
 // The lines of each button's priority list by shape, in their order (the inputs of each); the
 // hints and the underline chains name the same combinations in the same order.
-const QList<std::tuple<int, TVel, QList<QList<TVel>>>> &Seznamy()
+const obrazec_test::TSeznamy<TVel> &Seznamy()
 {
-    static const QList<std::tuple<int, TVel, QList<QList<TVel>>>> seznamy = {
+    static const obrazec_test::TSeznamy<TVel> seznamy = {
         { Krychle, a, { { b }, { c }, { u }, { V }, { S } } },
         { Kvadr, a, { { b, c, u }, { b, c, V }, { b, c, S } } },
         { Krychle, b, { { a }, { c }, { u }, { V }, { S } } },
@@ -44,15 +40,6 @@ const QList<std::tuple<int, TVel, QList<QList<TVel>>>> &Seznamy()
         { Kvadr, S, { { a, b, c } } },
     };
     return seznamy;
-}
-
-// No field marked.
-QMap<TVel, TRole> Neoznacene()
-{
-    QMap<TVel, TRole> role;
-    for (TVel v : Vsechny)
-        role[v] = TRole::Zadna;
-    return role;
 }
 
 } // namespace
@@ -84,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(c)));
         QTest::keyClicks(F.Pole(c), QStringLiteral("1"));
         QVERIFY(!StrankaHranol.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
     }
 
     // Each line of both shapes' priority lists wins over the lines after it: its inputs and those
@@ -227,7 +214,7 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaHranol.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
@@ -254,7 +241,7 @@ private Q_SLOTS:
         const auto obnovit = qScopeGuard([] { modely::VnucenaChyba = nullptr; });
         obrazec_test::OveritChybuModelu([this, vysledek] { F.Tlacitko(vysledek)->click(); });
         QCOMPARE(F.Pole(vysledek)->displayText(), QString());
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         QVERIFY(!StrankaHranol.SpravnyVysledek);
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
@@ -264,10 +251,7 @@ private Q_SLOTS:
     // not used, the result. A variant without a line marks the result alone.
     void znaceni_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<TVel>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<TVel>>("vstupy");
+        obrazec_test::SloupceZnaceni<TVel>();
         const QList<std::tuple<TVel, quint16, QList<TVel>>> tabulka = {
             { a, 11, { b } },
             { a, 12, { c } },
@@ -314,65 +298,19 @@ private Q_SLOTS:
         QTest::newRow("cube, a, v8: result only") << Krychle << a << quint16(8) << QList<TVel> {};
         QTest::newRow("cuboid, V, v5: result only") << Kvadr << V << quint16(5) << QList<TVel> {};
     }
-    void znaceni()
-    {
-        QFETCH(int, typ);
-        QFETCH(TVel, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<TVel>, vstupy);
-        F.Typ(typ);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaHranol.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Typ(Kvadr);
-        F.Vyplnit({ { a, 2 }, { b, 3 }, { c, 4 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 52.0);
-        F.Oznaceno(F.Role(S, { a, b, c }));
-        QVERIFY(StrankaHranol.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(Kvadr, { { a, 2 }, { b, 3 }, { c, 4 } }, S, 52.0, { a, b, c }); }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { b, 3 } });
-        F.Tlacitko(V)->click();
-        PRESNE(F.Pole(V)->value(), 27.0);
-        QVERIFY(StrankaHranol.SpravnyVysledek);
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C11"))->SpravnyVysledek());
-        F.Oznaceno(Neoznacene());
-    }
+    void bezBarev() { F.OveritBezBarev(Krychle, { { b, 3 } }, V, 27.0); }
 
     // Each condition of the underline chains underlines its button from its inputs alone; the
     // cube's "one of two sides" by either side.
-    void podminky_data()
-    {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<TVel>("tlacitko");
-        QTest::addColumn<QList<TVel>>("vyplnene");
-        for (const auto &[typ, tlacitko, podminky] : Seznamy()) {
-            for (int i = 0; i < podminky.size(); ++i)
-                QTest::addRow("%s, %s, condition %d", NazevTypu(typ), Nazev(tlacitko), i + 1)
-                    << typ << tlacitko << podminky[i];
-        }
-    }
-    void podminky()
-    {
-        QFETCH(int, typ);
-        QFETCH(TVel, tlacitko);
-        QFETCH(QList<TVel>, vyplnene);
-        F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        QVERIFY(F.Tlacitko(tlacitko)->isUnderlined());
-    }
+    void podminky_data() { obrazec_test::RadkyPodminek(Seznamy(), NazevTypu, Nazev); }
+    void podminky() { F.OveritPodminku(Hodnoty); }
 
     // The buttons underlined by shape and filled fields.
     void podtrzeni_data()
@@ -456,7 +394,7 @@ private Q_SLOTS:
         const QByteArray krychle = F.List->imgHranoly->svg();
         F.Typ(Kvadr);
         QVERIFY(!StrankaHranol.SpravnyVysledek);
-        F.Oznaceno(Neoznacene());
+        F.Neoznaceno();
         PRESNE(F.Pole(a)->value(), 2.0);
         PRESNE(F.Pole(V)->value(), 8.0);
         QVERIFY(F.List->imgHranoly->svg() != krychle);

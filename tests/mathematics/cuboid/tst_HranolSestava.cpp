@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QTest>
-#include <QToolButton>
 
 using namespace hranol_test;
 using Matematika::StrankaHranol;
@@ -42,22 +40,8 @@ private Q_SLOTS:
             { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, vychozi },
             { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
         };
-        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1418);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1418);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1418);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
-            QVERIFY(F.Pole(v)->zeroEmpty());
-        }
+        for (const auto &[v, titulek, jednotka, konverze, barva] : radky)
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v), { titulek, jednotka, konverze, barva }, 1418);
         // One bar for the sides, one for the diagonal.
         QList<QColor> pruhy;
         for (const QFrame *pruh : F.List->findChildren<QFrame *>()) {
@@ -109,22 +93,9 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C11"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (TVel v : Vsechny)
-            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        const int radek = static_cast<int>(Vsechny.indexOf(vysledek)) + 1;
-        QCOMPARE(s.rllblHodnota(radek)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radek)->caption(), F.Pole(vysledek)->displayText());
-        QCOMPARE(s.rllblHodnota(static_cast<int>(Vsechny.indexOf(nepouzite)) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("hranol_%1").arg(typ));
+        F.OveritSestavu(titulek, Vsechny, vysledek, nepouzite, QStringLiteral("hranol_%1").arg(typ));
+        QCOMPARE(ReportForm->rllblHodnota(static_cast<int>(Vsechny.indexOf(vysledek)) + 1)->caption(),
+            F.Pole(vysledek)->displayText());
     }
 
     // The print action prints the same report without preview; without a result both refuse.

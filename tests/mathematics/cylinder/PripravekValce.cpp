@@ -19,10 +19,7 @@ THodnoty Hodnoty(const QList<TV> &Veliciny)
 {
     static const QMap<TV, double> hodnoty = { { D, 10 }, { d, 4 }, { R, 5 }, { r, 2 }, { h, 8 }, { t, 3 },
         { Sp, 351.858 }, { V, 527.788 }, { S, 483.805 } };
-    THodnoty vysledek;
-    for (TV v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek()

@@ -223,10 +223,7 @@ private Q_SLOTS:
         QVERIFY((m.*metoda)(typ, varianta));
         PRESNE(m.*pole, ocekavano);
         // Only its own field is written.
-        for (TPoleV p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // A pair of shape and variant that a method does not serve: nothing written, nothing shown.

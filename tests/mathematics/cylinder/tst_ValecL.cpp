@@ -152,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(h)));
         QTest::keyClicks(F.Pole(h), vyska);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
         QCOMPARE(F.Podtrzene(), (QList<TV> { D, R, Sp, V, S }));
         F.Tlacitko(V)->click();
         PRESNE(F.Pole(V)->value(), 196.35); // π · 10² / 4 · 2.5, by D (v1)
@@ -276,7 +276,7 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
@@ -285,10 +285,7 @@ private Q_SLOTS:
     // result and still makes it the valid result.
     void znaceni_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<TV>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<TV>>("vstupy");
+        obrazec_test::SloupceZnaceni<TV>();
         for (const TRadek &z : Varianty())
             QTest::addRow("%s %s, v%d", NazevTypu(z.Typ), Nazev(z.Vysledek), z.Cislo)
                 << z.Typ << z.Vysledek << z.Cislo << z.Vstupy;
@@ -297,30 +294,11 @@ private Q_SLOTS:
         QTest::newRow("hollow t, v3: result only") << TypDuty << t << quint16(3) << QList<TV> {};
         QTest::newRow("solid h, v17: result only") << TypPlny << h << quint16(17) << QList<TV> {};
     }
-    void znaceni()
-    {
-        QFETCH(int, typ);
-        QFETCH(TV, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<TV>, vstupy);
-        F.Typ(typ);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaValec.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Typ(TypDuty);
-        F.Vyplnit({ { D, 20 }, { d, 10 } });
-        F.Tlacitko(t)->click();
-        PRESNE(F.Pole(t)->value(), 5.0);
-        F.Oznaceno(F.Role(t, { D, d }));
-        QVERIFY(StrankaValec.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(TypDuty, { { D, 20 }, { d, 10 } }, t, 5.0, { D, d }); }
 
     // Every line's inputs alone underline its button on its shape.
     void podtrzeniRadku_data()
@@ -464,7 +442,7 @@ private Q_SLOTS:
         PRESNE(Valec::Model.Tloustka, 3.0);
         // Any edit resets every field, the disabled ones too.
         pripravek::Zadat(F.Pole(h), 9);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
         F.Typ(TypDuty);
         for (TV v : { d, r, t }) {
             QVERIFY2(F.Tlacitko(v)->isEnabled(), Nazev(v));
@@ -485,21 +463,13 @@ private Q_SLOTS:
         QVERIFY(StrankaValec.SpravnyVysledek);
         F.Typ(TypPlny);
         QVERIFY(!StrankaValec.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
         QCOMPARE(F.Podtrzene(), QList<TV> { R });
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { D, 2 }, { h, 1 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 12.566);
-        QVERIFY(StrankaValec.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
-    }
+    void bezBarev() { F.OveritBezBarev(TypPlny, { { D, 2 }, { h, 1 } }, S, 12.566); }
 };
 
 PELVANT_TEST(tst_ValecL)

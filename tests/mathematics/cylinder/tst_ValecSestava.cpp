@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -43,11 +42,8 @@ private Q_SLOTS:
             { V, "Objem", "mm³", TJednotkaPole::MilimetrKrychlovy, text },
             { S, "Obsah povrchu", "mm²", TJednotkaPole::MilimetrCtverecny, text },
         };
-        for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            F.OveritRadek(v, 1420, titulek, jednotka, konverze);
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QVERIFY(F.Pole(v)->zeroEmpty());
-        }
+        for (const auto &[v, titulek, jednotka, konverze, barva] : radky)
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v), { titulek, jednotka, konverze, barva }, 1420);
         QCOMPARE(F.Tlacitko(D)->objectName(), QStringLiteral("bbValecPrumer"));
         QCOMPARE(F.Pole(Sp)->objectName(), QStringLiteral("jvceValecObsahPlaste"));
         QCOMPARE(F.List->JednotkaPrvek(V)->objectName(), QStringLiteral("sbValecObjem"));
@@ -93,21 +89,7 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C12"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (TV v : radky)
-            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radky.indexOf(R) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("valec_%1").arg(typ));
+        F.OveritSestavu(titulek, radky, vysledek, R, QStringLiteral("valec_%1").arg(typ));
     }
 
     // The RTF print set: the head, the shape, the fields that are filled, enabled and used, in

@@ -18,10 +18,7 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
 {
     static const QMap<V, double> hodnoty
         = { { D, 20 }, { d, 10 }, { a, 10 }, { b, 5 }, { O, 48.442 }, { S, 157.08 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek()

@@ -36,14 +36,10 @@ struct TPripravek : obrazec_test::TPripravek<TListElipsa, V>
 };
 
 // The base of the sheet's test classes; no balloon is showing when a test starts.
-class TTest : public obrazec_test::TTest
+class TTest : public obrazec_test::TTestListu<TPripravek>
 {
 protected:
-    TPripravek F;
-
-    bool Otevrit() override { return F.Otevrit(); }
     bool Obnovit() override;
-    void Zavrit() override { F.Zavrit(); }
 };
 
 } // namespace elipsa_test

@@ -110,10 +110,7 @@ private Q_SLOTS:
         QVERIFY((m.*metoda)(varianta));
         PRESNE(m.*pole, ocekavano);
         // Only its own field is written.
-        for (TPoleE p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // Plain doubles: an infinity or NaN is written as a result, silently.

@@ -248,49 +248,25 @@ private Q_SLOTS:
     // the result; a variant without a line marks the result alone.
     void znaceni_data()
     {
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<V>>("vstupy");
+        obrazec_test::SloupceZnaceni<V>();
         for (const auto &[vysledek, prvni, druha] : Varianty()) {
-            QTest::addRow("%s, v1", Nazev(vysledek)) << vysledek << quint16(1) << prvni;
-            QTest::addRow("%s, v2", Nazev(vysledek)) << vysledek << quint16(2) << druha;
+            QTest::addRow("%s, v1", Nazev(vysledek)) << 0 << vysledek << quint16(1) << prvni;
+            QTest::addRow("%s, v2", Nazev(vysledek)) << 0 << vysledek << quint16(2) << druha;
         }
-        QTest::newRow("S, v3: result only") << S << quint16(3) << QList<V> {};
+        QTest::newRow("S, v3: result only") << 0 << S << quint16(3) << QList<V> {};
     }
-    void znaceni()
-    {
-        QFETCH(V, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<V>, vstupy);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaElipsa.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Vyplnit({ { D, 20 }, { d, 10 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 157.08);
-        F.Oznaceno(F.Role(S, { D, d }));
-        QVERIFY(StrankaElipsa.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(0, { { D, 20 }, { d, 10 } }, S, 157.08, { D, d }); }
 
     // Without colouring a result above zero is shown unmarked and stays printable; the perimeter
     // from the axes still warns.
     void bezBarev()
     {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { D, 20 }, { d, 10 } });
-        F.Tlacitko(O)->click();
-        PRESNE(F.Pole(O)->value(), 47.124);
-        QVERIFY(StrankaElipsa.SpravnyVysledek);
+        F.OveritBezBarev(0, { { D, 20 }, { d, 10 } }, O, 47.124);
         QVERIFY(F.List->lblElipsaZaokrouhleni->isVisible());
-        for (V v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
     }
 
     // Each condition of the underline chains underlines its button from its inputs alone.

@@ -2,7 +2,6 @@
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -85,23 +84,10 @@ private Q_SLOTS:
         QFETCH(V, nepouzite);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C09"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), QStringLiteral("Elipsa"));
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (V v : Vsechny)
-            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        QCOMPARE(s.rllblHodnota(static_cast<int>(vysledek) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(static_cast<int>(nepouzite) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QCOMPARE(s.rllblJednotka(6)->caption(), QStringLiteral("mm²"));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QVERIFY(s.rlimgTvorba->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("elipsa_%1").arg(static_cast<int>(vysledek)));
+        F.OveritSestavu(QStringLiteral("Elipsa"), Vsechny, vysledek, nepouzite,
+            QStringLiteral("elipsa_%1").arg(static_cast<int>(vysledek)));
+        QCOMPARE(ReportForm->rllblJednotka(6)->caption(), QStringLiteral("mm²"));
+        QVERIFY(ReportForm->rlimgTvorba->isEmpty());
     }
 
     // The RTF print set: the head, the fields that are filled and used, and the perimeter always,

@@ -15,10 +15,7 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
 {
     static const QMap<V, double> hodnoty = { { a, 10 }, { n, 6 }, { R, 10 }, { r, 8.66 }, { alfa, 60 },
         { omega, 120 }, { O, 60 }, { S, 259.808 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek()
@@ -51,14 +48,6 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
               { r, &P::ObarveniPolomerV }, { alfa, &P::ObarveniUhelA }, { omega, &P::ObarveniUhelW },
               { O, &P::ObarveniObvod }, { S, &P::ObarveniObsah } };
     (Matematika::StrankaPravidelnyMnohouhelnik.*metody[Velicina])(Varianta);
-}
-
-void TPripravek::Neoznaceno() const
-{
-    QMap<V, TRole> role;
-    for (V v : Vsechny)
-        role[v] = TRole::Zadna;
-    Oznaceno(role);
 }
 
 } // namespace mnohouhelnik_test

@@ -46,8 +46,6 @@ struct TPripravek : obrazec_test::TPripravek<TListPravidelnyMnohouhelnik, V>
     double Hodnota(V Velicina) const { return pripravek::Hodnota(Pole(Velicina)); }
     // The page logic's marking of Velicina after variant Varianta.
     void Oznacit(V Velicina, quint16 Varianta) const;
-    // Checks that no field carries a mark.
-    void Neoznaceno() const;
 };
 
 // The base of the sheet's test classes.

@@ -136,10 +136,7 @@ private Q_SLOTS:
         QVERIFY((m.*metoda)(varianta));
         PRESNE(m.*pole, ocekavano);
         // Only its own field is written.
-        for (TPoleM p : Vsechna) {
-            if (p != pole)
-                PRESNE(m.*p, Model(vstupy).*p);
-        }
+        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
     }
 
     // Variant 0 and the first one past a method's last: no field written, nothing shown.

@@ -375,15 +375,8 @@ private Q_SLOTS:
     void barvy_data() { obrazec_test::SloupceBarev(); }
     void barvy()
     {
-        obrazec_test::NastavitBarvy();
-        F.Vyplnit({ { alfa, 60 } });
-        F.Tlacitko(n)->click();
-        PRESNE(F.Hodnota(n), 6.0);
-        F.Oznaceno(F.Role(n, { alfa }));
-        F.Vyplnit({ { n, 6 } });
-        F.Tlacitko(alfa)->click();
-        F.Oznaceno(F.Role(alfa, { n }));
-        QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
+        F.OveritBarvy(0, { { alfa, 60 } }, n, 6.0, { alfa });
+        F.OveritBarvy(0, { { n, 6 } }, alfa, 60.0, { n });
     }
 
     // Without colouring a result above two sides is shown unmarked and stays printable; two

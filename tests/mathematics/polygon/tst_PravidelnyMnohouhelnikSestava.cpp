@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/Report.h"
@@ -117,12 +116,8 @@ private Q_SLOTS:
         ReportForm->rllblSymbolRadku(9)->setCaption(QStringLiteral("(g)"));
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C07"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), QStringLiteral("Pravidelný mnohoúhelník"));
         const QString mm = QStringLiteral("mm"), stupen = QStringLiteral("°");
-        obrazec_test::OveritRadkySestavy(s,
+        obrazec_test::OveritSestavu(*F.Okno, "C07", QStringLiteral("Pravidelný mnohoúhelník"),
             {
                 { QStringLiteral("Strana (a)"), QString(), F.Pole(a), mm },
                 { QStringLiteral("Počet stran"), QString(), F.Pole(n), QString() },
@@ -132,7 +127,9 @@ private Q_SLOTS:
                 { QStringLiteral("Úhel"), QStringLiteral("(w)"), F.Pole(omega), stupen },
                 { QStringLiteral("Obvod"), QString(), F.Pole(O), mm },
                 { QStringLiteral("Obsah"), QString(), F.Pole(S), QStringLiteral("mm²") },
-            });
+            },
+            0, 0, QStringLiteral("mnohouhelnik_%1").arg(QTest::currentDataTag()));
+        const TReportForm &s = *ReportForm;
         for (int i = 0; i < Vsechny.size(); ++i) {
             const V v = Vsechny[i];
             const report::FontStyles styl = v == vysledek ? report::FontStyles(report::FontStyle::Bold)
@@ -142,9 +139,6 @@ private Q_SLOTS:
         }
         QCOMPARE(s.rllblHodnota(2)->caption(),
             QString(pocet).replace(QLatin1Char(' '), QLocale().groupSeparator()));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("mnohouhelnik_%1").arg(QTest::currentDataTag()));
     }
 
     // Without a result the preview and the print are refused.

@@ -1,22 +1,11 @@
 #include "tests/mathematics/rectangle/PripravekPravouhelniku.h"
 
-#include "frame/NahledF.h"
-#include "frame/ObrazekF.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "shell/HlavniF.h"
+#include "tests/mathematics/PripravekObrazce.h"
 
 namespace pravouhelnik_test {
-
-namespace {
-
-constexpr convar::TColor Spocitana = 0x0080FF80;
-constexpr convar::TColor Nepocitana = 0x008080FF;
-
-} // namespace
 
 const char *Nazev(V Velicina)
 {
@@ -28,10 +17,7 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
 {
     static const QMap<V, double> hodnoty
         = { { a, 3 }, { b, 4 }, { u, 5 }, { R, 2.5 }, { r, 1.5 }, { O, 14 }, { S, 12 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek() = default;
@@ -39,22 +25,14 @@ TPripravek::~TPripravek() = default;
 
 bool TPripravek::Otevrit()
 {
-    if (!FormObrazek)
-        FormObrazek = new TFormObrazek();
-    if (!FormNahled)
-        FormNahled = new TFormNahled();
-    Okno = pripravek::Okno(false);
-    if (!Okno)
-        return false;
-    List = pripravek::Otevrit<TListPravouhelnik>(*Okno, "aPravouhelnik", "tsPravouhelnik");
+    Okno = obrazec_test::OtevritOkno("aPravouhelnik", "tsPravouhelnik");
+    List = Okno ? qobject_cast<TListPravouhelnik *>(Okno->List(QStringLiteral("tsPravouhelnik"))) : nullptr;
     return List != nullptr;
 }
 
 void TPripravek::Zavrit()
 {
-    FormObrazek->hide();
-    pripravek::Zavrit(Okno);
-    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    obrazec_test::ZavritOkno(Okno);
 }
 
 platform::NumericEdit *TPripravek::Pole(V Velicina) const
@@ -85,7 +63,7 @@ QList<V> TPripravek::Vstupy() const
 {
     QList<V> vstupy;
     for (V v : Vsechny) {
-        if (platform::fieldBackground(Pole(v)) == platform::toQColor(pripravek::Vstup))
+        if (obrazec_test::JeVstup(Pole(v)))
             vstupy.append(v);
     }
     return vstupy;
@@ -93,28 +71,8 @@ QList<V> TPripravek::Vstupy() const
 
 void TPripravek::Oznaceno(const QMap<V, TRole> &Role) const
 {
-    for (auto it = Role.begin(); it != Role.end(); ++it) {
-        convar::TColor barva = platform::colors::clWindow;
-        platform::FontStyle styl;
-        switch (it.value()) {
-        case TRole::Vstup:
-            barva = pripravek::Vstup;
-            break;
-        case TRole::Nepouzite:
-            barva = Nepocitana;
-            styl = platform::FontStyleFlag::StrikeOut;
-            break;
-        case TRole::Vysledek:
-            barva = Spocitana;
-            styl = platform::FontStyleFlag::Bold;
-            break;
-        case TRole::Zadna:
-            break;
-        }
-        const QByteArray nazev = Nazev(it.key());
-        QVERIFY2(platform::fieldBackground(Pole(it.key())) == platform::toQColor(barva), nazev);
-        QVERIFY2(platform::fontStyle(Pole(it.key())) == styl, nazev);
-    }
+    for (auto it = Role.begin(); it != Role.end(); ++it)
+        obrazec_test::OveritZnaceni(Pole(it.key()), it.value(), Nazev(it.key()));
 }
 
 } // namespace pravouhelnik_test

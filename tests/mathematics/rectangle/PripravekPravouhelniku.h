@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mathematics/rectangle/PravouhelnikL.h"
-#include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 
 #include <QList>
 #include <QMap>
@@ -33,8 +33,7 @@ const char *Nazev(V Velicina);
 // The fields of a 3 × 4 rectangle (r 1.5 for the square): any formula gives a value above zero.
 THodnoty Hodnoty(const QList<V> &Veliciny);
 
-// How a field is marked: as an input, as not used, as the result, or not at all.
-enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
+using obrazec_test::TRole;
 
 // A line of the marking tables as a test row: the shape that chooses it, the inputs and the
 // fields it leaves alone (every other field is marked as not used).
@@ -70,7 +69,7 @@ struct TPripravek
     void Oznacit(V Velicina, quint16 Varianta) const;
     // The fields marked as inputs, in the order of the quantities.
     QList<V> Vstupy() const;
-    // Checks the mark of each field of Role.
+    // Checks the mark of each field of Role (see obrazec_test::OveritZnaceni).
     void Oznaceno(const QMap<V, TRole> &Role) const;
 };
 

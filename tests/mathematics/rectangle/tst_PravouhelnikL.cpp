@@ -2,8 +2,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/rectangle/PravouhelnikL.h"
-#include "platform/widgets/Colors.h"
-#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -314,44 +312,18 @@ private Q_SLOTS:
     }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
-    void barvy_data()
-    {
-        QTest::addColumn<int>("obarvovat");
-        QTest::addColumn<bool>("vychozi");
-        for (int o : { 0, 1, 2 }) {
-            QTest::addRow("colouring %d, default colours", o) << o << true;
-            QTest::addRow("colouring %d, user colours", o) << o << false;
-        }
-    }
+    void barvy_data() { obrazec_test::SloupceBarev(); }
     void barvy()
     {
-        QFETCH(int, obarvovat);
-        QFETCH(bool, vychozi);
-        convar::Obarvovat = quint8(obarvovat);
-        if (!vychozi) {
-            convar::HodnotySpocitane = 0x0000FF00;
-            convar::HodnotyNepocitane = 0x000000FF;
-        }
+        obrazec_test::NastavitBarvy();
         F.Typ(1);
         F.Vyplnit({ { a, 3 }, { b, 4 } });
         F.Tlacitko(S)->click();
         PRESNE(F.Pole(S)->value(), 12.0);
-        for (V v : Vsechny) {
-            const convar::TColor barva = v == S ? convar::HodnotySpocitane
-                : (v == a || v == b)            ? convar::HodnotyVstupu
-                                                : convar::HodnotyNepocitane;
-            const FontStyle styl = !vychozi || v == a || v == b ? FontStyle()
-                : v == S                                        ? FontStyle(FontStyleFlag::Bold)
-                                                                : FontStyle(FontStyleFlag::StrikeOut);
-            const QByteArray nazev = F.Pole(v)->objectName().toUtf8();
-            QVERIFY2(platform::fontStyle(F.Pole(v)) == styl, nazev);
-            QVERIFY2(platform::fieldTextColor(F.Pole(v))
-                    == platform::toQColor(obarvovat == 0 ? barva : platform::colors::clWindowText),
-                nazev);
-            QVERIFY2(platform::fieldBackground(F.Pole(v))
-                    == platform::toQColor(obarvovat == 1 ? barva : platform::colors::clWindow),
-                nazev);
-        }
+        QMap<V, TRole> role;
+        for (V v : Vsechny)
+            role[v] = v == S ? TRole::Vysledek : (v == a || v == b) ? TRole::Vstup : TRole::Nepouzite;
+        F.Oznaceno(role);
         QVERIFY(StrankaPravouhelnik.SpravnyVysledek);
     }
 

@@ -4,10 +4,8 @@
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
 #include "frame/Tisk.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
-#include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -17,8 +15,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -107,34 +103,12 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C04"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        for (int n = 1; n <= 23; ++n) {
-            const QByteArray radek = QByteArray::number(n);
-            if (n > radky.size()) {
-                QVERIFY2(s.rllblText(n)->caption().isEmpty(), radek);
-                QVERIFY2(s.rllblHodnota(n)->caption().isEmpty(), radek);
-                continue;
-            }
-            const V v = radky[n - 1];
-            QCOMPARE(s.rllblText(n)->caption(), F.Tlacitko(v)->text());
-            QCOMPARE(s.rllblHodnota(n)->caption(), F.Pole(v)->displayText());
-            QCOMPARE(s.rllblHodnota(n)->fontStyle(), report::fontStyleOf(F.Pole(v)->font()));
-            QCOMPARE(s.rllblJednotka(n)->caption(), F.List->Jednotka(v));
-            QVERIFY2(s.rllblSymbolRadku(n)->caption().isEmpty(), radek);
-        }
-        const int rVysledku = static_cast<int>(radky.indexOf(vysledek)) + 1;
-        QCOMPARE(s.rllblHodnota(rVysledku)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radky.indexOf(u) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("pravouhelnik_%1.pdf").arg(typ));
-        QString chyba;
-        QVERIFY2(s.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QList<obrazec_test::TRadekSestavy> ocekavane;
+        for (V v : radky)
+            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
+        obrazec_test::OveritSestavu(*F.Okno, "C04", titulek, ocekavane,
+            static_cast<int>(radky.indexOf(vysledek)) + 1, static_cast<int>(radky.indexOf(u)) + 1,
+            QStringLiteral("pravouhelnik_%1").arg(typ));
     }
 
     // The RTF print set: the head, the shape, the fields that are filled, enabled and used, the

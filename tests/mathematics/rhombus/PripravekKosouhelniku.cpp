@@ -21,10 +21,7 @@ THodnoty Hodnoty(int Typ, const QList<V> &Veliciny)
         { q, 8.452 }, { r, 3.83 }, { al, 50 }, { be, 130 }, { O, 40 }, { S, 76.604 } };
     static const QMap<V, double> kosodelnik = { { a, 5 }, { b, 3 }, { h, 2.298 }, { p, 7.3 }, { q, 3.836 },
         { r, 1 }, { al, 50 }, { be, 130 }, { O, 16 }, { S, 11.49 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, (Typ == Kosodelnik ? kosodelnik : kosoctverec)[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty((Typ == Kosodelnik ? kosodelnik : kosoctverec), Veliciny);
 }
 
 TPripravek::TPripravek()

@@ -17,7 +17,6 @@
 using namespace kosouhelnik_test;
 using Matematika::StrankaKosouhelnik;
 using platform::FontStyle;
-using platform::FontStyleFlag;
 
 // The rhombus and rhomboid sheet in the real main window, with the shell's three decimal places:
 // the priority lists, the marking and underline tables and the hints as the user meets them.
@@ -256,10 +255,7 @@ private Q_SLOTS:
     // (both for the lines of both shapes): the inputs, every other field not used, the result.
     void znaceni_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<V>>("vstupy");
+        obrazec_test::SloupceZnaceni<V>();
         constexpr int K = Kosoctverec, D = Kosodelnik, Oba = -2;
         const QList<std::tuple<int, V, quint16, QList<V>>> tabulka = {
             { K, a, 1, { h, al } },
@@ -382,53 +378,20 @@ private Q_SLOTS:
         // A variant without a line: the result alone.
         QTest::newRow("rhombus, O, v1: result only") << K << O << quint16(1) << QList<V> {};
     }
-    void znaceni()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<V>, vstupy);
-        F.Typ(Kosoctverec);
-        F.Vyplnit({});
-        F.Typ(typ);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Typ(Kosodelnik);
-        F.Vyplnit({ { a, 3 }, { b, 4 } });
-        F.Tlacitko(O)->click();
-        PRESNE(F.Pole(O)->value(), 14.0);
-        F.Oznaceno(F.Role(O, { a, b }));
-        QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(Kosodelnik, { { a, 3 }, { b, 4 } }, O, 14.0, { a, b }); }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { a, 2 } });
-        F.Tlacitko(O)->click();
-        PRESNE(F.Pole(O)->value(), 8.0);
-        QVERIFY(StrankaKosouhelnik.SpravnyVysledek);
-        for (V v : Vsechny)
-            QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
-    }
+    void bezBarev() { F.OveritBezBarev(Kosoctverec, { { a, 2 } }, O, 8.0); }
 
     // Each condition of the underline chains underlines its button from its inputs alone.
     void podminky_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<V>("tlacitko");
-        QTest::addColumn<QList<V>>("vyplnene");
         constexpr int K = Kosoctverec, D = Kosodelnik;
-        const QList<std::tuple<int, V, QList<QList<V>>>> retezy = {
+        const obrazec_test::TSeznamy<V> retezy = {
             { K, a,
                 { { h, al }, { h, be }, { p, al }, { q, be }, { q, al }, { p, be }, { r, al }, { r, be },
                     { al, S }, { be, S }, { O }, { b }, { h, S } } },
@@ -459,21 +422,9 @@ private Q_SLOTS:
             { K, S, { { a, al }, { b, al }, { a, be }, { b, be }, { b, h }, { p, q }, { a, h } } },
             { D, S, { { a, b, al }, { a, b, be }, { a, h } } },
         };
-        for (const auto &[typ, tlacitko, podminky] : retezy) {
-            for (int i = 0; i < podminky.size(); ++i)
-                QTest::addRow("%s, %s, condition %d", NazevTypu(typ), Nazev(tlacitko), i + 1)
-                    << typ << tlacitko << podminky[i];
-        }
+        obrazec_test::RadkyPodminek(retezy, NazevTypu, Nazev);
     }
-    void podminky()
-    {
-        QFETCH(int, typ);
-        QFETCH(V, tlacitko);
-        QFETCH(QList<V>, vyplnene);
-        F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        QVERIFY(F.Tlacitko(tlacitko)->isUnderlined());
-    }
+    void podminky() { F.OveritPodminku(Hodnoty); }
 
     // The buttons underlined by shape and filled fields.
     void podtrzeni_data()

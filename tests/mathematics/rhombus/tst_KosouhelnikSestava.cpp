@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -47,9 +46,7 @@ private Q_SLOTS:
             { S, "Obsah", "mm²", TJednotkaPole::MilimetrCtverecny, vychozi },
         };
         for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
-            F.OveritRadek(v, 1408, titulek, jednotka, konverze);
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText), barva);
-            QVERIFY(F.Pole(v)->zeroEmpty());
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v), { titulek, jednotka, konverze, barva }, 1408);
             QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
         }
         QCOMPARE(F.List->rgpKosouhelnik->objectName(), QStringLiteral("rgpKosouhelnik"));
@@ -101,27 +98,8 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(hodnoty);
         F.Tlacitko(vysledek)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C05"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (V v : radky) {
-            const bool uhel = v == al || v == be;
-            ocekavane.append({ uhel ? QStringLiteral("Úhel") : F.Tlacitko(v)->text(),
-                v == al       ? QStringLiteral("(a)")
-                    : v == be ? QStringLiteral("(b)")
-                              : QString(),
-                F.Pole(v), F.List->Jednotka(v) });
-        }
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        QCOMPARE(s.rllblHodnota(radky.indexOf(vysledek) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radky.indexOf(O) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("kosouhelnik_%1").arg(typ));
+        F.OveritSestavu(titulek, radky, vysledek, O, QStringLiteral("kosouhelnik_%1").arg(typ),
+            { { al, QStringLiteral("(a)") }, { be, QStringLiteral("(b)") } });
     }
 
     // An angle's caption without "(" leaves its row's text empty; the symbol still prints.

@@ -24,10 +24,7 @@ THodnoty Hodnoty(int Typ, const QList<Vel> &Veliciny)
         { { D, 10 }, { R, 5 }, { a, 4 }, { h, 2 }, { M, 62.832 }, { V, 54.454 }, { S, 113.097 } },
         { { D, 10 }, { R, 5 }, { a, 4 }, { b, 3 }, { h, 7 }, { M, 219.911 }, { V, 454.484 }, { S, 298.451 } },
     };
-    THodnoty vysledek;
-    for (Vel v : Veliciny)
-        vysledek.append({ v, tvary[Typ].value(v) });
-    return vysledek;
+    return obrazec_test::Hodnoty(tvary[Typ], Veliciny);
 }
 
 TPripravek::TPripravek()

@@ -1,7 +1,6 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/sphere/KouleL.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
@@ -16,8 +15,6 @@
 
 using namespace koule_test;
 using Matematika::StrankaKoule;
-using platform::FontStyle;
-using platform::FontStyleFlag;
 
 namespace {
 
@@ -90,7 +87,7 @@ private Q_SLOTS:
         // Typing removes the marks and the valid result.
         QTest::keyClicks(F.Pole(R), QStringLiteral("1"));
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
     }
 
     // Each line of every shape's priority list wins over the lines after it: its inputs and those
@@ -182,7 +179,7 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
@@ -192,10 +189,7 @@ private Q_SLOTS:
     // without a line marks only the result, and still makes it the valid result.
     void znaceni_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<Vel>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<Vel>>("vstupy");
+        obrazec_test::SloupceZnaceni<Vel>();
         // Result, variant, the first shape choosing it, inputs.
         const QList<std::tuple<Vel, quint16, int, QList<Vel>>> tabulka = {
             { D, 1, Cela, { R } },
@@ -264,63 +258,21 @@ private Q_SLOTS:
         QTest::newRow("whole sphere, V, v0: result only") << Cela << V << quint16(0) << QList<Vel> {};
         QTest::newRow("zone, V, v10: result only") << Vrstva << V << quint16(10) << QList<Vel> {};
     }
-    void znaceni()
-    {
-        QFETCH(int, typ);
-        QFETCH(Vel, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<Vel>, vstupy);
-        F.Typ(typ);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Typ(Vysec);
-        F.Vyplnit(Hodnoty(Vysec, { D, h }));
-        F.Tlacitko(V)->click();
-        PRESNE(F.Pole(V)->value(), 104.72);
-        F.Oznaceno(F.Role(V, { D, h }));
-        QVERIFY(StrankaKoule.SpravnyVysledek);
-    }
+    void barvy() { F.OveritBarvy(Vysec, Hodnoty(Vysec, { D, h }), V, 104.72, { D, h }); }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { D, 10 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 314.159);
-        QVERIFY(StrankaKoule.SpravnyVysledek);
-        F.Oznaceno(F.Neoznacene());
-    }
+    void bezBarev() { F.OveritBezBarev(Cela, { { D, 10 } }, S, 314.159); }
 
     // Every combination alone underlines its button on its shape.
     void podtrzeniKombinaci_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<Vel>("tlacitko");
-        QTest::addColumn<QList<Vel>>("vyplnene");
-        for (const auto &[typ, tlacitko, kombinace] : Seznamy()) {
-            for (int i = 0; i < kombinace.size(); ++i)
-                QTest::addRow("%s, %s, combination %d", NazevTypu(typ), Nazev(tlacitko), i + 1)
-                    << typ << tlacitko << kombinace[i];
-        }
+        obrazec_test::RadkyPodminek(Seznamy(), NazevTypu, Nazev, "combination");
     }
-    void podtrzeniKombinaci()
-    {
-        QFETCH(int, typ);
-        QFETCH(Vel, tlacitko);
-        QFETCH(QList<Vel>, vyplnene);
-        F.Typ(typ);
-        F.Vyplnit(Hodnoty(typ, vyplnene));
-        QVERIFY(F.Tlacitko(tlacitko)->isUnderlined());
-    }
+    void podtrzeniKombinaci() { F.OveritPodminku(Hodnoty); }
 
     // Exactly the buttons underlined by shape and filled fields.
     void podtrzeni_data()
@@ -393,7 +345,7 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(V, { D }));
         PRESNE(F.Pole(a)->value(), 3.0);
         pripravek::Zadat(F.Pole(D), 8);
-        F.Oznaceno(F.Neoznacene());
+        F.Neoznaceno();
     }
 
     // Every hint with the sheet's captions, the two quoted among them; none where a shape has no

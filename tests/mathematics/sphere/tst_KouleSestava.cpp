@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -88,21 +87,7 @@ private Q_SLOTS:
         F.Typ(typ);
         F.Vyplnit(Hodnoty(typ, { D, a, b, h }));
         F.Tlacitko(V)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C13"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), titulek);
-        QList<obrazec_test::TRadekSestavy> ocekavane;
-        for (Vel v : radky)
-            ocekavane.append({ F.Tlacitko(v)->text(), QString(), F.Pole(v), F.List->Jednotka(v) });
-        obrazec_test::OveritRadkySestavy(s, ocekavane);
-        QCOMPARE(
-            s.rllblHodnota(radky.indexOf(V) + 1)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(radky.indexOf(S) + 1)->fontStyle(),
-            report::FontStyles(report::FontStyle::StrikeOut));
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("koule_%1").arg(typ));
+        F.OveritSestavu(titulek, radky, V, S, QStringLiteral("koule_%1").arg(typ));
     }
 
     // The picture of each shape, its window; opening the sheet again keeps the values and the

@@ -14,10 +14,7 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
 {
     static const QMap<V, double> hodnoty = { { a, 10 }, { b, 5.657 }, { c, 4 }, { d, 4.472 }, { m, 7 },
         { h, 4 }, { p, 7.211 }, { q, 8.944 }, { alfa, 63.435 }, { beta, 45 }, { O, 24.129 }, { S, 28 } };
-    THodnoty vysledek;
-    for (V v : Veliciny)
-        vysledek.append({ v, hodnoty[v] });
-    return vysledek;
+    return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
 TPripravek::TPripravek()
@@ -34,14 +31,6 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
               { p, &P::ObarveniUhloprickaP }, { q, &P::ObarveniUhloprickaQ }, { alfa, &P::ObarveniUhelA },
               { beta, &P::ObarveniUhelB }, { O, &P::ObarveniObvod }, { S, &P::ObarveniObsah } };
     (Matematika::StrankaLichobeznik.*metody[Velicina])(Varianta);
-}
-
-void TPripravek::Neoznaceno() const
-{
-    QMap<V, TRole> role;
-    for (V v : Vsechny)
-        role[v] = TRole::Zadna;
-    Oznaceno(role);
 }
 
 } // namespace lichobeznik_test

@@ -30,8 +30,6 @@ struct TPripravek : obrazec_test::TPripravek<TListLichobeznik, V>
     TPripravek();
     // The page logic's marking of Velicina after variant Varianta.
     void Oznacit(V Velicina, quint16 Varianta) const;
-    // Checks that no field is marked.
-    void Neoznaceno() const;
 };
 
 // The base of the sheet's test classes.

@@ -78,10 +78,7 @@ class tst_Lichobeznik : public QObject
         M m = Model(vstupy);
         [&] {
             QVERIFY((m.*metoda)(varianta));
-            for (TPoleL p : Vsechna) {
-                if (p != pole)
-                    PRESNE(m.*p, Model(vstupy).*p);
-            }
+            pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
         }();
         return m;
     }

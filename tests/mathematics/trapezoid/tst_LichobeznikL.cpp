@@ -147,9 +147,7 @@ private Q_SLOTS:
     // the result; a variant the quantity does not have marks the result alone.
     void znaceni_data()
     {
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<quint16>("varianta");
-        QTest::addColumn<QList<V>>("vstupy");
+        obrazec_test::SloupceZnaceni<V>();
         const QList<std::tuple<V, quint16, QList<V>>> tabulka = {
             { a, 1, { b, c, d, O } },
             { a, 2, { c, h, S } },
@@ -186,30 +184,14 @@ private Q_SLOTS:
             { S, 4, { b, m, beta } },
         };
         for (const auto &[vysledek, varianta, vstupy] : tabulka)
-            QTest::addRow("%s, v%d", Nazev(vysledek), varianta) << vysledek << varianta << vstupy;
-        QTest::newRow("O, v2: result only") << O << quint16(2) << QList<V> {};
+            QTest::addRow("%s, v%d", Nazev(vysledek), varianta) << 0 << vysledek << varianta << vstupy;
+        QTest::newRow("O, v2: result only") << 0 << O << quint16(2) << QList<V> {};
     }
-    void znaceni()
-    {
-        QFETCH(V, vysledek);
-        QFETCH(quint16, varianta);
-        QFETCH(QList<V>, vstupy);
-        F.Oznacit(vysledek, varianta);
-        QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(F.Role(vysledek, vstupy, vstupy.isEmpty() ? TRole::Zadna : TRole::Nepouzite));
-    }
+    void znaceni() { obrazec_test::OveritZnaceni(F); }
 
     // How the marks look with each way of colouring and with the default and the user's colours.
     void barvy_data() { obrazec_test::SloupceBarev(); }
-    void barvy()
-    {
-        obrazec_test::NastavitBarvy();
-        F.Vyplnit({ { a, 10 }, { c, 4 } });
-        F.Tlacitko(m)->click();
-        PRESNE(F.Pole(m)->value(), 7.0);
-        QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Oznaceno(F.Role(m, { a, c }));
-    }
+    void barvy() { F.OveritBarvy(0, { { a, 10 }, { c, 4 } }, m, 7.0, { a, c }); }
 
     // Every condition of the underline chains: its fields alone underline the button, and
     // without any one of them it is not underlined (no condition of a button holds a subset of
@@ -340,15 +322,7 @@ private Q_SLOTS:
     }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
-    void bezBarev()
-    {
-        convar::PouzivatBarvy = false;
-        F.Vyplnit({ { a, 10 }, { c, 4 }, { h, 4 } });
-        F.Tlacitko(S)->click();
-        PRESNE(F.Pole(S)->value(), 28.0);
-        QVERIFY(StrankaLichobeznik.SpravnyVysledek);
-        F.Neoznaceno();
-    }
+    void bezBarev() { F.OveritBezBarev(0, { { a, 10 }, { c, 4 }, { h, 4 } }, S, 28.0); }
 };
 
 PELVANT_TEST(tst_LichobeznikL)

@@ -2,7 +2,6 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/ObrazekF.h"
 #include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "platform/report/ReportItems.h"
@@ -15,7 +14,6 @@
 #include <QAction>
 #include <QScopeGuard>
 #include <QTest>
-#include <QToolButton>
 
 using namespace lichobeznik_test;
 using Matematika::StrankaLichobeznik;
@@ -51,22 +49,9 @@ private Q_SLOTS:
             const QString n = QString::fromLatin1(nazev);
             QCOMPARE(F.Tlacitko(v)->objectName(), QStringLiteral("bbLicho") + n);
             QCOMPARE(F.Pole(v)->objectName(), QStringLiteral("jvceLicho") + n);
-            QCOMPARE(F.Tlacitko(v)->text(), QString::fromUtf8(titulek));
-            QCOMPARE(platform::tagOf(F.Tlacitko(v)), -1);
-            QCOMPARE(platform::tagOf(F.Pole(v)), -1);
-            QCOMPARE(napoveda::KontextOf(F.Tlacitko(v)), 1410);
-            QCOMPARE(napoveda::KontextOf(F.Pole(v)), 1410);
-            auto *jednotkaTlacitko = qobject_cast<QToolButton *>(F.List->JednotkaPrvek(v));
-            QVERIFY(jednotkaTlacitko);
-            QCOMPARE(jednotkaTlacitko->objectName(), QStringLiteral("sbLicho") + n);
-            QCOMPARE(jednotkaTlacitko->text(), QString::fromUtf8(jednotka));
-            QCOMPARE(platform::tagOf(jednotkaTlacitko), 1001);
-            QCOMPARE(napoveda::KontextOf(jednotkaTlacitko), 1410);
-            QCOMPARE(hlavni::PoleJednotky(jednotkaTlacitko), F.Pole(v));
-            QCOMPARE(hlavni::JednotkaTlacitka(jednotkaTlacitko), std::optional(konverze));
-            QVERIFY(F.Pole(v)->zeroEmpty());
-            QCOMPARE(F.Tlacitko(v)->palette().color(QPalette::Active, QPalette::ButtonText),
-                barva.isValid() ? barva : text);
+            QCOMPARE(F.List->JednotkaPrvek(v)->objectName(), QStringLiteral("sbLicho") + n);
+            obrazec_test::OveritRadek(F.List->RadekVeliciny(v),
+                { titulek, jednotka, konverze, barva.isValid() ? barva : text }, 1410);
         }
         QCOMPARE(F.List->objectName(), QStringLiteral("tsLichobeznik"));
         QCOMPARE(F.List->caption(), QStringLiteral("Lichoběžník"));
@@ -109,27 +94,10 @@ private Q_SLOTS:
         QVERIFY(!pripravek::Sestava("C03").rllblText(Vsechny.size() + 1)->caption().isEmpty());
         F.Vyplnit({ { a, 10 }, { d, 5 }, { alfa, 30 }, { c, 4 }, { h, 4 } });
         F.Tlacitko(q)->click();
-        QVERIFY(VystupyStranek::Najit(QStringLiteral("C06"))->SpravnyVysledek());
-        const TReportForm &s
-            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
-        QCOMPARE(s.rllblPolozka->caption(), QStringLiteral("Lichoběžník"));
-        QList<obrazec_test::TRadekSestavy> radky;
-        for (V v : Vsechny) {
-            const bool uhel = v == alfa || v == beta;
-            radky.append({ uhel ? QStringLiteral("Úhel") : F.Tlacitko(v)->text(),
-                v == alfa       ? QStringLiteral("(a)")
-                    : v == beta ? QStringLiteral("(b)")
-                                : QString(),
-                F.Pole(v), F.List->Jednotka(v) });
-        }
-        obrazec_test::OveritRadkySestavy(s, radky);
-        QCOMPARE(s.rllblHodnota(8)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
-        QCOMPARE(s.rllblHodnota(8)->caption(), QStringLiteral("6,197"));
-        QCOMPARE(s.rllblHodnota(3)->fontStyle(), report::FontStyles(report::FontStyle::StrikeOut));
-        QCOMPARE(s.rllblHodnota(1)->fontStyle(), report::FontStyles());
-        QVERIFY(!s.rlimgZaklad->isEmpty());
-        QCOMPARE(s.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
-        obrazec_test::UlozitPdf(s, QStringLiteral("lichobeznik"));
+        F.OveritSestavu(QStringLiteral("Lichoběžník"), Vsechny, q, c, QStringLiteral("lichobeznik"),
+            { { alfa, QStringLiteral("(a)") }, { beta, QStringLiteral("(b)") } });
+        QCOMPARE(ReportForm->rllblHodnota(8)->caption(), QStringLiteral("6,197"));
+        QCOMPARE(ReportForm->rllblHodnota(1)->fontStyle(), report::FontStyles());
     }
 
     // A caption translated without "(" prints no text in its angle row; the symbol still prints.
