@@ -27,15 +27,20 @@
 #include "tables/RetezyF.h"
 #include "tables/UhelSklonuF.h"
 #include "tables/ZnackyVelicinDataF.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +67,77 @@ QStringList createdWindows()
         if (window)
             created << QString::fromLatin1(name);
     return created;
+}
+
+// The user's file of the turning cutting speeds.
+QString turningList()
+{
+    return convar::SlozkaDatAplikace() + QLatin1Char('/') + convar::NazevAplikace
+        + QStringLiteral("/rychlostis.xml");
+}
+
+// Settings that open the cutting speeds at start, whose first show reads the turning list:
+// `rows` rows in the user's file.
+void openCuttingSpeedsWithList(int rows)
+{
+    platform::RegistryStore registry;
+    QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
+    registry.writeString(QStringLiteral("PosledniPrikaz"), QStringLiteral("A01"));
+    registry.closeKey();
+    QList<platform::ListRow> content;
+    for (int i = 0; i < rows; ++i)
+        content.append({ { QStringLiteral("Popis"), QStringLiteral("Ocel %1").arg(i) },
+            { QStringLiteral("RychlostC"), QStringLiteral("120") },
+            { QStringLiteral("RychlostD"), QStringLiteral("5") } });
+    QVERIFY(platform::ListFile::save(turningList(), content).error.isEmpty());
+}
+
+// Runs the program from its start to its end; one that does not end within two minutes ends with
+// exit code 1, so a test fails instead of hanging.
+int runToTheEnd()
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(120000);
+    return Spusteni::Spustit(*qApp);
+}
+
+// Counts the paint events each message box receives.
+class BoxPaints : public QObject
+{
+public:
+    QHash<const QObject *, int> count;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QMessageBox *>(watched))
+            ++count[watched];
+        return false;
+    }
+};
+
+// What a message box showed when the user answered it.
+struct ShownBox
+{
+    QString title;
+    QString text;
+    bool okOnly = false;
+    bool visible = false;
+    bool exposed = false;
+    bool overMainWindow = false;
+    int paints = 0;
+    qsizetype colours = 0; // of the box's picture; 1 when blank
+};
+
+qsizetype distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
 }
 } // namespace
 
@@ -271,24 +347,12 @@ private Q_SLOTS:
         QFETCH(QString, window);
         constexpr int rows = 30000;
         const QString settings = platform::RegistryStore::defaultFilePath();
-        const QString list = convar::SlozkaDatAplikace() + QLatin1Char('/') + convar::NazevAplikace
-            + QStringLiteral("/rychlostis.xml");
+        const QString list = turningList();
         const auto cleanUp = qScopeGuard([&] {
             QFile::remove(settings);
             QFile::remove(list);
         });
-        {
-            platform::RegistryStore registry;
-            QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
-            registry.writeString(QStringLiteral("PosledniPrikaz"), QStringLiteral("A01"));
-            registry.closeKey();
-        }
-        QList<platform::ListRow> content;
-        for (int i = 0; i < rows; ++i)
-            content.append({ { QStringLiteral("Popis"), QStringLiteral("Ocel %1").arg(i) },
-                { QStringLiteral("RychlostC"), QStringLiteral("120") },
-                { QStringLiteral("RychlostD"), QStringLiteral("5") } });
-        QVERIFY(platform::ListFile::save(list, content).error.isEmpty());
+        openCuttingSpeedsWithList(rows);
         const QByteArray before = testsupport::readFile(list);
 
         // The window manager's close request (Alt+F4), once, to the window named.
@@ -306,18 +370,104 @@ private Q_SLOTS:
             }
         });
         user.start();
-        // A program that does not end fails the test instead of hanging it.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-        watchdog.start(120000);
-        const int result = Spusteni::Spustit(*qApp);
-        watchdog.stop();
+        const int result = runToTheEnd();
         user.stop();
         QCOMPARE(requests, 1);
         QCOMPARE(result, 0);
         QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), rows);
         QCOMPARE(testsupport::readFile(list), before);
+    }
+
+    // The window manager's close request on a full disk: every save that fails at the close shows
+    // its box, drawn over the main window with its Czech text and an OK button; the user's Enter
+    // answers it, after the last box the program ends, and the files keep every byte they had.
+    void closeOnAFullDiskShowsEachBox_data()
+    {
+        QTest::addColumn<bool>("listChanged");
+        QTest::newRow("settings") << false;
+        QTest::newRow("changed list, then settings") << true;
+    }
+    void closeOnAFullDiskShowsEachBox()
+    {
+        QFETCH(bool, listChanged);
+        const QString settings = platform::RegistryStore::defaultFilePath();
+        const QString list = turningList();
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::remove(settings);
+            QFile::remove(list);
+        });
+        openCuttingSpeedsWithList(3);
+        const QByteArray listBefore = testsupport::readFile(list);
+        const QByteArray settingsBefore = testsupport::readFile(settings);
+        QVERIFY(!settingsBefore.isEmpty());
+
+        // The program's own boxes, answered by key presses instead of the test's responder.
+        platform::setModalResponder(nullptr);
+        platform::useQtModals();
+        const auto responderBack = qScopeGuard([] {
+            platform::setMessageBoxImplementation(nullptr);
+            platform::setModalResponder(&testsupport::modals());
+        });
+        BoxPaints paints;
+        qApp->installEventFilter(&paints);
+        std::optional<testsupport::FullDisk> fullDisk;
+        QList<ShownBox> shown;
+        bool requested = false;
+        bool answering = false;
+        QTimer user;
+        user.setInterval(0);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (!requested) {
+                if (!FormHlavni || !FormHlavni->isVisible() || SouborSeznamu::NacitaSe()
+                    || SeznamRychlosti(odSoustruzeni).Radky().size() != 3)
+                    return;
+                requested = true;
+                if (listChanged)
+                    SeznamRychlosti(odSoustruzeni).Smazat(0);
+                fullDisk.emplace();
+                QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || std::exchange(answering, true))
+                return;
+            const bool exposed = QTest::qWaitForWindowExposed(box);
+            QCoreApplication::processEvents();
+            shown.append(
+                { box->windowTitle(), box->text(), box->buttons().size() == 1 && box->button(QMessageBox::Ok),
+                    box->isVisible(), exposed, FormHlavni && FormHlavni->isVisible(), paints.count.take(box),
+                    distinctColours(box->grab().toImage()) });
+            QTest::keyClick(box, Qt::Key_Return);
+            answering = false;
+        });
+        user.start();
+        const int result = runToTheEnd();
+        user.stop();
+        fullDisk.reset();
+        qApp->removeEventFilter(&paints);
+
+        QCOMPARE(result, 0);
+        QVERIFY(!FormHlavni);
+        QStringList starts;
+        if (listChanged)
+            starts << QStringLiteral("Nelze uložit soubor: rychlostis.xml.\r(");
+        starts << QStringLiteral(
+            "Nastavení programu nelze uložit do registru pod klíč "
+            "Software\\Kwerta\\Pelvantor 8.\rNázev klíče: Software\\Kwerta\\Pelvantor 8.\r(");
+        QCOMPARE(shown.size(), starts.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const ShownBox &box = shown[i];
+            QVERIFY2(box.text.startsWith(starts[i]), qPrintable(box.text));
+            QCOMPARE(box.title, QStringLiteral("Chyba"));
+            QVERIFY(box.okOnly);
+            QVERIFY(box.visible);
+            QVERIFY(box.exposed);
+            QVERIFY(box.overMainWindow);
+            QVERIFY(box.paints > 0);
+            QVERIFY(box.colours > 2);
+        }
+        QCOMPARE(testsupport::readFile(list), listBefore);
+        QCOMPARE(testsupport::readFile(settings), settingsBefore);
     }
 
     void otherExceptionsAreNotSwallowed()
