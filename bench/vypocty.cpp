@@ -1,6 +1,6 @@
 // Time of one model calculation: the median over many calls of a few typical methods of the
-// machining and triangle models, and the worst ones the program allows: the pass loop at 100 000 passes, the
-// largest tap-drill list, the drill table and a pitch circle of 9999 holes.
+// machining, triangle and figure models, and the worst ones the program allows: the pass loop at 100 000
+// passes, the largest tap-drill list, the drill table and a pitch circle of 9999 holes.
 #include "machining/chip_thickness/TloTrisky.h"
 #include "machining/cutting_power/Vykon.h"
 #include "machining/cutting_speeds/RezRychlosti.h"
@@ -10,6 +10,11 @@
 #include "machining/pre_drilling/PredvrtaniOtvoru.h"
 #include "machining/surface_quality/JakostPovrchu.h"
 #include "machining/taper/Kuzelovitost.h"
+#include "mathematics/circle/Kruh.h"
+#include "mathematics/cuboid/Hranol.h"
+#include "mathematics/cylinder/Valec.h"
+#include "mathematics/ellipse/Elipsa.h"
+#include "mathematics/sphere/Koule.h"
 #include "mathematics/triangle/Trojuhelnik.h"
 
 #include <algorithm>
@@ -127,5 +132,29 @@ int main()
         Median([&] { tr.VypocetUhelA(Trojuhelnik::trtPravouhly, 1); }, 100000));
     Vypis("triangle area by Heron's formula",
         Median([&] { tr.VypocetObsah(Trojuhelnik::trtObecny, 3); }, 100000));
+
+    // The figures' slowest formulas: an inverse cosine, the cube roots through ln and exp, the
+    // hollow cylinder's quadratic and the ellipse's square root.
+    Kruh::TKruh kr;
+    kr.Prumer = 10;
+    kr.Tetiva = 8;
+    Vypis("circular segment: angle from D and chord",
+        Median([&] { kr.VypocetUhel(Kruh::krtUsec, 7); }, 100000));
+    Koule::TKoule ko;
+    ko.Objem = 523.5987755982989;
+    Vypis("sphere: D from the volume", Median([&] { ko.VypocetPrumer(Koule::kutCela, 2); }, 100000));
+    Hranol::THranol hr;
+    hr.Objem = 27;
+    Vypis("cube: edge from the volume", Median([&] { hr.VypocetStranaA(Hranol::hrtKrychle, 3); }, 100000));
+    Valec::TValec va;
+    va.Prumer = 40;
+    va.Vyska = 10;
+    va.ObsahPlaste = 1884.9555921538758;
+    Vypis("hollow cylinder: r from D, h and the lateral area",
+        Median([&] { va.VypocetPolomerVnitrni(Valec::vatDuty, 4); }, 100000));
+    Elipsa::TElipsa el;
+    el.PoloosaHlavni = 10;
+    el.PoloosaVedlejsi = 5;
+    Vypis("ellipse: perimeter from the semi-axes", Median([&] { el.VypocetObvod(2); }, 100000));
     return 0;
 }

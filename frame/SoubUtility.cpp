@@ -57,22 +57,44 @@ bool CtiVerInfo(const QString &soubor, qint64 ukazatel, qsizetype velikost, QByt
 
 enum class TBlok { Zadny, Necitelny, Precteny };
 
+struct TNalezenyBlok
+{
+    TBlok Blok = TBlok::Zadny;
+    QByteArray Zasobnik;
+    qint64 Ukazatel = 0;
+};
+
+TNalezenyBlok HledatBlok(const QString &soubor)
+{
+    TNalezenyBlok nalez;
+    const qsizetype velikost = VelikostVerInfo(soubor, nalez.Ukazatel);
+    if (velikost > 0)
+        nalez.Blok = CtiVerInfo(soubor, nalez.Ukazatel, velikost, nalez.Zasobnik) ? TBlok::Precteny
+                                                                                  : TBlok::Necitelny;
+    return nalez;
+}
+
 // The block of a file: the running program's own file holds the block the program embeds, which
-// it knows without reading the file; any other file is searched.
+// it knows without reading the file; any other file is searched. A program built without the
+// block searches its own file once: it does not change while the program runs, and the splash
+// asks for it at every show.
 TBlok CtiBlok(const QString &soubor, QByteArray &zasobnik, qint64 &ukazatel)
 {
-    const QByteArray vlastni = versionblock::own();
-    if (!vlastni.isEmpty() && !soubor.isEmpty()
+    const bool vlastniSoubor = !soubor.isEmpty()
         && QFileInfo(soubor).canonicalFilePath()
-            == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()) {
-        zasobnik = vlastni;
-        ukazatel = -1;
-        return TBlok::Precteny;
+            == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    TNalezenyBlok nalez;
+    if (vlastniSoubor && !versionblock::own().isEmpty()) {
+        nalez = { TBlok::Precteny, versionblock::own(), -1 };
+    } else if (vlastniSoubor) {
+        static const TNalezenyBlok vlastni = HledatBlok(soubor);
+        nalez = vlastni;
+    } else {
+        nalez = HledatBlok(soubor);
     }
-    const qsizetype velikost = VelikostVerInfo(soubor, ukazatel);
-    if (velikost <= 0)
-        return TBlok::Zadny;
-    return CtiVerInfo(soubor, ukazatel, velikost, zasobnik) ? TBlok::Precteny : TBlok::Necitelny;
+    zasobnik = nalez.Zasobnik;
+    ukazatel = nalez.Ukazatel;
+    return nalez.Blok;
 }
 
 QByteArray Slova(const QList<quint32> &slova)

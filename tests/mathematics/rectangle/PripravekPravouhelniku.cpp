@@ -1,10 +1,5 @@
 #include "tests/mathematics/rectangle/PripravekPravouhelniku.h"
 
-#include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/RadioGroup.h"
-#include "shell/HlavniF.h"
-#include "tests/mathematics/PripravekObrazce.h"
-
 namespace pravouhelnik_test {
 
 const char *Nazev(V Velicina)
@@ -20,35 +15,10 @@ THodnoty Hodnoty(const QList<V> &Veliciny)
     return obrazec_test::Hodnoty(hodnoty, Veliciny);
 }
 
-TPripravek::TPripravek() = default;
-TPripravek::~TPripravek() = default;
-
-bool TPripravek::Otevrit()
-{
-    Okno = obrazec_test::OtevritOkno("aPravouhelnik", "tsPravouhelnik");
-    List = Okno ? qobject_cast<TListPravouhelnik *>(Okno->List(QStringLiteral("tsPravouhelnik"))) : nullptr;
-    return List != nullptr;
-}
-
-void TPripravek::Zavrit()
-{
-    obrazec_test::ZavritOkno(Okno);
-}
-
-platform::NumericEdit *TPripravek::Pole(V Velicina) const
-{
-    return qobject_cast<platform::NumericEdit *>(List->Pole(Velicina));
-}
-
-void TPripravek::Typ(int Typ) const
-{
-    List->rgpPravouhelnik->setItemIndex(Typ);
-}
-
-void TPripravek::Vyplnit(const THodnoty &Hodnoty) const
-{
-    pripravek::Vyplnit([this](V v) { return List->Pole(v); }, Vsechny, Hodnoty);
-}
+TPripravek::TPripravek()
+    : obrazec_test::TPripravek<TListPravouhelnik, V> { "aPravouhelnik", "tsPravouhelnik",
+        pravouhelnik_test::Vsechny, &pravouhelnik_test::Nazev, {}, {} }
+{ }
 
 void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
 {
@@ -57,22 +27,6 @@ void TPripravek::Oznacit(V Velicina, quint16 Varianta) const
         { b, &P::ObarveniStranaB }, { u, &P::ObarveniUhlopricka }, { R, &P::ObarveniPolomerO },
         { r, &P::ObarveniPolomerV }, { O, &P::ObarveniObvod }, { S, &P::ObarveniObsah } };
     (Matematika::StrankaPravouhelnik.*metody[Velicina])(Varianta);
-}
-
-QList<V> TPripravek::Vstupy() const
-{
-    QList<V> vstupy;
-    for (V v : Vsechny) {
-        if (obrazec_test::JeVstup(Pole(v)))
-            vstupy.append(v);
-    }
-    return vstupy;
-}
-
-void TPripravek::Oznaceno(const QMap<V, TRole> &Role) const
-{
-    for (auto it = Role.begin(); it != Role.end(); ++it)
-        obrazec_test::OveritZnaceni(Pole(it.key()), it.value(), Nazev(it.key()));
 }
 
 } // namespace pravouhelnik_test
