@@ -121,6 +121,39 @@ void JenPole(const M &Model, const M &Vzor, const QList<TPole<M>> &Vsechna, TPol
     }
 }
 
+// A formula row of a figure model (columns "vstupy", "pole", "ocekavano" and those of the
+// method): on the model Vytvorit makes of the inputs, Vypocet computes exactly the expected value
+// and writes no other field of Vsechna.
+template<typename M, typename F>
+void OveritVysledekVzorce(M (*Vytvorit)(const THodnoty<M> &), const QList<TPole<M>> &Vsechna, F Vypocet)
+{
+    QFETCH(THodnoty<M>, vstupy);
+    QFETCH(TPole<M>, pole);
+    QFETCH(double, ocekavano);
+    M m = Vytvorit(vstupy);
+    QVERIFY(Vypocet(m));
+    PRESNE(m.*pole, ocekavano);
+    JenPole(m, Vytvorit(vstupy), Vsechna, pole);
+}
+// The method by the shape type T and the variant (columns "typ", "metoda", "varianta").
+template<typename T, typename M>
+void OveritVzorec(M (*Vytvorit)(const THodnoty<M> &), const QList<TPole<M>> &Vsechna)
+{
+    using TMetodaTypu = bool (M::*)(T, quint16);
+    QFETCH(T, typ);
+    QFETCH(TMetodaTypu, metoda);
+    QFETCH(quint16, varianta);
+    OveritVysledekVzorce(Vytvorit, Vsechna, [&](M &m) { return (m.*metoda)(typ, varianta); });
+}
+// The method by the variant alone (columns "metoda", "varianta").
+template<typename M> void OveritVzorec(M (*Vytvorit)(const THodnoty<M> &), const QList<TPole<M>> &Vsechna)
+{
+    using TMetodaVarianty = bool (M::*)(quint16);
+    QFETCH(TMetodaVarianty, metoda);
+    QFETCH(quint16, varianta);
+    OveritVysledekVzorce(Vytvorit, Vsechna, [&](M &m) { return (m.*metoda)(varianta); });
+}
+
 // A table of (discipline, variant) pairs a method does not serve: its columns, and the check of
 // the current row on Model with the row's field at 7: the method returns false and writes
 // nothing (a box would fail the test).

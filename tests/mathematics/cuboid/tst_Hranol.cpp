@@ -180,20 +180,7 @@ private Q_SLOTS:
             << THodnotyH { { &M::StranaA, 0.1 }, { &M::StranaB, 0.2 }, { &M::StranaC, 0.3 } } << &M::Objem
             << 0.006000000000000001;
     }
-    void vzorce()
-    {
-        QFETCH(THranolTyp, typ);
-        QFETCH(TMetodaH, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(THodnotyH, vstupy);
-        QFETCH(TPoleH, pole);
-        QFETCH(double, ocekavano);
-        M m = Model(vstupy);
-        QVERIFY((m.*metoda)(typ, varianta));
-        PRESNE(m.*pole, ocekavano);
-        // Only its own field is written, and no box is shown (cleanup checks).
-        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
-    }
+    void vzorce() { pripravek::OveritVzorec<THranolTyp>(Model, Vsechna); }
 
     // A pair of shape and variant that a method does not list: nothing written, nothing shown.
     void neobslouzene_data()

@@ -211,20 +211,7 @@ private Q_SLOTS:
             << Duty << &M::VypocetPrumerVnitrni << quint16(3) << THodnotyV { { D, 10 }, { h, 8 }, { V, 700 } }
             << d << nan;
     }
-    void vzorce()
-    {
-        QFETCH(TValecTyp, typ);
-        QFETCH(TMetodaV, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(THodnotyV, vstupy);
-        QFETCH(TPoleV, pole);
-        QFETCH(double, ocekavano);
-        M m = Model(vstupy);
-        QVERIFY((m.*metoda)(typ, varianta));
-        PRESNE(m.*pole, ocekavano);
-        // Only its own field is written.
-        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
-    }
+    void vzorce() { pripravek::OveritVzorec<TValecTyp>(Model, Vsechna); }
 
     // A pair of shape and variant that a method does not serve: nothing written, nothing shown.
     void neobslouzene_data()

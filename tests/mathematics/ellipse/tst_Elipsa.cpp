@@ -99,19 +99,7 @@ private Q_SLOTS:
             << THodnotyE { { &M::PoloosaHlavni, 5 }, { &M::PoloosaVedlejsi, 10 } } << &M::Obvod
             << 48.44210548835644;
     }
-    void vzorce()
-    {
-        QFETCH(TMetodaE, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(THodnotyE, vstupy);
-        QFETCH(TPoleE, pole);
-        QFETCH(double, ocekavano);
-        M m = Model(vstupy);
-        QVERIFY((m.*metoda)(varianta));
-        PRESNE(m.*pole, ocekavano);
-        // Only its own field is written.
-        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
-    }
+    void vzorce() { pripravek::OveritVzorec(Model, Vsechna); }
 
     // Plain doubles: an infinity or NaN is written as a result, silently.
     void ieee_data()

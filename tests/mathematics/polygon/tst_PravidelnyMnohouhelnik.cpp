@@ -125,19 +125,7 @@ private Q_SLOTS:
             << &M::VypocetPolomerV << quint16(4) << n6 + THodnotyM { { &M::Obsah, S6 } } << &M::PolomerV
             << 8.660254037844387;
     }
-    void vzorce()
-    {
-        QFETCH(TMetodaM, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(THodnotyM, vstupy);
-        QFETCH(TPoleM, pole);
-        QFETCH(double, ocekavano);
-        M m = Model(vstupy);
-        QVERIFY((m.*metoda)(varianta));
-        PRESNE(m.*pole, ocekavano);
-        // Only its own field is written.
-        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
-    }
+    void vzorce() { pripravek::OveritVzorec(Model, Vsechna); }
 
     // Variant 0 and the first one past a method's last: no field written, nothing shown.
     void neobslouzene_data()

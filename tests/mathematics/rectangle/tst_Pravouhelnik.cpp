@@ -151,19 +151,7 @@ private Q_SLOTS:
                 << &M::PolomerO << 2.5;
         }
     }
-    void vzorce()
-    {
-        QFETCH(TPravoTyp, typ);
-        QFETCH(TMetodaP, metoda);
-        QFETCH(quint16, varianta);
-        QFETCH(THodnotyP, vstupy);
-        QFETCH(TPoleP, pole);
-        QFETCH(double, ocekavano);
-        M m = Model(vstupy);
-        QVERIFY((m.*metoda)(typ, varianta));
-        PRESNE(m.*pole, ocekavano);
-        pripravek::JenPole(m, Model(vstupy), Vsechna, pole);
-    }
+    void vzorce() { pripravek::OveritVzorec<TPravoTyp>(Model, Vsechna); }
 
     // A pair of shape and variant that a method does not list: nothing written, nothing shown.
     void neobslouzene_data()
