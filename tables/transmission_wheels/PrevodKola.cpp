@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace PrevodKola {
 
@@ -160,8 +161,14 @@ void RozmerySikmych(TCelniSikme &k)
     Krok(k.ZakladniKruzHnaci, [&] { return k.RoztecnaKruzHnaci * Matika.CosDeg(k.CelniUhel); });
     Krok(k.ZakladniKruzHnana, [&] { return k.RoztecnaKruzHnana * Matika.CosDeg(k.CelniUhel); });
     PatniKruznice(k);
-    Krok(k.StoupSroubHnaci, [&] { return k.RoztecnaKruzHnaci * Pi / Matika.TanDeg(beta); });
-    Krok(k.StoupSroubHnane, [&] { return k.RoztecnaKruzHnana * Pi / Matika.TanDeg(beta); });
+    if (Matika.TanDeg(beta) == 0) {
+        // Straight teeth (β = 0) run along the axis: a helix of no finite lead.
+        k.StoupSroubHnaci = std::numeric_limits<double>::infinity();
+        k.StoupSroubHnane = std::numeric_limits<double>::infinity();
+    } else {
+        Krok(k.StoupSroubHnaci, [&] { return k.RoztecnaKruzHnaci * Pi / Matika.TanDeg(beta); });
+        Krok(k.StoupSroubHnane, [&] { return k.RoztecnaKruzHnana * Pi / Matika.TanDeg(beta); });
+    }
     Krok(k.VzdalenostOs, [&] { return (k.RoztecnaKruzHnaci + k.RoztecnaKruzHnana) / 2; });
     Krok(k.SoucinitelZaberu, [&] { return SoucinitelZaberu(k, k.CelniUhel); });
 }

@@ -13,7 +13,8 @@ class ListView;
 // speeds in revolutions per minute. Each class holds its inputs and results as fields; nothing
 // checks its inputs. A formula that divides by zero, overflows or does an invalid operation
 // raises the platform's floating-point error: the fields computed before it keep their new
-// values, the failing one and those after it their previous ones.
+// values, the failing one and those after it their previous ones. The helix leads of straight
+// teeth (β = 0) are no such error: they are infinite.
 namespace PrevodKola {
 
 // The selectors of the chain tables and of the wheel kinds, passed to the table library as one
@@ -118,7 +119,7 @@ public:
     double CelniModul = 0; // mt
     double CelniRoztec = 0; // pt
     double NormalovaTloustka = 0; // sn
-    double StoupSroubHnaci = 0, StoupSroubHnane = 0; // L1, L2
+    double StoupSroubHnaci = 0, StoupSroubHnane = 0; // L1, L2; infinite for β = 0
 
     // UhelSklonu := arccos((z1 + z2) × m / (2 × a)), the tooth sum an integer one.
     void VypocetUhluSklonu();

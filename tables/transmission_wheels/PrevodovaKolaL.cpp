@@ -57,6 +57,13 @@ QToolButton *Soucet(QWidget *Rodic, const QString &Nazev)
     return t;
 }
 
+// Each row's label names its field: the warning line names a missing input by it.
+void SvazatPopisky(const QList<TRadekVeliciny> &Radky)
+{
+    for (const TRadekVeliciny &r : Radky)
+        r.Popisek->setBuddy(r.Pole);
+}
+
 platform::SpinEdit *Spin(const TRadekVeliciny &Radek, int Od, int Do, int Hodnota)
 {
     platform::SpinEdit *s = Radek.Spin();
@@ -172,6 +179,7 @@ void TListPrevodovaKola::VytvoritRetezova()
             { "lblPkRkZubu", "Počet zubů", "jvsePkRkZubu", nullptr, "" },
         },
         Kontext);
+    SvazatPopisky(s);
     jvsePkRkTloustka = Spin(s[0], 1, 99, 1);
     jvcePkRkRoztec = s[1].Cislo();
     jvcePkRkSirka = s[2].Cislo();
@@ -191,6 +199,7 @@ void TListPrevodovaKola::VytvoritRetezova()
             { "lblPkRkZubuV", "Počet zubů", "jvsePkRkZubuV", nullptr, "" },
         },
         Kontext);
+    SvazatPopisky(v);
     jvcePkRkPrumerV = v[0].Cislo();
     jvcePkRkRoztecV = v[1].Cislo();
     jvcePkRkSirkaV = v[2].Cislo();
@@ -243,6 +252,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     if (dm && dm->ilModuly)
         o.cbeModul->setIconSize(dm->ilModuly->imageSize());
     hlavni::SvazatFokus(o.cbeModul);
+    lblModul->setBuddy(o.cbeModul);
     o.sbtModul = Soucet(List, Nazev("sbtPkOkModul%1", Pismeno));
     auto *modul = new QHBoxLayout;
     modul->addWidget(o.cbeModul, 1);
@@ -258,6 +268,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     if (Sikme)
         uhly.append({ "lblPkOkSklonS", "Úhel sklonu zubu", "jvcePkOkSklonS", "lblPkOkSklonSJ", "°" });
     const QList<TRadekVeliciny> r = VytvoritRadky(List, mrizka, 1, uhly, Kontext);
+    SvazatPopisky(r);
     o.jvceUhel = r[0].Cislo();
     o.jvceUhel->setValue(20);
     if (Sikme) {
@@ -285,6 +296,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
                 { ln.constData(), "Otáčky", n.constData(), "lblPkOkOtacekJ", "1/min" },
             },
             Kontext);
+        SvazatPopisky(radky);
         Zubu = Spin(radky[0], 1, 999, 4);
         Otacek = Spin(radky[1], 1, 9999, 1);
         vodorovne->addWidget(gb, 0, Qt::AlignTop);

@@ -2,6 +2,9 @@
 
 #include "frame/KostraListu.h"
 
+#include <optional>
+#include <variant>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -9,6 +12,10 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+
+namespace PrevodKola {
+class TOzubeneKolo;
+}
 
 namespace platform {
 class ComboBox;
@@ -21,9 +28,10 @@ class SpinEdit;
 // The transmission-wheels sheet (E12, "tsPrevodovaKola"): chain wheels for welded and roller
 // chains and spur gears with straight and helical teeth. The inputs stand on inner sheets, the
 // results in a list of rows (dimension, symbol, value, unit) below them; any change of an input
-// empties the values and the warning. Helpers pick a standard chain, compute the driven wheel's
-// teeth or speed, a module from a pitch and a helix angle from a centre distance. The page has
-// no report.
+// empties the values and the warning. A calculation computes only from the inputs it needs, all
+// given, and shows only a wheel that exists; otherwise the warning line says why. Helpers pick a
+// standard chain, compute the driven wheel's teeth or speed, a module from a pitch and a helix
+// angle from a centre distance. The page has no report.
 class TListPrevodovaKola : public TKostraListu
 {
     Q_OBJECT
@@ -96,6 +104,28 @@ private:
     static void ZapsatHodnoty(platform::ListView *Seznam, const QStringList &Hodnoty);
     // The module typed or chosen on a gear sheet; ConversionError for a text that is no number.
     static double Modul(const TOzubeni &Ozubeni);
+
+    // The name of an input as the user sees it: the caption of its label, after the title of the
+    // group the label stands in.
+    QString NazevVstupu(const QWidget *Pole) const;
+    // Names the input Pole on the warning line as one to be given, above zero.
+    void ChybiVstup(const QWidget *Pole);
+    // Whether every field of Pole holds a value above zero; an empty field holds none, whatever
+    // a spin field kept. The first field that does not is named on the warning line.
+    bool Zadano(std::initializer_list<const QWidget *> Pole);
+    // The angle of Pole in whole degrees (halves to the even neighbour) when it lies within Od
+    // to Do; else nothing, and the field is named on the warning line with the range.
+    std::optional<double> Uhel(const platform::NumericEdit *Pole, int Od, int Do);
+    // The module, teeth and pressure angle of a gear sheet into Kolo; false when one is missing
+    // (named on the warning line) or the module is no number (the error box): nothing is read
+    // then.
+    bool PrevzitOzubeni(const TOzubeni &Ozubeni, PrevodKola::TOzubeneKolo &Kolo);
+    // A result row's value: a dimension, or a text shown as it is.
+    using TRozmer = std::variant<double, QString>;
+    // Writes a wheel's values into the rows of Seznam from the first, a dimension that is not
+    // finite (the lead of straight teeth) as an empty row. A negative dimension is a wheel that
+    // does not exist: nothing is written then and its row is named on the warning line (false).
+    bool ZapsatRozmery(platform::ListView *Seznam, const QList<TRozmer> &Rozmery);
     // Writes a computed count into its spin field; a count the field cannot hold is not
     // clamped: the field keeps its value and a warning gives the computed number.
     static void ZapsatPocet(platform::SpinEdit *Pole, int Pocet);

@@ -1,6 +1,6 @@
 // The handlers of the transmission-wheels sheet: opening, refreshing the result lists, the chain
-// selections, the four calculations, the driven wheel, the module and helix-angle dialogs and
-// the copy of a value.
+// selections, the four calculations with the checks of their inputs and of the wheel they compute,
+// the driven wheel, the module and helix-angle dialogs and the copy of a value.
 #include "tables/transmission_wheels/PrevodovaKolaL.h"
 
 #include "frame/DataModul.h"
@@ -13,6 +13,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SpinEdit.h"
 #include "tables/ModulyF.h"
@@ -23,9 +24,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace PrevodKola;
 
@@ -42,19 +47,6 @@ void Chyba(const QString &Text)
 int Cely(double Hodnota)
 {
     return static_cast<int>(platform::roundHalfEven(Hodnota));
-}
-
-QString Cislo(double Hodnota)
-{
-    return platform::formatFixed(Hodnota, convar::DesetinnychMist, convar::FormatCisel);
-}
-
-QStringList Cisla(std::initializer_list<double> Hodnoty)
-{
-    QStringList texty;
-    for (double h : Hodnoty)
-        texty << Cislo(h);
-    return texty;
 }
 
 // Marks the shown inner sheet of Pc with picture 24, the other without.
@@ -186,9 +178,75 @@ void TListPrevodovaKola::ZapsatHodnoty(platform::ListView *Seznam, const QString
     Seznam->endUpdate();
 }
 
+QString TListPrevodovaKola::NazevVstupu(const QWidget *Pole) const
+{
+    const QList<QLabel *> popisky = findChildren<QLabel *>();
+    const auto popisek = std::find_if(
+        popisky.begin(), popisky.end(), [Pole](const QLabel *p) { return p->buddy() == Pole; });
+    if (popisek == popisky.end())
+        return {};
+    if (const auto *skupina = qobject_cast<const QGroupBox *>((*popisek)->parentWidget()))
+        return skupina->title() + QStringLiteral(" – ") + (*popisek)->text();
+    return (*popisek)->text();
+}
+
+void TListPrevodovaKola::ChybiVstup(const QWidget *Pole)
+{
+    lblPrevodovaKola->setText(JazykXML.Obecne("rsZADEJKLADNOU").arg(NazevVstupu(Pole)));
+}
+
+bool TListPrevodovaKola::Zadano(std::initializer_list<const QWidget *> Pole)
+{
+    for (const QWidget *p : Pole) {
+        const auto *pocet = qobject_cast<const platform::SpinEdit *>(p);
+        const auto *cislo = qobject_cast<const platform::NumericEdit *>(p);
+        const bool zadano
+            = pocet ? !pocet->cleanText().isEmpty() && pocet->value() > 0 : cislo && cislo->value() > 0;
+        if (!zadano) {
+            ChybiVstup(p);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> TListPrevodovaKola::Uhel(const platform::NumericEdit *Pole, int Od, int Do)
+{
+    const double uhel = std::nearbyint(Pole->value());
+    if (Pole->holdsValue() && !Pole->editText().isEmpty() && uhel >= Od && uhel <= Do)
+        return uhel;
+    lblPrevodovaKola->setText(
+        JazykXML.Obecne("rsZADEJUHEL").arg(QString::number(Od), QString::number(Do), NazevVstupu(Pole)));
+    return std::nullopt;
+}
+
+bool TListPrevodovaKola::ZapsatRozmery(platform::ListView *Seznam, const QList<TRozmer> &Rozmery)
+{
+    QStringList texty;
+    for (const TRozmer &r : Rozmery) {
+        if (const QString *text = std::get_if<QString>(&r)) {
+            texty << *text;
+            continue;
+        }
+        const double rozmer = std::get<double>(r);
+        if (rozmer < 0) {
+            lblPrevodovaKola->setText(
+                JazykXML.Obecne("rsKOLONEEXISTUJE").arg(Seznam->item(int(texty.size()))->caption()));
+            return false;
+        }
+        texty << (std::isfinite(rozmer)
+                ? platform::formatFixed(rozmer, convar::DesetinnychMist, convar::FormatCisel)
+                : QString());
+    }
+    ZapsatHodnoty(Seznam, texty);
+    return true;
+}
+
 void TListPrevodovaKola::btnPkRkVypocetClick()
 {
     if (pcPkRetezovaKola->activePageIndex() != 0)
+        return;
+    if (!Zadano({ jvsePkRkTloustka, jvcePkRkRoztec, jvcePkRkSirka, jvsePkRkZubu }))
         return;
     TSvarovane &k = Svarovane;
     k.TloustkaRetezu = Cely(jvsePkRkTloustka->value());
@@ -196,14 +254,16 @@ void TListPrevodovaKola::btnPkRkVypocetClick()
     k.SirkaClanku = jvcePkRkSirka->value();
     k.PocetZubu = Cely(jvsePkRkZubu->value());
     PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::SvarenyRetez);
-    ZapsatHodnoty(lvPkRetezova,
-        Cisla({ k.RoztecnaKruznice, k.HlavovaKruznice, k.PatniPrumer, k.LuzkoOdStredu, k.StredOblouku,
-            k.VuleLuzka, k.SirkaDrazky, k.SirkaVence, k.PolomerOblouku, k.PatniPolomer, k.HlavovyPolomer }));
+    ZapsatRozmery(lvPkRetezova,
+        { k.RoztecnaKruznice, k.HlavovaKruznice, k.PatniPrumer, k.LuzkoOdStredu, k.StredOblouku, k.VuleLuzka,
+            k.SirkaDrazky, k.SirkaVence, k.PolomerOblouku, k.PatniPolomer, k.HlavovyPolomer });
 }
 
 void TListPrevodovaKola::btnPkRkVypocetVClick()
 {
     if (pcPkRetezovaKola->activePageIndex() != 1)
+        return;
+    if (!Zadano({ jvcePkRkPrumerV, jvcePkRkRoztecV, jvcePkRkSirkaV, jvsePkRkZubuV }))
         return;
     TValeckove &k = Valeckove;
     k.PrumerValecku = jvcePkRkPrumerV->value();
@@ -211,10 +271,9 @@ void TListPrevodovaKola::btnPkRkVypocetVClick()
     k.SirkaClanku = jvcePkRkSirkaV->value();
     k.PocetZubu = Cely(jvsePkRkZubuV->value());
     PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::ValeckovyRetez);
-    QStringList hodnoty = Cisla({ k.RoztecnaKruznice, k.PatniKruznice, k.HlavovaKruznice, k.StredPolomeru,
-        k.DnoPrechod, k.PolomerDna, k.PolomerPrechodu, k.PolomerZaobleni });
-    hodnoty << k.HodnotaZaobleni << Cislo(k.SirkaZubu);
-    ZapsatHodnoty(lvPkRetezova, hodnoty);
+    ZapsatRozmery(lvPkRetezova,
+        { k.RoztecnaKruznice, k.PatniKruznice, k.HlavovaKruznice, k.StredPolomeru, k.DnoPrechod, k.PolomerDna,
+            k.PolomerPrechodu, k.PolomerZaobleni, k.HodnotaZaobleni, k.SirkaZubu });
 }
 
 double TListPrevodovaKola::Modul(const TOzubeni &Ozubeni)
@@ -222,24 +281,46 @@ double TListPrevodovaKola::Modul(const TOzubeni &Ozubeni)
     return CisloVLokalu(Ozubeni.cbeModul->text());
 }
 
+bool TListPrevodovaKola::PrevzitOzubeni(const TOzubeni &Ozubeni, TOzubeneKolo &Kolo)
+{
+    double modul = 0;
+    if (!Ozubeni.cbeModul->text().trimmed().isEmpty()) {
+        try {
+            modul = Modul(Ozubeni);
+        } catch (const platform::ConversionError &) {
+            Chyba(JazykXML.Obecne("rsNEKONVERZE"));
+            return false;
+        }
+    }
+    if (!(modul > 0)) {
+        ChybiVstup(Ozubeni.cbeModul);
+        return false;
+    }
+    if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseZubuN }))
+        return false;
+    // At 0° the base circle would be the pitch circle; from 90° on it has no size.
+    const std::optional<double> alfa = Uhel(Ozubeni.jvceUhel, 1, 89);
+    if (!alfa)
+        return false;
+    Kolo.Modul = modul;
+    Kolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
+    Kolo.HnaneZuby = Cely(Ozubeni.jvseZubuN->value());
+    Kolo.UhelZaberu = *alfa;
+    return true;
+}
+
 void TListPrevodovaKola::btnPkOkVypocetPClick()
 {
     TCelniPrime &k = CelniPrime;
-    try {
-        k.Modul = Modul(Prime);
-    } catch (const platform::ConversionError &) {
-        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
+    if (!PrevzitOzubeni(Prime, k))
         return;
-    }
-    k.HnaciZuby = Cely(Prime.jvseZubuC->value());
-    k.HnaneZuby = Cely(Prime.jvseZubuN->value());
-    k.UhelZaberu = Cely(Prime.jvceUhel->value());
     PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::OzubeneCelniPrime);
-    ZapsatHodnoty(lvPkOzubena,
-        Cisla({ k.PrevodoveCislo, k.HlavovaVule, k.RoztecZubu, k.ZakladniRoztecZubu, k.TloustkaZubu,
-            k.VyskaZubu, k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ObvodRozKruzHnaci,
-            k.ObvodRozKruzHnane, k.ZakladniKruzHnaci, k.ZakladniKruzHnana, k.HlavovaKruzHnaci,
-            k.HlavovaKruzHnana, k.PatniKruzHnaci, k.PatniKruzHnana, k.VzdalenostOs, k.SoucinitelZaberu }));
+    if (!ZapsatRozmery(lvPkOzubena,
+            { k.PrevodoveCislo, k.HlavovaVule, k.RoztecZubu, k.ZakladniRoztecZubu, k.TloustkaZubu,
+                k.VyskaZubu, k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ObvodRozKruzHnaci,
+                k.ObvodRozKruzHnane, k.ZakladniKruzHnaci, k.ZakladniKruzHnana, k.HlavovaKruzHnaci,
+                k.HlavovaKruzHnana, k.PatniKruzHnaci, k.PatniKruzHnana, k.VzdalenostOs, k.SoucinitelZaberu }))
+        return;
     if (k.SoucinitelZaberu <= 1.4)
         lblPrevodovaKola->setText(JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch1000")));
 }
@@ -247,23 +328,23 @@ void TListPrevodovaKola::btnPkOkVypocetPClick()
 void TListPrevodovaKola::btnPkOkVypocetSClick()
 {
     TCelniSikme &k = CelniSikme;
-    try {
-        k.Modul = Modul(Sikme);
-    } catch (const platform::ConversionError &) {
-        Chyba(JazykXML.Obecne("rsNEKONVERZE"));
+    if (!PrevzitOzubeni(Sikme, k))
         return;
-    }
-    k.HnaciZuby = Cely(Sikme.jvseZubuC->value());
-    k.HnaneZuby = Cely(Sikme.jvseZubuN->value());
-    k.UhelSklonu = Cely(Sikme.jvceSklon->value());
-    k.UhelZaberu = Cely(Sikme.jvceUhel->value());
+    // 0° is a straight tooth; from 90° on the teeth would lie across the wheel.
+    const std::optional<double> beta = Uhel(Sikme.jvceSklon, 0, 89);
+    if (!beta)
+        return;
+    k.UhelSklonu = *beta;
     PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::OzubeneCelniSikme);
-    ZapsatHodnoty(lvPkOzubena,
-        Cisla({ k.UhelSklonuNaValci, k.CelniUhel, k.PrevodoveCislo, k.HlavovaVule, k.CelniModul, k.RoztecZubu,
-            k.CelniRoztec, k.ZakladniRoztecZubu, k.TloustkaZubu, k.NormalovaTloustka, k.VyskaZubu,
-            k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ZakladniKruzHnaci,
-            k.ZakladniKruzHnana, k.HlavovaKruzHnaci, k.HlavovaKruzHnana, k.PatniKruzHnaci, k.PatniKruzHnana,
-            k.StoupSroubHnaci, k.StoupSroubHnane, k.VzdalenostOs, k.SoucinitelZaberu }));
+    if (!ZapsatRozmery(lvPkOzubena,
+            { k.UhelSklonuNaValci, k.CelniUhel, k.PrevodoveCislo, k.HlavovaVule, k.CelniModul, k.RoztecZubu,
+                k.CelniRoztec, k.ZakladniRoztecZubu, k.TloustkaZubu, k.NormalovaTloustka, k.VyskaZubu,
+                k.VyskaPatyZubu, k.RoztecnaKruzHnaci, k.RoztecnaKruzHnana, k.ZakladniKruzHnaci,
+                k.ZakladniKruzHnana, k.HlavovaKruzHnaci, k.HlavovaKruzHnana, k.PatniKruzHnaci,
+                k.PatniKruzHnana, k.StoupSroubHnaci, k.StoupSroubHnane, k.VzdalenostOs, k.SoucinitelZaberu }))
+        return;
+    if (!std::isfinite(k.StoupSroubHnaci))
+        lblPrevodovaKola->setText(JazykXML.Obecne("rsPRIMEZUBYSTOUPANI"));
 }
 
 void TListPrevodovaKola::ZapsatPocet(platform::SpinEdit *Pole, int Pocet)

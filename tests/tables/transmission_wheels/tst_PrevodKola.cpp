@@ -1,10 +1,13 @@
 #include "frame/convar.h"
+#include "libs/redukce/redukce.h"
 #include "platform/Exception.h"
 #include "tables/transmission_wheels/PrevodKola.h"
 #include "tests/support/TestSupport.h"
 
+#include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 using namespace PrevodKola;
@@ -129,6 +132,23 @@ private Q_SLOTS:
         PRESNE(CelniSikme.*pole, hodnota);
     }
 
+    // Straight teeth on the helical sheet are a spur gear: every row as the straight-teeth
+    // formulas give it, the rows after the leads included, and leads without a finite length.
+    void sikmeBezSklonu()
+    {
+        Ozubeni(CelniSikme, 2, 20, 40, 20);
+        CelniSikme.UhelSklonu = 0;
+        PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::OzubeneCelniSikme);
+        PRESNE(CelniSikme.UhelSklonuNaValci, 0.0);
+        PRESNE(CelniSikme.CelniModul, 2.0);
+        PRESNE(CelniSikme.RoztecnaKruzHnana, 80.0);
+        PRESNE(CelniSikme.PatniKruzHnana, 75.0);
+        QVERIFY(std::isinf(CelniSikme.StoupSroubHnaci) && CelniSikme.StoupSroubHnaci > 0);
+        QVERIFY(std::isinf(CelniSikme.StoupSroubHnane) && CelniSikme.StoupSroubHnane > 0);
+        PRESNE(CelniSikme.VzdalenostOs, 60.0);
+        QVERIFY(qAbs(CelniSikme.SoucinitelZaberu - 1.6351859635714583) < 1e-12);
+    }
+
     void svarovane_data()
     {
         QTest::addColumn<TSvar>("pole");
@@ -187,6 +207,58 @@ private Q_SLOTS:
         PRESNE(Valeckove.PatniKruznice, Valeckove.RoztecnaKruznice - 2 * 5.05);
         QCOMPARE(Valeckove.HodnotaZaobleni, QStringLiteral("1,000 - 1,500"));
         convar::NastavitVychoziHodnoty();
+    }
+
+    // Every chain of the standard tables, on a wheel of the fewest and of the most teeth the page
+    // takes, gives a wheel that exists: no dimension below zero, so the page shows them all.
+    void normalizovaneRetezy_data()
+    {
+        QTest::addColumn<TDruhRetezu>("druh");
+        QTest::newRow("welded short-link") << TDruhRetezu::SvarovanyKratky;
+        QTest::newRow("welded long-link") << TDruhRetezu::SvarovanyDlouhy;
+        QTest::newRow("roller") << TDruhRetezu::Valeckovy;
+    }
+    void normalizovaneRetezy()
+    {
+        QFETCH(TDruhRetezu, druh);
+        const bool svarovany = druh != TDruhRetezu::Valeckovy;
+        QStringList retezy;
+        (svarovany ? DataSvarovanychRetezu : DataValeckovychRetezu)(static_cast<unsigned char>(druh), retezy);
+        QVERIFY(!retezy.isEmpty());
+        const auto cislo = [](const QString &Text) { return QLocale().toDouble(Text); };
+        for (const QString &retez : retezy) {
+            const QStringList p = retez.split(QLatin1Char(';'));
+            for (int zubu : { 4, 99 }) {
+                QList<double> rozmery;
+                if (svarovany) {
+                    Svarovane.TloustkaRetezu = cislo(p[0]);
+                    Svarovane.Roztec = cislo(p[1]);
+                    Svarovane.SirkaClanku = cislo(p[2]);
+                    Svarovane.PocetZubu = zubu;
+                    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::SvarenyRetez);
+                    const TSvarovane &k = Svarovane;
+                    rozmery = { k.RoztecnaKruznice, k.HlavovaKruznice, k.PatniPrumer, k.LuzkoOdStredu,
+                        k.StredOblouku, k.VuleLuzka, k.SirkaDrazky, k.SirkaVence, k.PolomerOblouku,
+                        k.PatniPolomer, k.HlavovyPolomer };
+                } else {
+                    Valeckove.Roztec = cislo(p[1]);
+                    Valeckove.SirkaClanku = cislo(p[2]);
+                    Valeckove.PrumerValecku = cislo(p[3]);
+                    Valeckove.PocetZubu = zubu;
+                    PrevodovaKola.VysledneRozmery(TDruhPrevodovychKol::ValeckovyRetez);
+                    const TValeckove &k = Valeckove;
+                    rozmery = { k.RoztecnaKruznice, k.PatniKruznice, k.HlavovaKruznice, k.StredPolomeru,
+                        k.DnoPrechod, k.PolomerDna, k.PolomerPrechodu, k.PolomerZaobleni, k.SirkaZubu };
+                }
+                for (int i = 0; i < rozmery.size(); ++i)
+                    QVERIFY2(rozmery[i] > 0,
+                        qPrintable(QStringLiteral("%1, %2 teeth: dimension %3 is %4")
+                                       .arg(retez)
+                                       .arg(zubu)
+                                       .arg(i)
+                                       .arg(rozmery[i])));
+            }
+        }
     }
 
     void hnaneZuby_data()
@@ -273,14 +345,6 @@ private Q_SLOTS:
             PrevodovaKola.VysledneRozmery(D::OzubeneCelniPrime);
         }) << nula << std::function<bool()>([] {
             return CelniPrime.PrevodoveCislo == 0 && CelniPrime.HlavovaVule == 7;
-        });
-        QTest::newRow("helical gears, helix angle 0") << std::function<void()>([] {
-            Ozubeni(CelniSikme, 2, 20, 40, 20);
-            PrevodovaKola.VysledneRozmery(D::OzubeneCelniSikme);
-        }) << nula << std::function<bool()>([] {
-            return CelniSikme.UhelSklonuNaValci == 0 && CelniSikme.PatniKruzHnana == 75
-                && CelniSikme.StoupSroubHnaci == 7 && CelniSikme.StoupSroubHnane == 7
-                && CelniSikme.VzdalenostOs == 7;
         });
         QTest::newRow("welded chain wheel, no teeth")
             << std::function<void()>([] { PrevodovaKola.VysledneRozmery(D::SvarenyRetez); }) << nula

@@ -16,18 +16,26 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <tuple>
+#include <utility>
+
 using L = TListPrevodovaKola;
+// Fields by name, each with the text typed into it (a radio button is clicked).
+using TVstupy = QList<std::pair<QString, QString>>;
 
 namespace {
 
@@ -44,6 +52,20 @@ bool Prazdne(const platform::ListView *Seznam)
     const QStringList h = Hodnoty(Seznam);
     return Seznam->itemCount() > 0
         && std::all_of(h.begin(), h.end(), [](const QString &t) { return t.isEmpty(); });
+}
+
+// A number as written in Czech, with the decimal separator of the current locale.
+QString Desetinne(QString Cesky)
+{
+    return Cesky.replace(QLatin1Char(','), QLocale().decimalPoint());
+}
+
+// The rows of a test run under the Czech (decimal comma) and the English (decimal point) locale.
+void Jazyky()
+{
+    QTest::addColumn<QLocale>("jazyk");
+    QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 } // namespace
@@ -75,11 +97,43 @@ private:
     {
         Ozubena(0);
         Vyplnit(FList->Prime, QString(), 20, 40);
-        QLineEdit *pole = FList->Prime.cbeModul->lineEdit();
-        if (!testsupport::showFocused(*FOkno, pole))
+        return Napsat(FList->Prime.cbeModul, Modul);
+    }
+    // Replaces what field Pole holds by Text, typed key by key after the old text is selected
+    // and deleted; false when the field could not take the focus.
+    bool Napsat(QWidget *Pole, const QString &Text)
+    {
+        if (auto *seznam = qobject_cast<QComboBox *>(Pole))
+            Pole = seznam->lineEdit();
+        if (!testsupport::showFocused(*FOkno, Pole))
             return false;
-        QTest::keyClicks(pole, Modul);
+        if (auto *radek = qobject_cast<QLineEdit *>(Pole))
+            radek->selectAll();
+        else
+            static_cast<QAbstractSpinBox *>(Pole)->selectAll();
+        QTest::keyClick(Pole, Qt::Key_Delete);
+        QTest::keyClicks(Pole, Text);
         return true;
+    }
+    // The page in locale Jazyk as the program starts in it: the fields read and write its
+    // numbers, and opening the page lists the modules in it.
+    void Jazyk(const QLocale &Jazyk)
+    {
+        testsupport::setLocale(Jazyk);
+        convar::FormatCisel = Jazyk;
+        FOkno->SpustitAkci(QStringLiteral("aPrevodovaKola"), nullptr);
+    }
+    // The calculation Vypocet (0 welded chain, 1 roller chain, 2 straight, 3 helical teeth) shown;
+    // its button and its result list.
+    std::pair<QPushButton *, platform::ListView *> Vypocet(int Vypocet)
+    {
+        if (Vypocet < 2) {
+            FList->Stranky()->setActivePage(FList->tsPkRetezova);
+            FList->pcPkRetezovaKola->setActivePageIndex(Vypocet);
+            return { Vypocet == 0 ? FList->btnPkRkVypocet : FList->btnPkRkVypocetV, FList->lvPkRetezova };
+        }
+        Ozubena(Vypocet - 2);
+        return { (Vypocet == 2 ? FList->Prime : FList->Sikme).btnVypocet, FList->lvPkOzubena };
     }
 
 private Q_SLOTS:
@@ -250,42 +304,177 @@ private Q_SLOTS:
         QCOMPARE(Hodnoty(FList->lvPkOzubena).value(2), roztec);
     }
 
-    // A typed 0 stays 0: the calculation reports the model's error instead of computing with
-    // the first listed module.
+    // A typed 0 stays 0 and is no module: the warning line names the field instead of the
+    // calculation computing with the first listed module, and no box opens.
     void modulNula()
     {
         QVERIFY(NapsatModul(QStringLiteral("0")));
         QCOMPARE(FList->Prime.cbeModul->text(), QStringLiteral("0"));
-        QCOMPARE(pripravek::Spustit([this] { FList->Prime.btnVypocet->click(); }),
-            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
+        QTest::mouseClick(FList->Prime.btnVypocet, Qt::LeftButton);
         QVERIFY(Prazdne(FList->lvPkOzubena));
+        QCOMPARE(FList->lblPrevodovaKola->text(),
+            pripravek::Obecne("rsZADEJKLADNOU").arg(QStringLiteral("Modul")));
     }
 
-    // Model errors reach the application's handler, which says them in Czech; the rows keep their
-    // empty values, nothing shows NaN or infinity.
+    // A module too large for the formulas (its squares overflow, their difference is no number):
+    // the model's error reaches the application's handler, which says it in Czech, and the rows
+    // keep their empty values.
     void chybaModelu_data()
     {
         QTest::addColumn<int>("podlist");
-        QTest::addColumn<QString>("modul");
-        QTest::addColumn<int>("z1");
-        QTest::addColumn<QString>("chyba");
-        QTest::newRow("helix angle 0") << 1 << "2" << 20 << "Dělení nulou";
-        QTest::newRow("module 0, straight") << 0 << "0" << 20 << "Neplatná operace s čísly s plovoucí čárkou";
-        QTest::newRow("module 0, helical") << 1 << "0" << 20 << "Neplatná operace s čísly s plovoucí čárkou";
+        QTest::newRow("straight teeth") << 0;
+        QTest::newRow("helical teeth") << 1;
     }
     void chybaModelu()
     {
         QFETCH(int, podlist);
-        QFETCH(QString, modul);
-        QFETCH(int, z1);
-        QFETCH(QString, chyba);
         Ozubena(podlist);
         const L::TOzubeni &o = podlist == 0 ? FList->Prime : FList->Sikme;
-        Vyplnit(o, modul, z1, 40);
-        if (o.jvceSklon)
-            o.jvceSklon->setValue(modul == QLatin1String("0") ? 15 : 0.4);
-        QCOMPARE(pripravek::Spustit([&] { o.btnVypocet->click(); }), QStringList { chyba });
+        Vyplnit(o, QStringLiteral("1E200"), 20, 40);
+        QCOMPARE(pripravek::Spustit([&] { o.btnVypocet->click(); }),
+            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
         QVERIFY(Prazdne(FList->lvPkOzubena));
+    }
+
+    // Straight teeth on the helical sheet (the helix angle's starting 0) are a spur gear: every
+    // row is computed but the leads, which a straight tooth does not have, and a note says so.
+    // A helix angle gives the leads again and the note goes.
+    void sikmeBezSklonu_data() { Jazyky(); }
+    void sikmeBezSklonu()
+    {
+        QFETCH(QLocale, jazyk);
+        Jazyk(jazyk);
+        const auto [vypocet, seznam] = Vypocet(3);
+        const L::TOzubeni &o = FList->Sikme;
+        QVERIFY(Napsat(o.cbeModul, QStringLiteral("2")));
+        QVERIFY(Napsat(o.jvseZubuC, QStringLiteral("20")));
+        QVERIFY(Napsat(o.jvseZubuN, QStringLiteral("40")));
+        QCOMPARE(o.jvceSklon->text(), QStringLiteral("0"));
+        QTest::mouseClick(vypocet, Qt::LeftButton);
+        QStringList h = Hodnoty(seznam);
+        QCOMPARE(h.size(), 24);
+        for (int i = 0; i < h.size(); ++i)
+            QVERIFY2(h[i].isEmpty() == (i == 20 || i == 21), qPrintable(seznam->item(i)->caption() + h[i]));
+        QCOMPARE(h[0], Desetinne("0,000"));
+        QCOMPARE(h[4], Desetinne("2,000"));
+        QCOMPARE(h[19], Desetinne("75,000"));
+        QCOMPARE(h[22], Desetinne("60,000"));
+        QCOMPARE(h[23], Desetinne("1,635"));
+        QCOMPARE(FList->lblPrevodovaKola->text(), pripravek::Obecne("rsPRIMEZUBYSTOUPANI"));
+
+        QVERIFY(Napsat(o.jvceSklon, QStringLiteral("15")));
+        QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
+        QTest::mouseClick(vypocet, Qt::LeftButton);
+        h = Hodnoty(seznam);
+        QCOMPARE(h[20], Desetinne("485,527"));
+        QCOMPARE(h[21], Desetinne("971,055"));
+        QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
+    }
+
+    // The welded-chain wheel with the link width left empty computes nothing and names the
+    // width; typed, the wheel is computed.
+    void svarovanyBezSirky_data() { Jazyky(); }
+    void svarovanyBezSirky()
+    {
+        QFETCH(QLocale, jazyk);
+        Jazyk(jazyk);
+        const auto [vypocet, seznam] = Vypocet(0);
+        QVERIFY(Napsat(FList->jvsePkRkTloustka, QStringLiteral("5")));
+        QVERIFY(Napsat(FList->jvcePkRkRoztec, Desetinne("18,5")));
+        QVERIFY(Napsat(FList->jvsePkRkZubu, QStringLiteral("6")));
+        QTest::mouseClick(vypocet, Qt::LeftButton);
+        QVERIFY(Prazdne(seznam));
+        QCOMPARE(FList->lblPrevodovaKola->text(),
+            pripravek::Obecne("rsZADEJKLADNOU").arg(QStringLiteral("Vnější šířka článku")));
+
+        QVERIFY(Napsat(FList->jvcePkRkSirka, QStringLiteral("17")));
+        QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
+        QTest::mouseClick(vypocet, Qt::LeftButton);
+        const QStringList h = Hodnoty(seznam);
+        QCOMPARE(h.first(), Desetinne("71,666"));
+        QCOMPARE(h[2], Desetinne("45,703"));
+        QCOMPARE(h[4], Desetinne("11,500"));
+        QCOMPARE(h[8], Desetinne("6,500"));
+        QCOMPARE(h.last(), Desetinne("10,262"));
+        QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
+    }
+
+    // Inputs that describe no wheel: the calculation writes no value and opens no box, and the
+    // warning line names the input that is missing or out of range, or the dimension that would
+    // be negative. Each case typed under both locales.
+    void odmitnuti_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("vypocet");
+        QTest::addColumn<TVstupy>("vstupy");
+        QTest::addColumn<QByteArray>("klic");
+        QTest::addColumn<QStringList>("argumenty");
+        const QByteArray zadej = "rsZADEJKLADNOU", uhel = "rsZADEJUHEL", neexistuje = "rsKOLONEEXISTUJE";
+        const QList<std::tuple<const char *, int, TVstupy, QByteArray, QStringList>> pripady = {
+            { "welded chain, inputs emptied by the link kind", 0, { { "rbtPkSrDlouhoclankovy", "" } }, zadej,
+                { "Tloušťka článku" } },
+            { "welded chain, link narrower than its arc allows", 0,
+                { { "jvsePkRkTloustka", "5" }, { "jvcePkRkRoztec", "18,5" }, { "jvcePkRkSirka", "3" },
+                    { "jvsePkRkZubu", "6" } },
+                neexistuje, { "Poloměr oblouku" } },
+            { "welded chain, link wider than the pitch and two thicknesses", 0,
+                { { "jvsePkRkTloustka", "5" }, { "jvcePkRkRoztec", "18,5" }, { "jvcePkRkSirka", "40" },
+                    { "jvsePkRkZubu", "6" } },
+                neexistuje, { "Poloha středu oblouku" } },
+            { "roller chain, roller diameter empty", 1,
+                { { "jvcePkRkRoztecV", "8" }, { "jvcePkRkSirkaV", "3" } }, zadej, { "Průměr válečku" } },
+            { "roller chain, roller beyond the pitch circle", 1,
+                { { "jvcePkRkPrumerV", "12" }, { "jvcePkRkRoztecV", "8" }, { "jvcePkRkSirkaV", "3" } },
+                neexistuje, { "Patní kružnice" } },
+            { "straight teeth, module empty", 2, { { "cbePkOkModulP", "" } }, zadej, { "Modul" } },
+            { "straight teeth, pressure angle 0,4 rounding to 0", 2, { { "jvcePkOkUhelP", "0,4" } }, uhel,
+                { "1", "89", "Úhel záběru" } },
+            { "straight teeth, pressure angle 89,5 rounding to 90", 2, { { "jvcePkOkUhelP", "89,5" } }, uhel,
+                { "1", "89", "Úhel záběru" } },
+            { "straight teeth, two driving teeth", 2,
+                { { "cbePkOkModulP", "2" }, { "jvsePkOkZubuPc", "2" }, { "jvsePkOkZubuPn", "40" } },
+                neexistuje, { "Patní kružnice hnacího kola" } },
+            { "helical teeth, negative module", 3, { { "cbePkOkModulS", "-2" } }, zadej,
+                { "Normálový modul" } },
+            { "helical teeth, pressure angle empty", 3, { { "jvcePkOkUhelS", "" } }, uhel,
+                { "1", "89", "Normálový úhel záběru" } },
+            { "helical teeth, helix angle empty", 3, { { "jvcePkOkSklonS", "" } }, uhel,
+                { "0", "89", "Úhel sklonu zubu" } },
+            { "helical teeth, helix angle 90", 3, { { "jvcePkOkSklonS", "90" } }, uhel,
+                { "0", "89", "Úhel sklonu zubu" } },
+        };
+        const QList<std::pair<const char *, QLocale>> jazyky = {
+            { "cs", QLocale(QLocale::Czech, QLocale::CzechRepublic) },
+            { "en", QLocale(QLocale::English, QLocale::UnitedStates) },
+        };
+        for (const auto &[nazev, vypocet, vstupy, klic, argumenty] : pripady) {
+            for (const auto &[zkratka, jazyk] : jazyky)
+                QTest::addRow("%s, %s", nazev, zkratka) << jazyk << vypocet << vstupy << klic << argumenty;
+        }
+    }
+    void odmitnuti()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(int, vypocet);
+        QFETCH(TVstupy, vstupy);
+        QFETCH(QByteArray, klic);
+        QFETCH(QStringList, argumenty);
+        Jazyk(jazyk);
+        const auto [tlacitko, seznam] = Vypocet(vypocet);
+        for (const auto &[nazev, text] : vstupy) {
+            QWidget *pole = FList->findChild<QWidget *>(nazev);
+            QVERIFY2(pole, qPrintable(nazev));
+            if (qobject_cast<QRadioButton *>(pole))
+                QTest::mouseClick(pole, Qt::LeftButton);
+            else
+                QVERIFY(Napsat(pole, Desetinne(text)));
+        }
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QVERIFY(Prazdne(seznam));
+        QString hlaseni = pripravek::Obecne(klic.constData());
+        for (const QString &a : argumenty)
+            hlaseni = hlaseni.arg(a);
+        QCOMPARE(FList->lblPrevodovaKola->text(), hlaseni);
     }
 
     void nekonverze()
