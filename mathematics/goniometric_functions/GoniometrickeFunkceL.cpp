@@ -29,12 +29,13 @@ namespace {
 // The help topic of the goniometric functions.
 constexpr int Kontext = 1402;
 
+// A field of the angle or the value. A typed or computed 0 shows as "0" (sin 0° is a result
+// like any other); a press that finds no result empties the field.
 platform::NumericEdit *Pole(QWidget *Rodic, const char *Nazev)
 {
     auto *pole = new platform::NumericEdit(Rodic);
     pole->setObjectName(QLatin1String(Nazev));
     platform::setTag(pole, -1);
-    pole->setZeroEmpty(true);
     pole->setMinimumWidth(120);
     napoveda::NastavitKontext(pole, Kontext);
     hlavni::SvazatFokus(pole);

@@ -199,9 +199,9 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*FOkno, vstup));
         QTest::keyClicks(vstup, text);
         QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
-        // The typed value stays as typed (0 shows as an empty field).
+        // The typed value stays as typed, 0 included.
         QCOMPARE(vstup->value(), locale.toDouble(text));
-        QCOMPARE(vstup->displayText(), vstup->value() == 0 ? QString() : text);
+        QCOMPARE(vstup->displayText(), text);
         QCOMPARE(vysledek->displayText(), QString());
         PRESNE(vysledek->value(), 0.0);
         QVERIFY(Bod().isEmpty());
@@ -226,6 +226,43 @@ private Q_SLOTS:
         QTest::keyClick(vstup, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(vstup, QStringLiteral("1"));
         QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+    }
+
+    // A typed or computed 0 shows as "0" in both fields, typed key by key with either decimal
+    // separator: a result, though not above 0, so not marked and not printable.
+    void nula_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("zUhlu"); // the value button, from the angle typed
+        QTest::addColumn<QString>("zapis");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: sin 0", j.constData()) << locale << int(Sin) << true << "0";
+            QTest::addRow("%s: tan 0.0", j.constData()) << locale << int(Tg) << true << "0.0";
+            QTest::addRow("%s: asin 0", j.constData()) << locale << int(Sin) << false << "0";
+        }
+    }
+    void nula()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(bool, zUhlu);
+        QFETCH(QString, zapis);
+        testsupport::setLocale(locale);
+        Funkce(typ);
+        platform::NumericEdit *vstup = zUhlu ? FList->jvceGfUhel : FList->jvceGfHodnota;
+        platform::NumericEdit *vysledek = zUhlu ? FList->jvceGfHodnota : FList->jvceGfUhel;
+        pripravek::Zadat(vysledek, 0.75);
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClicks(vstup, zapis.replace(QLatin1Char('.'), locale.decimalPoint()));
+        QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
+        QCOMPARE(vysledek->displayText(), QStringLiteral("0"));
+        QCOMPARE(vstup->displayText(), QStringLiteral("0"));
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+        QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
+        QVERIFY(!platform::fontStyle(vysledek).testFlag(FontStyleFlag::Bold));
     }
 
     // A negative value is not inverted: the angle stays, no point.
