@@ -125,8 +125,8 @@ private:
     void Propojit();
     // A press: the fields into the model, the result field emptied; then, unless the known
     // values form no triangle (which the message label says), the chains. A result that is no
-    // triangle's is not shown and the message label says why; a valid angle whose inputs allow a
-    // second triangle is followed by that triangle's angle.
+    // triangle's is not shown and the message label says why; after a valid angle whose inputs
+    // allow a second triangle as well, the message label names that triangle's angle.
     void VysledekClick(TVelicinaTroj V);
     // The key of the message when the known values, the field V sought left out, break a
     // condition no triangle meets; nullptr when they do not.
@@ -136,10 +136,10 @@ private:
     // triangle. If not, the key of the message saying why; nullptr when it is.
     const char *Neplatny(TVelicinaTroj V, quint16 Cislo) const;
     void VysledekMouseMove(TVelicinaTroj V);
-    // Runs the first variant of Tabulka for the selected type whose inputs are above zero: the
-    // model computes it, the field shows a valid result, and a result above zero is marked; the
-    // key of why a result is refused goes to Duvod unless it holds one. False when the model
-    // raised (the field keeps the 0 the press wrote).
+    // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
+    // inputs are above zero: the model computes it, the field shows a valid result, and a result
+    // above zero is marked; the key of why a result is refused goes to Duvod unless it holds one.
+    // False when the model raised (the field keeps the 0 the press wrote).
     bool Retez(TVelicinaTroj V, bool Prvni, const char *&Duvod);
     // A row of the angles and d: enabled, its value, read only.
     void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);
