@@ -29,12 +29,13 @@ namespace {
 // The help topic of the goniometric functions.
 constexpr int Kontext = 1402;
 
+// A field of the angle or the value. A typed or computed 0 shows as "0" (sin 0° is a result
+// like any other); a press that finds no result empties the field.
 platform::NumericEdit *Pole(QWidget *Rodic, const char *Nazev)
 {
     auto *pole = new platform::NumericEdit(Rodic);
     pole->setObjectName(QLatin1String(Nazev));
     platform::setTag(pole, -1);
-    pole->setZeroEmpty(true);
     pole->setMinimumWidth(120);
     napoveda::NastavitKontext(pole, Kontext);
     hlavni::SvazatFokus(pole);
@@ -117,7 +118,9 @@ void TListGoniometrickeFunkce::VytvoritObsah()
     platform::setTag(lvGonioFunkce, -1);
     lvGonioFunkce->addColumn(QStringLiteral("Úhel"), 100, Qt::AlignLeft, -1);
     lvGonioFunkce->addColumn(QStringLiteral("Hodnota"), 280, Qt::AlignLeft, -1);
-    lvGonioFunkce->setFixedWidth(200);
+    // Narrower when the chart beside it needs the room for its axis labels.
+    lvGonioFunkce->setMinimumWidth(150);
+    lvGonioFunkce->setMaximumWidth(200);
     napoveda::NastavitKontext(lvGonioFunkce, Kontext);
     if (THlavniRozhrani *okno = hlavni::Okno())
         okno->BarvenRadkuListView(lvGonioFunkce);
@@ -125,7 +128,8 @@ void TListGoniometrickeFunkce::VytvoritObsah()
 
     chGonioFunkce = new TGrafGonioFunkce(this);
     chGonioFunkce->setObjectName(QStringLiteral("chGonioFunkce"));
-    chGonioFunkce->setMinimumSize(240, 300);
+    // The chart itself asks for the width its axis labels need.
+    chGonioFunkce->setMinimumHeight(300);
     p.Vedle->addWidget(chGonioFunkce, 1);
 
     lblHlaseniGonioFunkce = NovyPopisek(this, QStringLiteral("lblHlaseniGonioFunkce"), QString(), 0);

@@ -143,7 +143,7 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
         return;
     const TGonioFunkceTyp typ = Typ(rgpGonioFunkce);
     if (model.Uhel == std::trunc(model.Uhel) && Pol(typ, static_cast<int>(model.Uhel))) {
-        jvceGfHodnota->setValue(0);
+        jvceGfHodnota->clear();
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsFUNKCENEDEFINOVANA"));
     } else {
         model.GoniometrickeFunkceHodnota(typ);
@@ -167,7 +167,7 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     // NaN (sine or cosine beyond 1, secant or cosecant between 0 and 1) and +infinity (secant and
     // cosecant of 0): no angle has the value.
     if (!std::isfinite(model.Uhel)) {
-        jvceGfUhel->setValue(0);
+        jvceGfUhel->clear();
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsMIMODEFINICNIOBOR"));
         return;
     }

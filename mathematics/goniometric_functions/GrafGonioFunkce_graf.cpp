@@ -7,8 +7,11 @@
 #include <QChartView>
 
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -83,7 +86,32 @@ void Rozsah(QChart *Graf, const std::array<QList<QPointF>, 3> &Body)
     grafy::Znacky(osaY, grafy::KulatyKrok(y1 - y0));
 }
 
-// The chart: white, without title, legend, zoom or panning.
+// The width the chart gives an axis label: its text in a text box with a margin of half a
+// pixel. A label is shortened with "…" when this is more than the axis' width shared equally by
+// its labels, less PaddingPopisku on each side.
+double SirkaPopisku(const QFont &Pismo, const QString &Text)
+{
+    QGraphicsTextItem popisek;
+    popisek.document()->setDocumentMargin(0.5);
+    popisek.setFont(Pismo);
+    popisek.setPlainText(Text);
+    return popisek.boundingRect().width();
+}
+constexpr double PaddingPopisku = 4;
+
+// The width of the bottom axis at which each of its labels (the multiples of 60 within its
+// range) stays whole.
+double SirkaOsyX(const QValueAxis *Osa)
+{
+    double nejsirsi = 0;
+    int pocet = 0;
+    for (double k = std::ceil(Osa->min() / 60); k * 60 <= Osa->max(); ++k, ++pocet)
+        nejsirsi = std::max(nejsirsi, SirkaPopisku(Osa->labelsFont(), QString::number(k * 60, 'g', 6)));
+    return pocet * (nejsirsi + 2 * PaddingPopisku);
+}
+
+// The chart: white, without title, legend, zoom or panning. It asks its page for the width its
+// X labels need: the bottom axis spans the chart less its margins.
 class TGrafGonioFunkceQt : public QChartView, public IGrafGonioFunkce
 {
 public:
@@ -93,6 +121,7 @@ public:
         Sestavit(chart(), FRady, {});
         setRenderHint(QPainter::Antialiasing);
         Rozsah(chart(), {});
+        NastavitNejmensiSirku();
     }
 
     QWidget *Widget() override { return this; }
@@ -103,6 +132,7 @@ public:
             return;
         FRady[Rada]->replace(Body);
         Rozsah(chart(), VsechnyBody());
+        NastavitNejmensiSirku();
     }
 
     QList<QPointF> Body(int Rada) const override
@@ -121,6 +151,18 @@ public:
 
 private:
     std::array<QList<QPointF>, 3> VsechnyBody() const { return { Body(Krivka), Body(Vypocet), Body(Vyber) }; }
+
+    void NastavitNejmensiSirku()
+    {
+        qreal vlevo = 0, nahore = 0, vpravo = 0, dole = 0;
+        chart()->layout()->getContentsMargins(&vlevo, &nahore, &vpravo, &dole);
+        const QMargins okraje = chart()->margins();
+        const auto *osaX = qobject_cast<QValueAxis *>(chart()->axes(Qt::Horizontal).constFirst());
+        // The frame of the view around its chart, the chart's margins, the axis.
+        const double sirka
+            = 2 * frameWidth() + vlevo + vpravo + okraje.left() + okraje.right() + SirkaOsyX(osaX);
+        setMinimumWidth(static_cast<int>(std::ceil(sirka)));
+    }
 
     QXYSeries *FRady[3] = {};
 };

@@ -1,23 +1,90 @@
-// The sides of the triangle model, and whether the known sides and angles can form a triangle.
+// The sides of the triangle model, and the conditions under which known values can belong to one
+// triangle.
 #include "mathematics/triangle/Trojuhelnik.h"
 
 #include "mathematics/triangle/TrojuhelnikVzorce.h"
+
+#include <array>
 
 namespace Trojuhelnik {
 
 TTrojuhelnik Model;
 
-bool StranyMozne(double a, double b, double c)
+namespace {
+
+bool Znamy(double Hodnota)
 {
-    if (!(a > 0 && b > 0 && c > 0))
-        return true;
-    return a < b + c && b < a + c && c < a + b;
+    return Hodnota > 0;
 }
 
-bool UhlyMozne(double Alfa, double Beta, double Gama)
+// The pairs of the indexes 0 to 2.
+constexpr std::array<std::array<int, 2>, 3> Dvojice = { { { 0, 1 }, { 0, 2 }, { 1, 2 } } };
+
+} // namespace
+
+TRozpor Nemozny(const TTrojuhelnik &m, TTrojTyp Typ)
 {
-    const auto dosahnou = [](double x, double y) { return x > 0 && y > 0 && x + y >= 180; };
-    return !dosahnou(Alfa, Beta) && !dosahnou(Alfa, Gama) && !dosahnou(Beta, Gama);
+    const double a = m.StranaA, b = m.StranaB, c = m.StranaC;
+    if (Znamy(a) && Znamy(b) && Znamy(c) && !(a < b + c && b < a + c && c < a + b))
+        return TRozpor::Strany;
+    if (Typ == trtPravouhly) {
+        for (const double odvesna : { a, b }) {
+            if (Znamy(odvesna)
+                && ((Znamy(c) && odvesna >= c) || (Znamy(m.PolomerO) && odvesna >= 2 * m.PolomerO)))
+                return TRozpor::Odvesna;
+        }
+    }
+    const std::array<double, 3> uhly = { m.UhelA, m.UhelB, m.UhelC };
+    for (const double uhel : uhly) {
+        if (uhel >= 180)
+            return TRozpor::Uhel;
+    }
+    for (const auto &[i, j] : Dvojice) {
+        if (Znamy(uhly[i]) && Znamy(uhly[j]) && uhly[i] + uhly[j] >= 180)
+            return TRozpor::Uhly;
+    }
+    return TRozpor::Zadny;
+}
+
+TRozpor Rozpor(const TTrojuhelnik &m, TTrojTyp Typ)
+{
+    if (const TRozpor rozpor = Nemozny(m, Typ); rozpor != TRozpor::Zadny)
+        return rozpor;
+    const std::array<double, 3> strany = { m.StranaA, m.StranaB, m.StranaC };
+    const std::array<double, 3> vysky = { m.VyskaA, m.VyskaB, m.VyskaC };
+    // a = 2R · sin α
+    for (const double strana : strany) {
+        if (Znamy(strana) && Znamy(m.PolomerO) && strana > 2 * m.PolomerO)
+            return TRozpor::Prumer;
+    }
+    // ha = b · sin γ = c · sin β
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (i != j && Znamy(vysky[i]) && Znamy(strany[j]) && vysky[i] > strany[j])
+                return TRozpor::Vyska;
+        }
+    }
+    // S = b · c · sin α / 2
+    for (const auto &[i, j] : Dvojice) {
+        if (Znamy(m.Obsah) && Znamy(strany[i]) && Znamy(strany[j]) && m.Obsah > strany[i] * strany[j] / 2)
+            return TRozpor::Obsah;
+    }
+    // With a third side a = O − b − c: b < O / 2 and a < b + c, that is O / 2 < b + c.
+    if (Znamy(m.Obvod)) {
+        const double polovina = m.Obvod / 2;
+        for (const double strana : strany) {
+            if (Znamy(strana) && strana >= polovina)
+                return TRozpor::Obvod;
+        }
+        for (const auto &[i, j] : Dvojice) {
+            if (Znamy(strany[i]) && Znamy(strany[j]) && strany[i] + strany[j] <= polovina)
+                return TRozpor::Obvod;
+        }
+    }
+    // Euler: d² = R · (R − 2r)
+    if (Znamy(m.PolomerO) && Znamy(m.PolomerV) && m.PolomerO < 2 * m.PolomerV)
+        return TRozpor::Polomery;
+    return TRozpor::Zadny;
 }
 
 using namespace vzorce;

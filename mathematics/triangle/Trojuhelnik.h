@@ -27,15 +27,16 @@ public:
     double Obsah = 0; // area
 
     // Set by VypocetUhelA, B and C. Variants 4 to 7 find an interior angle θ by its sine, which
-    // 180° − θ shares: with the three sides known the law of cosines chooses, else θ is the
-    // result and this holds 180° − θ when it fits beside the other known angles too (a second
-    // triangle fits the inputs); 0 when there is none.
+    // 180° − θ shares: θ is the result, and this holds 180° − θ when it fits beside the other
+    // known angles too (a second triangle fits the inputs); 0 when there is none. With the three
+    // sides known the angle comes from them and there is none.
     double DruhyUhel = 0;
 
     // Each computes its own field by variant CisloVypoctu: first a variant of the type
     // TypTrojuhelniku, then, whatever the type, a variant every type has. A pair it does not
     // serve writes nothing and returns false. A formula that raises shows the model's error box,
-    // writes nothing and returns false.
+    // writes nothing and returns false. An interior angle comes from the three sides by the law
+    // of cosines whenever all three are known, whichever variant was asked for.
     bool VypocetStranaA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
     bool VypocetStranaB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
     bool VypocetStranaC(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu);
@@ -63,11 +64,26 @@ public:
 // The model object of the triangle sheet.
 extern TTrojuhelnik Model;
 
-// Whether sides a, b, c can belong to one triangle; a side not above 0 is not known. False only
-// when all three are known and one is at least as long as the other two together.
-bool StranyMozne(double a, double b, double c);
-// Whether interior angles (not above 0: not known) leave room for a triangle: false when two
-// known ones reach 180° together.
-bool UhlyMozne(double Alfa, double Beta, double Gama);
+// A condition of a triangle's existence that known values (those above 0) break.
+enum class TRozpor : quint8 {
+    Zadny, // none that is tested
+    Strany, // a side at least as long as the other two together
+    Odvesna, // right type: a leg a or b at least as long as the hypotenuse c or as 2R
+    Uhel, // an interior angle of 180° or more
+    Uhly, // two interior angles of 180° or more together
+    Prumer, // a side longer than 2R
+    Vyska, // a height longer than a side from its own vertex
+    Obsah, // an area above half the product of two sides
+    Obvod, // a side not below half the perimeter, or two sides not above it together
+    Polomery, // R below 2r
+};
+
+// The first of the conditions Strany to Uhly that the known values of m break for type Typ. A
+// triangle never meets them with equality, so values rounded in their fields do not trip them.
+TRozpor Nemozny(const TTrojuhelnik &m, TTrojTyp Typ);
+// The first of all the conditions that the known values of m break. A triangle meets Prumer to
+// Polomery with equality (a right angle, an equilateral triangle), so rounded values may trip
+// them: they name why a formula found no triangle, not whether one exists.
+TRozpor Rozpor(const TTrojuhelnik &m, TTrojTyp Typ);
 
 } // namespace Trojuhelnik

@@ -124,17 +124,23 @@ public:
 private:
     void Propojit();
     // A press: the fields into the model, the result field emptied; then, unless the known
-    // sides or angles form no triangle (which the message label says), the chains, and the
-    // message of a second triangle an angle's inputs allow.
+    // values form no triangle (which the message label says), the chains. A result that is no
+    // triangle's is not shown and the message label says why; after a valid angle whose inputs
+    // allow a second triangle as well, the message label names that triangle's angle.
     void VysledekClick(TVelicinaTroj V);
-    // The key of the message when the known sides or angles, the field V sought left out, form
-    // no triangle; nullptr when they may.
+    // The key of the message when the known values, the field V sought left out, break a
+    // condition no triangle meets; nullptr when they do not.
     const char *Nemozny(TVelicinaTroj V) const;
+    // Whether the model's value of V, just computed by variant Cislo, is a triangle's: finite,
+    // above 0 (d also 0), an angle below 180°, and the known values with it still forming a
+    // triangle. If not, the key of the message saying why; nullptr when it is.
+    const char *Neplatny(TVelicinaTroj V, quint16 Cislo) const;
     void VysledekMouseMove(TVelicinaTroj V);
-    // Runs the first variant of Tabulka for the selected type whose inputs are above zero: the
-    // model computes it, the field shows it, and a result above zero is marked. False when the
-    // model raised (the field keeps the 0 the press wrote).
-    bool Retez(TVelicinaTroj V, bool Prvni);
+    // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
+    // inputs are above zero: the model computes it, the field shows a valid result, and a result
+    // above zero is marked; the key of why a result is refused goes to Duvod unless it holds one.
+    // False when the model raised (the field keeps the 0 the press wrote).
+    bool Retez(TVelicinaTroj V, bool Prvni, const char *&Duvod);
     // A row of the angles and d: enabled, its value, read only.
     void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);
 };

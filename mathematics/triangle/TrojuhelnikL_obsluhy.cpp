@@ -13,6 +13,8 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 
+#include <cmath>
+
 namespace {
 
 using V = TVelicinaTroj;
@@ -90,6 +92,41 @@ const TUhel Uhly[] = {
     { V::UhelC1, { 90, 0, 120, 0 } },
 };
 
+// The model's type of the selector's item index (its low byte).
+Trojuhelnik::TTrojTyp TypModelu(int Typ)
+{
+    return static_cast<Trojuhelnik::TTrojTyp>(quint8(Typ));
+}
+
+// The message of a broken condition of the triangle's existence; nullptr for none.
+const char *Klic(Trojuhelnik::TRozpor Rozpor)
+{
+    using Trojuhelnik::TRozpor;
+    switch (Rozpor) {
+    case TRozpor::Zadny:
+        break;
+    case TRozpor::Strany:
+        return "rsNENITROJUHELNIKSTRANY";
+    case TRozpor::Odvesna:
+        return "rsNENITROJUHELNIKODVESNA";
+    case TRozpor::Uhel:
+        return "rsNENITROJUHELNIKUHEL";
+    case TRozpor::Uhly:
+        return "rsNENITROJUHELNIKUHLY";
+    case TRozpor::Prumer:
+        return "rsNENITROJUHELNIKPRUMER";
+    case TRozpor::Vyska:
+        return "rsNENITROJUHELNIKVYSKA";
+    case TRozpor::Obsah:
+        return "rsNENITROJUHELNIKOBSAH";
+    case TRozpor::Obvod:
+        return "rsNENITROJUHELNIKOBVOD";
+    case TRozpor::Polomery:
+        return "rsNENITROJUHELNIKPOLOMERY";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TListTrojuhelnik::aTrojuhelnikExecute(QObject *)
@@ -165,7 +202,7 @@ void TListTrojuhelnik::NactiTrojuhelnik()
         Model.*Vypocet(v).Pole = Pole(v)->value();
 }
 
-bool TListTrojuhelnik::Retez(V Velicina, bool Prvni)
+bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, const char *&Duvod)
 {
     const int typ = Typ();
     const quint16 cislo = varianty::Vybrat(Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(),
@@ -173,8 +210,15 @@ bool TListTrojuhelnik::Retez(V Velicina, bool Prvni)
     if (cislo == 0)
         return true;
     const TVypocet &vypocet = Vypocet(Velicina);
-    if (!(Model.*vypocet.Vypocet)(static_cast<Trojuhelnik::TTrojTyp>(quint8(typ)), cislo))
+    if (!(Model.*vypocet.Vypocet)(TypModelu(typ), cislo))
         return false;
+    // A value that is no triangle's stays out of the field, which keeps its 0: as after no
+    // variant, the second chain may still find one.
+    if (const char *duvod = Neplatny(Velicina, cislo)) {
+        if (!Duvod)
+            Duvod = duvod;
+        return true;
+    }
     platform::NumericEdit *pole = Pole(Velicina);
     // Writing runs the change handler, so the marks set next stay.
     pole->setValue(Model.*vypocet.Pole);
@@ -190,12 +234,31 @@ bool TListTrojuhelnik::Retez(V Velicina, bool Prvni)
 const char *TListTrojuhelnik::Nemozny(V Velicina) const
 {
     // The field sought is no input: what it showed before the press does not count.
-    const auto znamy = [Velicina](V v) { return v == Velicina ? 0.0 : Model.*Vypocet(v).Pole; };
-    if (!Trojuhelnik::StranyMozne(znamy(V::StranaA), znamy(V::StranaB), znamy(V::StranaC)))
-        return "rsNENITROJUHELNIKSTRANY";
-    if (!Trojuhelnik::UhlyMozne(znamy(V::UhelA), znamy(V::UhelB), znamy(V::UhelC)))
-        return "rsNENITROJUHELNIKUHLY";
-    return nullptr;
+    M znamy = Model;
+    znamy.*Vypocet(Velicina).Pole = 0;
+    return Klic(Trojuhelnik::Nemozny(znamy, TypModelu(Typ())));
+}
+
+const char *TListTrojuhelnik::Neplatny(V Velicina, quint16 Cislo) const
+{
+    const double hodnota = Model.*Vypocet(Velicina).Pole;
+    const bool uhel = Velicina >= V::UhelA && Velicina <= V::UhelC1;
+    const Trojuhelnik::TTrojTyp typ = TypModelu(Typ());
+    // d is 0 where the two circles share their centre (R = 2r, the equilateral triangle).
+    const bool kladna = hodnota > 0 || (Velicina == V::MeziStredy && hodnota == 0);
+    if (std::isfinite(hodnota) && kladna && !(uhel && hodnota >= 180)
+        && Trojuhelnik::Nemozny(Model, typ) == Trojuhelnik::TRozpor::Zadny)
+        return nullptr;
+    // Why: first the variant's inputs alone, then with every known value and the result.
+    M vstupy;
+    for (V v : trojuhelnik::Vstupy(Velicina, Cislo))
+        vstupy.*Vypocet(v).Pole = Model.*Vypocet(v).Pole;
+    for (const M &hodnoty : { vstupy, Model }) {
+        if (const char *klic = Klic(Trojuhelnik::Rozpor(hodnoty, typ)))
+            return klic;
+    }
+    // Only extreme inputs overflow: every divisor of a chosen variant is above 0.
+    return std::isinf(hodnota) ? "rsPRETECENI" : "rsNENITROJUHELNIK";
 }
 
 void TListTrojuhelnik::VysledekClick(V Velicina)
@@ -208,16 +271,21 @@ void TListTrojuhelnik::VysledekClick(V Velicina)
         return;
     }
     Model.DruhyUhel = 0;
+    const char *duvod = nullptr;
     // A computation that raised leaves the field at 0: no second chain.
-    if (!Retez(Velicina, true))
+    if (!Retez(Velicina, true, duvod))
         return;
-    // Only a field that reads exactly 0 (no variant, a computed 0, NaN or an infinity) goes on.
+    // Only a field that reads exactly 0 (no variant, a computed 0, a value refused) goes on.
     if (Pole(Velicina)->value() == 0)
-        Retez(Velicina, false);
-    if (Model.DruhyUhel > 0 && Pole(Velicina)->value() > 0)
+        Retez(Velicina, false, duvod);
+    if (Pole(Velicina)->value() == 0) {
+        if (duvod)
+            Napoveda().Zprava(JazykXML.Obecne(duvod));
+    } else if (Model.DruhyUhel > 0) {
         Napoveda().Zprava(JazykXML.Obecne("rsDRUHYTROJUHELNIK")
                               .arg(Tlacitko(Velicina)->text(),
                                   platform::formatFloat(Pole(Velicina)->displayFormat(), Model.DruhyUhel)));
+    }
 }
 
 void TListTrojuhelnik::VysledekMouseMove(V Velicina)

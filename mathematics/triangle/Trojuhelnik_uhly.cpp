@@ -22,20 +22,29 @@ struct TRole
     double U1, U2; // the two other angles (variant 9, the room for a second triangle)
 };
 
-// Variants 4 to 7 give the angle θ by its sine, which 180° − θ shares. With the three sides
-// known, the sign of the law of cosines (X² + Y² − Vlastni²) chooses between the two. Otherwise
-// Druhy gets 180° − θ when it fits beside the other known angles as well: the inputs then allow
-// a second triangle.
+// Variants 4 to 7 give the angle θ by its sine, which 180° − θ shares. Druhy gets 180° − θ
+// when it fits beside the other known angles as well: the inputs then allow a second triangle.
 double Vetev(double Theta, const TRole &r, double &Druhy)
 {
     if (!(Theta > 0 && Theta < 90))
         return Theta;
-    if (r.Vlastni > 0 && r.X > 0 && r.Y > 0)
-        return r.X * r.X + r.Y * r.Y - r.Vlastni * r.Vlastni < 0 ? 180 - Theta : Theta;
     const auto znamy = [](double Uhel) { return Uhel > 0 ? Uhel : 0; };
     if (180 - Theta + znamy(r.U1) + znamy(r.U2) < 180)
         Druhy = 180 - Theta;
     return Theta;
+}
+
+// With the three sides known, the angle a variant gave is replaced by the one the sides
+// determine (law of cosines), which has no twin: a variant's other inputs may have passed
+// through fields rounded to their decimals, and near 90° an arcsine of such a value loses most
+// of them.
+R ZeStran(R Uhel, const TTrojuhelnik &m, const TRole &r, double &Druhy)
+{
+    if (!Uhel || !(m.StranaA > 0 && m.StranaB > 0 && m.StranaC > 0))
+        return Uhel;
+    Druhy = 0;
+    const double kosinus = (r.X * r.X + r.Y * r.Y - r.Vlastni * r.Vlastni) / (r.X * 2 * r.Y);
+    return std::atan2(std::sqrt((1 + kosinus) * (1 - kosinus)), kosinus) * RadNaSt;
 }
 
 R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r, double &Druhy)
@@ -61,19 +70,18 @@ R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r, double &Druhy
 }
 
 // Alpha, or beta with a and b exchanged: the right type's variants through the goniometric
-// model, then the every-type ones.
-R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, double Vlastni, double Jina, const TRole &r,
-    double &Druhy)
+// model (X the other leg), then the every-type ones.
+R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, const TRole &r, double &Druhy)
 {
     using namespace GonioFunkce;
     if (Typ == trtPravouhly) {
         switch (Cislo) {
         case 1:
-            return GonioUhel(gtSinus, Vlastni / m.StranaC);
+            return GonioUhel(gtSinus, r.Vlastni / m.StranaC);
         case 2:
-            return GonioUhel(gtCosinus, Jina / m.StranaC);
+            return GonioUhel(gtCosinus, r.X / m.StranaC);
         case 3:
-            return GonioUhel(gtTangens, Vlastni / Jina);
+            return GonioUhel(gtTangens, r.Vlastni / r.X);
         }
     }
     return UhelVzorec(m, Cislo, r, Druhy);
@@ -91,8 +99,8 @@ bool TTrojuhelnik::VypocetUhelA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelA, [&] {
-        return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaA, StranaB,
-            { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC }, DruhyUhel);
+        const TRole role = { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC };
+        return ZeStran(UhelAB(*this, TypTrojuhelniku, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }
 
@@ -100,8 +108,8 @@ bool TTrojuhelnik::VypocetUhelB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelB, [&] {
-        return UhelAB(*this, TypTrojuhelniku, CisloVypoctu, StranaB, StranaA,
-            { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC }, DruhyUhel);
+        const TRole role = { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC };
+        return ZeStran(UhelAB(*this, TypTrojuhelniku, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }
 
@@ -109,8 +117,8 @@ bool TTrojuhelnik::VypocetUhelC(TTrojTyp, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelC, [&] {
-        return UhelVzorec(*this, CisloVypoctu,
-            { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB }, DruhyUhel);
+        const TRole role = { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB };
+        return ZeStran(UhelVzorec(*this, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }
 

@@ -7,7 +7,9 @@
 #include <QChartView>
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QScatterSeries>
@@ -20,8 +22,11 @@ namespace {
 
 const QColor Cerna(0, 0, 0), Zelena(0, 128, 0), Cervena(255, 0, 0), Fialova(128, 0, 128);
 
-// The room the axes keep at each end of their range, in pixels.
+// The room the axes keep at each end of their range, in pixels, at the least: a marker's.
 constexpr double Odsazeni = 10;
+
+// A point's label: both its coordinates. The chart writes it centred above its point.
+const QString FormatPopisku = QStringLiteral("[@xPoint; @yPoint]");
 
 // A series of points: circles or diamonds, each labelled with both its coordinates.
 QScatterSeries *RadaBodu(
@@ -34,7 +39,7 @@ QScatterSeries *RadaBodu(
     rada->setColor(Barva);
     rada->setBorderColor(Barva.darker(150));
     rada->setPointLabelsVisible(true);
-    rada->setPointLabelsFormat(QStringLiteral("  [@xPoint; @yPoint]"));
+    rada->setPointLabelsFormat(FormatPopisku);
     rada->setPointLabelsClipping(false);
     return rada;
 }
@@ -99,16 +104,59 @@ double Minimum(const QList<QPointF> Body[3], bool PodelX, double Maximum)
     return nejmensi;
 }
 
+// The room the point labels need beside and above their points, in pixels.
+struct TMistoPopisku
+{
+    double Bok = 0; // half the widest label, on either side of its point
+    double Nahore = 0; // from a point up to the top of its label
+};
+
+// As the chart writes a label: the format with the coordinates in the chart's number format;
+// the label's baseline MarkerSize / 2 + the pen's width + 2 pixels above its point.
+TMistoPopisku MistoPopisku(const QChart *Graf, QXYSeries *const Rady[3])
+{
+    const auto cislo = [Graf](double Hodnota) {
+        return Graf->localizeNumbers() ? Graf->locale().toString(Hodnota, 'g', 6)
+                                       : QString::number(Hodnota, 'g', 6);
+    };
+    TMistoPopisku misto;
+    for (const int r : { IGrafMeziBody::BodyAB, IGrafMeziBody::Stred }) {
+        const auto *rada = static_cast<const QScatterSeries *>(Rady[r]);
+        const QFontMetricsF pismo(rada->pointLabelsFont());
+        for (const QPointF &b : rada->points()) {
+            QString text = FormatPopisku;
+            text.replace(QStringLiteral("@xPoint"), cislo(b.x()))
+                .replace(QStringLiteral("@yPoint"), cislo(b.y()));
+            misto.Bok = std::max(misto.Bok, pismo.horizontalAdvance(text) / 2);
+            misto.Nahore
+                = std::max(misto.Nahore, rada->markerSize() / 2 + rada->pen().widthF() + 2 + pismo.ascent());
+        }
+    }
+    return misto;
+}
+
 // The range an axis shows: from Minimum to Maximum (from Maximum − 1 when they are equal) with
-// Odsazeni pixels of room at each end of an axis Delka pixels long.
-void Rozsah(QValueAxis *Osa, double Minimum, double Maximum, double Delka)
+// OkrajMin and OkrajMax pixels of room at its ends on an axis Delka pixels long.
+void Rozsah(QValueAxis *Osa, double Minimum, double Maximum, double Delka, double OkrajMin, double OkrajMax)
 {
     if (!(Minimum < Maximum))
         Minimum = Maximum - 1;
-    const double pixely = std::max(Delka - 2 * Odsazeni, 1.0);
-    const double okraj = (Maximum - Minimum) * Odsazeni / pixely;
-    Osa->setRange(Minimum - okraj, Maximum + okraj);
+    const double naPixel = (Maximum - Minimum) / std::max(Delka - OkrajMin - OkrajMax, 1.0);
+    Osa->setRange(Minimum - OkrajMin * naPixel, Maximum + OkrajMax * naPixel);
     grafy::Znacky(Osa, grafy::KulatyKrok(Maximum - Minimum));
+}
+
+// Both axes of Graf over its points for a plot Plocha large, with room for the markers and for
+// the labels: a pixel more than they need beside the points and above them.
+void Rozsahy(QChart *Graf, QXYSeries *const Rady[3], const QSizeF &Plocha, double MinX, double MaxX,
+    double MinY, double MaxY)
+{
+    const TMistoPopisku misto = MistoPopisku(Graf, Rady);
+    const double bok = std::max(Odsazeni, misto.Bok + 1);
+    const QList<QAbstractAxis *> x = Graf->axes(Qt::Horizontal), y = Graf->axes(Qt::Vertical);
+    Rozsah(qobject_cast<QValueAxis *>(x.constFirst()), MinX, MaxX, Plocha.width(), bok, bok);
+    Rozsah(qobject_cast<QValueAxis *>(y.constFirst()), MinY, MaxY, Plocha.height(), Odsazeni,
+        std::max(Odsazeni, misto.Nahore + 1));
 }
 
 // The chart: white, without title or legend. Dragging with the right button zooms into the
@@ -125,6 +173,12 @@ public:
         setRenderHint(QPainter::Antialiasing);
         setRubberBand(QChartView::NoRubberBand);
         UpravitOsy();
+        // The room for the labels is in pixels: the ranges follow the plot's size as the chart
+        // lays it out (on the page's first show, after the axes' labels changed width).
+        connect(chart(), &QChart::plotAreaChanged, this, [this] {
+            if (!FVlastniPohled)
+                UpravitOsy();
+        });
     }
 
     QWidget *Widget() override { return this; }
@@ -175,9 +229,7 @@ public:
         const std::array<QList<QPointF>, 3> body = VsechnyBody();
         Sestavit(graf, rady, body.data());
         Obarvit(rady);
-        const QList<QAbstractAxis *> x = graf->axes(Qt::Horizontal), y = graf->axes(Qt::Vertical);
-        Rozsah(qobject_cast<QValueAxis *>(x.constFirst()), MinimumX(), FMaxX, Velikost.width() * 0.85);
-        Rozsah(qobject_cast<QValueAxis *>(y.constFirst()), MinimumY(), FMaxY, Velikost.height() * 0.85);
+        Rozsahy(graf, rady, QSizeF(Velikost) * 0.85, MinimumX(), FMaxX, MinimumY(), FMaxY);
         return grafy::Obrazek(graf, Velikost);
     }
 
@@ -199,6 +251,7 @@ protected:
         const QPoint bod = event->position().toPoint();
         if (event->buttons() & Qt::LeftButton) {
             const QPoint posun = bod - FZacatek;
+            FVlastniPohled = true;
             chart()->scroll(-posun.x(), posun.y());
             FZacatek = bod;
         } else if ((event->buttons() & Qt::RightButton) && FVyber) {
@@ -241,17 +294,19 @@ private:
         const double meritko = std::max(Vyber.width() / plocha.width(), Vyber.height() / plocha.height());
         QRectF cil(QPointF(), plocha.size() * meritko);
         cil.moveCenter(chart()->mapFromScene(mapToScene(Vyber.center().toPoint())));
+        FVlastniPohled = true;
         chart()->zoomIn(cil);
     }
 
+    // The axes over the points, for the plot as it is laid out now (300 x 200 before the first
+    // layout); the user's zoom or scroll ends.
     void UpravitOsy()
     {
+        FVlastniPohled = false;
         const QRectF plocha = chart()->plotArea();
         const double sirka = plocha.width() > 2 * Odsazeni ? plocha.width() : 300;
         const double vyska = plocha.height() > 2 * Odsazeni ? plocha.height() : 200;
-        const QList<QAbstractAxis *> x = chart()->axes(Qt::Horizontal), y = chart()->axes(Qt::Vertical);
-        Rozsah(qobject_cast<QValueAxis *>(x.constFirst()), MinimumX(), FMaxX, sirka);
-        Rozsah(qobject_cast<QValueAxis *>(y.constFirst()), MinimumY(), FMaxY, vyska);
+        Rozsahy(chart(), FRady, QSizeF(sirka, vyska), MinimumX(), FMaxX, MinimumY(), FMaxY);
     }
 
     QXYSeries *FRady[3] = {};
@@ -259,6 +314,8 @@ private:
     double FMaxX = 8, FMaxY = 8;
     QPoint FZacatek;
     QRubberBand *FVyber = nullptr;
+    // While the user has zoomed or scrolled, a new layout of the plot keeps the axes.
+    bool FVlastniPohled = false;
 };
 
 const bool Registrovan = grafy::Registrovat(IGrafMeziBody::Druh,

@@ -18,10 +18,15 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using L = TListGoniometrickeFunkce;
 using Matematika::StrankaGonFunkce;
@@ -47,6 +52,30 @@ private:
 
     void Funkce(int Typ) { FList->rgpGonioFunkce->setItemIndex(Typ); }
     QList<QPointF> Bod() const { return FList->chGonioFunkce->Body(TGrafGonioFunkce::Vypocet); }
+    // The labels of the chart's X axis (the lowest row of texts), left to right, with their
+    // rectangles in the chart widget.
+    static QList<std::pair<QString, QRect>> PopiskyOsyX(const QGraphicsView *Pohled)
+    {
+        QList<const QGraphicsTextItem *> texty;
+        double spodek = 0;
+        for (const QGraphicsItem *i : Pohled->scene()->items()) {
+            const auto *t = dynamic_cast<const QGraphicsTextItem *>(i);
+            if (t && t->isVisible() && !t->toPlainText().isEmpty()) {
+                texty.append(t);
+                spodek = std::max(spodek, t->sceneBoundingRect().top());
+            }
+        }
+        QList<std::pair<QString, QRect>> popisky;
+        std::sort(texty.begin(), texty.end(), [](const auto *x, const auto *y) {
+            return x->sceneBoundingRect().left() < y->sceneBoundingRect().left();
+        });
+        for (const QGraphicsTextItem *t : texty) {
+            if (t->sceneBoundingRect().top() > spodek - 1)
+                popisky.append(
+                    { t->toPlainText(), Pohled->mapFromScene(t->sceneBoundingRect()).boundingRect() });
+        }
+        return popisky;
+    }
 
 private Q_SLOTS:
     void init()
@@ -199,9 +228,9 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*FOkno, vstup));
         QTest::keyClicks(vstup, text);
         QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
-        // The typed value stays as typed (0 shows as an empty field).
+        // The typed value stays as typed, 0 included.
         QCOMPARE(vstup->value(), locale.toDouble(text));
-        QCOMPARE(vstup->displayText(), vstup->value() == 0 ? QString() : text);
+        QCOMPARE(vstup->displayText(), text);
         QCOMPARE(vysledek->displayText(), QString());
         PRESNE(vysledek->value(), 0.0);
         QVERIFY(Bod().isEmpty());
@@ -226,6 +255,85 @@ private Q_SLOTS:
         QTest::keyClick(vstup, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(vstup, QStringLiteral("1"));
         QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+    }
+
+    // A typed or computed 0 shows as "0" in both fields, typed key by key with either decimal
+    // separator: a result, though not above 0, so not marked and not printable.
+    void nula_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("zUhlu"); // the value button, from the angle typed
+        QTest::addColumn<QString>("zapis");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: sin 0", j.constData()) << locale << int(Sin) << true << "0";
+            QTest::addRow("%s: tan 0.0", j.constData()) << locale << int(Tg) << true << "0.0";
+            QTest::addRow("%s: asin 0", j.constData()) << locale << int(Sin) << false << "0";
+        }
+    }
+    void nula()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(bool, zUhlu);
+        QFETCH(QString, zapis);
+        testsupport::setLocale(locale);
+        Funkce(typ);
+        platform::NumericEdit *vstup = zUhlu ? FList->jvceGfUhel : FList->jvceGfHodnota;
+        platform::NumericEdit *vysledek = zUhlu ? FList->jvceGfHodnota : FList->jvceGfUhel;
+        pripravek::Zadat(vysledek, 0.75);
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClicks(vstup, zapis.replace(QLatin1Char('.'), locale.decimalPoint()));
+        QTest::mouseClick(zUhlu ? FList->btnGfHodnota : FList->btnGfUhel, Qt::LeftButton);
+        QCOMPARE(vysledek->displayText(), QStringLiteral("0"));
+        QCOMPARE(vstup->displayText(), QStringLiteral("0"));
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+        QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
+        QVERIFY(!platform::fontStyle(vysledek).testFlag(FontStyleFlag::Bold));
+    }
+
+    // The X axis after a calculation typed key by key (a result turns its field bold, a large
+    // value widens the Y labels): its labels are the seven multiples of 60 whole, not shortened
+    // with "…", and each lies inside the chart.
+    void popiskyOsyX_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("uhel");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: sin 30", j.constData()) << locale << int(Sin) << "30";
+            QTest::addRow("%s: tan 90.5, wider Y labels", j.constData()) << locale << int(Tg) << "90.5";
+        }
+    }
+    void popiskyOsyX()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(QString, uhel);
+        testsupport::setLocale(locale);
+        Funkce(typ);
+        QVERIFY(testsupport::showFocused(*FOkno, FList->jvceGfUhel));
+        QTest::keyClicks(FList->jvceGfUhel, uhel.replace(QLatin1Char('.'), locale.decimalPoint()));
+        QTest::mouseClick(FList->btnGfHodnota, Qt::LeftButton);
+        auto *pohled = FList->chGonioFunkce->findChild<QGraphicsView *>();
+        QVERIFY(pohled);
+        const QStringList cele = { "0", "60", "120", "180", "240", "300", "360" };
+        const auto texty = [pohled] {
+            QStringList texty;
+            for (const auto &[text, misto] : PopiskyOsyX(pohled))
+                texty.append(text);
+            return texty;
+        };
+        // The page lays itself out again (posted layout requests, nested a few levels deep).
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(texty(), cele);
+        for (const auto &[text, misto] : PopiskyOsyX(pohled))
+            QVERIFY2(pohled->rect().contains(misto), qPrintable(text));
     }
 
     // A negative value is not inverted: the angle stays, no point.

@@ -38,6 +38,7 @@ const THodnoty Trojice = { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC
 Q_DECLARE_METATYPE(Metoda)
 Q_DECLARE_METATYPE(Pole)
 Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(TRozpor)
 
 // The triangle model: each quantity's variants exactly as the formulas are written, the pairs of
 // type and variant a method does not serve, and what the goniometric model keeps.
@@ -113,27 +114,35 @@ private Q_SLOTS:
         Radek("area: right legs", &M::VypocetObsah, P, 1, { { &M::StranaA, 3 }, { &M::StranaB, 4 } },
             &M::Obsah, 6.0);
 
+        // An interior angle comes from the sides whenever all three are known: each variant's row
+        // leaves a side unknown (0).
         const double alfa = 36.86989764584402;
-        Radek("alpha 1: asin a/c", &M::VypocetUhelA, P, 1, Trojice, &M::UhelA, alfa);
-        Radek("alpha 2: acos b/c", &M::VypocetUhelA, P, 2, Trojice, &M::UhelA, alfa);
-        Radek("alpha 3: atan a/b", &M::VypocetUhelA, P, 3, Trojice, &M::UhelA, alfa);
-        Radek("alpha 4: hb and c", &M::VypocetUhelA, O, 4, { { &M::VyskaB, 3 }, { &M::StranaC, 5 } },
-            &M::UhelA, alfa);
-        Radek("alpha 6: a and R", &M::VypocetUhelA, O, 6, { { &M::StranaA, 3 }, { &M::PolomerO, 2.5 } },
-            &M::UhelA, alfa);
+        const THodnoty bezA = { { &M::StranaA, 0 } }, bezB = { { &M::StranaB, 0 } };
+        Radek("alpha 1: asin a/c", &M::VypocetUhelA, P, 1,
+            THodnoty { { &M::StranaA, 3 }, { &M::StranaC, 5 } } + bezB, &M::UhelA, alfa);
+        Radek("alpha 2: acos b/c", &M::VypocetUhelA, P, 2,
+            THodnoty { { &M::StranaB, 4 }, { &M::StranaC, 5 } } + bezA, &M::UhelA, alfa);
+        Radek("alpha 3: atan a/b", &M::VypocetUhelA, P, 3,
+            { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 0 } }, &M::UhelA, alfa);
+        Radek("alpha 4: hb and c", &M::VypocetUhelA, O, 4,
+            THodnoty { { &M::VyskaB, 3 }, { &M::StranaC, 5 } } + bezA, &M::UhelA, alfa);
+        Radek("alpha 6: a and R", &M::VypocetUhelA, O, 6,
+            THodnoty { { &M::StranaA, 3 }, { &M::PolomerO, 2.5 } } + bezB, &M::UhelA, alfa);
         Radek("alpha 7: area, b, c", &M::VypocetUhelA, O, 7,
-            { { &M::Obsah, 6 }, { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } }, &M::UhelA,
-            alfa);
+            THodnoty { { &M::Obsah, 6 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } } + bezA, &M::UhelA, alfa);
         Radek("alpha 8: perimeter, b, c", &M::VypocetUhelA, O, 8,
-            { { &M::Obvod, 12 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } }, &M::UhelA, alfa);
+            THodnoty { { &M::Obvod, 12 }, { &M::StranaB, 4 }, { &M::StranaC, 5 } } + bezA, &M::UhelA, alfa);
         Radek("alpha 10: r, perimeter, a", &M::VypocetUhelA, O, 10,
-            { { &M::PolomerV, 1 }, { &M::Obvod, 12 }, { &M::StranaA, 3 } }, &M::UhelA, alfa);
+            THodnoty { { &M::PolomerV, 1 }, { &M::Obvod, 12 }, { &M::StranaA, 3 } } + bezB, &M::UhelA, alfa);
         Radek("alpha 7: b 5, c 6, area 12", &M::VypocetUhelA, O, 7,
-            { { &M::Obsah, 12 }, { &M::StranaB, 5 }, { &M::StranaC, 6 } }, &M::UhelA, 53.13010235415599);
+            THodnoty { { &M::Obsah, 12 }, { &M::StranaB, 5 }, { &M::StranaC, 6 } } + bezA, &M::UhelA,
+            53.13010235415599);
         Radek("alpha 9: beta 100, gamma 90", &M::VypocetUhelA, O, 9,
-            { { &M::UhelB, 100 }, { &M::UhelC, 90 } }, &M::UhelA, -10.0);
-        Radek("beta 3: atan b/a", &M::VypocetUhelB, P, 3, Trojice, &M::UhelB, 53.13010235415598);
-        Radek("gamma 9", &M::VypocetUhelC, O, 9, { { &M::UhelA, 30 }, { &M::UhelB, 60 } }, &M::UhelC, 90.0);
+            THodnoty { { &M::UhelB, 100 }, { &M::UhelC, 90 } } + bezA, &M::UhelA, -10.0);
+        Radek("beta 3: atan b/a", &M::VypocetUhelB, P, 3,
+            { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 0 } }, &M::UhelB, 53.13010235415598);
+        Radek("gamma 9", &M::VypocetUhelC, O, 9, THodnoty { { &M::UhelA, 30 }, { &M::UhelB, 60 } } + bezA,
+            &M::UhelC, 90.0);
         Radek("exterior alpha", &M::VypocetUhelA1, O, 1, { { &M::UhelA, 36.87 } }, &M::UhelA1, 143.13);
 
         Radek("ha: equilateral a 10", &M::VypocetVyskaA, S, 11, { { &M::StranaA, 10 } }, &M::VyskaA,
@@ -198,9 +207,8 @@ private Q_SLOTS:
         }
     }
 
-    // Variants 4 to 7 find an angle by its sine. With the three sides known the law of cosines
-    // takes θ or 180° − θ; without them θ is the result and a 180° − θ that fits beside the
-    // other known angles is the second triangle's angle. Every other field is 0 here.
+    // Variants 4 to 7 find an angle θ by its sine: θ is the result, and a 180° − θ that fits
+    // beside the other known angles is the second triangle's angle. Every other field is 0 here.
     void uhelZeSinu_data()
     {
         QTest::addColumn<Metoda>("metoda");
@@ -209,34 +217,6 @@ private Q_SLOTS:
         QTest::addColumn<Pole>("pole");
         QTest::addColumn<double>("ocekavano");
         QTest::addColumn<double>("druhy");
-        const THodnoty strany346 = { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 6 } };
-        const double plocha346 = 5.332682251925386;
-        QTest::newRow("gamma 7: 3, 4, 6 and the area as its field shows it")
-            << &M::VypocetUhelC << 7 << strany346 + THodnoty { { &M::Obsah, 5.333 } } << &M::UhelC
-            << 117.27299176736267 << 0.0;
-        QTest::newRow("gamma 7: 3, 4, 6 at full precision")
-            << &M::VypocetUhelC << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelC
-            << 117.27961273597809 << 0.0;
-        QTest::newRow("alpha 7: 3, 4, 6 stays acute")
-            << &M::VypocetUhelA << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelA
-            << 26.38432974940797 << 0.0;
-        QTest::newRow("beta 7: 3, 4, 6 stays acute")
-            << &M::VypocetUhelB << 7 << strany346 + THodnoty { { &M::Obsah, plocha346 } } << &M::UhelB
-            << 36.33605751461394 << 0.0;
-        QTest::newRow("beta 6: a 5, b 7, c and R as their fields show them")
-            << &M::VypocetUhelB << 6
-            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514 },
-                   { &M::PolomerO, 3.511 }, { &M::UhelC, 40 } }
-            << &M::UhelB << 94.53661590139919 << 0.0;
-        QTest::newRow("beta 6: a 5, b 7, c and R at full precision")
-            << &M::VypocetUhelB << 6
-            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514076758504616 },
-                   { &M::PolomerO, 3.5113283847412236 }, { &M::UhelC, 40 } }
-            << &M::UhelB << 94.60365460202934 << 0.0;
-        QTest::newRow("gamma 4: ha and b, obtuse by the sides")
-            << &M::VypocetUhelC << 4
-            << THodnoty { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 6 }, { &M::VyskaA, 3.555 } }
-            << &M::UhelC << 117.28340967969983 << 0.0;
         const THodnoty ssa
             = { { &M::StranaA, 6 }, { &M::StranaB, 8 }, { &M::UhelA, 40 }, { &M::PolomerO, 4.667 } };
         QTest::newRow("beta 6: SSA 6, 8, 40 allows two triangles")
@@ -273,37 +253,130 @@ private Q_SLOTS:
         PRESNE(m.DruhyUhel, druhy);
     }
 
-    // Sides (0 or NaN: not known) that break the triangle inequality, and two known interior
-    // angles that reach 180°, form no triangle.
-    void mozny_data()
+    // With the three sides known an interior angle comes from them by the law of cosines,
+    // whichever variant is asked for and however its other inputs were rounded, and allows no
+    // second triangle. Every other field is 7.
+    void uhelZeStran_data()
     {
-        QTest::addColumn<QList<double>>("strany");
-        QTest::addColumn<QList<double>>("uhly");
-        QTest::addColumn<bool>("strany_ok");
-        QTest::addColumn<bool>("uhly_ok");
-        QTest::newRow("3, 4, 5 and 30, 60, 90")
-            << QList<double> { 3, 4, 5 } << QList<double> { 30, 60, 90 } << true << true;
-        QTest::newRow("1, 2, 10 and 100, 80")
-            << QList<double> { 1, 2, 10 } << QList<double> { 100, 80, 0 } << false << false;
-        QTest::newRow("degenerate 1, 2, 3 and 90, 90 apart")
-            << QList<double> { 3, 1, 2 } << QList<double> { 90, 0, 90 } << false << false;
-        QTest::newRow("10 alone in the middle")
-            << QList<double> { 1, 10, 2 } << QList<double> { 0, 120, 60 } << false << false;
-        QTest::newRow("two sides known, one angle 179")
-            << QList<double> { 1, 0, 10 } << QList<double> { 179, 0, 0 } << true << true;
-        QTest::newRow("NaN is not known")
-            << QList<double> { NaN, 2, 10 } << QList<double> { NaN, 100, 80 } << true << false;
-        QTest::newRow("just below 180")
-            << QList<double> { 5, 5, 9.999 } << QList<double> { 100, 79.999, 0 } << true << true;
+        QTest::addColumn<Metoda>("metoda");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("varianta");
+        QTest::addColumn<THodnoty>("vstupy");
+        QTest::addColumn<Pole>("pole");
+        QTest::addColumn<double>("ocekavano");
+        const THodnoty strany346 = { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::StranaC, 6 } };
+        const double gama346 = 117.27961273597809;
+        // a 5, b 7, gamma 40: c 4.514 and R 3.511 as their fields show them; the arcsine of
+        // b / 2R gives 94.537.
+        QTest::newRow("beta 6: a 5, b 7, c and R as their fields show them")
+            << &M::VypocetUhelB << int(trtObecny) << 6
+            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514 },
+                   { &M::PolomerO, 3.511 }, { &M::UhelC, 40 } }
+            << &M::UhelB << 94.60461549673713;
+        QTest::newRow("beta 6: a 5, b 7, c at full precision")
+            << &M::VypocetUhelB << int(trtObecny) << 6
+            << THodnoty { { &M::StranaA, 5 }, { &M::StranaB, 7 }, { &M::StranaC, 4.514076758504616 },
+                   { &M::PolomerO, 3.5113283847412236 }, { &M::UhelC, 40 } }
+            << &M::UhelB << 94.60365460202922;
+        QTest::newRow("gamma 7: 3, 4, 6 and the area as its field shows it")
+            << &M::VypocetUhelC << int(trtObecny) << 7 << strany346 + THodnoty { { &M::Obsah, 5.333 } }
+            << &M::UhelC << gama346;
+        QTest::newRow("gamma 4: 3, 4, 6 and ha")
+            << &M::VypocetUhelC << int(trtObecny) << 4 << strany346 + THodnoty { { &M::VyskaA, 3.555 } }
+            << &M::UhelC << gama346;
+        QTest::newRow("alpha 7: 3, 4, 6 and an area that does not fit")
+            << &M::VypocetUhelA << int(trtObecny) << 7 << strany346 + THodnoty { { &M::Obsah, 1 } }
+            << &M::UhelA << 26.384329749407964;
+        QTest::newRow("alpha 9: the sides, not beta and gamma")
+            << &M::VypocetUhelA << int(trtObecny) << 9
+            << Trojice + THodnoty { { &M::UhelB, 50 }, { &M::UhelC, 80 } } << &M::UhelA << 36.86989764584402;
+        QTest::newRow("beta 1: right, the sides")
+            << &M::VypocetUhelB << int(trtPravouhly) << 1 << Trojice << &M::UhelB << 53.13010235415599;
+        QTest::newRow("gamma 8: 3, 4, 6 and a perimeter")
+            << &M::VypocetUhelC << int(trtObecny) << 8 << strany346 + THodnoty { { &M::Obvod, 13 } }
+            << &M::UhelC << gama346;
     }
-    void mozny()
+    void uhelZeStran()
     {
-        QFETCH(QList<double>, strany);
-        QFETCH(QList<double>, uhly);
-        QFETCH(bool, strany_ok);
-        QFETCH(bool, uhly_ok);
-        QCOMPARE(StranyMozne(strany[0], strany[1], strany[2]), strany_ok);
-        QCOMPARE(UhlyMozne(uhly[0], uhly[1], uhly[2]), uhly_ok);
+        QFETCH(Metoda, metoda);
+        QFETCH(int, typ);
+        QFETCH(int, varianta);
+        QFETCH(THodnoty, vstupy);
+        QFETCH(Pole, pole);
+        QFETCH(double, ocekavano);
+        M m = NovyModel(vstupy);
+        m.DruhyUhel = 55;
+        QVERIFY((m.*metoda)(static_cast<TTrojTyp>(typ), quint16(varianta)));
+        PRESNE(m.*pole, ocekavano);
+        PRESNE(m.DruhyUhel, 0.0);
+    }
+
+    // The conditions of a triangle's existence that known values (not above 0 or NaN: not
+    // known) break, the first one named; Nemozny tests only those no triangle meets with
+    // equality.
+    void rozpor_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<TRozpor>("nemozny");
+        QTest::addColumn<TRozpor>("rozpor");
+        const auto O = int(trtObecny);
+        const auto Z = TRozpor::Zadny;
+        QTest::newRow("3, 4, 5 and 36.87, 53.13, 90, with every bound met") << int(trtPravouhly)
+                                                                            << Trojice
+                + THodnoty { { &M::UhelA, 36.87 }, { &M::UhelB, 53.13 }, { &M::UhelC, 90 },
+                      { &M::PolomerO, 2.5 }, { &M::PolomerV, 1 }, { &M::VyskaA, 4 }, { &M::VyskaC, 2.4 },
+                      { &M::Obsah, 6 }, { &M::Obvod, 12 } } << Z << Z;
+        QTest::newRow("1, 2, 10") << O
+                                  << THodnoty { { &M::StranaA, 1 }, { &M::StranaB, 2 }, { &M::StranaC, 10 } }
+                                  << TRozpor::Strany << TRozpor::Strany;
+        QTest::newRow("flat 3, 1, 2")
+            << O << THodnoty { { &M::StranaA, 3 }, { &M::StranaB, 1 }, { &M::StranaC, 2 } } << TRozpor::Strany
+            << TRozpor::Strany;
+        QTest::newRow("NaN side is not known")
+            << O << THodnoty { { &M::StranaA, NaN }, { &M::StranaB, 2 }, { &M::StranaC, 10 } } << Z << Z;
+        QTest::newRow("right, leg b as long as c")
+            << int(trtPravouhly) << THodnoty { { &M::StranaB, 5 }, { &M::StranaC, 5 } } << TRozpor::Odvesna
+            << TRozpor::Odvesna;
+        QTest::newRow("right, leg a above 2R")
+            << int(trtPravouhly) << THodnoty { { &M::StranaA, 5.5 }, { &M::PolomerO, 2.5 } }
+            << TRozpor::Odvesna << TRozpor::Odvesna;
+        QTest::newRow("general, b as long as c")
+            << O << THodnoty { { &M::StranaB, 5 }, { &M::StranaC, 5 } } << Z << Z;
+        QTest::newRow("alpha 180 alone")
+            << O << THodnoty { { &M::UhelA, 180 } } << TRozpor::Uhel << TRozpor::Uhel;
+        QTest::newRow("100 and 80") << O << THodnoty { { &M::UhelB, 100 }, { &M::UhelC, 80 } }
+                                    << TRozpor::Uhly << TRozpor::Uhly;
+        QTest::newRow("100 and 79.999")
+            << O << THodnoty { { &M::UhelA, 100 }, { &M::UhelC, 79.999 } } << Z << Z;
+        QTest::newRow("side above 2R")
+            << O << THodnoty { { &M::StranaC, 5.001 }, { &M::PolomerO, 2.5 } } << Z << TRozpor::Prumer;
+        QTest::newRow("hb above c") << O << THodnoty { { &M::VyskaB, 5.1 }, { &M::StranaC, 5 } } << Z
+                                    << TRozpor::Vyska;
+        QTest::newRow("hb above its own side b is no fault")
+            << O << THodnoty { { &M::VyskaB, 9 }, { &M::StranaB, 5 } } << Z << Z;
+        QTest::newRow("area above b c / 2")
+            << O << THodnoty { { &M::Obsah, 7 }, { &M::StranaB, 3 }, { &M::StranaC, 4 } } << Z
+            << TRozpor::Obsah;
+        QTest::newRow("a side half the perimeter")
+            << O << THodnoty { { &M::StranaA, 6 }, { &M::Obvod, 12 } } << Z << TRozpor::Obvod;
+        QTest::newRow("two sides half the perimeter")
+            << O << THodnoty { { &M::StranaA, 2 }, { &M::StranaB, 4 }, { &M::Obvod, 12 } } << Z
+            << TRozpor::Obvod;
+        QTest::newRow("R below 2r") << O << THodnoty { { &M::PolomerO, 1.9 }, { &M::PolomerV, 1 } } << Z
+                                    << TRozpor::Polomery;
+        QTest::newRow("R = 2r, equilateral")
+            << O << THodnoty { { &M::PolomerO, 2 }, { &M::PolomerV, 1 } } << Z << Z;
+    }
+    void rozpor()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(TRozpor, nemozny);
+        QFETCH(TRozpor, rozpor);
+        const M m = pripravek::Model<M>(Vsechna, 0, hodnoty);
+        QCOMPARE(Nemozny(m, static_cast<TTrojTyp>(typ)), nemozny);
+        QCOMPARE(Rozpor(m, static_cast<TTrojTyp>(typ)), rozpor);
     }
 
     // The triangle's formulas leave their own angle and value in the goniometric model.

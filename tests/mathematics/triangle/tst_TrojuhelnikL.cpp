@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cmath>
+
 using V = TVelicinaTroj;
 using L = TListTrojuhelnik;
 using Matematika::StrankaTrojuhelnik;
@@ -254,33 +256,30 @@ private Q_SLOTS:
         }
     }
 
-    // Results that are no result: NaN, a clamped negative angle, nothing to compute from; the
-    // field shows it, nothing is marked, nothing is said, the sheet is not printable.
+    // Nothing to compute from, or d of 0 (R = 2r: the circles of an equilateral triangle share
+    // their centre): the field stays empty, nothing is marked, nothing is said, the sheet is not
+    // printable.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("right, leg above hypotenuse")
-            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 } } << V::StranaA << QStringLiteral("NAN");
-        QTest::newRow("general, alpha of a perimeter below side a")
-            << 3 << THodnoty { { V::StranaA, 5 }, { V::PolomerV, 1 }, { V::Obvod, 8 } } << V::UhelA
-            << QString();
         QTest::newRow("general, R from the sides alone")
-            << 3 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO
-            << QString();
+            << 3 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO;
+        QTest::newRow("general, d of R 2 and r 1")
+            << 3 << THodnoty { { V::PolomerO, 2 }, { V::PolomerV, 1 } } << V::MeziStredy;
+        QTest::newRow("isosceles, the area from a and b")
+            << 1 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 6 } } << V::Obsah;
     }
     void bezVysledku()
     {
         QFETCH(int, typ);
         QFETCH(THodnoty, hodnoty);
         QFETCH(V, vysledek);
-        QFETCH(QString, text);
         Typ(typ);
         Vyplnit(hodnoty);
         Tlacitko(vysledek)->click();
-        QCOMPARE(Pole(vysledek)->displayText(), text);
+        QCOMPARE(Pole(vysledek)->displayText(), QString());
         PRESNE(Pole(vysledek)->value(), 0.0);
         QVERIFY(!StrankaTrojuhelnik.SpravnyVysledek);
         for (const auto &[v, h] : hodnoty)
@@ -289,9 +288,10 @@ private Q_SLOTS:
         QCOMPARE(Zprava(), QString());
     }
 
-    // An angle found by its sine (variants 4 to 7) with the three sides known: the law of
-    // cosines tells an obtuse angle from its acute twin; the variant's inputs are marked. The
-    // values pass through the fields at 3 places (R 3,511 gives 94,537) or at all places.
+    // With the three sides known an angle comes from them by the law of cosines, whichever
+    // variant the chain takes; the variant's inputs are marked. The values pass through the
+    // fields at 3 places (c 4,514: beta 94,6046, where the arcsine of R as its field shows it,
+    // 3,511, gave 94,537) or at all places (beta 94,6037).
     void tupyUhel_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -303,7 +303,7 @@ private Q_SLOTS:
         ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
             const TZapis strany346 = { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "6" } };
             QTest::addRow("%s: 3, 4, 6, the area, then gamma", Nazev)
-                << Locale << false << strany346 << QList<V> { V::Obsah, V::UhelC } << 117.273
+                << Locale << false << strany346 << QList<V> { V::Obsah, V::UhelC } << 117.28
                 << QList<V> { V::Obsah, V::StranaA, V::StranaB };
             QTest::addRow("%s: 3, 4, 6 at all places", Nazev)
                 << Locale << true << strany346 << QList<V> { V::Obsah, V::UhelC } << 117.27961273597809
@@ -311,15 +311,15 @@ private Q_SLOTS:
             const TZapis ab40 = { { V::StranaA, "5" }, { V::StranaB, "7" }, { V::UhelC, "40" } };
             const QList<V> stisky = { V::StranaC, V::Obsah, V::PolomerO, V::UhelB };
             QTest::addRow("%s: 5, 7, 40; c, the area, R, then beta", Nazev)
-                << Locale << false << ab40 << stisky << 94.537 << QList<V> { V::StranaB, V::PolomerO };
+                << Locale << false << ab40 << stisky << 94.605 << QList<V> { V::StranaB, V::PolomerO };
             QTest::addRow("%s: 5, 7, 40 at all places", Nazev)
                 << Locale << true << ab40 << stisky << 94.60365460202934
                 << QList<V> { V::StranaB, V::PolomerO };
-            QTest::addRow("%s: 3, 4, 4.5 and an area, beta stays acute", Nazev)
+            QTest::addRow("%s: 3, 4, 4.5 and an area that does not fit them", Nazev)
                 << Locale << false
                 << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "4.5" },
                        { V::Obsah, "5.333" } }
-                << QList<V> { V::UhelB } << 52.192 << QList<V> { V::Obsah, V::StranaA, V::StranaC };
+                << QList<V> { V::UhelB } << 60.611 << QList<V> { V::Obsah, V::StranaA, V::StranaC };
         });
     }
     void tupyUhel()
@@ -341,7 +341,8 @@ private Q_SLOTS:
             QVERIFY2(
                 qAbs(Pole(vysledek)->value() - ocekavano) < 1e-9, qPrintable(Pole(vysledek)->displayText()));
         else
-            QCOMPARE(Pole(vysledek)->displayText(), Cislo(QByteArray::number(ocekavano, 'f', 3).constData()));
+            QCOMPARE(
+                Pole(vysledek)->displayText(), Cislo(QByteArray::number(ocekavano, 'g', 15).constData()));
         QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
         for (V v : vstupy)
@@ -404,9 +405,12 @@ private Q_SLOTS:
         QVERIFY(!StrankaTrojuhelnik.SpravnyVysledek);
     }
 
-    // Known sides that break the triangle inequality, or two known interior angles that reach
-    // 180°: any result button says so, computes nothing and marks nothing. The field sought does
-    // not count, so a stale value there does not block its own computation.
+    // Values that form no triangle: known sides that break the triangle inequality, a right
+    // triangle's leg not below its hypotenuse, interior angles that reach 180°, or a result that
+    // is no triangle's (NaN, an infinity, not above 0, a side that breaks the inequality). The
+    // field stays empty, nothing is marked, and the message label names the broken condition
+    // until the next change. The field sought does not count, so a stale value there does not
+    // block its own computation.
     void nemoznyTrojuhelnik_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -435,6 +439,42 @@ private Q_SLOTS:
             QTest::addRow("%s: right, alpha 90.5, side a", Nazev)
                 << Locale << 0 << TZapis { { V::UhelA, "90.5" }, { V::StranaC, "5" } } << V::StranaA << u
                 << QString();
+            const QString odvesna = QStringLiteral("rsNENITROJUHELNIKODVESNA");
+            QTest::addRow("%s: right, leg b 5 above hypotenuse 3, side a", Nazev)
+                << Locale << 0 << TZapis { { V::StranaB, "5" }, { V::StranaC, "3" } } << V::StranaA << odvesna
+                << QString();
+            QTest::addRow("%s: right, leg a as long as c, side b by the perimeter", Nazev)
+                << Locale << 0 << TZapis { { V::StranaA, "5" }, { V::StranaC, "5" }, { V::Obvod, "13" } }
+                << V::StranaB << odvesna << QString();
+            QTest::addRow("%s: alpha 180, area", Nazev)
+                << Locale << 3 << TZapis { { V::UhelA, "180" }, { V::StranaB, "3" }, { V::StranaC, "4" } }
+                << V::Obsah << QStringLiteral("rsNENITROJUHELNIKUHEL") << QString();
+            QTest::addRow("%s: hb 6 above c 5, alpha", Nazev)
+                << Locale << 3 << TZapis { { V::VyskaB, "6" }, { V::StranaC, "5" } } << V::UhelA
+                << QStringLiteral("rsNENITROJUHELNIKVYSKA") << QString();
+            QTest::addRow("%s: area 7 above a b / 2, gamma", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::Obsah, "7" } }
+                << V::UhelC << QStringLiteral("rsNENITROJUHELNIKOBSAH") << QString();
+            QTest::addRow("%s: a 6 above 2R, alpha", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, "6" }, { V::PolomerO, "2.5" } } << V::UhelA
+                << QStringLiteral("rsNENITROJUHELNIKPRUMER") << QString();
+            const QString obvod = QStringLiteral("rsNENITROJUHELNIKOBVOD");
+            QTest::addRow("%s: perimeter below side a, alpha", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, "5" }, { V::PolomerV, "1" }, { V::Obvod, "8" } }
+                << V::UhelA << obvod << QString();
+            QTest::addRow("%s: perimeter below a + b, side c", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::Obvod, "6" } }
+                << V::StranaC << obvod << QString();
+            QTest::addRow("%s: perimeter leaving a side too long, side a", Nazev)
+                << Locale << 3 << TZapis { { V::StranaB, "1" }, { V::StranaC, "1" }, { V::Obvod, "100" } }
+                << V::StranaA << obvod << QString();
+            QTest::addRow("%s: R 1.9 below 2r, d", Nazev)
+                << Locale << 3 << TZapis { { V::PolomerO, "1.9" }, { V::PolomerV, "1" } } << V::MeziStredy
+                << QStringLiteral("rsNENITROJUHELNIKPOLOMERY") << QString();
+            const QString obri = QStringLiteral("1") + QString(160, QLatin1Char('0'));
+            QTest::addRow("%s: sides of 161 digits, area", Nazev)
+                << Locale << 3 << TZapis { { V::StranaA, obri }, { V::StranaB, obri }, { V::StranaC, obri } }
+                << V::Obsah << QStringLiteral("rsPRETECENI") << QString();
             QTest::addRow("%s: a stale gamma is recomputed", Nazev)
                 << Locale << 3 << TZapis { { V::UhelA, "30.5" }, { V::UhelB, "40" }, { V::UhelC, "150" } }
                 << V::UhelC << QString() << QStringLiteral("109.5");
@@ -470,8 +510,66 @@ private Q_SLOTS:
         QCOMPARE(Zprava(), QString());
     }
 
-    // Results and their marks that depend on the type or on the side: variant 16 of the sides
-    // after a 0 from variant 1, the exterior angle, the heights of the equilateral type.
+    // Every enabled button of every type on values that form no triangle (sides, heights, areas
+    // and radii that cannot go together, a perimeter that makes a side negative, straight
+    // angles, degenerate and huge sides): a field either stays empty, and then says why when its
+    // button promised a result, or shows a finite value above 0 (an angle below 180°); never
+    // "NAN" or "INF".
+    void zadnyNeplatnyVysledek_data()
+    {
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::newRow("leg above hypotenuse")
+            << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 }, { V::UhelA, 30 }, { V::PolomerO, 1 } };
+        QTest::newRow("heights above the sides") << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 },
+            { V::VyskaA, 5 }, { V::VyskaB, 6 }, { V::VyskaC, 7 }, { V::UhelC, 60 } };
+        QTest::newRow("area above the sides")
+            << THodnoty { { V::StranaA, 3 }, { V::StranaB, 4 }, { V::Obsah, 20 }, { V::UhelA, 30 } };
+        QTest::newRow("perimeter below the sides") << THodnoty { { V::StranaA, 5 }, { V::StranaB, 4 },
+            { V::Obvod, 6 }, { V::PolomerV, 1 }, { V::UhelA, 50 }, { V::UhelB, 60 } };
+        QTest::newRow("R below 2r") << THodnoty { { V::PolomerO, 1 }, { V::PolomerV, 1 }, { V::UhelA, 60 },
+            { V::StranaA, 1.5 } };
+        QTest::newRow("straight angle") << THodnoty { { V::UhelA, 180 }, { V::StranaB, 3 }, { V::StranaC, 4 },
+            { V::VyskaB, 2 }, { V::PolomerO, 2 }, { V::Obvod, 10 } };
+        QTest::newRow("angles reaching 180")
+            << THodnoty { { V::UhelA, 100 }, { V::UhelB, 80 }, { V::StranaA, 3 }, { V::PolomerO, 2 } };
+        QTest::newRow("degenerate sides") << THodnoty { { V::StranaA, 2 }, { V::StranaB, 3 },
+            { V::StranaC, 5 }, { V::Obvod, 10 }, { V::PolomerV, 1 } };
+        QTest::newRow("leg as long as the hypotenuse, alpha 90") << THodnoty { { V::StranaA, 5 },
+            { V::StranaC, 5 }, { V::UhelA, 90 }, { V::PrumetnaA, 5 }, { V::VyskaC, 5 } };
+        QTest::newRow("huge sides") << THodnoty { { V::StranaA, 1e160 }, { V::StranaB, 1e160 },
+            { V::StranaC, 1e160 }, { V::PolomerO, 1e160 }, { V::UhelA, 60 } };
+    }
+    void zadnyNeplatnyVysledek()
+    {
+        QFETCH(THodnoty, hodnoty);
+        for (int typ = 0; typ < 4; ++typ) {
+            Typ(typ);
+            for (V v : Vsechny) {
+                if (!Tlacitko(v)->isEnabled())
+                    continue;
+                Vyplnit(hodnoty);
+                const bool slibeno = Tlacitko(v)->isUnderlined();
+                Tlacitko(v)->click();
+                const QString text = Pole(v)->displayText();
+                const double hodnota = Pole(v)->value();
+                const QByteArray nazev = QStringLiteral("type %1, %2 \"%3\", message \"%4\"")
+                                             .arg(typ)
+                                             .arg(Pole(v)->objectName(), text, Zprava())
+                                             .toUtf8();
+                QVERIFY2(!text.contains(QLatin1String("NAN")) && !text.contains(QLatin1String("INF")), nazev);
+                if (text.isEmpty()) {
+                    QVERIFY2(!slibeno || !Zprava().isEmpty(), nazev);
+                    QVERIFY2(!StrankaTrojuhelnik.SpravnyVysledek, nazev);
+                } else {
+                    QVERIFY2(std::isfinite(hodnota) && hodnota > 0, nazev);
+                    QVERIFY2(!Uhly.contains(v) || hodnota < 180, nazev);
+                }
+            }
+        }
+    }
+
+    // Results and their marks that depend on the type or on the side: variant 16 of the sides,
+    // the exterior angle, the heights of the equilateral type.
     void vysledky_data()
     {
         QTest::addColumn<int>("typ");
@@ -480,13 +578,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("ocekavano");
         QTest::addColumn<QList<V>>("vstupy");
         QTest::addColumn<QList<V>>("neoznacene");
-        QTest::newRow("right, side b by 16: gamma not used")
-            << 0 << THodnoty { { V::StranaA, 5 }, { V::StranaC, 5 }, { V::Obvod, 13 } } << V::StranaB << 3.0
-            << QList<V> { V::StranaA, V::StranaC, V::Obvod } << QList<V> { V::PrumetnaA, V::PrumetnaB };
-        QTest::newRow("right, side a by 16: gamma unmarked")
-            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 5 }, { V::Obvod, 13 } } << V::StranaA << 3.0
-            << QList<V> { V::StranaB, V::StranaC, V::Obvod }
-            << QList<V> { V::PrumetnaA, V::PrumetnaB, V::UhelC, V::UhelC1 };
+        QTest::newRow("general, side a by 16")
+            << 3 << THodnoty { { V::StranaB, 4 }, { V::StranaC, 5 }, { V::Obvod, 12 } } << V::StranaA << 3.0
+            << QList<V> { V::StranaB, V::StranaC, V::Obvod } << QList<V> { V::PrumetnaA, V::PrumetnaB };
         QTest::newRow("right, exterior alpha")
             << 0 << THodnoty { { V::UhelA, 36.87 } } << V::UhelA1 << 143.13 << QList<V> { V::UhelA }
             << QList<V> { V::PrumetnaA, V::PrumetnaB };

@@ -15,6 +15,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
 #include <QTest>
 
 #include <cmath>
@@ -56,6 +60,47 @@ private:
     {
         return { FList->jvceMeziBodyBodSx, FList->jvceMeziBodyBodSy, FList->jvceMeziBodyVzdalenostAB,
             FList->jvceMeziBodyUhelAB };
+    }
+
+    // Where the chart writes the points' labels, in the chart widget: the pixels that change
+    // when its series stop writing them.
+    static QRect Popisky(QGraphicsView *Pohled)
+    {
+        QList<QObject *> rady;
+        for (QObject *o : Graf(Pohled)->findChildren<QObject *>()) {
+            if (o->property("pointLabelsVisible").toBool())
+                rady.append(o);
+        }
+        const QImage s = Pohled->grab().toImage();
+        for (QObject *rada : rady)
+            rada->setProperty("pointLabelsVisible", false);
+        const QImage bez = Pohled->grab().toImage();
+        for (QObject *rada : rady)
+            rada->setProperty("pointLabelsVisible", true);
+        QRect zmena;
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                if (s.pixel(x, y) != bez.pixel(x, y))
+                    zmena |= QRect(x, y, 1, 1);
+            }
+        }
+        return zmena;
+    }
+    // The chart object in the view's scene (the item with a plot area).
+    static QGraphicsObject *Graf(QGraphicsView *Pohled)
+    {
+        for (QGraphicsItem *i : Pohled->scene()->items()) {
+            QGraphicsObject *o = i->toGraphicsObject();
+            if (o && o->metaObject()->indexOfProperty("plotArea") >= 0)
+                return o;
+        }
+        return nullptr;
+    }
+    // The plot area in the chart widget.
+    static QRect Plocha(QGraphicsView *Pohled)
+    {
+        const QGraphicsObject *graf = Graf(Pohled);
+        return Pohled->mapFromScene(graf->mapToScene(graf->property("plotArea").toRectF())).boundingRect();
     }
 
 private Q_SLOTS:
@@ -174,6 +219,48 @@ private Q_SLOTS:
             QVERIFY2(!pole->font().bold(), nazev);
         }
         QVERIFY(platform::fieldBackground(FList->jvceMeziBodyBodAx) != spocitana);
+    }
+
+    // On the freshly opened page, coordinates typed key by key with either decimal separator:
+    // the points' labels ("[3; 4]") lie whole inside the plot, none cut by the chart's frame.
+    void popiskyBodu_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("zapis"); // Ax, Ay, Bx, By, with a point for the separator
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: A (3, 4), B at the origin", j.constData())
+                << locale << QStringList { "3", "4" };
+            QTest::addRow("%s: long labels at both ends", j.constData())
+                << locale << QStringList { "-1234.5", "0.001", "987.25", "-2" };
+        }
+    }
+    void popiskyBodu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, zapis);
+        testsupport::setLocale(locale);
+        const QList<platform::NumericEdit *> pole = { FList->jvceMeziBodyBodAx, FList->jvceMeziBodyBodAy,
+            FList->jvceMeziBodyBodBx, FList->jvceMeziBodyBodBy };
+        for (int i = 0; i < zapis.size(); ++i) {
+            QVERIFY(testsupport::showFocused(*FOkno, pole[i]));
+            QTest::keyClick(pole[i], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(pole[i], QString(zapis[i]).replace(QLatin1Char('.'), locale.decimalPoint()));
+        }
+        PRESNE(pole[0]->value(),
+            locale.toDouble(QString(zapis[0]).replace(QLatin1Char('.'), locale.decimalPoint())));
+        auto *pohled = FList->chMeziBody->findChild<QGraphicsView *>();
+        QVERIFY(pohled);
+        // The page lays itself out (posted layout requests, nested a few levels deep).
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const QRect popisky = Popisky(pohled);
+        QVERIFY(!popisky.isEmpty());
+        const QRect plocha = Plocha(pohled);
+        QVERIFY2(plocha.contains(popisky),
+            qPrintable(QStringLiteral("labels %1, plot %2")
+                           .arg(QDebug::toString(popisky), QDebug::toString(plocha))));
     }
 
     // Clear-all empties the eight fields and the chart; each emptied coordinate computes again,
