@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/KostraListu.h"
+#include <QHash>
 
 class PictureBox;
 class QLabel;
@@ -135,6 +136,14 @@ private:
     // above 0 (d also 0), an angle below 180°, and the known values with it still forming a
     // triangle. If not, the key of the message saying why; nullptr when it is.
     const char *Neplatny(TVelicinaTroj V, quint16 Cislo) const;
+    // A result this sheet computed keeps its full precision while its field still shows it as
+    // written: the next press reads the computed value, not its rounding to the field's places
+    // (an angle from three sides, one of them computed, stays exact to the last shown place).
+    struct TPresna
+    {
+        double Hodnota, Zobrazena;
+    };
+    QHash<TVelicinaTroj, TPresna> FPresne;
     void VysledekMouseMove(TVelicinaTroj V);
     // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
     // inputs are above zero: the model computes it, the field shows a valid result, and a result

@@ -198,8 +198,14 @@ void TListTrojuhelnik::TrojuhelnikChange()
 
 void TListTrojuhelnik::NactiTrojuhelnik()
 {
-    for (V v : trojuhelnik::Vsechny())
-        Model.*Vypocet(v).Pole = Pole(v)->value();
+    for (V v : trojuhelnik::Vsechny()) {
+        const platform::NumericEdit *pole = Pole(v);
+        const double zobrazena = pole->value();
+        const auto presna = FPresne.constFind(v);
+        const bool vypocitana
+            = presna != FPresne.cend() && !pole->isModified() && presna->Zobrazena == zobrazena;
+        Model.*Vypocet(v).Pole = vypocitana ? presna->Hodnota : zobrazena;
+    }
 }
 
 bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, const char *&Duvod)
@@ -222,6 +228,7 @@ bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, const char *&Duvod)
     platform::NumericEdit *pole = Pole(Velicina);
     // Writing runs the change handler, so the marks set next stay.
     pole->setValue(Model.*vypocet.Pole);
+    FPresne.insert(Velicina, { Model.*vypocet.Pole, pole->value() });
     if (pole->value() > 0) {
         if (convar::PouzivatBarvy)
             (StrankaTrojuhelnik.*vypocet.Obarveni)(cislo);

@@ -289,9 +289,10 @@ private Q_SLOTS:
     }
 
     // With the three sides known an angle comes from them by the law of cosines, whichever
-    // variant the chain takes; the variant's inputs are marked. The values pass through the
-    // fields at 3 places (c 4,514: beta 94,6046, where the arcsine of R as its field shows it,
-    // 3,511, gave 94,537) or at all places (beta 94,6037).
+    // variant the chain takes; the variant's inputs are marked. A computed side counts at its
+    // full precision while its field shows it unchanged (c 4,51396, shown 4,514: beta 94,6037,
+    // where the arcsine of R as its field shows it, 3,511, gave 94,537, and c as shown 94,6046);
+    // a side typed over it counts as typed.
     void tupyUhel_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -311,7 +312,7 @@ private Q_SLOTS:
             const TZapis ab40 = { { V::StranaA, "5" }, { V::StranaB, "7" }, { V::UhelC, "40" } };
             const QList<V> stisky = { V::StranaC, V::Obsah, V::PolomerO, V::UhelB };
             QTest::addRow("%s: 5, 7, 40; c, the area, R, then beta", Nazev)
-                << Locale << false << ab40 << stisky << 94.605 << QList<V> { V::StranaB, V::PolomerO };
+                << Locale << false << ab40 << stisky << 94.604 << QList<V> { V::StranaB, V::PolomerO };
             QTest::addRow("%s: 5, 7, 40 at all places", Nazev)
                 << Locale << true << ab40 << stisky << 94.60365460202934
                 << QList<V> { V::StranaB, V::PolomerO };
@@ -350,6 +351,28 @@ private Q_SLOTS:
         QCOMPARE(Zprava(), QString());
     }
 
+    // A computed side typed over counts as typed, even as the same text it showed.
+    void prepsanaStrana_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) { QTest::addRow("%s", Nazev) << Locale; });
+    }
+    void prepsanaStrana()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        Typ(3);
+        Napsat({ { V::StranaA, "5" }, { V::StranaB, "7" }, { V::UhelC, "40" } });
+        Stisknout({ V::StranaC, V::Obsah, V::PolomerO });
+        QCOMPARE(Pole(V::StranaC)->displayText(), Cislo("4.514"));
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::StranaC)));
+        QTest::keySequence(Pole(V::StranaC), QKeySequence::SelectAll);
+        QTest::keyClicks(Pole(V::StranaC), Cislo("4.514"));
+        Stisknout({ V::UhelB });
+        QCOMPARE(Pole(V::UhelB)->displayText(), Cislo("94.605"));
+        QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+    }
+
     // Side, side and the angle opposite the shorter one: the angle sought by its sine has an
     // obtuse twin that fits as well. The first is shown and marked; the message label names the
     // second. A hint covers the message while the mouse is on a button; typing removes it.
@@ -362,10 +385,10 @@ private Q_SLOTS:
         ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
             QTest::addRow("%s: 6, 8, 40", Nazev)
                 << Locale << TZapis { { V::StranaA, "6" }, { V::StranaB, "8" }, { V::UhelA, "40" } }
-                << QStringLiteral("58.99") << QStringLiteral("121.01");
+                << QStringLiteral("58.987") << QStringLiteral("121.013");
             QTest::addRow("%s: 6, 8, 40.5", Nazev)
                 << Locale << TZapis { { V::StranaA, "6" }, { V::StranaB, "8" }, { V::UhelA, "40.5" } }
-                << QStringLiteral("59.996") << QStringLiteral("120.004");
+                << QStringLiteral("59.989") << QStringLiteral("120.011");
             QTest::addRow("%s: 8, 6, 40 has one", Nazev)
                 << Locale << TZapis { { V::StranaA, "8" }, { V::StranaB, "6" }, { V::UhelA, "40" } }
                 << QStringLiteral("28.822") << QString();
