@@ -4,6 +4,8 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/NapovedaRozhrani.h"
 #include "platform/ScreenFit.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/TabSheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -273,10 +276,36 @@ void NapovedaObsah()
     NapovedaTema(0);
 }
 
+namespace {
+
+// The topic of the controls on a page: the first of them that carries one.
+int KontextStranky(const QWidget *Stranka)
+{
+    if (!Stranka)
+        return 0;
+    const QList<QWidget *> prvky = Stranka->findChildren<QWidget *>();
+    for (const QWidget *prvek : prvky) {
+        if (const int kontext = napoveda::KontextOf(prvek); kontext > 0)
+            return kontext;
+    }
+    return 0;
+}
+
+// The tabs of a page control stand for the page they show, which is not among their parents.
+int KontextZalozek(const QWidget *W)
+{
+    const auto *stranky = qobject_cast<const platform::PageControl *>(W->parentWidget());
+    return stranky && stranky->tabBar() == W ? KontextStranky(stranky->activePage()) : 0;
+}
+
+} // namespace
+
 int KontextPrvku(const QWidget *W)
 {
     for (const QWidget *w = W; w; w = w->parentWidget()) {
         if (const int kontext = napoveda::KontextOf(w); kontext > 0)
+            return kontext;
+        if (const int kontext = KontextZalozek(w); kontext > 0)
             return kontext;
     }
     return napoveda::Obsah;

@@ -5,17 +5,80 @@
 #include "platform/widgets/ListItem.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+// The column header of a list view. A caption wider than its column is cut at its end with "…"
+// and shown whole in the tooltip over the section. (Qt's own header paints it whole and lets the
+// section clip it, at the left too where the caption is right-aligned or centred.)
+class ListHeader : public QHeaderView
+{
+public:
+    explicit ListHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // as the tree view sets up its own header
+        setSectionsMovable(true);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    QString caption(int section) const
+    {
+        return model() ? model()->headerData(section, orientation(), Qt::DisplayRole).toString() : QString();
+    }
+
+    // The caption as the section shows it at its present width.
+    QString shownCaption(int section) const
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        QHeaderView::initStyleOptionForIndex(&option, section);
+        option.rect = QRect(0, 0, sectionSize(section), height());
+        const int width = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+        // the style paints the caption of a highlighted section in bold
+        QFont font = this->font();
+        if (option.state & QStyle::State_On)
+            font.setBold(true);
+        return QFontMetrics(font).elidedText(option.text, Qt::ElideRight, width);
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int section) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        option->text = shownCaption(section);
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            const int section = logicalIndexAt(help->pos());
+            if (section >= 0 && shownCaption(section) != caption(section)) {
+                QToolTip::showText(help->globalPos(), caption(section), viewport());
+                return true;
+            }
+        }
+        return QHeaderView::viewportEvent(event);
+    }
+};
+
+} // namespace
+
 ListView::ListView(QWidget *parent)
     : QTreeWidget(parent)
 {
+    setHeader(new ListHeader(this));
     setColumnCount(0);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -97,6 +160,12 @@ void ListView::setColumnAlignment(int column, Qt::Alignment alignment)
     refreshHeaderLabels();
     for (ListItem *item : std::as_const(m_items))
         item->refreshCells();
+}
+
+QString ListView::shownColumnCaption(int column) const
+{
+    const auto *listHeader = dynamic_cast<const ListHeader *>(header());
+    return listHeader && column >= 0 && column < columnCount() ? listHeader->shownCaption(column) : QString();
 }
 
 void ListView::setColumnHeadersVisible(bool visible)

@@ -42,6 +42,9 @@ public:
     void setColumnTag(int column, int tag);
     Qt::Alignment columnAlignment(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // The caption as the column's header shows it now: whole, or cut at its end with "…" when the
+    // column is too narrow for it (the tooltip over the header then shows it whole).
+    QString shownColumnCaption(int column) const;
     void setColumnHeadersVisible(bool visible);
 
     // Groups, addressed by id and listed in the order they were added (index 0 first).

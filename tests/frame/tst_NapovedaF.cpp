@@ -3,6 +3,8 @@
 #include "frame/NapovedaF.h"
 #include "frame/NapovedaRozhrani.h"
 #include "platform/XmlDocument.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/TabSheet.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -296,6 +299,37 @@ private Q_SLOTS:
         QVERIFY(FormNapoveda && FormNapoveda->isVisible());
         QCOMPARE(FormNapoveda->Stranka().fileName(), QStringLiteral("licence.html"));
         napoveda::NastavitZobrazeni({});
+    }
+
+    // F1 on the tabs of sub-pages opens the topic of the sub-page shown, the one its controls
+    // carry; a sub-page whose controls carry none opens the contents.
+    void f1OnSubPageTabsOpensTheTopicOfThePageShown()
+    {
+        InstalovatNapovedu();
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+
+        platform::PageControl stranky;
+        platform::TabSheet *prvni = stranky.addPage(QStringLiteral("tsPrvni"), QStringLiteral("První"));
+        auto *skupina = new QWidget(prvni);
+        napoveda::NastavitKontext(new QLineEdit(skupina), 1216);
+        platform::TabSheet *druha = stranky.addPage(QStringLiteral("tsDruha"), QStringLiteral("Druhá"));
+        new QLineEdit(druha);
+        napoveda::NastavitKontext(new QLineEdit(druha), 1222);
+        new QLineEdit(stranky.addPage(QStringLiteral("tsTreti"), QStringLiteral("Třetí")));
+        stranky.show();
+        QVERIFY(QTest::qWaitForWindowActive(&stranky));
+        QTabBar *zalozky = stranky.tabBar();
+        zalozky->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), zalozky);
+
+        for (int i = 0; i < stranky.pageCount(); ++i) {
+            QTest::keyClick(zalozky, Qt::Key_F1);
+            QTest::keyClick(zalozky, Qt::Key_Right);
+        }
+        napoveda::NastavitZobrazeni({});
+        QCOMPARE(stranky.activePageIndex(), 2);
+        QCOMPARE(temata, (QList<int> { 1216, 1222, napoveda::Obsah }));
     }
 
     // Every text the window looks up is in the program's language file.

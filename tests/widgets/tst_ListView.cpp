@@ -4,8 +4,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleOptionHeader>
 #include <QTest>
+#include <QToolTip>
 
 using namespace platform;
 
@@ -44,6 +48,28 @@ void fillGrouped(ListView &view)
     view.addItem(QStringLiteral("Td2"), { QStringLiteral("0,150"), QStringLiteral("150") }, -1, 2);
     view.addItem(QStringLiteral("bez skupiny"), {}, -1, 7);
 }
+
+// Records the header captions a style paints, with the rectangles they are painted in.
+class HeaderLabels : public QProxyStyle
+{
+public:
+    struct Label
+    {
+        QString text;
+        QRect rect;
+    };
+    mutable QList<Label> painted;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        if (element == CE_HeaderLabel) {
+            if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option))
+                painted.append({ header->text, header->rect });
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -287,6 +313,71 @@ private Q_SLOTS:
         QVERIFY(!with->icon(0).isNull());
         QVERIFY(without->icon(0).isNull());
         QVERIFY(beyond->icon(0).isNull());
+    }
+
+    // A caption wider than its column is painted cut at its end with "…", inside the section,
+    // whatever the column's alignment; one that fits is painted whole.
+    void headerCutsTooWideCaptionsAtTheirEnd_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("left, narrow") << int(Qt::AlignLeft) << 60 << true;
+        QTest::newRow("right, narrow") << int(Qt::AlignRight) << 60 << true;
+        QTest::newRow("centred, narrow") << int(Qt::AlignHCenter) << 60 << true;
+        QTest::newRow("right, wide") << int(Qt::AlignRight) << 300 << false;
+    }
+
+    void headerCutsTooWideCaptionsAtTheirEnd()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        const QString caption = QStringLiteral("Středový rozměr");
+        HeaderLabels style; // outlives the view that paints with it
+        ListView view;
+        view.addColumn(QStringLiteral("Rozměr"), 80);
+        view.addColumn(caption, width, Qt::Alignment(alignment));
+        view.resize(500, 200);
+        view.header()->setStyle(&style);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        style.painted.clear();
+        QVERIFY(!view.header()->grab().isNull());
+        QCOMPARE(style.painted.size(), 2);
+        const HeaderLabels::Label label = style.painted[1];
+        QCOMPARE(label.text, view.shownColumnCaption(1));
+        QCOMPARE(style.painted[0].text, QStringLiteral("Rozměr"));
+        if (!cut) {
+            QCOMPARE(label.text, caption);
+            return;
+        }
+        QVERIFY2(label.text.endsWith(QChar(0x2026)), qPrintable(label.text));
+        QVERIFY2(label.text.size() > 1 && caption.startsWith(label.text.chopped(1)), qPrintable(label.text));
+        QVERIFY(view.header()->fontMetrics().horizontalAdvance(label.text) <= label.rect.width());
+    }
+
+    // The tooltip over a cut caption shows it whole; over a whole one none shows.
+    void tooltipShowsACutCaptionWhole()
+    {
+        ListView view;
+        view.addColumn(QStringLiteral("Rozměr"), 120);
+        view.addColumn(QStringLiteral("Dovolená úchylka"), 50, Qt::AlignRight);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QHeaderView *header = view.header();
+        const auto tooltipAt = [header](int column) {
+            QToolTip::hideText();
+            const QPoint at(header->sectionViewportPosition(column) + 10, header->height() / 2);
+            QHelpEvent event(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(header->viewport(), &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tooltipAt(0), QString());
+        QCOMPARE(tooltipAt(1), QStringLiteral("Dovolená úchylka"));
+        QToolTip::hideText();
     }
 
     void columnClick()
