@@ -335,14 +335,16 @@ private Q_SLOTS:
     }
 
     // A command chosen in the first event after the main window appears, before the windows a
-    // user opens later would otherwise be there: the options through their action, a row of the
-    // cutting-speed list through a click on the list's add button. Each opens its window.
+    // user opens later would otherwise be there: the options and the about box through their
+    // actions, a row of the cutting-speed list through a click on the list's add button. Each
+    // opens its window.
     void commandAtTheFirstShowOpensItsWindow_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("click");
         QTest::addColumn<QString>("window");
         QTest::newRow("options action") << "aMoznosti" << false << "FormMoznosti";
+        QTest::newRow("about action") << "aOAplikaci" << false << "FormOAplikaci";
         QTest::newRow("click on the list's add button") << "aRezRychSoPridat" << true << "FormRychlostiData";
     }
     void commandAtTheFirstShowOpensItsWindow()
