@@ -1,7 +1,5 @@
 #include "frame/convar_duvody.h"
 
-#include "platform/export/LinePattern.h"
-
 #include <cerrno>
 
 namespace convar {
@@ -22,9 +20,11 @@ QString TTextyObecne::operator()(const char *klic, const char *vestavene)
     return text.isEmpty() ? QString::fromUtf8(vestavene) : text;
 }
 
-QString TTextyObecne::operator()(const char *klic, const char *vestavene, const QStringList &hodnoty)
+QString TTextyObecne::operator()(const char *klic, const char *vestavene, const QString &hodnota)
 {
-    return platform::exports::formatPattern((*this)(klic, vestavene), hodnoty);
+    QString text = (*this)(klic, vestavene);
+    const qsizetype misto = text.indexOf(QLatin1String("%s"));
+    return misto < 0 ? text : text.replace(misto, 2, hodnota);
 }
 
 QString DuvodSystemu(TTextyObecne &Texty, int Chyba)
@@ -48,7 +48,7 @@ QString DuvodSystemu(TTextyObecne &Texty, int Chyba)
     case 0:
         return Texty("rsBEZDUVODU", "systém důvod neuvedl");
     default:
-        return Texty("rsCHYBASYSTEMU", "systém ohlásil chybu číslo %s", { QString::number(Chyba) });
+        return Texty("rsCHYBASYSTEMU", "systém ohlásil chybu číslo %s", QString::number(Chyba));
     }
 }
 
@@ -60,11 +60,11 @@ QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::Re
         return Texty("rsNENIBEZNYSOUBOR", "na jeho místě je složka nebo zvláštní soubor");
     case Pricina::TooLarge:
         return Texty("rsVELKYREGISTR", "je větší než %s MiB, což soubor s nastavením nikdy není",
-            { QString::number(platform::RegistryStore::MaxFileSize / (1024 * 1024)) });
+            QString::number(platform::RegistryStore::MaxFileSize / (1024 * 1024)));
     case Pricina::NotJson:
         // counted from 1, as a person counts
         return Texty("rsNENIJSON", "jeho obsah není platný zápis JSON, chyba je na %s. bajtu",
-            { QString::number(Selhani.offset + 1) });
+            QString::number(Selhani.offset + 1));
     case Pricina::NotObject:
         return Texty("rsNENIOBJEKTJSON", "jeho obsah je platný zápis JSON, ale bez klíčů nastavení");
     case Pricina::System:
@@ -75,7 +75,7 @@ QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::Re
 
 QString DuvodZapisu(TTextyObecne &Texty, const platform::RegistryWriteError &Chyba)
 {
-    return Texty("rsSOUBORNELZEZAPSAT", "soubor %s nelze zapsat", { Chyba.filePath() }) + QStringLiteral(": ")
+    return Texty("rsSOUBORNELZEZAPSAT", "soubor %s nelze zapsat", Chyba.filePath()) + QStringLiteral(": ")
         + DuvodSystemu(Texty, Chyba.systemError());
 }
 

@@ -5,8 +5,6 @@
 #include "frame/JazykXML.h"
 #include "platform/RegistryStore.h"
 
-#include <QStringList>
-
 namespace convar {
 
 // Texts of section "Obecne" for the registry boxes. The reading boxes come before the language
@@ -16,8 +14,8 @@ class TTextyObecne
 {
 public:
     QString operator()(const char *klic, const char *vestavene);
-    // The text with its "%s" filled in order.
-    QString operator()(const char *klic, const char *vestavene, const QStringList &hodnoty);
+    // The text with its "%s" filled.
+    QString operator()(const char *klic, const char *vestavene, const QString &hodnota);
 
 private:
     TJazykXML FJazyk;
