@@ -184,13 +184,11 @@ int Spustit(QApplication &aplikace)
     }
     int vysledek = 0;
     if (FormHlavni) {
+        // The windows a user opens later are created once the main window is on screen, or
+        // when a command needs them before.
+        FormHlavni->OdlozitOkna([pozdeji] { VytvoritOkna(pozdeji); });
         FormHlavni->show();
-        // The windows a user opens later are created once the main window is on screen.
-        QTimer::singleShot(0, FormHlavni, [pozdeji] {
-            VytvoritOkna(pozdeji);
-            if (FormHlavni)
-                FormHlavni->PripravitOkna();
-        });
+        QTimer::singleShot(0, FormHlavni, [] { FormHlavni->VytvoritOdlozenaOkna(); });
         vysledek = QApplication::exec();
     }
     ZrusitOkna();

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <cerrno>
 #include <cmath>
+
+#include <sys/stat.h>
 
 TSouboroveInfo SouboroveInfo;
 
@@ -376,4 +379,25 @@ QString TSouboroveInfo::TypSouboru(const QString &NazevSouboru) const
         return QStringLiteral("?");
     const QString popis = QMimeDatabase().mimeTypeForFile(info).comment();
     return popis.isEmpty() ? QStringLiteral("?") : popis;
+}
+
+int VytvoritSlozku(const QString &Slozka)
+{
+    QString cesta;
+    for (const QString &cast : QDir::cleanPath(QDir(Slozka).absolutePath()).split(QLatin1Char('/'))) {
+        if (cast.isEmpty())
+            continue; // the root
+        cesta += QLatin1Char('/') + cast;
+        const QByteArray nazev = QFile::encodeName(cesta);
+        if (::mkdir(nazev.constData(), 0777) == 0)
+            continue;
+        const int chyba = errno;
+        struct stat info = {};
+        if (::stat(nazev.constData(), &info) != 0)
+            return chyba;
+        if (!S_ISDIR(info.st_mode))
+            return ENOTDIR;
+        // the folder was there
+    }
+    return 0;
 }

@@ -117,6 +117,11 @@ private:
 
 extern TSouboroveInfo SouboroveInfo;
 
+// Makes the folder with every folder above it that is missing. 0 when it is there afterwards,
+// else the system's error number of the step that failed (ENOTDIR when a file stands where one of
+// the folders should be).
+int VytvoritSlozku(const QString &Slozka);
+
 // Date-time values as day numbers: whole days since 1899-12-30, the fraction the time of day.
 double DenniCislo(const QDateTime &cas);
 QDateTime ZDennihoCisla(double dny);

@@ -46,11 +46,10 @@ QPixmap Obrazek(qreal pomer)
 } // namespace
 
 TFormUvod::TFormUvod(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , FSouborProgramu(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormUvod"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Sirka, Vyska);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);

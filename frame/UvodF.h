@@ -5,10 +5,10 @@
 class QLabel;
 
 // The splash window shown while the program starts and while the main window is first shown:
-// the artwork, the maker's line and the program's version read from the program file. It never
-// takes the focus from the program's windows, and it does not close on a close request (the
-// window manager's, Alt+F4): it passes the request on as zavritPozadano, a request to close the
-// program.
+// the artwork, the maker's line and the program's version read from the program file. Then it
+// is the program's only window on screen, so it is an ordinary (borderless) window that takes
+// the focus as any new window does: the window manager's close (Alt+F4) reaches it. It does not
+// close on such a request but passes it on as zavritPozadano, a request to close the program.
 class TFormUvod : public QWidget
 {
     Q_OBJECT

@@ -1,13 +1,11 @@
 // The registry sequences of unit convar: reading at the main window's creation, writing at its
 // close.
 #include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
+#include "frame/SoubUtility.h"
 #include "frame/convar.h"
+#include "frame/convar_duvody.h"
 #include "platform/Exception.h"
 #include "platform/RegistryStore.h"
-
-#include <QDir>
-
 
 namespace convar {
 
@@ -15,33 +13,6 @@ namespace {
 
 const QString Pozice = QStringLiteral("Pozice");
 const QString Barvy = QStringLiteral("Barvy");
-
-// Texts of section "Obecne" for the registry boxes. The reading boxes come before the language
-// document is loaded: their texts are then read straight from the language file, and a key that
-// it lacks (or a missing file) gives the built-in Czech text.
-class TTextyObecne
-{
-public:
-    QString operator()(const char *klic, const char *vestavene)
-    {
-        const QString nazev = QString::fromLatin1(klic);
-        QString text;
-        if (JazykXML.Nacteny()) {
-            text = JazykXML.Retezec(QStringLiteral("Obecne"), nazev);
-        } else {
-            if (!FNacteno) {
-                FJazyk.Nacist(QStringLiteral("lng/pelvant.xml"));
-                FNacteno = true;
-            }
-            text = FJazyk.Retezec(QStringLiteral("Obecne"), nazev);
-        }
-        return text.isEmpty() ? QString::fromUtf8(vestavene) : text;
-    }
-
-private:
-    TJazykXML FJazyk;
-    bool FNacteno = false;
-};
 
 // Reads the values of one key. A value that is there but unusable (another type, a number out
 // of the DWORD range) leaves its variable as it was and is named in Chybne, as the box shows it:
@@ -155,19 +126,26 @@ void CtiBarvy(TCtenar &cti, platform::RegistryStore &reg, bool resetBarev)
     reg.closeKey();
 }
 
-void VytvoritSlozkuDat()
-{
-    SlozkaDat = SlozkaDatAplikace() + QLatin1Char('/') + NazevAplikace;
-    if (!QDir().mkpath(SlozkaDat))
-        throw platform::Exception(QStringLiteral("Unable to create directory %1").arg(SlozkaDat));
-}
-
 void HlaseniCteni(TTextyObecne &texty, const QString &Zprava)
 {
     Hlaseni.Dialog(tdChyba,
         texty("rsNELZEZEREGISTRU", "Nastavení programu nelze načíst z registru") + QStringLiteral(".\r")
             + texty("rsNAZEVKLICE", "Název klíče") + QStringLiteral(": ") + HlavniKlic
             + QStringLiteral(".\r(") + Zprava + QStringLiteral(".)"),
+        NadpisChyby(), 0);
+}
+
+// The user data folder: built from the application-data folder, made when it is missing; a
+// folder that cannot be made is told with why.
+void VytvoritSlozkuDat(TTextyObecne &texty)
+{
+    SlozkaDat = SlozkaDatAplikace() + QLatin1Char('/') + NazevAplikace;
+    const int chyba = VytvoritSlozku(SlozkaDat);
+    if (chyba == 0)
+        return;
+    Hlaseni.Dialog(tdChyba,
+        texty("rsNELZEVYTVORITSLOZKU", "Složku pro data programu nelze vytvořit") + QStringLiteral(": ")
+            + SlozkaDat + QStringLiteral(".\r(") + Veta(DuvodSystemu(texty, chyba)) + QStringLiteral(".)"),
         NadpisChyby(), 0);
 }
 
@@ -193,8 +171,8 @@ void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const platform::RegistryStor
     }
     Hlaseni.Dialog(tdChyba,
         texty("rsNECITELNYREGISTR", "Soubor s nastavením programu nelze přečíst") + QStringLiteral(": ")
-            + reg.filePath() + QStringLiteral(".\r(") + selhani.reason + QStringLiteral(".)\r") + kopie
-            + QLatin1Char('\r')
+            + reg.filePath() + QStringLiteral(".\r(") + Veta(DuvodNecitelnosti(texty, selhani))
+            + QStringLiteral(".)\r") + kopie + QLatin1Char('\r')
             + texty("rsVYCHOZINASTAVENI",
                 "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše."),
         NadpisChyby(), 0);
@@ -206,6 +184,15 @@ void HlaseniChybnychHodnot(TTextyObecne &texty, const QStringList &chybne)
         texty("rsCHYBNEHODNOTYREGISTRU", "Tyto hodnoty nastavení jsou chybné a platí pro ně výchozí hodnoty")
             + QStringLiteral(":\r") + chybne.join(QLatin1Char('\r')) + QLatin1Char('\r')
             + texty("rsNAZEVKLICE", "Název klíče") + QStringLiteral(": ") + HlavniKlic + QLatin1Char('.'),
+        NadpisChyby(), 0);
+}
+
+void HlaseniZapisu(TTextyObecne &texty, const QString &Zprava)
+{
+    Hlaseni.Dialog(tdChyba,
+        texty("rsNELZEDOREGISTRU", "Nastavení programu nelze uložit do registru pod klíč") + QLatin1Char(' ')
+            + HlavniKlic + QStringLiteral(".\r") + texty("rsNAZEVKLICE", "Název klíče") + QStringLiteral(": ")
+            + HlavniKlic + QStringLiteral(".\r(") + Zprava + QStringLiteral(".)"),
         NadpisChyby(), 0);
 }
 
@@ -227,18 +214,16 @@ void CtiRegistr(TNastaveniOkna &okno)
             CtiPozici(cti, reg, okno);
         if (cti.Otevrit(Barvy))
             CtiBarvy(cti, reg, resetBarev);
+    } catch (const platform::RegistryWriteError &e) {
+        // the values of an older version could not be deleted from the file
+        HlaseniCteni(texty, Veta(DuvodZapisu(texty, e)));
     } catch (const platform::Exception &e) {
         HlaseniCteni(texty, e.message());
     }
     if (!chybne.isEmpty())
         HlaseniChybnychHodnot(texty, chybne);
-    // Built even after a failed read, so user lists never land in the file-system root; a folder
-    // that cannot be made is reported with the same box.
-    try {
-        VytvoritSlozkuDat();
-    } catch (const platform::Exception &e) {
-        HlaseniCteni(texty, e.message());
-    }
+    // Built even after a failed read, so user lists never land in the file-system root.
+    VytvoritSlozkuDat(texty);
 }
 
 void ZapisRegistr(const TNastaveniOkna &okno)
@@ -300,14 +285,12 @@ void ZapisRegistr(const TNastaveniOkna &okno)
         reg.writeBool(QStringLiteral("BarvitRadkySeznamu"), BarvitRadkySeznamu);
         reg.writeInteger(QStringLiteral("RadekSeznamu"), RadekSeznamu);
         reg.closeKey();
+    } catch (const platform::RegistryWriteError &e) {
+        TTextyObecne texty;
+        HlaseniZapisu(texty, Veta(DuvodZapisu(texty, e)));
     } catch (const platform::Exception &e) {
         TTextyObecne texty;
-        const QString klic = HlavniKlic;
-        Hlaseni.Dialog(tdChyba,
-            texty("rsNELZEDOREGISTRU", "Nastavení programu nelze uložit do registru pod klíč")
-                + QLatin1Char(' ') + klic + QStringLiteral(".\r") + texty("rsNAZEVKLICE", "Název klíče")
-                + QStringLiteral(": ") + klic + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
-            NadpisChyby(), 0);
+        HlaseniZapisu(texty, e.message());
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/SafeFile.h"
 
-#include "platform/Exception.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
 
 namespace platform {
@@ -18,9 +17,6 @@ namespace platform {
 namespace {
 const QString kDword = QStringLiteral("dword");
 const QString kString = QStringLiteral("sz");
-
-// A registry file holds a few kilobytes; a far larger file is not one and is not read.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -32,26 +28,34 @@ RegistryStore::RegistryStore(QString filePath)
 
 void RegistryStore::load()
 {
-    const RegularFile content = readRegularFile(m_filePath, kMaxFileSize);
+    const RegularFile content = readRegularFile(m_filePath, MaxFileSize);
+    // the reason of a failed read, before anything else can overwrite it
+    const int systemError = errno;
     if (content.state == RegularFile::Missing)
         return;
     if (content.state == RegularFile::Failed) {
-        keepUnreadable(content.error, content.regular);
+        const QFileInfo file(m_filePath);
+        if (file.exists() && !file.isFile())
+            keepUnreadable({ Cause::NotRegular }, false);
+        else if (file.size() > MaxFileSize)
+            keepUnreadable({ Cause::TooLarge }, true);
+        else
+            keepUnreadable({ Cause::System, systemError }, content.regular);
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content.bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        keepUnreadable(QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset), true);
+        keepUnreadable({ Cause::NotJson, 0, error.offset }, true);
     else if (!document.isObject())
-        keepUnreadable(QStringLiteral("not a JSON object"), true);
+        keepUnreadable({ Cause::NotObject }, true);
     else
         m_keys = document.object();
 }
 
-void RegistryStore::keepUnreadable(const QString &reason, bool regularFile)
+void RegistryStore::keepUnreadable(ReadFailure failure, bool regularFile)
 {
-    m_readFailure = ReadFailure { reason, Copy::NotMade };
+    m_readFailure = failure;
     if (!regularFile)
         return; // a FIFO or device has no content to keep
     const QFileInfo existing(copyPath());
@@ -223,11 +227,17 @@ void RegistryStore::flush()
     if (!m_dirty)
         return;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    const QString chyba = writeAtomically(m_filePath, QJsonDocument(m_keys).toJson());
-    if (!chyba.isEmpty())
-        throw RegistryError(
-            QStringLiteral("Failed to write the registry file %1 (%2)").arg(m_filePath, chyba));
+    const QString reason = writeAtomically(m_filePath, QJsonDocument(m_keys).toJson());
+    // errno still holds the failed step's number: after it only the temporary file was removed
+    if (!reason.isEmpty())
+        throw RegistryWriteError(m_filePath, reason, errno);
     m_dirty = false;
 }
+
+RegistryWriteError::RegistryWriteError(const QString &filePath, const QString &reason, int systemError)
+    : RegistryError(QStringLiteral("Failed to write the registry file %1 (%2)").arg(filePath, reason))
+    , m_filePath(filePath)
+    , m_systemError(systemError)
+{ }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Exception.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -11,7 +13,8 @@ namespace platform {
 // typed values, DWORD or string. It lives in one JSON file in the XDG config folder; every
 // instance reads the file when created and writes it back atomically when a changed key is
 // closed or the instance goes away. Reading a missing value, one of another type or a DWORD that
-// is not a whole number from 0 to 2^32 - 1 raises RegistryError.
+// is not a whole number from 0 to 2^32 - 1 raises RegistryError. Its failures to read or write the
+// file say why in terms the program words itself (Cause, RegistryWriteError).
 class RegistryStore
 {
 public:
@@ -21,11 +24,24 @@ public:
         EarlierKept, // copyPath() already held a copy, which stays as it was
         NotMade, // not a regular file, or the copy could not be written
     };
+    // Why a file that is there could not be read; the caller words it.
+    enum class Cause {
+        NotRegular, // a folder, a FIFO or a device in the file's place
+        TooLarge, // larger than MaxFileSize
+        System, // the system refused to read it: systemError is its error number
+        NotJson, // not JSON: offset is the byte where the reading stopped
+        NotObject, // JSON, but not an object of keys
+    };
     struct ReadFailure
     {
-        QString reason;
+        Cause cause = Cause::System;
+        int systemError = 0;
+        qint64 offset = 0;
         Copy copy = Copy::NotMade;
     };
+
+    // A registry file holds a few kilobytes; a far larger file is not one and is not read.
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     // Only a regular file (or a symbolic link to one) is read, so a FIFO or a device in its place
     // never blocks. A file that cannot be read or holds no JSON object is copied before anything
@@ -61,13 +77,13 @@ public:
     void writeBool(const QString &name, bool value);
     void writeString(const QString &name, const QString &value);
 
-    // Writes pending changes now; throws RegistryError when the file cannot be written. A saved
-    // file's leftover temporary files of earlier saves that were killed are removed.
+    // Writes pending changes now; throws RegistryWriteError when the file cannot be written. A
+    // saved file's leftover temporary files of earlier saves that were killed are removed.
     void flush();
 
 private:
     void load();
-    void keepUnreadable(const QString &reason, bool regularFile);
+    void keepUnreadable(ReadFailure failure, bool regularFile);
     static QString normalised(const QString &key);
     QJsonObject currentValues() const;
     void setCurrentValues(const QJsonObject &values);
@@ -79,6 +95,21 @@ private:
     QString m_current;
     bool m_open = false;
     bool m_dirty = false;
+};
+
+// The store's file could not be written; the file on disk stays as it was. systemError is the
+// system's error number of the step that failed (full disk, no permission, ...), 0 when there was
+// none.
+class RegistryWriteError : public RegistryError
+{
+public:
+    RegistryWriteError(const QString &filePath, const QString &reason, int systemError);
+    const QString &filePath() const { return m_filePath; }
+    int systemError() const { return m_systemError; }
+
+private:
+    QString m_filePath;
+    int m_systemError;
 };
 
 } // namespace platform

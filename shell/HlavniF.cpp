@@ -145,8 +145,8 @@ void TFormHlavni::showEvent(QShowEvent *event)
 void TFormHlavni::FormShow()
 {
     FPripravuje = true;
-    // A second splash stands over the screen's centre while the window is being prepared. It
-    // takes no focus; a close request that reaches it all the same is one for the program.
+    // A second splash stands over the screen's centre while the window is being prepared; a
+    // close request that reaches it is one for the program.
     std::unique_ptr<TFormUvod> uvod = FUvod ? std::move(FUvod) : std::make_unique<TFormUvod>();
     uvod->setPlacement(TFormUvod::Placement::ScreenCentre);
     connect(uvod.get(), &TFormUvod::zavritPozadano, this, &QWidget::close);
@@ -187,8 +187,11 @@ void TFormHlavni::FormShow()
                 convar::NadpisChyby(), 0);
         }
     }
-    // A close request sent to the splash while the steps ran reaches it before it goes.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The splash goes from the screen but is kept: a close request the window manager sent it
+    // while the steps ran (a list being read holds back the user's input, and this request with
+    // it) reaches it once the message loop takes input again, and then closes the program.
+    uvod->hide();
+    FUvod = std::move(uvod);
     FPripravuje = false;
 }
 

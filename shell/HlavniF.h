@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QActionGroup;
@@ -73,9 +74,14 @@ public:
     // Translates the program's other windows (all but the report form, the quick selection and
     // the splash) that exist.
     void PrelozitOkna();
-    // Prepares the windows created after the first show as that show prepared the window:
-    // their texts and read-only colours.
-    void PripravitOkna();
+    // The windows a user opens later (options, about, the pages' dialogs), which Vytvorit makes:
+    // they wait until the main window is on screen, so that it appears sooner, and are made by
+    // VytvoritOdlozenaOkna then, or earlier, when a command or the user's first key or click
+    // comes before that, so that no command finds its window missing.
+    void OdlozitOkna(std::function<void()> Vytvorit);
+    // Makes the windows held by OdlozitOkna, once, and prepares them as the first show prepared
+    // the main window: their texts and read-only colours.
+    void VytvoritOdlozenaOkna();
     // Each acts on the window's built sheets, or on the part Koren alone.
     void ObarviJenProCteni(QObject *Koren = nullptr);
     void NastavNadpisyJednotek();
@@ -136,7 +142,7 @@ public:
     // The quick selection shown at start when VyberPolozek is on (step 0801005).
     void ZobrazitVyber();
     // The start's splash, hidden, for the first show to show again instead of making another;
-    // the first show frees it.
+    // after the first show the window keeps it hidden, for a close request still on its way.
     void PrevzitUvod(std::unique_ptr<TFormUvod> Uvod);
 
 protected:
@@ -223,6 +229,8 @@ private:
     QTimer *FNecinnost = nullptr;
     // Closes the window once it can, after a close request that came while it could not.
     QTimer *FOdlozeneZavreni = nullptr;
+    // The windows a user opens later, until they are made (OdlozitOkna).
+    std::function<void()> FOdlozenaOkna;
     TStavNumLock *FNumLock = nullptr;
     std::unique_ptr<TFormUvod> FUvod;
     QString FHint;

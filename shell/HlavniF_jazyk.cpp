@@ -9,12 +9,12 @@
 #include "frame/NahledF.h"
 #include "frame/Nastaveni.h"
 #include "frame/OAplikaciF.h"
+#include "frame/ObrazekF.h"
 #include "frame/Vlastnosti.h"
 #include "machining/KonverzeF.h"
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
-#include "frame/ObrazekF.h"
 #include "platform/Exception.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -96,8 +96,16 @@ void TFormHlavni::PrelozitOkna()
     }
 }
 
-void TFormHlavni::PripravitOkna()
+void TFormHlavni::OdlozitOkna(std::function<void()> Vytvorit)
 {
+    FOdlozenaOkna = std::move(Vytvorit);
+}
+
+void TFormHlavni::VytvoritOdlozenaOkna()
+{
+    if (!FOdlozenaOkna)
+        return;
+    std::exchange(FOdlozenaOkna, {})();
     if (JazykXML.Nacteny())
         PrelozitOkna();
     if (FormModuly)
@@ -106,6 +114,7 @@ void TFormHlavni::PripravitOkna()
 
 void TFormHlavni::aMoznostiExecute()
 {
+    VytvoritOdlozenaOkna();
     if (!FormMoznosti)
         return;
     FormMoznosti->Spustit(FNastaveniMenu,

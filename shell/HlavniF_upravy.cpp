@@ -227,12 +227,28 @@ void TFormHlavni::aSeznamNoremExecute()
 
 void TFormHlavni::aOAplikaciExecute()
 {
+    VytvoritOdlozenaOkna();
     if (FormOAplikaci)
         platform::execDialog(*FormOAplikaci);
 }
 
 bool TFormHlavni::eventFilter(QObject *watched, QEvent *event)
 {
+    // The user's first key or click may choose a command before the windows that open later are
+    // made; they are made before it is carried out.
+    if (FOdlozenaOkna) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            VytvoritOdlozenaOkna();
+            break;
+        default:
+            break;
+        }
+    }
     // A numeric field would take the keys of the edit commands for its own editing; the
     // commands act on the whole field, so their shortcuts win.
     if (event->type() == QEvent::ShortcutOverride) {

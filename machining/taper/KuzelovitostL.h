@@ -56,7 +56,8 @@ public:
     static QList<TVelicinaKZ> Veliciny();
 
     // The calculation's action: no valid result, the picture, both lists read again from the
-    // taper table (a message of the table stays pending), the sheet shown.
+    // taper table, the sheet shown. A missing table's message stays pending; a table that
+    // cannot be read is told in the error box at once.
     void aKuzelovitostExecute(QObject *Sender);
     // A field changed: no valid result; on the calculation sub-page the marks are removed and
     // the computable buttons underlined again. No value and neither label beside the list
@@ -101,7 +102,8 @@ private:
     void VysledekClick(TVelicinaKZ V);
     void VysledekMouseMove(TVelicinaKZ V);
     // Both lists from the taper table; a list whose file is missing keeps what it shows.
-    void NacistSeznamy();
+    // Whether the table could not be read.
+    bool NacistSeznamy();
     // The ratio beside the list: hidden, or "=" and Text.
     void ZobrazitPomer(const QString &Text);
 };

@@ -61,11 +61,15 @@ void TListKuzelovitost::aKuzelovitostExecute(QObject *)
     ZapnoutPrikaz("aKuzelovitost", "A08");
     KuzelovitostChange();
     NactiObrazek(QStringLiteral("figures"), QStringLiteral("kuzelovitost"), imgKuzelovitosti);
-    NacistSeznamy();
+    const bool necitelna = NacistSeznamy();
     activate();
+    // A missing table's message waits for a page that shows pending messages; a table that
+    // could not be read is told at once, or the overview would stay empty without a word.
+    if (necitelna)
+        ZobrazitHlaseniSeznamu();
 }
 
-void TListKuzelovitost::NacistSeznamy()
+bool TListKuzelovitost::NacistSeznamy()
 {
     using platform::ListFile::Status;
     const Kuzelovitost::TNazvyKuzelu nazvy = M::NactiSeznam(convar::HlaseniSeznamu);
@@ -75,8 +79,9 @@ void TListKuzelovitost::NacistSeznamy()
         ZobrazitPomer(QString());
     }
     const Kuzelovitost::TPrehledKuzelu prehled = M::NactiSeznamPrehledu(convar::HlaseniSeznamu);
+    const bool necitelna = nazvy.Stav == Status::Unreadable || prehled.Stav == Status::Unreadable;
     if (prehled.Stav == Status::Missing)
-        return;
+        return necitelna;
     if (dm)
         lvKuzelovitost->setSmallImages(dm->ilRady);
     lvKuzelovitost->beginUpdate();
@@ -86,6 +91,7 @@ void TListKuzelovitost::NacistSeznamy()
             r.Nazev, { r.Kuzelovitost, r.UhelKuzelu, r.UhelSklonu }, r.Obrazek, r.Skupina);
     lvKuzelovitost->endUpdate();
     lvKuzelovitost->scrollToTop();
+    return necitelna;
 }
 
 void TListKuzelovitost::KuzelovitostChange()

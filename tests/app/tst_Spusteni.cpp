@@ -27,21 +27,28 @@
 #include "tables/RetezyF.h"
 #include "tables/UhelSklonuF.h"
 #include "tables/ZnackyVelicinDataF.h"
+#include "tests/app/StartFixture.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <optional>
 #include <stdexcept>
+
+using startfixture::openCuttingSpeedsWithList;
+using startfixture::runToTheEnd;
+using startfixture::turningList;
 
 namespace {
 std::function<void()> failing(const char *message)
@@ -67,40 +74,6 @@ QStringList createdWindows()
         if (window)
             created << QString::fromLatin1(name);
     return created;
-}
-
-// The user's file of the turning cutting speeds.
-QString turningList()
-{
-    return convar::SlozkaDatAplikace() + QLatin1Char('/') + convar::NazevAplikace
-        + QStringLiteral("/rychlostis.xml");
-}
-
-// Settings that open the cutting speeds at start, whose first show reads the turning list:
-// `rows` rows in the user's file.
-void openCuttingSpeedsWithList(int rows)
-{
-    platform::RegistryStore registry;
-    QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
-    registry.writeString(QStringLiteral("PosledniPrikaz"), QStringLiteral("A01"));
-    registry.closeKey();
-    QList<platform::ListRow> content;
-    for (int i = 0; i < rows; ++i)
-        content.append({ { QStringLiteral("Popis"), QStringLiteral("Ocel %1").arg(i) },
-            { QStringLiteral("RychlostC"), QStringLiteral("120") },
-            { QStringLiteral("RychlostD"), QStringLiteral("5") } });
-    QVERIFY(platform::ListFile::save(turningList(), content).error.isEmpty());
-}
-
-// Runs the program from its start to its end; one that does not end within two minutes ends with
-// exit code 1, so a test fails instead of hanging.
-int runToTheEnd()
-{
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(120000);
-    return Spusteni::Spustit(*qApp);
 }
 
 // Counts the paint events each message box receives.
@@ -129,6 +102,37 @@ struct ShownBox
     bool overMainWindow = false;
     int paints = 0;
     qsizetype colours = 0; // of the box's picture; 1 when blank
+};
+
+// Runs `command` in the first event after the main window is shown: it is posted when the
+// window receives its show event.
+class FirstShow : public QObject
+{
+public:
+    explicit FirstShow(std::function<void()> command)
+        : m_command(std::move(command))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstShow() override { qApp->removeEventFilter(this); }
+    bool ran = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == FormHlavni && !m_posted) {
+            m_posted = true;
+            QTimer::singleShot(0, this, [this] {
+                ran = true;
+                m_command();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_command;
+    bool m_posted = false;
 };
 
 qsizetype distinctColours(const QImage &image)
@@ -312,14 +316,11 @@ private Q_SLOTS:
     {
         QStringList priZobrazeni;
         QString titulekOAplikaci;
+        FirstShow prvniZobrazeni([&] { priZobrazeni = createdWindows(); });
         QTimer hlidac;
         hlidac.setInterval(0);
         connect(&hlidac, &QTimer::timeout, this, [&] {
-            if (!FormHlavni || !FormHlavni->isVisible())
-                return;
-            if (priZobrazeni.isEmpty())
-                priZobrazeni = createdWindows();
-            if (FormNahled && FormVyber) {
+            if (FormHlavni && FormNahled && FormVyber) {
                 titulekOAplikaci = FormOAplikaci->windowTitle();
                 FormHlavni->close();
             }
@@ -331,6 +332,52 @@ private Q_SLOTS:
             JazykXML.Retezec(QStringLiteral("FormOAplikaci"), QStringLiteral("FormOAplikaci")));
         QVERIFY(!titulekOAplikaci.isEmpty());
         QVERIFY(!FormHlavni); // the start's end destroyed every window
+    }
+
+    // A command chosen in the first event after the main window appears, before the windows a
+    // user opens later would otherwise be there: the options and the about box through their
+    // actions, a row of the cutting-speed list through a click on the list's add button. Each
+    // opens its window.
+    void commandAtTheFirstShowOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("options action") << "aMoznosti" << false << "FormMoznosti";
+        QTest::newRow("about action") << "aOAplikaci" << false << "FormOAplikaci";
+        QTest::newRow("click on the list's add button") << "aRezRychSoPridat" << true << "FormRychlostiData";
+    }
+    void commandAtTheFirstShowOpensItsWindow()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, click);
+        QFETCH(QString, window);
+        const auto cleanUp = qScopeGuard(startfixture::removeSettingsAndList);
+        openCuttingSpeedsWithList(3);
+        QString opened;
+        testsupport::modals().expectDialog([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        FirstShow firstShow([&] {
+            const auto end
+                = qScopeGuard([] { QTimer::singleShot(0, FormHlavni, [] { FormHlavni->close(); }); });
+            auto *command = FormHlavni->findChild<QAction *>(action);
+            QVERIFY(command);
+            if (!click) {
+                command->trigger();
+                return;
+            }
+            QWidget *button = nullptr;
+            for (auto *bar : FormHlavni->findChildren<QToolBar *>())
+                if (QWidget *w = bar->widgetForAction(command))
+                    button = w;
+            QVERIFY(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QCOMPARE(runToTheEnd(), 0);
+        QVERIFY(firstShow.ran);
+        QCOMPARE(opened, window);
     }
 
     // A close request that comes while the first show reads a long list (the calculation used
@@ -346,12 +393,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         constexpr int rows = 30000;
-        const QString settings = platform::RegistryStore::defaultFilePath();
         const QString list = turningList();
-        const auto cleanUp = qScopeGuard([&] {
-            QFile::remove(settings);
-            QFile::remove(list);
-        });
+        const auto cleanUp = qScopeGuard(startfixture::removeSettingsAndList);
         openCuttingSpeedsWithList(rows);
         const QByteArray before = testsupport::readFile(list);
 
@@ -392,10 +435,7 @@ private Q_SLOTS:
         QFETCH(bool, listChanged);
         const QString settings = platform::RegistryStore::defaultFilePath();
         const QString list = turningList();
-        const auto cleanUp = qScopeGuard([&] {
-            QFile::remove(settings);
-            QFile::remove(list);
-        });
+        const auto cleanUp = qScopeGuard(startfixture::removeSettingsAndList);
         openCuttingSpeedsWithList(3);
         const QByteArray listBefore = testsupport::readFile(list);
         const QByteArray settingsBefore = testsupport::readFile(settings);

@@ -93,14 +93,12 @@ private Q_SLOTS:
         QCOMPARE(okno.frameGeometry().center(), nadHlavnim ? stredHlavniho : stredObrazovky);
     }
 
-    // The splash over the main window asks the window system not to take the focus (the
-    // offscreen platform activates every window all the same), and a close request the window
-    // manager sends it (Alt+F4) is passed on as one to close the program; the splash stays.
+    // A close request the window manager sends the splash (Alt+F4) is passed on as one to close
+    // the program; the splash stays. (That the request reaches it under a real window manager is
+    // tested with the program's start, tests/app.)
     void closeRequestIsPassedOn()
     {
         TFormUvod okno;
-        QVERIFY(okno.windowFlags() & Qt::WindowDoesNotAcceptFocus);
-        QVERIFY(okno.testAttribute(Qt::WA_ShowWithoutActivating));
         QSignalSpy pozadano(&okno, &TFormUvod::zavritPozadano);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));

@@ -365,31 +365,6 @@ private Q_SLOTS:
         QCOMPARE(reread, expected);
     }
 
-    void unwritableStoreShowsTheWritingBox()
-    {
-        // a file where the settings folder should be
-        const QString folder = QFileInfo(RegistryStore::defaultFilePath()).absolutePath();
-        QDir(folder).removeRecursively();
-        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        testsupport::modals().expectBox();
-        convar::ZapisRegistr(convar::TNastaveniOkna());
-        QVERIFY(blocker.remove());
-        const auto boxes = testsupport::modals().takeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        // The store's own words close the box: the file and why it could not be written.
-        const QString zacatek = QStringLiteral("Nastavení programu nelze uložit do registru pod klíč "
-                                               "Software\\Kwerta\\Pelvantor 8.\r"
-                                               "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
-                                               "(Failed to write the registry file %1 (")
-                                    .arg(RegistryStore::defaultFilePath());
-        QVERIFY2(boxes[0].text.startsWith(zacatek) && boxes[0].text.endsWith(QStringLiteral(").)")),
-            qPrintable(boxes[0].text));
-        QCOMPARE(boxes[0].style, 0x10);
-    }
-
     // Closing on a full disk: the settings file keeps every byte it had and the writing box
     // says so, once; the next close with room writes the settings.
     void fullDiskKeepsTheSettingsFile()
@@ -412,27 +387,6 @@ private Q_SLOTS:
             QStringList { QStringLiteral("registry.json") });
         convar::ZapisRegistr(convar::TNastaveniOkna());
         QVERIFY(testsupport::readFile(RegistryStore::defaultFilePath()) != stored);
-    }
-
-    void userFolderThatCannotBeMadeIsReported()
-    {
-        const QString folder = convar::SlozkaDatAplikace() + QStringLiteral("/Pelvantor 8");
-        QVERIFY(QDir().mkpath(convar::SlozkaDatAplikace()));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        testsupport::modals().expectBox();
-        convar::TNastaveniOkna okno;
-        convar::CtiRegistr(okno);
-        QVERIFY(blocker.remove());
-        const auto boxes = testsupport::modals().takeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text,
-            QStringLiteral("Nastavení programu nelze načíst z registru.\r"
-                           "Název klíče: Software\\Kwerta\\Pelvantor 8.\r"
-                           "(Unable to create directory %1.)")
-                .arg(folder));
-        QCOMPARE(convar::SlozkaDat, folder);
     }
 
     void positionAndMaximised_data()

@@ -1,5 +1,6 @@
 #include "platform/Exception.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -26,18 +30,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Damaged settings files: each is there, but holds no JSON object.
+// Damaged settings files: each is there, but holds no JSON object; why, and where a file that is
+// not JSON stops being it (the byte counted from 0; -1: not checked).
 void damagedFiles()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("truncated") << QByteArray(R"({"software\kwerta":{"Kalkulacka":{"dword":1)");
-    QTest::newRow("binary") << QByteArray::fromHex("00ff10e2fe7f8081c0de");
-    QTest::newRow("UTF-16") << QByteArray::fromHex("fffe7b0022006b0022003a007b007d007d00");
+    QTest::addColumn<RegistryStore::Cause>("cause");
+    QTest::addColumn<qint64>("offset");
+    using C = RegistryStore::Cause;
+    QTest::newRow("empty") << QByteArray() << C::NotJson << qint64(0);
+    QTest::newRow("truncated") << QByteArray(R"({"software\kwerta":{"Kalkulacka":{"dword":1)") << C::NotJson
+                               << qint64(43); // its end
+    QTest::newRow("not a value") << QByteArray(R"({"Kalkulacka": ?})") << C::NotJson << qint64(15);
+    QTest::newRow("binary") << QByteArray::fromHex("00ff10e2fe7f8081c0de") << C::NotJson << qint64(-1);
+    QTest::newRow("UTF-16") << QByteArray::fromHex("fffe7b0022006b0022003a007b007d007d00") << C::NotJson
+                            << qint64(-1);
     QTest::newRow("nested 5000 deep")
-        << QByteArray(R"({"k":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + QByteArray("}");
-    QTest::newRow("array") << QByteArray(R"([{"software":{}}])");
-    QTest::newRow("number") << QByteArray("42");
+        << QByteArray(R"({"k":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + QByteArray("}")
+        << C::NotJson << qint64(-1);
+    QTest::newRow("array") << QByteArray(R"([{"software":{}}])") << C::NotObject << qint64(-1);
+    QTest::newRow("number") << QByteArray("42") << C::NotJson << qint64(-1);
 }
 } // namespace
 
@@ -135,12 +147,16 @@ private Q_SLOTS:
     void unreadableFileIsCopiedBeforeItIsReplaced()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(RegistryStore::Cause, cause);
+        QFETCH(qint64, offset);
         writeFile(path(), bytes);
         {
             RegistryStore reg(path());
             QVERIFY(reg.readFailure());
             QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::Made);
-            QVERIFY(!reg.readFailure()->reason.isEmpty());
+            QCOMPARE(reg.readFailure()->cause, cause);
+            if (offset >= 0)
+                QCOMPARE(reg.readFailure()->offset, offset);
             QCOMPARE(reg.copyPath(), path() + QStringLiteral(".unreadable"));
             QCOMPARE(contents(reg.copyPath()), bytes);
             QVERIFY(!reg.keyExists(QStringLiteral("K")));
@@ -187,7 +203,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(path()));
         RegistryStore reg(path());
         QVERIFY(reg.readFailure());
-        QCOMPARE(reg.readFailure()->reason, QStringLiteral("not a regular file"));
+        QCOMPARE(reg.readFailure()->cause, RegistryStore::Cause::NotRegular);
         QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::NotMade);
         QVERIFY(!QFileInfo::exists(reg.copyPath()));
         reg.openKey(QStringLiteral("K"), true);
@@ -241,16 +257,43 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("sub/registry.json.FolDer"))).isDir());
     }
 
-    void unwritableFileRaisesOnClose()
+    // A store that cannot be written raises with the file and the system's reason, and the
+    // file on disk keeps every byte it had.
+    void unwritableFileRaisesWhy_data()
     {
-        QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        // a file where the folder should be: the store cannot be written
-        RegistryStore reg(m_dir.filePath(QStringLiteral("blocker/registry.json")));
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("systemError");
+        QTest::newRow("a file where the folder should be") << false << ENOTDIR;
+        // the test's full disk is a limit on the file's size
+        QTest::newRow("full disk") << true << EFBIG;
+    }
+    void unwritableFileRaisesWhy()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(int, systemError);
+        QString file = path();
+        if (fullDisk) {
+            writeFile(file, R"({"k":{"V":{"dword":1}}})");
+        } else {
+            writeFile(m_dir.filePath(QStringLiteral("sub/blocker")), "");
+            file = m_dir.filePath(QStringLiteral("sub/blocker/registry.json"));
+        }
+        const QByteArray before = contents(file);
+        RegistryStore reg(file);
         reg.openKey(QStringLiteral("K"), true);
-        reg.writeInteger(QStringLiteral("V"), 1);
-        QVERIFY_THROWS_EXCEPTION(RegistryError, reg.closeKey());
+        reg.writeString(QStringLiteral("V"), QString(200, QLatin1Char('x')));
+        std::optional<testsupport::FullDisk> full;
+        if (fullDisk)
+            full.emplace(100);
+        try {
+            reg.closeKey();
+            QFAIL("the store was written");
+        } catch (const RegistryWriteError &e) {
+            QCOMPARE(e.filePath(), file);
+            QCOMPARE(e.systemError(), systemError);
+        }
+        full.reset();
+        QCOMPARE(contents(file), before);
     }
 
     void deleteKeyTakesSubkeys()

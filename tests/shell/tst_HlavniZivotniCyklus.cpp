@@ -400,7 +400,8 @@ private Q_SLOTS:
             + QStringLiteral("\rProgram pokračuje s výchozím nastavením a při ukončení jím soubor přepíše.");
         QVERIFY2(boxy[0].text.startsWith(zacatek) && boxy[0].text.endsWith(konec), qPrintable(boxy[0].text));
         if (obsah.isNull())
-            QCOMPARE(boxy[0].text, zacatek + QStringLiteral("not a regular file") + konec);
+            QCOMPARE(boxy[0].text,
+                zacatek + QStringLiteral("Na jeho místě je složka nebo zvláštní soubor") + konec);
         QVERIFY(!convar::NastaveniNactena);
         QVERIFY(QDir(convar::SlozkaDat).exists());
 

@@ -174,36 +174,51 @@ private Q_SLOTS:
         QCOMPARE(radek->imageIndex(), obrazek);
     }
 
-    // A table missing in both places or not XML: no box at opening, the message stays pending;
-    // a missing one leaves both lists as they were, one that cannot be read empties them.
+    // A table missing in both places leaves both lists as they were and its message pending, with
+    // no box at opening; a table that cannot be read empties them and is told in the error box
+    // as the page opens.
     void tabulka_data()
     {
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<QString>("hlaseni");
+        QTest::addColumn<bool>("box");
         QTest::addColumn<int>("radku");
-        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR" << 32;
-        QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << 0;
+        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR" << false << 32;
+        QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << true << 0;
+        QTest::newRow("cut short") << QByteArray("<Polozky><P0><Nazev>1:20</Nazev>") << "rsCHYBNYSOUBOR"
+                                   << true << 0;
     }
     void tabulka()
     {
         QFETCH(QByteArray, obsah);
         QFETCH(QString, hlaseni);
+        QFETCH(bool, box);
         QFETCH(int, radku);
         QTemporaryDir uzivatel, prazdna;
         convar::SlozkaDat = uzivatel.path();
         QString soubor = QStringLiteral("kuzelovitost.xml");
         if (!obsah.isEmpty()) {
             soubor = uzivatel.filePath(soubor);
-            QFile f(soubor);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(obsah);
+            testsupport::writeFile(soubor, obsah);
         }
         const QString puvodni = QDir::currentPath();
         QVERIFY(QDir::setCurrent(prazdna.path()));
         convar::HlaseniSeznamu.clear();
+        if (box)
+            testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aKuzelovitost"), FOkno.get());
         QVERIFY(QDir::setCurrent(puvodni));
-        QCOMPARE(convar::HlaseniSeznamu, Text(qPrintable(hlaseni)) + QLatin1Char(' ') + soubor);
+        const QString zprava = Text(qPrintable(hlaseni)) + QLatin1Char(' ') + soubor;
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), box ? 1 : 0);
+        if (box) {
+            QCOMPARE(boxy[0].text, zprava);
+            QCOMPARE(boxy[0].title, Text("rsCHYBA"));
+            QVERIFY(convar::HlaseniSeznamu.isEmpty());
+        } else {
+            QCOMPARE(convar::HlaseniSeznamu, zprava);
+        }
+        QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
         QCOMPARE(Seznam()->count(), radku);
         QCOMPARE(FList->lvKuzelovitost->itemCount(), radku);
         convar::HlaseniSeznamu.clear();

@@ -1,0 +1,35 @@
+#pragma once
+
+// The texts of the settings boxes and the reasons they give, in the program's language. Used by
+// the registry sequences (convar_registr.cpp).
+#include "frame/JazykXML.h"
+#include "platform/RegistryStore.h"
+
+namespace convar {
+
+// Texts of section "Obecne" for the registry boxes. The reading boxes come before the language
+// document is loaded: their texts are then read straight from the language file, and a key that
+// it lacks (or a missing file) gives the built-in Czech text.
+class TTextyObecne
+{
+public:
+    QString operator()(const char *klic, const char *vestavene);
+    // The text with its "%s" filled.
+    QString operator()(const char *klic, const char *vestavene, const QString &hodnota);
+
+private:
+    TJazykXML FJazyk;
+    bool FNacteno = false;
+};
+
+// Why a file or folder could not be read, made or written, from the system's error number.
+QString DuvodSystemu(TTextyObecne &Texty, int Chyba);
+// Why the settings file could not be read.
+QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::ReadFailure &Selhani);
+// The settings file that could not be written, and why.
+QString DuvodZapisu(TTextyObecne &Texty, const platform::RegistryWriteError &Chyba);
+
+// A reason that stands as a sentence of its own: its first letter a capital.
+QString Veta(QString Text);
+
+} // namespace convar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// What the tests of the program's start share: a user whose last calculation was the cutting
+// speeds, with a turning list of a chosen length, and a start run to its end.
+namespace startfixture {
+
+// The user's file of the turning cutting speeds.
+QString turningList();
+
+// Settings that open the cutting speeds at start, whose first show reads the turning list:
+// `rows` rows in the user's file.
+void openCuttingSpeedsWithList(int rows);
+
+// Removes the settings file and the turning list the test made.
+void removeSettingsAndList();
+
+// Runs the program from its start to its end; one that does not end within two minutes ends with
+// exit code 1, so a test fails instead of hanging.
+int runToTheEnd();
+
+} // namespace startfixture

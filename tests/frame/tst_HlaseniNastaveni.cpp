@@ -1,0 +1,261 @@
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "frame/convar_duvody.h"
+#include "platform/RegistryStore.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using platform::RegistryStore;
+
+namespace {
+
+const QString Klic = QStringLiteral("Software\\Kwerta\\Pelvantor 8");
+
+QString SlozkaNastaveni()
+{
+    return QFileInfo(RegistryStore::defaultFilePath()).absolutePath();
+}
+
+QString SlozkaDat()
+{
+    return convar::SlozkaDatAplikace() + QStringLiteral("/Pelvantor 8");
+}
+
+// While it lives, the folder is read-only as it is for an ordinary user: its write bits are
+// cleared, and for this thread the privilege to write anywhere (a root's CAP_DAC_OVERRIDE) is set
+// aside.
+class SlozkaJenProCteni
+{
+public:
+    explicit SlozkaJenProCteni(const QString &slozka)
+        : m_slozka(slozka)
+        , m_prava(QFile::permissions(slozka))
+    {
+        QVERIFY(QFile::setPermissions(slozka, m_prava & ~(QFile::WriteOwner | QFile::WriteUser)));
+        QCOMPARE(syscall(SYS_capget, &m_hlavicka, m_schopnosti), 0L);
+        __user_cap_data_struct bez[2] = { m_schopnosti[0], m_schopnosti[1] };
+        bez[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        QCOMPARE(syscall(SYS_capset, &m_hlavicka, bez), 0L);
+    }
+    ~SlozkaJenProCteni()
+    {
+        syscall(SYS_capset, &m_hlavicka, m_schopnosti);
+        QFile::setPermissions(m_slozka, m_prava);
+    }
+    SlozkaJenProCteni(const SlozkaJenProCteni &) = delete;
+    SlozkaJenProCteni &operator=(const SlozkaJenProCteni &) = delete;
+
+private:
+    QString m_slozka;
+    QFile::Permissions m_prava;
+    __user_cap_header_struct m_hlavicka { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_schopnosti[2] {};
+};
+
+// Collects the keys of the language file that a lookup of the loaded texts did not find.
+class ChybejiciKlice
+{
+public:
+    ChybejiciKlice()
+    {
+        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
+        JazykXML.setChybejiciKlic([this](const QString &sekce, const QString &klic) {
+            m_klice << sekce + QLatin1Char('/') + klic;
+        });
+    }
+    ~ChybejiciKlice()
+    {
+        JazykXML.setChybejiciKlic({});
+        JazykXML.setDokument(nullptr);
+    }
+    QStringList Klice() const { return m_klice; }
+
+private:
+    QStringList m_klice;
+};
+
+// Why the settings cannot be written.
+enum class Prekazka { PlnyDisk, SlozkaJenProCteni, SouborMistoSlozky };
+
+// The one box shown since the last call, or "" when there was none or more.
+QString JedinyBox()
+{
+    const auto boxy = testsupport::modals().takeBoxes();
+    return boxy.size() == 1 ? boxy[0].text : QString();
+}
+
+} // namespace
+
+// The boxes of the program's settings: each says in Czech what failed (its first line) and why
+// (the reason in parentheses), before the language file is read as well as after.
+class tst_HlaseniNastaveni : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        convar::NastavitVychoziHodnoty();
+        for (const QString &slozka : { SlozkaNastaveni(), SlozkaDat() }) {
+            QDir(slozka).removeRecursively();
+            QFile::remove(slozka); // a file the test put in its place
+        }
+    }
+    void cleanup() { testsupport::modals().verifyAllUsed(); }
+
+    // Settings that cannot be written at the close (the language file read then): the file
+    // keeps every byte it had.
+    void zapisNastaveni_data()
+    {
+        QTest::addColumn<Prekazka>("prekazka");
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("full disk") << Prekazka::PlnyDisk << "na disku není pro soubor dost místa";
+        QTest::newRow("read-only folder") << Prekazka::SlozkaJenProCteni << "program k tomu nemá oprávnění";
+        QTest::newRow("a file where the folder should be")
+            << Prekazka::SouborMistoSlozky << "v cestě stojí soubor tam, kde má být složka";
+    }
+    void zapisNastaveni()
+    {
+        QFETCH(Prekazka, prekazka);
+        QFETCH(QString, duvod);
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        const QString soubor = RegistryStore::defaultFilePath();
+        if (prekazka == Prekazka::SouborMistoSlozky) {
+            QVERIFY(QDir(SlozkaNastaveni()).removeRecursively());
+            testsupport::writeFile(SlozkaNastaveni(), "");
+        }
+        const QByteArray predtim = testsupport::readFile(soubor);
+        testsupport::modals().expectBox();
+        {
+            ChybejiciKlice klice;
+            std::optional<testsupport::FullDisk> disk;
+            std::optional<SlozkaJenProCteni> slozka;
+            if (prekazka == Prekazka::PlnyDisk)
+                disk.emplace(100);
+            else if (prekazka == Prekazka::SlozkaJenProCteni)
+                slozka.emplace(SlozkaNastaveni());
+            convar::ZapisRegistr(convar::TNastaveniOkna());
+            QCOMPARE(klice.Klice(), QStringList());
+        }
+        QCOMPARE(JedinyBox(),
+            QStringLiteral("Nastavení programu nelze uložit do registru pod klíč %1.\r"
+                           "Název klíče: %1.\r(Soubor %2 nelze zapsat: %3.)")
+                .arg(Klic, soubor, duvod));
+        QCOMPARE(testsupport::readFile(soubor), predtim);
+    }
+
+    // The user data folder that cannot be made at start, before the language file is read: its
+    // own box, not the one of settings that cannot be read, and the settings are read.
+    void slozkaDat_data()
+    {
+        QTest::addColumn<bool>("souborNaMiste");
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("a file in its place") << true << "V cestě stojí soubor tam, kde má být složka";
+        QTest::newRow("in a read-only folder") << false << "Program k tomu nemá oprávnění";
+    }
+    void slozkaDat()
+    {
+        QFETCH(bool, souborNaMiste);
+        QFETCH(QString, duvod);
+        convar::PosledniPrikaz = QStringLiteral("C08");
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        convar::NastavitVychoziHodnoty();
+        QVERIFY(QDir().mkpath(convar::SlozkaDatAplikace()));
+        if (souborNaMiste)
+            testsupport::writeFile(SlozkaDat(), "");
+        QVERIFY(!JazykXML.Nacteny());
+        testsupport::modals().expectBox();
+        {
+            std::optional<SlozkaJenProCteni> slozka;
+            if (!souborNaMiste)
+                slozka.emplace(convar::SlozkaDatAplikace());
+            convar::TNastaveniOkna okno;
+            convar::CtiRegistr(okno);
+        }
+        QCOMPARE(JedinyBox(),
+            QStringLiteral("Složku pro data programu nelze vytvořit: %1.\r(%2.)").arg(SlozkaDat(), duvod));
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C08"));
+        QCOMPARE(convar::SlozkaDat, SlozkaDat());
+    }
+
+    // A settings file that cannot be read, at start before the language file is read, and with
+    // no language file at all (the program's own Czech words).
+    void necitelnyRegistr_data()
+    {
+        QTest::addColumn<QByteArray>("obsah"); // null: a folder in the file's place
+        QTest::addColumn<bool>("souborJazyka");
+        QTest::addColumn<QString>("duvod");
+        const QString neniJson = QStringLiteral("Jeho obsah není platný zápis JSON, chyba je na 16. bajtu");
+        QTest::newRow("not JSON") << QByteArray(R"({"Kalkulacka": ?})") << true << neniJson;
+        QTest::newRow("not JSON, no language file")
+            << QByteArray(R"({"Kalkulacka": ?})") << false << neniJson;
+        QTest::newRow("JSON, not an object")
+            << QByteArray("[]") << true << "Jeho obsah je platný zápis JSON, ale bez klíčů nastavení";
+        QTest::newRow("a folder in its place")
+            << QByteArray() << true << "Na jeho místě je složka nebo zvláštní soubor";
+    }
+    void necitelnyRegistr()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(bool, souborJazyka);
+        QFETCH(QString, duvod);
+        const QString soubor = RegistryStore::defaultFilePath();
+        if (obsah.isNull())
+            QVERIFY(QDir().mkpath(soubor));
+        else
+            testsupport::writeFile(soubor, obsah);
+        QTemporaryDir bezJazyka;
+        const QString puvodni = QDir::currentPath();
+        const auto zpet = qScopeGuard([&] { QDir::setCurrent(puvodni); });
+        if (!souborJazyka)
+            QVERIFY(QDir::setCurrent(bezJazyka.path()));
+        testsupport::modals().expectBox();
+        convar::TNastaveniOkna okno;
+        convar::CtiRegistr(okno);
+        const QString kopie = obsah.isNull()
+            ? QStringLiteral("Soubor nebylo možné zkopírovat.")
+            : QStringLiteral("Jeho obsah je uschován v souboru %1.unreadable.").arg(soubor);
+        QCOMPARE(JedinyBox(),
+            QStringLiteral("Soubor s nastavením programu nelze přečíst: %1.\r(%2.)\r%3\r"
+                           "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše.")
+                .arg(soubor, duvod, kopie));
+        QFile::remove(soubor + QStringLiteral(".unreadable"));
+    }
+
+    // Every reason the boxes can give comes from section "Obecne" of the language file.
+    void duvodyJsouVSouboruJazyka()
+    {
+        ChybejiciKlice klice;
+        convar::TTextyObecne texty;
+        QStringList duvody;
+        for (int chyba : { ENOSPC, EACCES, EROFS, ENOTDIR, ENOENT, EIO, 0, EMFILE })
+            duvody << convar::DuvodSystemu(texty, chyba);
+        using C = RegistryStore::Cause;
+        for (C pricina : { C::NotRegular, C::TooLarge, C::NotJson, C::NotObject })
+            duvody << convar::DuvodNecitelnosti(texty, { pricina });
+        duvody << convar::DuvodZapisu(texty, platform::RegistryWriteError(QStringLiteral("/x"), {}, EFBIG));
+        QCOMPARE(klice.Klice(), QStringList());
+        QCOMPARE(duvody.size(), QSet<QString>(duvody.begin(), duvody.end()).size()); // each its own
+        QCOMPARE(
+            duvody.last(), QStringLiteral("soubor /x nelze zapsat: na disku není pro soubor dost místa"));
+        QCOMPARE(duvody[7], QStringLiteral("systém ohlásil chybu číslo %1").arg(EMFILE));
+    }
+};
+
+PELVANT_TEST(tst_HlaseniNastaveni)
+#include "tst_HlaseniNastaveni.moc"
