@@ -93,11 +93,6 @@ public:
     void bbKruhObvodMouseMove();
     void bbKruhObsahMouseMove();
 
-protected:
-    // A result beyond the field's range (an angle above 180°) shows at the bound it is clamped to,
-    // but that is not the result: it is never marked and gives no valid result.
-    bool Zapsat(TVelicinaKruh Velicina, double Hodnota) override;
-
 private:
     // All thirteen fields into the model.
     void PredatHodnotyKruh();

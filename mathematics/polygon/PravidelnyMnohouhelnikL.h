@@ -79,8 +79,7 @@ protected:
     // quantities above zero.
     bool Vyplneno(TVelicinaPravmn Velicina, double Hodnota) const override;
     // The side count is shown as a whole number, a half to the even neighbour, with "≈" when that
-    // is not the computed count; a count beyond the field's range shows its bound with "≈" and
-    // is no result.
+    // is not the computed count.
     bool Zapsat(TVelicinaPravmn Velicina, double Hodnota) override;
 
 private:
