@@ -443,8 +443,8 @@ private:
     // bound, a result beyond its field's range.
     QString Neexistuje(V Velicina, const QList<V> &Vstupy) const
     {
-        const char *obrazec = FPopis.Neexistuje.value(std::max(Typ(), 0), FPopis.Neexistuje.value(0));
-        const auto proc = [obrazec](const QString &Proc) { return obrazec::Neexistuje(obrazec, Proc); };
+        const char *veta = FPopis.Neexistuje.value(std::max(Typ(), 0), FPopis.Neexistuje.value(0));
+        const auto proc = [veta](const QString &Proc) { return obrazec::Neexistuje(veta, Proc); };
         for (V v : Vstupy) {
             const obrazec::TUhel<V> *u = Uhel(v);
             if (u && !(FModel.*Vazba(v)->Pole < u->Mez))

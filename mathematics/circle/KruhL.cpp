@@ -336,7 +336,7 @@ TListKruh::TListKruh()
     lblKruhVyplnit = Vyplnit();
     lblHlaseniKruh = Hlaseni();
     imgKruh = Ikona();
-    // The central angle: 0° to 180° (a half circle has 180°); a result beyond that is not written.
+    // The central angle: 0° to 180° (a half circle has 180°); a result beyond is not written.
     RadekVeliciny(alfa).Cislo()->setRange(0, 180);
     Propojit<L>({
         .Otevreni = &L::aKruhExecute,

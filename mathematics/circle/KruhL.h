@@ -60,8 +60,8 @@ public:
     // Applies the selected shape: its picture and the rows it uses enabled, the others disabled;
     // the values stay.
     void rgpKruhClick();
-    // Any field changed: no valid result, every field unmarked (disabled ones too), computable
-    // buttons underlined again.
+    // Any field changed: no valid result or message, every field unmarked (disabled ones too),
+    // computable buttons underlined again.
     void KruhChange();
     void imgKruhyDblClick();
 

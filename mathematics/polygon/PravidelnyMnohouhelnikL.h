@@ -49,8 +49,8 @@ public:
     // The calculation's action: checks it, stores the command code, runs the change handler,
     // loads the picture and shows the sheet. The sign "≈" stays as it was.
     void aPravidelnyMnohouhelnikExecute(QObject *Sender);
-    // Any field changed: no valid result, marks removed, computable buttons underlined again;
-    // the sign "≈" stays.
+    // Any field changed: no valid result or message, marks removed, computable buttons underlined
+    // again; the sign "≈" stays.
     void PravidelnyMnohouhelnikChange();
     void imgPravidelneMnohouhelnikyDblClick();
     // The balloon with the unrounded side count the model computed last.
