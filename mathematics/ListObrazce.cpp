@@ -1,5 +1,6 @@
 #include "mathematics/ListObrazce.h"
 
+#include "frame/JazykXML.h"
 #include "frame/NahledF.h"
 #include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
@@ -13,7 +14,10 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QLocale>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace obrazec {
 
@@ -144,6 +148,47 @@ void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky,
     TiskRTF.TiskZapati();
     if (FormNahled)
         FormNahled->NactiRtf(TiskRTF.RtfDokument());
+}
+
+QString Neexistuje(const char *Obrazec, const QString &Proc)
+{
+    const QString veta = JazykXML.Obecne(Obrazec);
+    return Proc.isEmpty() ? veta : veta + QLatin1Char(' ') + Proc;
+}
+
+QString Podminka(const char *Klic)
+{
+    return JazykXML.Obecne(Klic);
+}
+
+QString Nekladna(const QString &Titulek)
+{
+    return JazykXML.Obecne("rsOBRAZECNEKLADNY").arg(Titulek);
+}
+
+QString MimoUhel(const QString &Titulek, double Mez)
+{
+    return JazykXML.Obecne("rsOBRAZECUHEL").arg(Titulek, QLocale().toString(Mez, 'g', 15));
+}
+
+QString MimoPole(const QWidget *Pole, const QString &Titulek, double Hodnota)
+{
+    double zobrazena = Hodnota, nejvic = 0;
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole)) {
+        if (cislo->minValue() == cislo->maxValue())
+            return QString();
+        const double rad = std::pow(10.0, cislo->decimalPlaces());
+        zobrazena = std::round(Hodnota * rad) / rad;
+        nejvic = cislo->maxValue();
+    } else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole)) {
+        zobrazena = std::nearbyint(Hodnota);
+        nejvic = spin->maxValue();
+    } else {
+        return QString();
+    }
+    return zobrazena <= nejvic
+        ? QString()
+        : JazykXML.Obecne("rsOBRAZECMIMOPOLE").arg(Titulek, QLocale().toString(nejvic, 'g', 15));
 }
 
 } // namespace obrazec

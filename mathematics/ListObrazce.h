@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 
 // What the figure sheets share that does not depend on a figure's types.
@@ -42,6 +43,20 @@ void TiskRadku(const TRadekVeliciny &Radek);
 // of Volba (none without), a line of each field of Radky written by Radek, the foot.
 void Tisk(const platform::RadioGroup *Volba, const QList<TRadekVeliciny> &Radky,
     const std::function<void(const TRadekVeliciny &)> &Radek = TiskRadku);
+
+// The message line's text for values that form no figure: the sentence of key Obrazec ("the
+// values form no ..."), then Proc, the condition they break, where one is known.
+QString Neexistuje(const char *Obrazec, const QString &Proc);
+// The text of the broken condition Klic (section "Obecne").
+QString Podminka(const char *Klic);
+// The conditions a single value breaks, for the quantity captioned Titulek: a result not above
+// zero; an angle not strictly between 0° and Mez.
+QString Nekladna(const QString &Titulek);
+QString MimoUhel(const QString &Titulek, double Mez);
+// That a result does not fit the range of its field Pole, as the field would show it (rounded to
+// its decimal places, a spin field's to a whole number): a sentence of its own, as the figure may
+// well exist; empty when it fits.
+QString MimoPole(const QWidget *Pole, const QString &Titulek, double Hodnota);
 
 } // namespace obrazec
 
@@ -154,6 +169,9 @@ public:
         obrazec::Tisk(FVolba, radky, Radek);
     }
 
+    // The figure's tables (what a test runs every formula variant by).
+    const TPopis &PopisObrazce() const { return FPopis; }
+
     // The hint's heading and text, and the icon at the lower right.
     QLabel *Vyplnit() const { return FVyplnit; }
     QLabel *Hlaseni() const { return FHlaseni; }
@@ -204,11 +222,12 @@ protected:
         this->activate();
     }
 
-    // The change handler: no valid result, no button underlined, every field unmarked but those
-    // the shape leaves alone, then the page logic's computability in the bindings' order.
+    // The change handler: no valid result, no message, no button underlined, every field unmarked
+    // but those the shape leaves alone, then the page logic's computability in the bindings' order.
     void Zmena()
     {
         FStranka.SpravnyVysledek = false;
+        this->Napoveda().Zprava(QString());
         for (const TVazba &b : FPopis.Vazby)
             Tlacitko(b.Velicina)->setUnderlined(false);
         const int typ = Typ();
@@ -229,23 +248,31 @@ protected:
 
     // The press of the result button of Velicina: the change handler, the copy-in, the field
     // emptied, then the first line of the shape's priority list whose inputs are filled is
-    // computed; while the field then reads exactly 0, the first matching line of the last list.
-    // A computation the model refused (its box was shown) ends the press: the field stays empty
-    // and unmarked, and no last line follows. Returns the variant whose result the field shows;
-    // 0 when none was computed or the model refused.
+    // computed; while the field then still reads exactly 0, the first matching line of the last
+    // list. A result is written only when the values form the figure and its field can show it
+    // (see Neexistuje): otherwise the field stays empty and unmarked, and unless a last line
+    // gives a result, the message line says why. A computation the model refused (its box was
+    // shown) ends the press: the field stays empty and unmarked, and no last line follows.
+    // Returns the variant whose result the field shows; 0 when none does.
     quint16 Vypocitat(V Velicina)
     {
         FNazvane.Zmena();
         FNazvane.Prevzeti();
         varianty::NastavitHodnotu(Pole(Velicina), 0);
-        const quint16 cislo = Vybrat(FPopis.Poradi, Velicina);
-        if (cislo != 0 && !Spocitat(Velicina, cislo))
+        QString zprava;
+        const obrazec::TVarianta<V> *radek = Vybrat(FPopis.Poradi, Velicina);
+        TSpocteni spocteni = radek ? Spocitat(Velicina, *radek, zprava) : TSpocteni::Zapsano;
+        if (spocteni == TSpocteni::Odmitnuto)
             return 0;
-        if (varianty::Hodnota(Pole(Velicina)) != 0)
-            return cislo;
-        if (const quint16 posledni = Vybrat(FPopis.Posledni, Velicina))
-            return Spocitat(Velicina, posledni) ? posledni : 0;
-        return cislo;
+        if (varianty::Hodnota(Pole(Velicina)) == 0) {
+            if (const obrazec::TVarianta<V> *posledni = Vybrat(FPopis.Posledni, Velicina)) {
+                radek = posledni;
+                spocteni = Spocitat(Velicina, *posledni, zprava);
+            }
+        }
+        if (spocteni == TSpocteni::Neexistuje)
+            this->Napoveda().Zprava(zprava);
+        return radek && spocteni == TSpocteni::Zapsano ? radek->Cislo : 0;
     }
 
     // The mouse over the result button of Velicina: the hint of its line for the shape, if any.
@@ -343,6 +370,8 @@ private:
         FHlaseni->setObjectName(QLatin1String(FPopis.Hlaseni));
         FHlaseni->setWordWrap(true);
         FIkona = this->PridatIkonu(QLatin1String(FPopis.Ikona), QLatin1String(FPopis.IkonaSoubor));
+        for (const obrazec::TUhel<V> &u : FPopis.Uhly)
+            RadekVeliciny(u.Velicina).Cislo()->setRange(0, u.Mez);
     }
 
     QList<QWidget *> Pole(const QList<V> &Veliciny) const
@@ -369,8 +398,8 @@ private:
         return true;
     }
     // The first line of Tabulka for Velicina and the shape whose inputs are given in the model;
-    // 0 when none is.
-    quint16 Vybrat(const QList<obrazec::TVarianta<V>> &Tabulka, V Velicina) const
+    // nullptr when none is.
+    const obrazec::TVarianta<V> *Vybrat(const QList<obrazec::TVarianta<V>> &Tabulka, V Velicina) const
     {
         const int typ = Typ();
         for (const obrazec::TVarianta<V> &v : Tabulka) {
@@ -378,25 +407,87 @@ private:
                 continue;
             if (std::all_of(v.Vstupy.begin(), v.Vstupy.end(),
                     [this](V w) { return Vazba(w) && Vyplneno(w, FModel.*Vazba(w)->Pole); }))
-                return v.Cislo;
+                return &v;
         }
-        return 0;
+        return nullptr;
     }
-    // Variant Cislo of Velicina: the model computes, the field shows the result, and a result
-    // worth marking is marked (or, with colouring off, only made the valid result). False when
-    // the model refused.
-    bool Spocitat(V Velicina, quint16 Cislo)
+
+    // How a line's computation ended: the model refused (its box was shown), the values form no
+    // figure (nothing written), or the result was written.
+    enum class TSpocteni { Odmitnuto, Neexistuje, Zapsano };
+
+    // The line Radek of Velicina: the model computes; when the values form the figure, the field
+    // shows the result and a result worth marking is marked (or, with colouring off, only made
+    // the valid result), else Zprava says why.
+    TSpocteni Spocitat(V Velicina, const obrazec::TVarianta<V> &Radek, QString &Zprava)
     {
         const TVazba *b = Vazba(Velicina);
-        if (!b || !b->Vypocet(FModel, Typ(), Cislo))
-            return false;
+        if (!b || !b->Vypocet(FModel, Typ(), Radek.Cislo))
+            return TSpocteni::Odmitnuto;
+        Zprava = Neexistuje(Velicina, Radek.Vstupy);
+        if (!Zprava.isEmpty())
+            return TSpocteni::Neexistuje;
         if (!Zapsat(Velicina, FModel.*b->Pole))
-            return true;
+            return TSpocteni::Zapsano;
         if (convar::PouzivatBarvy)
-            (FStranka.*b->Obarveni)(Cislo);
+            (FStranka.*b->Obarveni)(Radek.Cislo);
         else
             FStranka.SpravnyVysledek = true;
-        return true;
+        return TSpocteni::Zapsano;
+    }
+
+    // Why the inputs Vstupy and the result of Velicina in the model form no figure of the shape,
+    // or why its field cannot show the result; empty when neither. In this order: an input angle
+    // at its bound, a condition of the inputs alone, a result that is no finite number, a
+    // condition that takes in the result, a result not above zero, a result angle at or beyond its
+    // bound, a result beyond its field's range.
+    QString Neexistuje(V Velicina, const QList<V> &Vstupy) const
+    {
+        const char *veta = FPopis.Neexistuje.value(std::max(Typ(), 0), FPopis.Neexistuje.value(0));
+        const auto proc = [veta](const QString &Proc) { return obrazec::Neexistuje(veta, Proc); };
+        for (V v : Vstupy) {
+            const obrazec::TUhel<V> *u = Uhel(v);
+            if (u && !(FModel.*Vazba(v)->Pole < u->Mez))
+                return proc(obrazec::MimoUhel(Tlacitko(v)->text(), u->Mez));
+        }
+        if (const char *klic = Porusena(Vstupy))
+            return proc(obrazec::Podminka(klic));
+        const double hodnota = FModel.*Vazba(Velicina)->Pole;
+        if (!std::isfinite(hodnota))
+            return proc(QString());
+        if (const char *klic = Porusena(Vstupy + QList<V> { Velicina }))
+            return proc(obrazec::Podminka(klic));
+        const QString titulek = Tlacitko(Velicina)->text();
+        if (!Vyplneno(Velicina, hodnota))
+            return proc(obrazec::Nekladna(titulek));
+        const obrazec::TUhel<V> *u = Uhel(Velicina);
+        if (u && !(hodnota < u->Mez))
+            return proc(obrazec::MimoUhel(titulek, u->Mez));
+        // The figure may exist; its field cannot show it.
+        return obrazec::MimoPole(Pole(Velicina), titulek, hodnota);
+    }
+    // The key of the first condition of the shape over quantities all among Veliciny that the
+    // model's values break; nullptr when none is.
+    const char *Porusena(const QList<V> &Veliciny) const
+    {
+        const int typ = Typ();
+        for (const obrazec::TExistence<V, M> &e : FPopis.Existence) {
+            if (!obrazec::PlatiPro(e.Typy, typ))
+                continue;
+            const bool uplna = std::all_of(
+                e.Veliciny.begin(), e.Veliciny.end(), [&Veliciny](V v) { return Veliciny.contains(v); });
+            if (uplna && !e.Plati(FModel))
+                return e.Klic;
+        }
+        return nullptr;
+    }
+    const obrazec::TUhel<V> *Uhel(V Velicina) const
+    {
+        for (const obrazec::TUhel<V> &u : FPopis.Uhly) {
+            if (u.Velicina == Velicina)
+                return &u;
+        }
+        return nullptr;
     }
 
     const TPopis &FPopis;

@@ -104,6 +104,32 @@ template<typename V> struct TRadekObrazce
     QColor Barva = QColor();
 };
 
+// A condition the values of a figure meet on the shapes Typy, read from the model M: it is checked
+// for a computation whose inputs and result include every quantity of Veliciny, and when it does
+// not hold, the text of Klic (section "Obecne") says which condition the values break.
+template<typename V, typename M> struct TExistence
+{
+    quint32 Typy;
+    QList<V> Veliciny;
+    bool (*Plati)(const M &);
+    const char *Klic;
+};
+
+// Whether a segment of length Strana closes a triangle with the sides X and Y: shorter than their
+// sum and longer than their difference (a diagonal with two sides of a parallelogram).
+constexpr bool UzaviraTrojuhelnik(double Strana, double X, double Y)
+{
+    return Strana < X + Y && Strana > (X > Y ? X - Y : Y - X);
+}
+
+// An angle of the figure that lies strictly between 0° and Mez: its field takes 0 to Mez, and
+// either bound reaching a formula is a figure that does not exist.
+template<typename V> struct TUhel
+{
+    V Velicina;
+    double Mez;
+};
+
 // A model's calculation method as the sheet calls it: with the shape (the selector's item index)
 // and the variant. Made by Metoda from a method of either signature the models have.
 template<typename M> using TMetoda = std::function<bool(M &, int, quint16)>;
@@ -159,6 +185,11 @@ template<typename V, typename M, typename S> struct TPopisObrazce
     QList<TTypy<V>> Povoleni = {};
     // Fields the change handler resets only on these shapes (the others on every shape).
     QList<TTypy<V>> NulovatJen = {};
+    // By shape, the key (section "Obecne") of the sentence that the values form no such figure.
+    QList<const char *> Neexistuje = {};
+    // What the values of a figure meet, and its angles with their bounds.
+    QList<TExistence<V, M>> Existence = {};
+    QList<TUhel<V>> Uhly = {};
 };
 
 } // namespace obrazec

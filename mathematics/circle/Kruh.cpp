@@ -1,7 +1,7 @@
 #include "mathematics/circle/Kruh.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/Stupne.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 #include <cstddef>
@@ -312,7 +312,7 @@ bool Spocitat(const TKruh &Model, double &Pole, const TVzorec (&Vzorce)[N], TKru
 {
     for (const TVzorec &v : Vzorce) {
         if (v.Cislo == Cislo && Plati(v.Tvary, Typ))
-            return modely::VypocitatIEEE(Pole, [&] { return v.Vypocet(Model); });
+            return obrazec::Vypocitat(Pole, [&] { return v.Vypocet(Model); });
     }
     return false;
 }

@@ -5,8 +5,10 @@
 // The model of the circle sheet: the thirteen quantities of a full circle, a circular sector, a
 // circular segment or an annulus (with a sector cut from it) and, for each, its formulas numbered
 // by variant. Lengths in any one unit (the sheet's mm), areas in its square, the angle in
-// degrees. The formulas run in plain IEEE doubles: a division by zero stores an infinity, the
-// square root of a negative number or an arc sine beyond 1 stores NaN, like any result.
+// degrees. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace Kruh {
 
 // The shape, by the item order of the sheet's shape selector.

@@ -5,6 +5,8 @@
 #include "frame/RegistrListu.h"
 #include "platform/widgets/NumericEdit.h"
 
+#include <numbers>
+
 PELVANT_LIST(TListKruh, TOblast::Matematika, 7, "tsKruh");
 
 namespace {
@@ -20,6 +22,7 @@ using namespace kruh;
 const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Fialova(0x80, 0x00, 0x80);
 const QColor Olivova(0x80, 0x80, 0x00), Modrozelena(0x00, 0x80, 0x80), Kastanova(0x80, 0x00, 0x00);
 const QColor Oranzova(0xFF, 0x80, 0x00);
+constexpr double Pi = std::numbers::pi;
 
 const obrazec::TPopisObrazce<V, M, P> &Popis()
 {
@@ -283,6 +286,42 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { Ov, Mezikruzi },
             { Sv, Mezikruzi },
         },
+        .Neexistuje = { "rsNENIKRUH", "rsNENIKRUHOVAVYSEC", "rsNENIKRUHOVAUSEC", "rsNENIMEZIKRUZI" },
+        // A whole circle is any one value above zero. The arc of a sector or segment is shorter
+        // than the circle, a sector's perimeter longer than its diameter, an area smaller than the
+        // whole circle's; a segment's height is below the diameter, its chord at most the diameter
+        // and shorter than its arc; the inner circle of an annulus, and its width, are inside the
+        // outer one, its perimeter beyond the outer circle's, its sector's area below the outer
+        // circle's sector.
+        .Existence = {
+            { Vysec | Usec, { l, D }, [](const M &m) { return m.Delka < Pi * m.Prumer; }, "rsPODMOBLOUKOBVOD" },
+            { Vysec | Usec, { l, R }, [](const M &m) { return m.Delka < 2 * Pi * m.Polomer; }, "rsPODMOBLOUKOBVOD" },
+            { Vysec, { O, D }, [](const M &m) { return m.Obvod > m.Prumer; }, "rsPODMOBVODVYSECE" },
+            { Vysec, { O, R }, [](const M &m) { return m.Obvod > m.Polomer * 2; }, "rsPODMOBVODVYSECE" },
+            { Vysec | Usec | Mezikruzi, { S, D }, [](const M &m) { return m.Obsah < Pi * m.Prumer * m.Prumer / 4; },
+                "rsPODMOBSAHKRUH" },
+            { Vysec | Usec | Mezikruzi, { S, R }, [](const M &m) { return m.Obsah < Pi * m.Polomer * m.Polomer; },
+                "rsPODMOBSAHKRUH" },
+            { Usec, { h, D }, [](const M &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAUSECE" },
+            { Usec, { h, R }, [](const M &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAUSECE" },
+            { Usec, { t, D }, [](const M &m) { return m.Tetiva <= m.Prumer; }, "rsPODMTETIVAPRUMER" },
+            { Usec, { t, R }, [](const M &m) { return m.Tetiva <= m.Polomer * 2; }, "rsPODMTETIVAPRUMER" },
+            { Usec, { l, t }, [](const M &m) { return m.Delka > m.Tetiva; }, "rsPODMOBLOUKTETIVA" },
+            { Mezikruzi, { d, D }, [](const M &m) { return m.PrumerVnitrni < m.Prumer; }, "rsPODMVNITRNIPRUMER" },
+            { Mezikruzi, { d, R }, [](const M &m) { return m.PrumerVnitrni < m.Polomer * 2; }, "rsPODMVNITRNIPRUMER" },
+            { Mezikruzi, { r, R }, [](const M &m) { return m.PolomerVnitrni < m.Polomer; }, "rsPODMVNITRNIPOLOMER" },
+            { Mezikruzi, { r, D }, [](const M &m) { return m.PolomerVnitrni * 2 < m.Prumer; }, "rsPODMVNITRNIPOLOMER" },
+            { Mezikruzi, { w, D }, [](const M &m) { return m.Sirka * 2 < m.Prumer; }, "rsPODMSIRKAMEZIKRUZI" },
+            { Mezikruzi, { w, R }, [](const M &m) { return m.Sirka < m.Polomer; }, "rsPODMSIRKAMEZIKRUZI" },
+            { Mezikruzi, { O, D }, [](const M &m) { return m.Obvod > Pi * m.Prumer; }, "rsPODMOBVODMEZIKRUZI" },
+            { Mezikruzi, { O, R }, [](const M &m) { return m.Obvod > 2 * Pi * m.Polomer; }, "rsPODMOBVODMEZIKRUZI" },
+            { Mezikruzi, { Sv, alfa, D },
+                [](const M &m) { return m.ObsahVysece < m.Uhel / 1440 * Pi * m.Prumer * m.Prumer; },
+                "rsPODMOBSAHVYSECEMEZIKRUZI" },
+            { Mezikruzi, { Sv, alfa, R },
+                [](const M &m) { return m.ObsahVysece < m.Uhel / 360 * Pi * m.Polomer * m.Polomer; },
+                "rsPODMOBSAHVYSECEMEZIKRUZI" },
+        },
     };
     return popis;
 }
@@ -297,7 +336,7 @@ TListKruh::TListKruh()
     lblKruhVyplnit = Vyplnit();
     lblHlaseniKruh = Hlaseni();
     imgKruh = Ikona();
-    // The central angle: 0° to 180°.
+    // The central angle: 0° to 180° (a half circle has 180°); a result beyond is not written.
     RadekVeliciny(alfa).Cislo()->setRange(0, 180);
     Propojit<L>({
         .Otevreni = &L::aKruhExecute,
@@ -324,14 +363,6 @@ TListKruh::TListKruh()
             { 0, S, &L::bbKruhObsahClick, &L::bbKruhObsahMouseMove },
         },
     });
-}
-
-bool TListKruh::Zapsat(V Velicina, double Hodnota)
-{
-    const bool vysledek = TZakladKruhu::Zapsat(Velicina, Hodnota);
-    const platform::NumericEdit *pole = RadekVeliciny(Velicina).Cislo();
-    const bool rozsah = pole->minValue() != pole->maxValue();
-    return vysledek && !(rozsah && (Hodnota < pole->minValue() || Hodnota > pole->maxValue()));
 }
 
 void TListKruh::aKruhExecute(QObject *)

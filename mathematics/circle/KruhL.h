@@ -60,8 +60,8 @@ public:
     // Applies the selected shape: its picture and the rows it uses enabled, the others disabled;
     // the values stay.
     void rgpKruhClick();
-    // Any field changed: no valid result, every field unmarked (disabled ones too), computable
-    // buttons underlined again.
+    // Any field changed: no valid result or message, every field unmarked (disabled ones too),
+    // computable buttons underlined again.
     void KruhChange();
     void imgKruhyDblClick();
 
@@ -92,11 +92,6 @@ public:
     void bbKruhObsahVyseceMouseMove();
     void bbKruhObvodMouseMove();
     void bbKruhObsahMouseMove();
-
-protected:
-    // A result beyond the field's range (an angle above 180°) shows at the bound it is clamped to,
-    // but that is not the result: it is never marked and gives no valid result.
-    bool Zapsat(TVelicinaKruh Velicina, double Hodnota) override;
 
 private:
     // All thirteen fields into the model.

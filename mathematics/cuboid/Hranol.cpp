@@ -1,7 +1,7 @@
 #include "mathematics/cuboid/Hranol.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/Mocniny.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -24,25 +24,25 @@ bool THranol::Strana(double &Pole, const double &X, const double &Y, THranolTyp 
     if (Typ == hrtKrychle) {
         switch (Cislo) {
         case 2:
-            return modely::VypocitatIEEE(Pole, [this] { return Uhlopricka / Odmocnina3(); });
+            return obrazec::Vypocitat(Pole, [this] { return Uhlopricka / Odmocnina3(); });
         case 3:
-            return modely::VypocitatIEEE(Pole, [this] { return mocniny::TretiOdmocnina(Objem); });
+            return obrazec::Vypocitat(Pole, [this] { return mocniny::TretiOdmocnina(Objem); });
         case 4:
-            return modely::VypocitatIEEE(Pole, [this] { return std::sqrt(ObsahPovrchu / 6); });
+            return obrazec::Vypocitat(Pole, [this] { return std::sqrt(ObsahPovrchu / 6); });
         case 11:
-            return modely::VypocitatIEEE(Pole, [&] { return X; });
+            return obrazec::Vypocitat(Pole, [&] { return X; });
         case 12:
-            return modely::VypocitatIEEE(Pole, [&] { return Y; });
+            return obrazec::Vypocitat(Pole, [&] { return Y; });
         }
     } else if (Typ == hrtKvadr) {
         switch (Cislo) {
         case 5:
-            return modely::VypocitatIEEE(
+            return obrazec::Vypocitat(
                 Pole, [&] { return std::sqrt(Uhlopricka * Uhlopricka - X * X - Y * Y); });
         case 6:
-            return modely::VypocitatIEEE(Pole, [&] { return Objem / (X * Y); });
+            return obrazec::Vypocitat(Pole, [&] { return Objem / (X * Y); });
         case 7:
-            return modely::VypocitatIEEE(Pole, [&] { return (ObsahPovrchu / 2 - X * Y) / (X + Y); });
+            return obrazec::Vypocitat(Pole, [&] { return (ObsahPovrchu / 2 - X * Y) / (X + Y); });
         }
     }
     return false;
@@ -54,14 +54,14 @@ bool THranol::ZeStran(double &Pole, THranolTyp Typ, quint16 Cislo, Krychle ZeStr
     if (Typ == hrtKrychle) {
         switch (Cislo) {
         case 11:
-            return modely::VypocitatIEEE(Pole, [&] { return ZeStrany(StranaA); });
+            return obrazec::Vypocitat(Pole, [&] { return ZeStrany(StranaA); });
         case 12:
-            return modely::VypocitatIEEE(Pole, [&] { return ZeStrany(StranaB); });
+            return obrazec::Vypocitat(Pole, [&] { return ZeStrany(StranaB); });
         case 13:
-            return modely::VypocitatIEEE(Pole, [&] { return ZeStrany(StranaC); });
+            return obrazec::Vypocitat(Pole, [&] { return ZeStrany(StranaC); });
         }
     } else if (Typ == hrtKvadr && Cislo == 2) {
-        return modely::VypocitatIEEE(Pole, ZeVsech);
+        return obrazec::Vypocitat(Pole, ZeVsech);
     }
     return false;
 }

@@ -4,10 +4,10 @@
 
 // The model of the cube and cuboid sheet: the six quantities of one cube or cuboid and, for each,
 // its formulas numbered by variant. Lengths in any one unit (the sheet's mm), the surface area in
-// its square and the volume in its cube. The formulas compute in plain IEEE doubles: the square
-// root of a negative number gives NaN, a division by zero or an overflow an infinity, and such a
-// value is stored as any result. Only an error raised while a formula runs shows the model's error
-// box and leaves the field as it was.
+// its square and the volume in its cube. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace Hranol {
 
 // The shape, by the item order of the sheet's shape selector (one byte).

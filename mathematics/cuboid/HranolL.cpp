@@ -17,6 +17,11 @@ using namespace hranol;
 
 const QColor Namornicka(0x00, 0x00, 0x80), Kastanova(0x80, 0x00, 0x00);
 
+double Ctverec(double x)
+{
+    return x * x;
+}
+
 const obrazec::TPopisObrazce<TVel, M, P> &Popis()
 {
     static const obrazec::TPopisObrazce<TVel, M, P> popis {
@@ -115,6 +120,23 @@ const obrazec::TPopisObrazce<TVel, M, P> &Popis()
             { V, Kvadr, { { a, b, c } } },
             { S, Krychle, { { a }, { b }, { c } } },
             { S, Kvadr, { { a, b, c } } },
+        },
+        .Neexistuje = { "rsNENIKRYCHLE", "rsNENIKVADR" },
+        // A cube is any one value above zero; a cuboid's space diagonal is longer than the
+        // diagonal of any face, its surface larger than twice any face.
+        .Existence = {
+            { Kvadr, { u, a, b }, [](const M &m) { return Ctverec(m.Uhlopricka) > Ctverec(m.StranaA) + Ctverec(m.StranaB); },
+                "rsPODMUHLOPRICKAKVADRU" },
+            { Kvadr, { u, a, c }, [](const M &m) { return Ctverec(m.Uhlopricka) > Ctverec(m.StranaA) + Ctverec(m.StranaC); },
+                "rsPODMUHLOPRICKAKVADRU" },
+            { Kvadr, { u, b, c }, [](const M &m) { return Ctverec(m.Uhlopricka) > Ctverec(m.StranaB) + Ctverec(m.StranaC); },
+                "rsPODMUHLOPRICKAKVADRU" },
+            { Kvadr, { S, a, b }, [](const M &m) { return m.ObsahPovrchu > m.StranaA * m.StranaB * 2; },
+                "rsPODMPOVRCHKVADRU" },
+            { Kvadr, { S, a, c }, [](const M &m) { return m.ObsahPovrchu > m.StranaA * m.StranaC * 2; },
+                "rsPODMPOVRCHKVADRU" },
+            { Kvadr, { S, b, c }, [](const M &m) { return m.ObsahPovrchu > m.StranaB * m.StranaC * 2; },
+                "rsPODMPOVRCHKVADRU" },
         },
     };
     return popis;

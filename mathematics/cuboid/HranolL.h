@@ -46,7 +46,8 @@ public:
     void aHranolExecute(QObject *Sender);
     // Applies the selected shape: the change handler and its picture; no field is disabled.
     void rgpHranolClick();
-    // Any field changed: no valid result, marks removed, computable buttons underlined again.
+    // Any field changed: no valid result or message, marks removed, computable buttons underlined
+    // again.
     void HranolChange();
     void imgHranolyDblClick();
 

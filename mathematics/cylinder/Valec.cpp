@@ -1,6 +1,6 @@
 #include "mathematics/cylinder/Valec.h"
 
-#include "frame/ChranenyVypocet.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 #include <span>
@@ -133,15 +133,15 @@ constexpr TVzorec VzorceObsahPovrchu[] = {
     { vatDuty, 4, [](const TSymboly &x) { return ((x.R + x.r) * Pi2) * ((x.h + x.R) - x.r); } },
 };
 
-// Computes Pole by the formula of Vzorce for the shape and variant, in the guard of the models
-// that compute in plain doubles; false, and nothing written, for a pair Vzorce does not serve.
+// Computes Pole by the formula of Vzorce for the shape and variant, in the figure models' guard;
+// false, and nothing written, for a pair Vzorce does not serve.
 bool Vypocet(const TValec &m, double &Pole, std::span<const TVzorec> Vzorce, TValecTyp Typ, quint16 Cislo)
 {
     for (const TVzorec &v : Vzorce) {
         if ((v.Typ == Kazdy || v.Typ == Typ) && v.Cislo == Cislo) {
             const TSymboly x { m.Prumer, m.PrumerVnitrni, m.Polomer, m.PolomerVnitrni, m.Vyska, m.Tloustka,
                 m.ObsahPlaste, m.Objem, m.ObsahPovrchu };
-            return modely::VypocitatIEEE(Pole, [&] { return v.Vzorec(x); });
+            return obrazec::Vypocitat(Pole, [&] { return v.Vzorec(x); });
         }
     }
     return false;

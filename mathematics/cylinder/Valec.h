@@ -7,10 +7,10 @@
 // in its square, the volume in its cube. The fields hold no invariant between them (D = 2R or
 // t = (D − d)/2 are not enforced): a formula reads only the fields its variant names.
 //
-// The formulas compute with the floating-point traps masked: the square root of a negative
-// number or 0/0 gives NaN, a non-zero number divided by zero an infinity, and such a value is
-// stored like any other result. A negative result (an inner diameter above the outer one) is
-// stored too. Only an exception raised in a formula shows the model's error box.
+// A negative result (an inner diameter above the outer one) is stored as it is. Every formula runs
+// in the figure models' guard (mathematics/VzorecObrazce.h): values that form no figure give NaN or
+// an infinity, written like any result for the sheet to refuse; an overflow shows the model's error
+// box and leaves the field as it was.
 namespace Valec {
 
 // The shape, by the item order of the sheet's shape selector.

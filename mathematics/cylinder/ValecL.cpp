@@ -4,6 +4,8 @@
 
 #include "frame/RegistrListu.h"
 
+#include <numbers>
+
 PELVANT_LIST(TListValec, TOblast::Matematika, 11, "tsValec");
 
 namespace {
@@ -17,6 +19,7 @@ using namespace valec;
 
 const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Modrozelena(0x00, 0x80, 0x80),
     Oranzova(0xFF, 0x80, 0x00);
+constexpr double Pi = std::numbers::pi;
 
 const obrazec::TPopisObrazce<TVelicinaValec, M, P> &Popis()
 {
@@ -182,6 +185,35 @@ const obrazec::TPopisObrazce<TVelicinaValec, M, P> &Popis()
         // d, r and t belong to the hollow cylinder: their rows (button, field and unit) are
         // enabled only there. The change handler resets every field on both shapes.
         .Povoleni = { { d, Duty }, { r, Duty }, { t, Duty } },
+        .Neexistuje = { "rsNENIPLNYVALEC", "rsNENIDUTYVALEC" },
+        // The surface is larger than the two bases; the hollow cylinder's bore and its wall lie
+        // inside the outer circle, and its volume is below the solid one's.
+        .Existence = {
+            { Plny, { S, D }, [](const M &m) { return m.ObsahPovrchu > Pi * m.Prumer * m.Prumer / 2; },
+                "rsPODMPOVRCHVALCE" },
+            { Plny, { S, R }, [](const M &m) { return m.ObsahPovrchu > 2 * Pi * m.Polomer * m.Polomer; },
+                "rsPODMPOVRCHVALCE" },
+            { Duty, { d, D }, [](const M &m) { return m.PrumerVnitrni < m.Prumer; }, "rsPODMVNITRNIPRUMER" },
+            { Duty, { d, R }, [](const M &m) { return m.PrumerVnitrni < m.Polomer * 2; }, "rsPODMVNITRNIPRUMER" },
+            { Duty, { r, R }, [](const M &m) { return m.PolomerVnitrni < m.Polomer; }, "rsPODMVNITRNIPOLOMER" },
+            { Duty, { r, D }, [](const M &m) { return m.PolomerVnitrni * 2 < m.Prumer; }, "rsPODMVNITRNIPOLOMER" },
+            { Duty, { t, D }, [](const M &m) { return m.Tloustka * 2 < m.Prumer; }, "rsPODMTLOUSTKASTENY" },
+            { Duty, { t, R }, [](const M &m) { return m.Tloustka < m.Polomer; }, "rsPODMTLOUSTKASTENY" },
+            { Duty, { S, D, d },
+                [](const M &m) {
+                    return m.ObsahPovrchu > Pi * (m.Prumer * m.Prumer - m.PrumerVnitrni * m.PrumerVnitrni) / 2;
+                },
+                "rsPODMPOVRCHVALCE" },
+            { Duty, { S, R, r },
+                [](const M &m) {
+                    return m.ObsahPovrchu > 2 * Pi * (m.Polomer * m.Polomer - m.PolomerVnitrni * m.PolomerVnitrni);
+                },
+                "rsPODMPOVRCHVALCE" },
+            { Duty, { V, D, h }, [](const M &m) { return m.Objem < Pi * m.Prumer * m.Prumer / 4 * m.Vyska; },
+                "rsPODMOBJEMVALCE" },
+            { Duty, { V, R, h }, [](const M &m) { return m.Objem < Pi * m.Polomer * m.Polomer * m.Vyska; },
+                "rsPODMOBJEMVALCE" },
+        },
     };
     return popis;
 }

@@ -52,8 +52,8 @@ public:
     // Applies the selected shape: marks and the valid result reset, its picture, the rows of d, r
     // and t (button, field and unit) enabled on the hollow cylinder only.
     void rgpValecClick();
-    // Any field changed: no valid result, every mark removed (disabled fields too), computable
-    // buttons underlined again.
+    // Any field changed: no valid result or message, every mark removed (disabled fields too),
+    // computable buttons underlined again.
     void ValecChange();
     void imgValceDblClick();
 

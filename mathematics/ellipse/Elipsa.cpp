@@ -1,6 +1,6 @@
 #include "mathematics/ellipse/Elipsa.h"
 
-#include "frame/ChranenyVypocet.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -18,9 +18,9 @@ bool TElipsa::Osa(double &Pole, double Poloosa, double Jina, quint16 Cislo)
 {
     switch (Cislo) {
     case 1:
-        return modely::VypocitatIEEE(Pole, [Poloosa] { return Poloosa * 2; });
+        return obrazec::Vypocitat(Pole, [Poloosa] { return Poloosa * 2; });
     case 2:
-        return modely::VypocitatIEEE(Pole, [this, Jina] { return Obsah / (Jina * Pi / 4); });
+        return obrazec::Vypocitat(Pole, [this, Jina] { return Obsah / (Jina * Pi / 4); });
     }
     return false;
 }
@@ -29,9 +29,9 @@ bool TElipsa::Poloosa(double &Pole, double Osa, double Jina, quint16 Cislo)
 {
     switch (Cislo) {
     case 1:
-        return modely::VypocitatIEEE(Pole, [Osa] { return Osa / 2; });
+        return obrazec::Vypocitat(Pole, [Osa] { return Osa / 2; });
     case 2:
-        return modely::VypocitatIEEE(Pole, [this, Jina] { return Obsah / (Jina * Pi); });
+        return obrazec::Vypocitat(Pole, [this, Jina] { return Obsah / (Jina * Pi); });
     }
     return false;
 }
@@ -60,9 +60,9 @@ bool TElipsa::VypocetObvod(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::VypocitatIEEE(Obvod, [this] { return (OsaHlavni + OsaVedlejsi) / 2 * Pi; });
+        return obrazec::Vypocitat(Obvod, [this] { return (OsaHlavni + OsaVedlejsi) / 2 * Pi; });
     case 2:
-        return modely::VypocitatIEEE(Obvod, [this] {
+        return obrazec::Vypocitat(Obvod, [this] {
             const double a = PoloosaHlavni, b = PoloosaVedlejsi;
             return (3 * (a + b) - std::sqrt((a + 3 * b) * (3 * a + b))) * Pi;
         });
@@ -74,9 +74,9 @@ bool TElipsa::VypocetObsah(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::VypocitatIEEE(Obsah, [this] { return OsaHlavni * Pi * OsaVedlejsi / 4; });
+        return obrazec::Vypocitat(Obsah, [this] { return OsaHlavni * Pi * OsaVedlejsi / 4; });
     case 2:
-        return modely::VypocitatIEEE(Obsah, [this] { return PoloosaHlavni * Pi * PoloosaVedlejsi; });
+        return obrazec::Vypocitat(Obsah, [this] { return PoloosaHlavni * Pi * PoloosaVedlejsi; });
     }
     return false;
 }

@@ -5,10 +5,10 @@
 // The model of the ellipse sheet: the six quantities of one ellipse and, for each, its two
 // formulas numbered by variant. Lengths in any one unit (the sheet's mm), the area in its square.
 // Major and minor are only the fields' names: the model does not ask D ≥ d or a ≥ b, and checks
-// no relation between its fields. It computes in plain doubles: a division by zero or an
-// overflow gives an infinity, an invalid operation NaN, and such a value is written as any
-// result. Each method still runs its formula in the model's guard, which shows the error box for
-// anything raised and leaves the field as it was.
+// no relation between its fields. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace Elipsa {
 
 class TElipsa

@@ -90,6 +90,8 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { O, Vzdy, { { D, d }, { a, b } } },
             { S, Vzdy, { { D, d }, { a, b } } },
         },
+        // Any two axes or semi-axes above zero form an ellipse.
+        .Neexistuje = { "rsNENIELIPSA" },
     };
     return popis;
 }

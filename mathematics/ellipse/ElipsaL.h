@@ -45,8 +45,8 @@ public:
     // The calculation's action: checks it, stores the command code, renews the underlines, loads
     // the picture and shows the sheet.
     void aElipsaExecute(QObject *Sender);
-    // Any field changed: no valid result, marks removed, computable buttons underlined again.
-    // The sign "≈" stays as it is.
+    // Any field changed: no valid result or message, marks removed, computable buttons underlined
+    // again. The sign "≈" stays as it is.
     void ElipsaChange();
     void imgElipsyDblClick();
     // The mouse over the sign "≈": its warning again, unless a balloon is showing.

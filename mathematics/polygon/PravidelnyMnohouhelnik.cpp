@@ -1,8 +1,8 @@
 #include "mathematics/polygon/PravidelnyMnohouhelnik.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "frame/Matika.h"
 #include "mathematics/Stupne.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -15,16 +15,16 @@ bool TPravidelnyMnohouhelnik::VypocetStranaA(quint16 CisloVypoctu)
     const double n = PocetStran;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(StranaA, [&] { return PolomerO * 2 * stupne::Sin(180 / n); });
+        return obrazec::Vypocitat(StranaA, [&] { return PolomerO * 2 * stupne::Sin(180 / n); });
     case 2:
-        return modely::Vypocitat(StranaA, [&] { return PolomerV * 2 * Matika.TanDeg(180 / n); });
+        return obrazec::Vypocitat(StranaA, [&] { return PolomerV * 2 * Matika.TanDeg(180 / n); });
     case 3:
-        return modely::Vypocitat(StranaA, [&] { return Obvod / n; });
+        return obrazec::Vypocitat(StranaA, [&] { return Obvod / n; });
     case 4:
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             StranaA, [&] { return std::sqrt(Obsah / (n * 0.25 * Matika.CotanDeg(180 / n))); });
     case 5:
-        return modely::Vypocitat(StranaA,
+        return obrazec::Vypocitat(StranaA,
             [this] { return std::sqrt(PolomerO * PolomerO * 4 - (PolomerV / 0.5) * (PolomerV / 0.5)); });
     }
     return false;
@@ -34,18 +34,19 @@ bool TPravidelnyMnohouhelnik::VypocetPocetStran(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(PocetStran, [this] { return 360 / UhelA; });
+        return obrazec::Vypocitat(PocetStran, [this] { return 360 / UhelA; });
     case 2:
-        return modely::Vypocitat(PocetStran, [this] { return 360 / (180 - UhelW); });
+        return obrazec::Vypocitat(PocetStran, [this] { return 360 / (180 - UhelW); });
     case 3:
-        return modely::Vypocitat(PocetStran, [this] { return 180 / stupne::Arccos(PolomerV / PolomerO); });
+        return obrazec::Vypocitat(PocetStran, [this] { return 180 / stupne::Arccos(PolomerV / PolomerO); });
     case 4:
-        return modely::Vypocitat(PocetStran, [this] { return 180 / stupne::Arcsin(StranaA / 2 / PolomerO); });
+        return obrazec::Vypocitat(
+            PocetStran, [this] { return 180 / stupne::Arcsin(StranaA / 2 / PolomerO); });
     case 5:
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             PocetStran, [this] { return 180 / Matika.ArcCotanDeg(PolomerV / (StranaA / 2)); });
     case 6:
-        return modely::Vypocitat(PocetStran, [this] { return Obvod / StranaA; });
+        return obrazec::Vypocitat(PocetStran, [this] { return Obvod / StranaA; });
     }
     return false;
 }
@@ -55,14 +56,15 @@ bool TPravidelnyMnohouhelnik::VypocetPolomerO(quint16 CisloVypoctu)
     const double n = PocetStran;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(PolomerO, [&] { return StranaA / 2 / stupne::Sin(180 / n); });
+        return obrazec::Vypocitat(PolomerO, [&] { return StranaA / 2 / stupne::Sin(180 / n); });
     case 2:
-        return modely::Vypocitat(PolomerO,
+        return obrazec::Vypocitat(PolomerO,
             [this] { return std::sqrt(((PolomerV / 0.5) * (PolomerV / 0.5) + StranaA * StranaA) / 4); });
     case 3:
-        return modely::Vypocitat(PolomerO, [&] { return PolomerV / stupne::Cos(180 / n); });
+        return obrazec::Vypocitat(PolomerO, [&] { return PolomerV / stupne::Cos(180 / n); });
     case 4:
-        return modely::Vypocitat(PolomerO, [&] { return std::sqrt(Obsah / (n / 2 * stupne::Sin(360 / n))); });
+        return obrazec::Vypocitat(
+            PolomerO, [&] { return std::sqrt(Obsah / (n / 2 * stupne::Sin(360 / n))); });
     }
     return false;
 }
@@ -72,14 +74,14 @@ bool TPravidelnyMnohouhelnik::VypocetPolomerV(quint16 CisloVypoctu)
     const double n = PocetStran;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(PolomerV, [&] { return StranaA / 2 * Matika.CotanDeg(180 / n); });
+        return obrazec::Vypocitat(PolomerV, [&] { return StranaA / 2 * Matika.CotanDeg(180 / n); });
     case 2:
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             PolomerV, [this] { return std::sqrt(PolomerO * PolomerO * 4 - StranaA * StranaA) * 0.5; });
     case 3:
-        return modely::Vypocitat(PolomerV, [&] { return PolomerO * stupne::Cos(180 / n); });
+        return obrazec::Vypocitat(PolomerV, [&] { return PolomerO * stupne::Cos(180 / n); });
     case 4:
-        return modely::Vypocitat(PolomerV, [&] { return std::sqrt(Obsah / (n * Matika.TanDeg(180 / n))); });
+        return obrazec::Vypocitat(PolomerV, [&] { return std::sqrt(Obsah / (n * Matika.TanDeg(180 / n))); });
     }
     return false;
 }
@@ -88,9 +90,9 @@ bool TPravidelnyMnohouhelnik::VypocetUhelA(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(UhelA, [this] { return 360 / PocetStran; });
+        return obrazec::Vypocitat(UhelA, [this] { return 360 / PocetStran; });
     case 2:
-        return modely::Vypocitat(UhelA, [this] { return 180 - UhelW; });
+        return obrazec::Vypocitat(UhelA, [this] { return 180 - UhelW; });
     }
     return false;
 }
@@ -99,9 +101,9 @@ bool TPravidelnyMnohouhelnik::VypocetUhelW(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(UhelW, [this] { return (PocetStran * 2 - 4) / PocetStran * 90; });
+        return obrazec::Vypocitat(UhelW, [this] { return (PocetStran * 2 - 4) / PocetStran * 90; });
     case 2:
-        return modely::Vypocitat(UhelW, [this] { return 180 - UhelA; });
+        return obrazec::Vypocitat(UhelW, [this] { return 180 - UhelA; });
     }
     return false;
 }
@@ -109,7 +111,7 @@ bool TPravidelnyMnohouhelnik::VypocetUhelW(quint16 CisloVypoctu)
 bool TPravidelnyMnohouhelnik::VypocetObvod(quint16 CisloVypoctu)
 {
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(Obvod, [this] { return StranaA * PocetStran; });
+        return obrazec::Vypocitat(Obvod, [this] { return StranaA * PocetStran; });
     return false;
 }
 
@@ -118,12 +120,12 @@ bool TPravidelnyMnohouhelnik::VypocetObsah(quint16 CisloVypoctu)
     const double n = PocetStran;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             Obsah, [&] { return n * 0.25 * StranaA * StranaA * Matika.CotanDeg(180 / n); });
     case 2:
-        return modely::Vypocitat(Obsah, [&] { return n / 2 * PolomerO * PolomerO * stupne::Sin(360 / n); });
+        return obrazec::Vypocitat(Obsah, [&] { return n / 2 * PolomerO * PolomerO * stupne::Sin(360 / n); });
     case 3:
-        return modely::Vypocitat(Obsah, [&] { return n * PolomerV * PolomerV * Matika.TanDeg(180 / n); });
+        return obrazec::Vypocitat(Obsah, [&] { return n * PolomerV * PolomerV * Matika.TanDeg(180 / n); });
     }
     return false;
 }

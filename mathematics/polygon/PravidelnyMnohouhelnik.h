@@ -4,9 +4,10 @@
 
 // The model of the regular polygon sheet: the eight quantities of one regular polygon and, for
 // each, its formulas numbered by variant. Lengths in any one unit (the sheet's mm), the area in
-// its square, angles in degrees. Every formula runs in the checked-arithmetic guard: the square
-// root of a negative number, an arcsine or arccosine beyond 1, a division by zero or an overflow
-// shows the model's error box and leaves the field as it was.
+// its square, angles in degrees. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace PravidelnyMnohouhelnik {
 
 class TPravidelnyMnohouhelnik

@@ -22,6 +22,12 @@ using namespace mnohouhelnik;
 constexpr int Kontext = 1412;
 const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Fialova(0x80, 0x00, 0x80);
 
+// Whether a side count, shown as a whole number (a half to the even neighbour), is three at least.
+bool TriStrany(double Pocet)
+{
+    return std::nearbyint(Pocet) >= 3;
+}
+
 const obrazec::TPopisObrazce<V, M, P> &Popis()
 {
     static const obrazec::TPopisObrazce<V, M, P> popis {
@@ -108,6 +114,18 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { O, Jediny, { { a, n } } },
             { S, Jediny, { { a, n }, { n, R }, { n, r } } },
         },
+        .Neexistuje = { "rsNENIMNOHOUHELNIK" },
+        // Three sides at least, as the count shows (a half to the even neighbour), and so a central
+        // angle and an interior angle that give them; the inscribed radius below the circumscribed
+        // one, a side shorter than the circumscribed diameter.
+        .Existence = {
+            { Jediny, { n }, [](const M &m) { return TriStrany(m.PocetStran); }, "rsPODMTRISTRANY" },
+            { Jediny, { alfa }, [](const M &m) { return TriStrany(360 / m.UhelA); }, "rsPODMTRISTRANY" },
+            { Jediny, { omega }, [](const M &m) { return TriStrany(360 / (180 - m.UhelW)); }, "rsPODMTRISTRANY" },
+            { Jediny, { r, R }, [](const M &m) { return m.PolomerV < m.PolomerO; }, "rsPODMVEPSANAOPSANA" },
+            { Jediny, { a, R }, [](const M &m) { return m.StranaA < m.PolomerO * 2; }, "rsPODMSTRANAOPSANA" },
+        },
+        .Uhly = { { alfa, 180 }, { omega, 180 } },
     };
     return popis;
 }
@@ -122,8 +140,6 @@ TListPravidelnyMnohouhelnik::TListPravidelnyMnohouhelnik()
     lblPravmnVyplnit = Vyplnit();
     lblHlaseniPravidelnyMnohouhelnik = Hlaseni();
     imgPravidelnyMnohouhelnik = Ikona();
-    for (V v : { alfa, omega })
-        RadekVeliciny(v).Cislo()->setRange(0, 180);
     // The sheet opens on a hexagon.
     RadekVeliciny(n).Spin()->setValue(6);
     lblPravmnPocetStran = PopisekZaokrouhleni(this, QStringLiteral("lblPravmnPocetStran"));
@@ -161,16 +177,13 @@ bool TListPravidelnyMnohouhelnik::Zapsat(V Velicina, double Hodnota)
 {
     if (Velicina != n)
         return TZakladMnohouhelniku::Zapsat(Velicina, Hodnota);
-    // Rounded as a double, so a count beyond any integer is still defined, then held in the
-    // field's range (0 to 2147483647) before it is written.
+    // A count the field holds (the sheet writes no other), rounded as a double.
     platform::SpinEdit *pole = RadekVeliciny(n).Spin();
     const double cele = std::nearbyint(Hodnota);
-    const bool vejdeSe = cele >= pole->minValue() && cele <= pole->maxValue();
-    const double zobrazene = qBound(pole->minValue(), cele, pole->maxValue());
-    pole->setValue(zobrazene);
-    if (zobrazene != Hodnota)
+    pole->setValue(cele);
+    if (cele != Hodnota)
         lblPravmnPocetStran->show();
-    return vejdeSe && Vyplneno(n, pole->value());
+    return Vyplneno(n, pole->value());
 }
 
 void TListPravidelnyMnohouhelnik::Stisknout(V Velicina)

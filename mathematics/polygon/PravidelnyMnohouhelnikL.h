@@ -49,8 +49,8 @@ public:
     // The calculation's action: checks it, stores the command code, runs the change handler,
     // loads the picture and shows the sheet. The sign "≈" stays as it was.
     void aPravidelnyMnohouhelnikExecute(QObject *Sender);
-    // Any field changed: no valid result, marks removed, computable buttons underlined again;
-    // the sign "≈" stays.
+    // Any field changed: no valid result or message, marks removed, computable buttons underlined
+    // again; the sign "≈" stays.
     void PravidelnyMnohouhelnikChange();
     void imgPravidelneMnohouhelnikyDblClick();
     // The balloon with the unrounded side count the model computed last.
@@ -79,8 +79,7 @@ protected:
     // quantities above zero.
     bool Vyplneno(TVelicinaPravmn Velicina, double Hodnota) const override;
     // The side count is shown as a whole number, a half to the even neighbour, with "≈" when that
-    // is not the computed count; a count beyond the field's range shows its bound with "≈" and
-    // is no result.
+    // is not the computed count.
     bool Zapsat(TVelicinaPravmn Velicina, double Hodnota) override;
 
 private:

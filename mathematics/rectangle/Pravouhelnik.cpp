@@ -1,6 +1,6 @@
 #include "mathematics/rectangle/Pravouhelnik.h"
 
-#include "frame/ChranenyVypocet.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -23,29 +23,29 @@ bool TPravouhelnik::Strana(double &Pole, const double &Jina, TPravoTyp Typ, quin
     if (Typ == prtCtverec) {
         switch (Cislo) {
         case 1:
-            return modely::Vypocitat(Pole, [&] { return Jina; });
+            return obrazec::Vypocitat(Pole, [&] { return Jina; });
         case 2:
-            return modely::Vypocitat(Pole, [this] { return Uhlopricka / Odmocnina2(); });
+            return obrazec::Vypocitat(Pole, [this] { return Uhlopricka / Odmocnina2(); });
         case 3:
-            return modely::Vypocitat(Pole, [this] { return PolomerO / (Odmocnina2() / 2); });
+            return obrazec::Vypocitat(Pole, [this] { return PolomerO / (Odmocnina2() / 2); });
         case 4:
-            return modely::Vypocitat(Pole, [this] { return PolomerV * 2; });
+            return obrazec::Vypocitat(Pole, [this] { return PolomerV * 2; });
         case 5:
-            return modely::Vypocitat(Pole, [this] { return Obvod / 4; });
+            return obrazec::Vypocitat(Pole, [this] { return Obvod / 4; });
         case 6:
-            return modely::Vypocitat(Pole, [this] { return std::sqrt(Obsah); });
+            return obrazec::Vypocitat(Pole, [this] { return std::sqrt(Obsah); });
         }
     } else if (Typ == prtObdelnik) {
         switch (Cislo) {
         case 7:
-            return modely::Vypocitat(Pole, [&] { return std::sqrt(Uhlopricka * Uhlopricka - Jina * Jina); });
+            return obrazec::Vypocitat(Pole, [&] { return std::sqrt(Uhlopricka * Uhlopricka - Jina * Jina); });
         case 8:
-            return modely::Vypocitat(
+            return obrazec::Vypocitat(
                 Pole, [&] { return std::sqrt((PolomerO * 2) * (PolomerO * 2) - Jina * Jina); });
         case 9:
-            return modely::Vypocitat(Pole, [&] { return (Obvod - Jina * 2) / 2; });
+            return obrazec::Vypocitat(Pole, [&] { return (Obvod - Jina * 2) / 2; });
         case 10:
-            return modely::Vypocitat(Pole, [&] { return Obsah / Jina; });
+            return obrazec::Vypocitat(Pole, [&] { return Obsah / Jina; });
         }
     }
     return false;
@@ -66,20 +66,20 @@ bool TPravouhelnik::VypocetUhlopricka(TPravoTyp TypPravouhelniku, quint16 CisloV
     if (TypPravouhelniku == prtCtverec) {
         switch (CisloVypoctu) {
         case 2:
-            return modely::Vypocitat(Uhlopricka, [this] { return PolomerV * 2 * Odmocnina2(); });
+            return obrazec::Vypocitat(Uhlopricka, [this] { return PolomerV * 2 * Odmocnina2(); });
         case 3:
-            return modely::Vypocitat(Uhlopricka, [this] { return std::sqrt(Obsah / 2) * 2; });
+            return obrazec::Vypocitat(Uhlopricka, [this] { return std::sqrt(Obsah / 2) * 2; });
         case 11:
-            return modely::Vypocitat(Uhlopricka, [this] { return StranaA * Odmocnina2(); });
+            return obrazec::Vypocitat(Uhlopricka, [this] { return StranaA * Odmocnina2(); });
         case 12:
-            return modely::Vypocitat(Uhlopricka, [this] { return StranaB * Odmocnina2(); });
+            return obrazec::Vypocitat(Uhlopricka, [this] { return StranaB * Odmocnina2(); });
         }
     } else if (TypPravouhelniku == prtObdelnik && CisloVypoctu == 5) {
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             Uhlopricka, [this] { return std::sqrt(StranaA * StranaA + StranaB * StranaB); });
     }
     if (CisloVypoctu == 4)
-        return modely::Vypocitat(Uhlopricka, [this] { return PolomerO * 2; });
+        return obrazec::Vypocitat(Uhlopricka, [this] { return PolomerO * 2; });
     return false;
 }
 
@@ -88,16 +88,16 @@ bool TPravouhelnik::VypocetPolomerO(TPravoTyp TypPravouhelniku, quint16 CisloVyp
     if (TypPravouhelniku == prtCtverec) {
         switch (CisloVypoctu) {
         case 11:
-            return modely::Vypocitat(PolomerO, [this] { return StranaA / 2 * Odmocnina2(); });
+            return obrazec::Vypocitat(PolomerO, [this] { return StranaA / 2 * Odmocnina2(); });
         case 12:
-            return modely::Vypocitat(PolomerO, [this] { return StranaB / 2 * Odmocnina2(); });
+            return obrazec::Vypocitat(PolomerO, [this] { return StranaB / 2 * Odmocnina2(); });
         }
     } else if (TypPravouhelniku == prtObdelnik && CisloVypoctu == 3) {
-        return modely::Vypocitat(
+        return obrazec::Vypocitat(
             PolomerO, [this] { return std::sqrt(StranaA * StranaA + StranaB * StranaB) * 0.5; });
     }
     if (CisloVypoctu == 2)
-        return modely::Vypocitat(PolomerO, [this] { return Uhlopricka / 2; });
+        return obrazec::Vypocitat(PolomerO, [this] { return Uhlopricka / 2; });
     return false;
 }
 
@@ -107,11 +107,11 @@ bool TPravouhelnik::VypocetPolomerV(TPravoTyp TypPravouhelniku, quint16 CisloVyp
         return false;
     switch (CisloVypoctu) {
     case 2:
-        return modely::Vypocitat(PolomerV, [this] { return Uhlopricka / 4 * Odmocnina2(); });
+        return obrazec::Vypocitat(PolomerV, [this] { return Uhlopricka / 4 * Odmocnina2(); });
     case 11:
-        return modely::Vypocitat(PolomerV, [this] { return StranaA / 2; });
+        return obrazec::Vypocitat(PolomerV, [this] { return StranaA / 2; });
     case 12:
-        return modely::Vypocitat(PolomerV, [this] { return StranaB / 2; });
+        return obrazec::Vypocitat(PolomerV, [this] { return StranaB / 2; });
     }
     return false;
 }
@@ -121,12 +121,12 @@ bool TPravouhelnik::VypocetObvod(TPravoTyp TypPravouhelniku, quint16 CisloVypoct
     if (TypPravouhelniku == prtCtverec) {
         switch (CisloVypoctu) {
         case 11:
-            return modely::Vypocitat(Obvod, [this] { return StranaA * 4; });
+            return obrazec::Vypocitat(Obvod, [this] { return StranaA * 4; });
         case 12:
-            return modely::Vypocitat(Obvod, [this] { return StranaB * 4; });
+            return obrazec::Vypocitat(Obvod, [this] { return StranaB * 4; });
         }
     } else if (TypPravouhelniku == prtObdelnik && CisloVypoctu == 2) {
-        return modely::Vypocitat(Obvod, [this] { return (StranaA + StranaB) * 2; });
+        return obrazec::Vypocitat(Obvod, [this] { return (StranaA + StranaB) * 2; });
     }
     return false;
 }
@@ -136,14 +136,14 @@ bool TPravouhelnik::VypocetObsah(TPravoTyp TypPravouhelniku, quint16 CisloVypoct
     if (TypPravouhelniku == prtCtverec) {
         switch (CisloVypoctu) {
         case 2:
-            return modely::Vypocitat(Obsah, [this] { return Uhlopricka * Uhlopricka * 0.5; });
+            return obrazec::Vypocitat(Obsah, [this] { return Uhlopricka * Uhlopricka * 0.5; });
         case 11:
-            return modely::Vypocitat(Obsah, [this] { return StranaA * StranaA; });
+            return obrazec::Vypocitat(Obsah, [this] { return StranaA * StranaA; });
         case 12:
-            return modely::Vypocitat(Obsah, [this] { return StranaB * StranaB; });
+            return obrazec::Vypocitat(Obsah, [this] { return StranaB * StranaB; });
         }
     } else if (TypPravouhelniku == prtObdelnik && CisloVypoctu == 3) {
-        return modely::Vypocitat(Obsah, [this] { return StranaA * StranaB; });
+        return obrazec::Vypocitat(Obsah, [this] { return StranaA * StranaB; });
     }
     return false;
 }

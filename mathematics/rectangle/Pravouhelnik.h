@@ -4,8 +4,9 @@
 
 // The model of the square and rectangle sheet: the seven quantities of one square or rectangle
 // and, for each, its formulas numbered by variant. Lengths in any one unit (the sheet's mm), the
-// area in its square. Every formula runs in the checked-arithmetic guard: the square root of a
-// negative number, a division by zero or an overflow shows the model's error box and leaves the
+// area in its square. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
 // field as it was.
 namespace Pravouhelnik {
 

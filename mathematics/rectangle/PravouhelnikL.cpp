@@ -135,6 +135,17 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
         // r is the square's alone: enabled, and reset by the change handler, only there.
         .Povoleni = { { r, Ctverec } },
         .NulovatJen = { { r, Ctverec } },
+        .Neexistuje = { "rsNENICTVEREC", "rsNENIOBDELNIK" },
+        // A square is any one value above zero; a rectangle's side is shorter than its diagonal
+        // (the circumscribed diameter) and than half its perimeter.
+        .Existence = {
+            { Obdelnik, { u, a }, [](const M &m) { return m.Uhlopricka > m.StranaA; }, "rsPODMUHLOPRICKASTRANA" },
+            { Obdelnik, { u, b }, [](const M &m) { return m.Uhlopricka > m.StranaB; }, "rsPODMUHLOPRICKASTRANA" },
+            { Obdelnik, { R, a }, [](const M &m) { return m.PolomerO * 2 > m.StranaA; }, "rsPODMOPSANASTRANA" },
+            { Obdelnik, { R, b }, [](const M &m) { return m.PolomerO * 2 > m.StranaB; }, "rsPODMOPSANASTRANA" },
+            { Obdelnik, { O, a }, [](const M &m) { return m.Obvod > m.StranaA * 2; }, "rsPODMOBVODSTRANA" },
+            { Obdelnik, { O, b }, [](const M &m) { return m.Obvod > m.StranaB * 2; }, "rsPODMOBVODSTRANA" },
+        },
     };
     return popis;
 }

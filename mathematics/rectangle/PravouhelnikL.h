@@ -49,8 +49,8 @@ public:
     void aPravouhelnikExecute(QObject *Sender);
     // Applies the selected shape: its picture, the row of r enabled on the square only.
     void rgpPravouhelnikClick();
-    // Any field changed: no valid result, marks removed (r keeps its own on the rectangle),
-    // computable buttons underlined again.
+    // Any field changed: no valid result or message, marks removed (r keeps its own on the
+    // rectangle), computable buttons underlined again.
     void PravouhelnikChange();
     void imgPravouhelnikyDblClick();
     // Leaving the sheet closes the picture window.

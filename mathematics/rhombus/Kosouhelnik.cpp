@@ -1,7 +1,7 @@
 #include "mathematics/rhombus/Kosouhelnik.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/Stupne.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ TKosouhelnik Model;
 
 namespace {
 
-using modely::Vypocitat;
+using obrazec::Vypocitat;
 using stupne::Arccos;
 using stupne::Arcsin;
 using stupne::Cos;

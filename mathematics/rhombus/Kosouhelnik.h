@@ -2,13 +2,14 @@
 
 #include <QtGlobal>
 
-// The model of the rhombus and rhomboid sheet: the ten quantities of one rhombus or rhomboid
-// and, for each, its formulas numbered by variant. Lengths in any one unit (the sheet's mm), the
-// area in its square, angles in degrees. The model checks no relation between its fields: a
-// formula may give a negative or meaningless value (a rhomboid side from a perimeter shorter
-// than twice the other side), which it writes as it is. Every formula runs in the
-// checked-arithmetic guard: the square root of a negative number, an arcsine or arccosine beyond
-// ±1, a division by zero or an overflow shows the model's error box and leaves the field as it was.
+// The model of the rhombus and rhomboid sheet: the ten quantities of one rhombus or rhomboid and,
+// for each, its formulas numbered by variant. Lengths in any one unit (the sheet's mm), the area in
+// its square, angles in degrees. The model checks no relation between its fields: a formula may
+// give a negative or meaningless value (a rhomboid side from a perimeter shorter than twice the
+// other side), which it writes as it is. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the field
+// as it was.
 namespace Kosouhelnik {
 
 // The shape, by the item order of the sheet's shape selector (one byte).

@@ -54,8 +54,8 @@ public:
     void aKosouhelnikExecute(QObject *Sender);
     // Applies the selected shape: its picture, the row of r enabled on the rhombus only.
     void rgpKosouhelnikClick();
-    // Any field changed: no valid result, marks removed (r keeps its own on the rhomboid),
-    // computable buttons underlined again.
+    // Any field changed: no valid result or message, marks removed (r keeps its own on the
+    // rhomboid), computable buttons underlined again.
     void KosouhelnikChange();
     void imgKosouhelnikyDblClick();
 

@@ -1,7 +1,7 @@
 #include "mathematics/sphere/Koule.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/Mocniny.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 #include <cstddef>
@@ -155,7 +155,7 @@ bool Vypocet(const TKoule &Koule, double &Pole, TKouleTyp Typ, quint16 Cislo, co
 {
     if (Cislo < 1 || Cislo > N || Typ > kutVrstva || !(Varianty[Cislo - 1].Typy & (1U << Typ)))
         return false;
-    return modely::VypocitatIEEE(Pole, [&] { return Varianty[Cislo - 1].Vzorec(Znacky(Koule)); });
+    return obrazec::Vypocitat(Pole, [&] { return Varianty[Cislo - 1].Vzorec(Znacky(Koule)); });
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 // The model of the sphere sheet: the eight quantities of a whole sphere, a spherical sector, cap
 // or zone and, for each, its formulas numbered by variant. Lengths in any one unit (the sheet's
-// mm), areas in its square, the volume in its cube. The formulas run in plain IEEE doubles and
-// check nothing: the square root of a negative number or 0/0 stores NaN, a division by zero, the
-// logarithm of zero or an overflow an infinity, and a negative result is stored as it is. Only an
-// error the program raises while a formula runs shows the model's error box and leaves the field
-// as it was.
+// mm), areas in its square, the volume in its cube. The formulas check nothing: a negative result
+// is stored as it is. Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace Koule {
 
 // The shape, by the item order of the sheet's shape selector (one byte).

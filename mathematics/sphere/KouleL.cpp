@@ -4,6 +4,8 @@
 
 #include "frame/RegistrListu.h"
 
+#include <numbers>
+
 PELVANT_LIST(TListKoule, TOblast::Matematika, 12, "tsKoule");
 
 namespace {
@@ -18,6 +20,12 @@ using namespace koule;
 
 const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Kastanova(0x80, 0x00, 0x00),
     Modrozelena(0x00, 0x80, 0x80);
+constexpr double Pi = std::numbers::pi;
+
+double Kub(double x)
+{
+    return x * x * x;
+}
 
 const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
 {
@@ -185,6 +193,35 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
             { b, Vrstva },
             { h, Vysec | Usec | Vrstva },
             { M, Usec | Vrstva },
+        },
+        .Neexistuje = { "rsNENIKOULE", "rsNENIKULOVAVYSEC", "rsNENIKULOVAUSEC", "rsNENIKULOVAVRSTVA" },
+        // A whole sphere is any one value above zero. The height of a cap, a sector's cap or a zone
+        // is below the diameter, a base radius at most the sphere's, the volume below the whole
+        // sphere's and the curved surface below its surface; a cap's curved surface is larger
+        // than its base, its surface larger than twice the base.
+        .Existence = {
+            { Vysec | Usec, { h, D }, [](const Mod &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAUSECEKOULE" },
+            { Vysec | Usec, { h, R }, [](const Mod &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAUSECEKOULE" },
+            { Vrstva, { h, D }, [](const Mod &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAVRSTVY" },
+            { Vrstva, { h, R }, [](const Mod &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAVRSTVY" },
+            { Vysec | Usec | Vrstva, { a, D }, [](const Mod &m) { return m.PolomerA * 2 <= m.Prumer; },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Vysec | Usec | Vrstva, { a, R }, [](const Mod &m) { return m.PolomerA <= m.Polomer; },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Vrstva, { b, D }, [](const Mod &m) { return m.PolomerB * 2 <= m.Prumer; }, "rsPODMPOLOMERPODSTAVY" },
+            { Vrstva, { b, R }, [](const Mod &m) { return m.PolomerB <= m.Polomer; }, "rsPODMPOLOMERPODSTAVY" },
+            { Vysec | Usec | Vrstva, { V, D }, [](const Mod &m) { return m.Objem < Pi * Kub(m.Prumer) / 6; },
+                "rsPODMOBJEMKOULE" },
+            { Vysec | Usec | Vrstva, { V, R }, [](const Mod &m) { return m.Objem < 4 * Pi * Kub(m.Polomer) / 3; },
+                "rsPODMOBJEMKOULE" },
+            { Usec | Vrstva, { M, D }, [](const Mod &m) { return m.ObsahPlaste < Pi * m.Prumer * m.Prumer; },
+                "rsPODMPLASTKOULE" },
+            { Usec | Vrstva, { M, R }, [](const Mod &m) { return m.ObsahPlaste < 4 * Pi * m.Polomer * m.Polomer; },
+                "rsPODMPLASTKOULE" },
+            { Usec, { M, a }, [](const Mod &m) { return m.ObsahPlaste > Pi * m.PolomerA * m.PolomerA; },
+                "rsPODMPLASTPODSTAVA" },
+            { Usec, { S, a }, [](const Mod &m) { return m.ObsahPovrchu > 2 * Pi * m.PolomerA * m.PolomerA; },
+                "rsPODMPOVRCHPODSTAVA" },
         },
     };
     return popis;

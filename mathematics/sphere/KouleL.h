@@ -53,8 +53,8 @@ public:
     // Applies the selected shape: its picture, the rows of a, b, h and M enabled where the shape
     // has them (a disabled field keeps its value).
     void rgpKouleClick();
-    // Any field changed: no valid result, every mark removed (disabled fields' too), computable
-    // buttons underlined again.
+    // Any field changed: no valid result or message, every mark removed (disabled fields' too),
+    // computable buttons underlined again.
     void KouleChange();
     void imgKouleCDblClick();
 

@@ -1,7 +1,7 @@
 #include "mathematics/trapezoid/Lichobeznik.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "mathematics/Stupne.h"
+#include "mathematics/VzorecObrazce.h"
 
 #include <cmath>
 
@@ -13,9 +13,9 @@ bool TLichobeznik::Zakladny(double &Pole, double Jina, quint16 Cislo)
 {
     switch (Cislo) {
     case 2:
-        return modely::Vypocitat(Pole, [&] { return (Obsah / Vyska - Jina / 2) * 2; });
+        return obrazec::Vypocitat(Pole, [&] { return (Obsah / Vyska - Jina / 2) * 2; });
     case 3:
-        return modely::Vypocitat(Pole, [&] { return (Pricka - Jina / 2) * 2; });
+        return obrazec::Vypocitat(Pole, [&] { return (Pricka - Jina / 2) * 2; });
     }
     return false;
 }
@@ -24,9 +24,9 @@ bool TLichobeznik::Ramena(double &Pole, double Uhel, quint16 Cislo)
 {
     switch (Cislo) {
     case 2:
-        return modely::Vypocitat(Pole, [&] { return Vyska / stupne::Sin(Uhel); });
+        return obrazec::Vypocitat(Pole, [&] { return Vyska / stupne::Sin(Uhel); });
     case 3:
-        return modely::Vypocitat(Pole, [&] { return Obsah / (Pricka * stupne::Sin(Uhel)); });
+        return obrazec::Vypocitat(Pole, [&] { return Obsah / (Pricka * stupne::Sin(Uhel)); });
     }
     return false;
 }
@@ -35,7 +35,7 @@ bool TLichobeznik::Uhlopricky(double &Pole, double Rameno, double Uhel, quint16 
 {
     if (Cislo != 1)
         return false;
-    return modely::Vypocitat(Pole, [&] {
+    return obrazec::Vypocitat(Pole, [&] {
         return std::sqrt(StranaA * StranaA + Rameno * Rameno - StranaA * 2 * Rameno * stupne::Cos(Uhel));
     });
 }
@@ -44,11 +44,11 @@ bool TLichobeznik::Uhly(double &Pole, double Rameno, double Uhlopricka, quint16 
 {
     switch (Cislo) {
     case 1:
-        return modely::Vypocitat(Pole, [&] { return stupne::Arcsin(Vyska / Rameno); });
+        return obrazec::Vypocitat(Pole, [&] { return stupne::Arcsin(Vyska / Rameno); });
     case 2:
-        return modely::Vypocitat(Pole, [&] { return stupne::Arcsin(Obsah / (Rameno * Pricka)); });
+        return obrazec::Vypocitat(Pole, [&] { return stupne::Arcsin(Obsah / (Rameno * Pricka)); });
     case 3:
-        return modely::Vypocitat(Pole, [&] {
+        return obrazec::Vypocitat(Pole, [&] {
             return stupne::Arccos(
                 (StranaA * StranaA + Rameno * Rameno - Uhlopricka * Uhlopricka) / (StranaA * 2 * Rameno));
         });
@@ -59,28 +59,28 @@ bool TLichobeznik::Uhly(double &Pole, double Rameno, double Uhlopricka, quint16 
 bool TLichobeznik::VypocetStranaA(quint16 CisloVypoctu)
 {
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(StranaA, [this] { return Obvod - StranaB - StranaC - StranaD; });
+        return obrazec::Vypocitat(StranaA, [this] { return Obvod - StranaB - StranaC - StranaD; });
     return Zakladny(StranaA, StranaC, CisloVypoctu);
 }
 
 bool TLichobeznik::VypocetStranaB(quint16 CisloVypoctu)
 {
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(StranaB, [this] { return Obvod - StranaA - StranaC - StranaD; });
+        return obrazec::Vypocitat(StranaB, [this] { return Obvod - StranaA - StranaC - StranaD; });
     return Ramena(StranaB, UhelB, CisloVypoctu);
 }
 
 bool TLichobeznik::VypocetStranaC(quint16 CisloVypoctu)
 {
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(StranaC, [this] { return Obvod - StranaA - StranaB - StranaD; });
+        return obrazec::Vypocitat(StranaC, [this] { return Obvod - StranaA - StranaB - StranaD; });
     return Zakladny(StranaC, StranaA, CisloVypoctu);
 }
 
 bool TLichobeznik::VypocetStranaD(quint16 CisloVypoctu)
 {
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(StranaD, [this] { return Obvod - StranaA - StranaB - StranaC; });
+        return obrazec::Vypocitat(StranaD, [this] { return Obvod - StranaA - StranaB - StranaC; });
     return Ramena(StranaD, UhelA, CisloVypoctu);
 }
 
@@ -88,13 +88,13 @@ bool TLichobeznik::VypocetPricka(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Pricka, [this] { return (StranaA + StranaC) / 2; });
+        return obrazec::Vypocitat(Pricka, [this] { return (StranaA + StranaC) / 2; });
     case 2:
-        return modely::Vypocitat(Pricka, [this] { return Obsah / Vyska; });
+        return obrazec::Vypocitat(Pricka, [this] { return Obsah / Vyska; });
     case 3:
-        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaB * stupne::Sin(UhelB)); });
+        return obrazec::Vypocitat(Pricka, [this] { return Obsah / (StranaB * stupne::Sin(UhelB)); });
     case 4:
-        return modely::Vypocitat(Pricka, [this] { return Obsah / (StranaD * stupne::Sin(UhelA)); });
+        return obrazec::Vypocitat(Pricka, [this] { return Obsah / (StranaD * stupne::Sin(UhelA)); });
     }
     return false;
 }
@@ -103,13 +103,13 @@ bool TLichobeznik::VypocetVyska(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Vyska, [this] { return StranaD * stupne::Sin(UhelA); });
+        return obrazec::Vypocitat(Vyska, [this] { return StranaD * stupne::Sin(UhelA); });
     case 2:
-        return modely::Vypocitat(Vyska, [this] { return StranaB * stupne::Sin(UhelB); });
+        return obrazec::Vypocitat(Vyska, [this] { return StranaB * stupne::Sin(UhelB); });
     case 3:
-        return modely::Vypocitat(Vyska, [this] { return Obsah / Pricka; });
+        return obrazec::Vypocitat(Vyska, [this] { return Obsah / Pricka; });
     case 4:
-        return modely::Vypocitat(Vyska, [this] { return Obsah / ((StranaA + StranaC) / 2); });
+        return obrazec::Vypocitat(Vyska, [this] { return Obsah / ((StranaA + StranaC) / 2); });
     }
     return false;
 }
@@ -138,20 +138,20 @@ bool TLichobeznik::VypocetObvod(quint16 CisloVypoctu)
 {
     if (CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(Obvod, [this] { return StranaA + StranaB + StranaC + StranaD; });
+    return obrazec::Vypocitat(Obvod, [this] { return StranaA + StranaB + StranaC + StranaD; });
 }
 
 bool TLichobeznik::VypocetObsah(quint16 CisloVypoctu)
 {
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Obsah, [this] { return Pricka * Vyska; });
+        return obrazec::Vypocitat(Obsah, [this] { return Pricka * Vyska; });
     case 2:
-        return modely::Vypocitat(Obsah, [this] { return (StranaA + StranaC) / 2 * Vyska; });
+        return obrazec::Vypocitat(Obsah, [this] { return (StranaA + StranaC) / 2 * Vyska; });
     case 3:
-        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaD * stupne::Sin(UhelA); });
+        return obrazec::Vypocitat(Obsah, [this] { return Pricka * StranaD * stupne::Sin(UhelA); });
     case 4:
-        return modely::Vypocitat(Obsah, [this] { return Pricka * StranaB * stupne::Sin(UhelB); });
+        return obrazec::Vypocitat(Obsah, [this] { return Pricka * StranaB * stupne::Sin(UhelB); });
     }
     return false;
 }

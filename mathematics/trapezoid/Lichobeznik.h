@@ -7,9 +7,10 @@
 // a at the angle α, b the leg that meets it at β; p closes the triangle of a, b and β, q that of
 // a, d and α. Lengths in any one unit (the sheet's mm), the area in its square, the angles in
 // degrees (an angle from its sine lies between 0 and 90 degrees; only one from the sides and a
-// diagonal can be obtuse). Every formula runs in the checked-arithmetic guard: the square root of
-// a negative number (an arcsine or arccosine beyond ±1), a division by zero or an overflow shows
-// the model's error box and leaves the field as it was.
+// diagonal can be obtuse). Every formula runs in the figure models' guard
+// (mathematics/VzorecObrazce.h): values that form no figure give NaN or an infinity, written like
+// any result for the sheet to refuse; an overflow shows the model's error box and leaves the
+// field as it was.
 namespace Lichobeznik {
 
 class TLichobeznik

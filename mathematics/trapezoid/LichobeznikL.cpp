@@ -2,7 +2,6 @@
 #include "mathematics/trapezoid/LichobeznikL.h"
 
 #include "frame/RegistrListu.h"
-#include "platform/widgets/NumericEdit.h"
 
 PELVANT_LIST(TListLichobeznik, TOblast::Matematika, 5, "tsLichobeznik");
 
@@ -132,6 +131,33 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { O, Vzdy, { { a, b, c, d } } },
             { S, Vzdy, { { m, h }, { a, c, h }, { d, m, alfa }, { b, m, beta } } },
         },
+        .Neexistuje = { "rsNENILICHOBEZNIK" },
+        // A side is shorter than the perimeter less the other three; the height at most a leg; a
+        // base shorter than twice the midline; the area above half a base times the height and at
+        // most a leg times the midline; a diagonal closes a triangle with its two sides.
+        .Existence = {
+            { Vzdy, { O, b, c, d }, [](const M &x) { return x.Obvod > x.StranaB + x.StranaC + x.StranaD; },
+                "rsPODMOBVODTRISTRANY" },
+            { Vzdy, { O, a, c, d }, [](const M &x) { return x.Obvod > x.StranaA + x.StranaC + x.StranaD; },
+                "rsPODMOBVODTRISTRANY" },
+            { Vzdy, { O, a, b, d }, [](const M &x) { return x.Obvod > x.StranaA + x.StranaB + x.StranaD; },
+                "rsPODMOBVODTRISTRANY" },
+            { Vzdy, { O, a, b, c }, [](const M &x) { return x.Obvod > x.StranaA + x.StranaB + x.StranaC; },
+                "rsPODMOBVODTRISTRANY" },
+            { Vzdy, { h, b }, [](const M &x) { return x.Vyska <= x.StranaB; }, "rsPODMVYSKARAMENO" },
+            { Vzdy, { h, d }, [](const M &x) { return x.Vyska <= x.StranaD; }, "rsPODMVYSKARAMENO" },
+            { Vzdy, { m, a }, [](const M &x) { return x.StranaA < x.Pricka * 2; }, "rsPODMPRICKAZAKLADNA" },
+            { Vzdy, { m, c }, [](const M &x) { return x.StranaC < x.Pricka * 2; }, "rsPODMPRICKAZAKLADNA" },
+            { Vzdy, { S, h, a }, [](const M &x) { return x.Obsah > x.StranaA * x.Vyska / 2; }, "rsPODMOBSAHZAKLADNA" },
+            { Vzdy, { S, h, c }, [](const M &x) { return x.Obsah > x.StranaC * x.Vyska / 2; }, "rsPODMOBSAHZAKLADNA" },
+            { Vzdy, { S, m, b }, [](const M &x) { return x.Obsah <= x.StranaB * x.Pricka; }, "rsPODMOBSAHRAMENO" },
+            { Vzdy, { S, m, d }, [](const M &x) { return x.Obsah <= x.StranaD * x.Pricka; }, "rsPODMOBSAHRAMENO" },
+            { Vzdy, { p, a, b }, [](const M &x) { return obrazec::UzaviraTrojuhelnik(x.UhloprickaP, x.StranaA, x.StranaB); },
+                "rsPODMUHLOPRICKATROJUHELNIK" },
+            { Vzdy, { q, a, d }, [](const M &x) { return obrazec::UzaviraTrojuhelnik(x.UhloprickaQ, x.StranaA, x.StranaD); },
+                "rsPODMUHLOPRICKATROJUHELNIK" },
+        },
+        .Uhly = { { alfa, 180 }, { beta, 180 } },
     };
     return popis;
 }
@@ -146,9 +172,6 @@ TListLichobeznik::TListLichobeznik()
     lblLichoVyplnit = Vyplnit();
     lblHlaseniLichobeznik = Hlaseni();
     imgLichobeznik = Ikona();
-    // An interior angle of the trapezoid: 0 to 180 degrees.
-    for (V v : { alfa, beta })
-        RadekVeliciny(v).Cislo()->setRange(0, 180);
     Propojit<L>({
         .Otevreni = &L::aLichobeznikExecute,
         .Zmena = &L::LichobeznikChange,

@@ -51,7 +51,8 @@ public:
     // The calculation's action: checks it, stores the command code, runs the change handler,
     // loads the picture and shows the sheet.
     void aLichobeznikExecute(QObject *Sender);
-    // Any field changed: no valid result, marks removed, computable buttons underlined again.
+    // Any field changed: no valid result or message, marks removed, computable buttons underlined
+    // again.
     void LichobeznikChange();
     void imgLichobeznikyDblClick();
 

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace obrazec_test {
 
 namespace {
@@ -147,6 +149,13 @@ void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zpra
         qPrintable(boxy[0].text));
 }
 
+void OveritBezObrazce(const std::function<bool()> &Vypocet, const double &Pole)
+{
+    QVERIFY(Vypocet());
+    QVERIFY2(!std::isfinite(Pole), qPrintable(QString::number(Pole)));
+    QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+}
+
 void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, int Kontext)
 {
     OveritRadek(Radek.Tlacitko, Radek.Pole, Radek.JednotkaTlacitko, Kontext, Ocekavany.Titulek,
@@ -162,6 +171,17 @@ void SloupceLokalu()
     QTest::newRow("comma locale") << QLocale(QLocale::Czech, QLocale::Czechia) << QStringLiteral("2,5");
     QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << QStringLiteral("2.5");
+}
+
+QString Zprava(const char *Obrazec, const char *Podminka)
+{
+    return Zprava(Obrazec, pripravek::Obecne(Podminka));
+}
+
+QString Zprava(const char *Obrazec, const QString &Proc)
+{
+    const QString veta = pripravek::Obecne(Obrazec);
+    return Proc.isEmpty() ? veta : veta + QLatin1Char(' ') + Proc;
 }
 
 void SloupceBarev()

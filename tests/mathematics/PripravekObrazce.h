@@ -11,14 +11,17 @@
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QColor>
 #include <QLabel>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -62,6 +65,9 @@ void OveritNevypocitano(TFormHlavni &Okno);
 // A model method that raises: false, exactly one error box titled "Chyba" ending with the
 // platform's message Zprava.
 void OveritChybuVzorce(const std::function<bool()> &Vypocet, const QString &Zprava);
+// A model method given values that form no figure: it writes its field Pole, which is no finite
+// number (NaN or an infinity, for the sheet to refuse), and shows no box.
+void OveritBezObrazce(const std::function<bool()> &Vypocet, const double &Pole);
 
 // A figure sheet's row as OveritRadek above, its caption in its colour and 0 shown as an empty
 // field.
@@ -76,6 +82,42 @@ void OveritRadek(const TRadekVeliciny &Radek, const TOcekavanyRadek &Ocekavany, 
 // The rows of a test of typing under the Czech (decimal comma) and the English (decimal point)
 // locale: "locale" and "cislo", the number 2.5 as it is typed there.
 void SloupceLokalu();
+
+// The message line for values that form no figure: the sentence of key Obrazec, then the text of
+// the broken condition Podminka (a key) or Proc.
+QString Zprava(const char *Obrazec, const char *Podminka);
+QString Zprava(const char *Obrazec, const QString &Proc);
+
+// The columns of a test of figures that do not exist (see TPripravek::OveritNeexistujici).
+template<typename V> void SloupceNeexistujicich()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QList<V>>("veliciny");
+    QTest::addColumn<QStringList>("texty");
+    QTest::addColumn<V>("vysledek");
+    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<double>("ocekavano");
+}
+// A case of that test, once under the Czech and once under the English locale: on shape Typ the
+// numbers of Zapis ("." for the decimal separator) are typed and Vysledek is pressed; Zprava is
+// the message line then (empty for values that form the figure, whose result the field then reads
+// as Ocekavano).
+template<typename V>
+void Neexistujici(const char *Nazev, int Typ, const QList<std::pair<V, const char *>> &Zapis, V Vysledek,
+    const QString &Zprava, double Ocekavano = 0)
+{
+    QList<V> veliciny;
+    QStringList texty;
+    for (const auto &[v, text] : Zapis) {
+        veliciny.append(v);
+        texty.append(QString::fromLatin1(text));
+    }
+    for (const QLocale &locale :
+        { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) })
+        QTest::addRow("%s, %s", Nazev, qPrintable(locale.name()))
+            << locale << Typ << veliciny << texty << Vysledek << Zprava << Ocekavano;
+}
 
 // The rows of a test of the marks under each way of colouring (Obarvovat 0, 1 and any other
 // value), with the default and with user colours; and the settings of the current row.
@@ -252,6 +294,46 @@ template<typename L, typename V> struct TPripravek
         QCOMPARE(platform::fontStyle(Pole(vysledek)), platform::FontStyle(platform::FontStyleFlag::Bold));
         std::sort(vstupy.begin(), vstupy.end());
         QCOMPARE(Vstupy(), vstupy);
+    }
+    // A row of Neexistujici, typed key by key and pressed with the mouse. Values that form the
+    // figure compute as before: the result, bold and valid, and no message. Values that do not
+    // write nothing (the field reads 0), mark nothing and open no box, and the message line says
+    // why until the next change of a field.
+    void OveritNeexistujici() const
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(QList<V>, veliciny);
+        QFETCH(QStringList, texty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, zprava);
+        QFETCH(double, ocekavano);
+        testsupport::setLocale(locale);
+        Typ(typ);
+        Vyplnit({});
+        for (int i = 0; i < veliciny.size(); ++i) {
+            QWidget *pole = List->Pole(veliciny[i]);
+            QVERIFY(testsupport::showFocused(*Okno, pole));
+            QTest::keyClicks(pole, QString(texty[i]).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        }
+        QTest::mouseClick(Tlacitko(vysledek), Qt::LeftButton);
+        QCOMPARE(List->Hlaseni()->text(), zprava);
+        if (zprava.isEmpty()) {
+            QCOMPARE(pripravek::Hodnota(List->Pole(vysledek)), ocekavano);
+            QVERIFY(Platny());
+            QCOMPARE(platform::fontStyle(List->Pole(vysledek)),
+                platform::FontStyle(platform::FontStyleFlag::Bold));
+            return;
+        }
+        QCOMPARE(pripravek::Hodnota(List->Pole(vysledek)), 0.0);
+        if (const platform::NumericEdit *cislo = Pole(vysledek))
+            QCOMPARE(cislo->displayText(), QString());
+        Neoznaceno();
+        QVERIFY(!Platny());
+        QWidget *prvni = List->Pole(veliciny.first());
+        QVERIFY(testsupport::showFocused(*Okno, prvni));
+        QTest::keyClick(prvni, Qt::Key_Backspace);
+        QCOMPARE(List->Hlaseni()->text(), QString());
     }
     // Whether the open page holds a valid result (what its preview and print ask).
     bool Platny() const

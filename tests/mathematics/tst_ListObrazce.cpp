@@ -2,26 +2,36 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "mathematics/ListObrazce.h"
+#include "mathematics/VzorecObrazce.h"
 #include "platform/Exception.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
+// A formula of a row of the guard's test.
+using TVzorecTestu = std::function<double(double)>;
+Q_DECLARE_METATYPE(TVzorecTestu)
+
 namespace {
 
-// A figure of two quantities to press: X from Y by variant 1, and whatever is filled by the line
+// A figure of three quantities to press: X from the angle Y by variant 1, and from Z by the line
 // tried last (variant 9). The model computes what it is told and refuses on demand.
-enum class TVelicina : quint8 { X, Y };
+enum class TVelicina : quint8 { X, Y, Z };
 
 struct TModel
 {
-    double X = 0, Y = 0;
+    double X = 0, Y = 0, Z = 0;
     // What variant 1 gives (0: a result to try the last line after) and whether each refuses.
     double Vysledek1 = 0;
     bool Odmitnout1 = false, Odmitnout9 = false;
@@ -38,6 +48,7 @@ struct TModel
         });
     }
     bool VypocetY(quint16) { return false; }
+    bool VypocetZ(quint16) { return false; }
 };
 
 struct TStranka
@@ -45,7 +56,7 @@ struct TStranka
     bool SpravnyVysledek = false;
     QList<quint16> Oznaceno;
     void ObarveniX(quint16 Cislo) { Oznaceno.append(Cislo); }
-    void ObarveniY(quint16) { }
+    void ObarveniJine(quint16) { }
     void Vypocty() const { }
 };
 
@@ -67,13 +78,22 @@ const obrazec::TPopisObrazce<TVelicina, TModel, TStranka> &Popis()
         .Radky = {
             { V::X, { "bbZkX", "X", "jvceZkX", "sbZkX", "mm" } },
             { V::Y, { "bbZkY", "Y", "jvceZkY", "sbZkY", "mm" } },
+            { V::Z, { "bbZkZ", "Z", "jvceZkZ", "sbZkZ", "mm" } },
         },
         .Vazby = {
             { V::X, &TModel::X, obrazec::Metoda(&TModel::VypocetX), &TStranka::ObarveniX, &TStranka::Vypocty },
-            { V::Y, &TModel::Y, obrazec::Metoda(&TModel::VypocetY), &TStranka::ObarveniY, &TStranka::Vypocty },
+            { V::Y, &TModel::Y, obrazec::Metoda(&TModel::VypocetY), &TStranka::ObarveniJine, &TStranka::Vypocty },
+            { V::Z, &TModel::Z, obrazec::Metoda(&TModel::VypocetZ), &TStranka::ObarveniJine, &TStranka::Vypocty },
         },
         .Poradi = { { V::X, obrazec::KazdyTyp, 1, { V::Y } } },
-        .Posledni = { { V::X, obrazec::KazdyTyp, 9, {} } },
+        .Posledni = { { V::X, obrazec::KazdyTyp, 9, { V::Z } } },
+        .Neexistuje = { "rsNENIKRUH" },
+        // Y is not 90°; X with Y is below 1000.
+        .Existence = {
+            { obrazec::KazdyTyp, { V::Y }, [](const TModel &m) { return m.Y != 90; }, "rsPODMTRISTRANY" },
+            { obrazec::KazdyTyp, { V::X, V::Y }, [](const TModel &m) { return m.X < 1000; }, "rsPODMOBLOUKOBVOD" },
+        },
+        .Uhly = { { V::Y, 180 } },
     };
     return popis;
 }
@@ -85,6 +105,7 @@ public:
         : TZaklad("tsZkouska", "Zkouška", Popis(), Model, Stranka)
     { }
     using TZaklad::Vypocitat;
+    platform::NumericEdit *Cislo(TVelicina Velicina) const { return RadekVeliciny(Velicina).Cislo(); }
 };
 
 } // namespace
@@ -99,12 +120,18 @@ private Q_SLOTS:
     void initTestCase() { pripravek::Start(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
-    // A press: the first matching line, the line tried last while the field reads 0, and a model
-    // that refuses ending the press with the field empty, unmarked and no valid result. The press
-    // returns the variant whose result is shown.
+    // A press: the first matching line, the line tried last while the field still reads 0, and a
+    // model that refuses ending the press with the field empty, unmarked and no valid result.
+    // A result is written only when the values form the figure: else the field stays empty and
+    // unmarked, no box opens, and unless the last line gives a result, the message line says why,
+    // in this order: an input angle at its bound, a condition of the inputs, a result that is no
+    // number, a condition with the result, a result not above zero. A result beyond its field's
+    // range (X takes up to 500) is not written either. The press returns the variant whose result
+    // is shown.
     void stisk_data()
     {
         QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
         QTest::addColumn<double>("vysledek1");
         QTest::addColumn<bool>("odmitnout1");
         QTest::addColumn<bool>("odmitnout9");
@@ -112,25 +139,57 @@ private Q_SLOTS:
         QTest::addColumn<QList<quint16>>("volane");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zprava");
         using L = QList<quint16>;
-        QTest::newRow("first line") << 2.0 << 4.0 << false << false << true << L { 1 } << quint16(1)
-                                    << QStringLiteral("4");
+        const QString kruh = pripravek::Obecne("rsNENIKRUH") + QLatin1Char(' ');
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("first line") << 2.0 << 1.0 << 4.0 << false << false << true << L { 1 } << quint16(1)
+                                    << QStringLiteral("4") << QString();
         QTest::newRow("first line refused: no last line")
-            << 2.0 << 4.0 << true << false << true << L { 1 } << quint16(0) << QString();
+            << 2.0 << 1.0 << 4.0 << true << false << true << L { 1 } << quint16(0) << QString() << QString();
         QTest::newRow("first line gives 0: the last line")
-            << 2.0 << 0.0 << false << false << true << L { 1, 9 } << quint16(9) << QStringLiteral("5");
+            << 2.0 << 1.0 << 0.0 << false << false << true << L { 1, 9 } << quint16(9) << QStringLiteral("5")
+            << QString();
         QTest::newRow("nothing filled: the last line")
-            << 0.0 << 4.0 << false << false << true << L { 9 } << quint16(9) << QStringLiteral("5");
+            << 0.0 << 1.0 << 4.0 << false << false << true << L { 9 } << quint16(9) << QStringLiteral("5")
+            << QString();
         QTest::newRow("last line refused")
-            << 0.0 << 4.0 << false << true << true << L { 9 } << quint16(0) << QString();
-        QTest::newRow("result below zero: shown, not marked")
-            << 2.0 << -3.0 << false << false << true << L { 1 } << quint16(1) << QStringLiteral("-3");
+            << 0.0 << 1.0 << 4.0 << false << true << true << L { 9 } << quint16(0) << QString() << QString();
+        QTest::newRow("no figure: the last line, no message")
+            << 2.0 << 1.0 << -3.0 << false << false << true << L { 1, 9 } << quint16(9) << QStringLiteral("5")
+            << QString();
+        QTest::newRow("input angle at its bound")
+            << 180.0 << 0.0 << 4.0 << false << false << true << L { 1 } << quint16(0) << QString()
+            << kruh + pripravek::Obecne("rsOBRAZECUHEL").arg(QStringLiteral("Y"), QStringLiteral("180"));
+        QTest::newRow("condition of the input broken")
+            << 90.0 << 0.0 << 4.0 << false << false << true << L { 1 } << quint16(0) << QString()
+            << kruh + pripravek::Obecne("rsPODMTRISTRANY");
+        QTest::newRow("NaN, and the condition it breaks not tried")
+            << 2.0 << 0.0 << nan << false << false << true << L { 1 } << quint16(0) << QString()
+            << pripravek::Obecne("rsNENIKRUH");
+        QTest::newRow("infinity") << 2.0 << 0.0 << inf << false << false << true << L { 1 } << quint16(0)
+                                  << QString() << pripravek::Obecne("rsNENIKRUH");
+        QTest::newRow("condition with the result broken")
+            << 2.0 << 0.0 << 1000.0 << false << false << true << L { 1 } << quint16(0) << QString()
+            << kruh + pripravek::Obecne("rsPODMOBLOUKOBVOD");
+        QTest::newRow("result below zero")
+            << 2.0 << 0.0 << -3.0 << false << false << true << L { 1 } << quint16(0) << QString()
+            << kruh + pripravek::Obecne("rsOBRAZECNEKLADNY").arg(QStringLiteral("X"));
+        QTest::newRow("result beyond the field's range")
+            << 2.0 << 0.0 << 500.0006 << false << false << true << L { 1 } << quint16(0) << QString()
+            << pripravek::Obecne("rsOBRAZECMIMOPOLE").arg(QStringLiteral("X"), QStringLiteral("500"));
+        QTest::newRow("result at the range's bound as the field shows it")
+            << 2.0 << 0.0 << 500.0004 << false << false << true << L { 1 } << quint16(1)
+            << QStringLiteral("500") << QString();
         QTest::newRow("colouring off: the valid result unmarked")
-            << 2.0 << 4.0 << false << false << false << L { 1 } << quint16(1) << QStringLiteral("4");
+            << 2.0 << 0.0 << 4.0 << false << false << false << L { 1 } << quint16(1) << QStringLiteral("4")
+            << QString();
     }
     void stisk()
     {
         QFETCH(double, y);
+        QFETCH(double, z);
         QFETCH(double, vysledek1);
         QFETCH(bool, odmitnout1);
         QFETCH(bool, odmitnout9);
@@ -138,6 +197,7 @@ private Q_SLOTS:
         QFETCH(QList<quint16>, volane);
         QFETCH(quint16, varianta);
         QFETCH(QString, text);
+        QFETCH(QString, zprava);
         convar::PouzivatBarvy = barvy;
         TModel model;
         model.Vysledek1 = vysledek1;
@@ -147,8 +207,11 @@ private Q_SLOTS:
         TListZkouska list(model, stranka);
         auto *x = qobject_cast<platform::NumericEdit *>(list.Pole(TVelicina::X));
         x->setDecimalPlaces(3);
+        x->setRange(0, 500);
         x->setValue(7);
+        QCOMPARE(list.Cislo(TVelicina::Y)->maxValue(), 180.0);
         pripravek::Zadat(list.Pole(TVelicina::Y), y);
+        pripravek::Zadat(list.Pole(TVelicina::Z), z);
         if (odmitnout1 || odmitnout9)
             testsupport::modals().expectBox();
         QCOMPARE(list.Vypocitat(TVelicina::X), varianta);
@@ -156,9 +219,47 @@ private Q_SLOTS:
         QCOMPARE(testsupport::modals().takeBoxes().size(), odmitnout1 || odmitnout9 ? 1 : 0);
         QCOMPARE(model.Volane, volane);
         QCOMPARE(x->displayText(), text);
+        QCOMPARE(list.Hlaseni()->text(), zprava);
         const bool platny = varianta != 0 && x->value() > 0;
         QCOMPARE(stranka.SpravnyVysledek, platny && !barvy);
         QCOMPARE(stranka.Oznaceno, platny && barvy ? QList<quint16> { varianta } : QList<quint16> {});
+    }
+
+    // The guard of the figure models' formulas: values that form no figure are written as IEEE
+    // doubles give them, without a box; an overflow, also inside a formula whose result is
+    // finite, shows the box and leaves the field as it was.
+    void vzorec_data()
+    {
+        QTest::addColumn<TVzorecTestu>("vzorec");
+        QTest::addColumn<bool>("zapsano");
+        QTest::addColumn<double>("pole");
+        QTest::newRow("root of a negative number: NaN")
+            << TVzorecTestu([](double x) { return std::sqrt(-x); }) << true
+            << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("division by zero: infinity") << TVzorecTestu([](double x) { return x / (x - 2); })
+                                                    << true << std::numeric_limits<double>::infinity();
+        QTest::newRow("overflow: the box")
+            << TVzorecTestu([](double x) { return x * 1e308; }) << false << 7.0;
+        QTest::newRow("overflow inside a finite result: the box")
+            << TVzorecTestu([](double x) { return 1 / (x * 1e308); }) << false << 7.0;
+    }
+    void vzorec()
+    {
+        QFETCH(TVzorecTestu, vzorec);
+        QFETCH(bool, zapsano);
+        QFETCH(double, pole);
+        double x = 2, hodnota = 7;
+        if (!zapsano) {
+            obrazec_test::OveritChybuVzorce(
+                [&] { return obrazec::Vypocitat(hodnota, [&] { return vzorec(x); }); },
+                modely::TextChyby(platform::OverflowError().message()));
+        } else {
+            QVERIFY(obrazec::Vypocitat(hodnota, [&] { return vzorec(x); }));
+            QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+        }
+        QCOMPARE(std::isnan(hodnota), std::isnan(pole));
+        if (!std::isnan(pole))
+            QCOMPARE(hodnota, pole);
     }
 
     void platiPro_data()

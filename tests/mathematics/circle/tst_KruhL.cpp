@@ -113,8 +113,8 @@ private Q_SLOTS:
         QCOMPARE(F.Vstupy(), vstupy);
     }
 
-    // Nothing to compute from, a result of 0 or below, NaN, an infinity, an angle beyond the
-    // field's 180°: shown, unmarked, not printable, and the preview says so.
+    // Nothing to compute from: the field emptied, unmarked, no message, not printable, and the
+    // preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -128,14 +128,6 @@ private Q_SLOTS:
             << Mezikruzi << THodnoty { { D, 10 }, { alfa, 30 }, { h, 3 } } << h << QString();
         QTest::newRow("annulus, D and h: t")
             << Mezikruzi << THodnoty { { D, 10 }, { h, 2 }, { t, 3 } } << t << QString();
-        QTest::newRow("annulus, O below D pi: d -3.634")
-            << Mezikruzi << THodnoty { { D, 10 }, { O, 20 } } << d << QStringLiteral("-3,634");
-        QTest::newRow("segment, chord above D: alpha NaN")
-            << Usec << THodnoty { { D, 10 }, { t, 12 } } << alfa << QStringLiteral("NAN");
-        QTest::newRow("annulus, S above the outer circle: d NaN")
-            << Mezikruzi << THodnoty { { D, 10 }, { S, 100 } } << d << QStringLiteral("NAN");
-        QTest::newRow("sector D 10, l 40: alpha 458.4 shows 180")
-            << Vysec << THodnoty { { D, 10 }, { l, 40 } } << alfa << QStringLiteral("180");
         QTest::newRow("no shape, D: O") << -1 << THodnoty { { D, 10 } } << O << QString();
     }
     void bezVysledku()
@@ -151,12 +143,62 @@ private Q_SLOTS:
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKruh.SpravnyVysledek);
         QCOMPARE(F.Vstupy(), QList<V> {});
+        QCOMPARE(F.List->lblHlaseniKruh->text(), QString());
         F.Oznaceno({ { vysledek, TRole::Zadna } });
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
-    // A diameter that is no number (an infinity from a segment of a tiny angle) reads 0: the
-    // diameter from R follows; without R the field shows "INF", unmarked.
+    // Values that form no sector, segment or annulus, typed in either number format: nothing
+    // written or marked, no box, and the message line says which condition they break; an angle
+    // the field cannot hold (above 180°) is not written either. A figure beside them computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        obrazec_test::Neexistujici<V>("annulus D 100, d 120: w", Mezikruzi, { { D, "100" }, { d, "120" } }, w,
+            Zprava("rsNENIMEZIKRUZI", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<V>("annulus D 100, d 120: S", Mezikruzi, { { D, "100" }, { d, "120" } }, S,
+            Zprava("rsNENIMEZIKRUZI", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<V>("annulus D 10, O 20: d", Mezikruzi, { { D, "10" }, { O, "20" } }, d,
+            Zprava("rsNENIMEZIKRUZI", "rsPODMOBVODMEZIKRUZI"));
+        obrazec_test::Neexistujici<V>("annulus D 10, S 100: d", Mezikruzi, { { D, "10" }, { S, "100" } }, d,
+            Zprava("rsNENIMEZIKRUZI", "rsPODMOBSAHKRUH"));
+        obrazec_test::Neexistujici<V>("sector D 10, l 40: alpha", Vysec, { { D, "10" }, { l, "40" } }, alfa,
+            Zprava("rsNENIKRUHOVAVYSEC", "rsPODMOBLOUKOBVOD"));
+        obrazec_test::Neexistujici<V>("sector D 10, l 20: alpha 229 beyond the field", Vysec,
+            { { D, "10" }, { l, "20" } }, alfa,
+            pripravek::Obecne("rsOBRAZECMIMOPOLE").arg(QStringLiteral("Úhel (α)"), QStringLiteral("180")));
+        obrazec_test::Neexistujici<V>("segment D 10, h 12: t", Usec, { { D, "10" }, { h, "12" } }, t,
+            Zprava("rsNENIKRUHOVAUSEC", "rsPODMVYSKAUSECE"));
+        obrazec_test::Neexistujici<V>("segment D 10, t 12: alpha", Usec, { { D, "10" }, { t, "12" } }, alfa,
+            Zprava("rsNENIKRUHOVAUSEC", "rsPODMTETIVAPRUMER"));
+        obrazec_test::Neexistujici<V>(
+            "sector D 10, l 10: alpha", Vysec, { { D, "10" }, { l, "10" } }, alfa, QString(), 114.592);
+        obrazec_test::Neexistujici<V>(
+            "annulus D 100, d 80: w", Mezikruzi, { { D, "100" }, { d, "80" } }, w, QString(), 10);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
+
+    // A diameter of 200 digits typed in either number format: its area overflows the doubles, so
+    // the model's box says so; the field stays empty and unmarked, and no message is shown.
+    void preteceni_data() { obrazec_test::SloupceLokalu(); }
+    void preteceni()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        F.Vyplnit({});
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(D)));
+        QTest::keyClicks(F.Pole(D), QStringLiteral("1") + QString(199, QLatin1Char('0')));
+        PRESNE(F.Pole(D)->value(), 1e199);
+        obrazec_test::OveritChybuModelu([this] { QTest::mouseClick(F.Tlacitko(S), Qt::LeftButton); });
+        QCOMPARE(F.Pole(S)->displayText(), QString());
+        QVERIFY(!StrankaKruh.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniKruh->text(), QString());
+        F.Neoznaceno();
+    }
+
+    // A diameter that is no number (an infinity from a segment of a tiny angle, in doubles) is
+    // not written, and the message line says so; the diameter from R follows when R is filled.
     void nekonecnyPrumer()
     {
         const auto obnovit = qScopeGuard([this] { F.Pole(alfa)->setDecimalPlaces(3); });
@@ -164,7 +206,8 @@ private Q_SLOTS:
         F.Typ(Usec);
         F.Vyplnit({ { alfa, 0.000001 }, { S, 1 } });
         F.Tlacitko(D)->click();
-        QCOMPARE(F.Pole(D)->displayText(), QStringLiteral("INF"));
+        QCOMPARE(F.Pole(D)->displayText(), QString());
+        QCOMPARE(F.List->lblHlaseniKruh->text(), pripravek::Obecne("rsNENIKRUHOVAUSEC"));
         QVERIFY(!StrankaKruh.SpravnyVysledek);
         F.Oznaceno({ { D, TRole::Zadna } });
         pripravek::Zadat(F.Pole(R), 5);

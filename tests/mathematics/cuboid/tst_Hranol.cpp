@@ -84,8 +84,6 @@ private Q_SLOTS:
                                            << h(&M::StranaA, 1.3) << &M::Objem << 2.1970000000000005;
         QTest::newRow("cube S from a 1.7") << Krychle << &M::VypocetObsahPovrchu << quint16(11)
                                            << h(&M::StranaA, 1.7) << &M::ObsahPovrchu << 17.339999999999996;
-        QTest::newRow("cube V from a beyond the doubles")
-            << Krychle << &M::VypocetObjem << quint16(11) << h(&M::StranaA, 1e200) << &M::Objem << Nekonecno;
 
         // A cube's side: a copy of another side, or from u, V or S.
         QTest::newRow("cube a from b, v11")
@@ -210,6 +208,15 @@ private Q_SLOTS:
         M m = Model({});
         QVERIFY(!(m.*metoda)(typ, varianta));
         PRESNE(m.*pole, 7.0);
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::StranaA, 1e200 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObjem(Krychle, 11); }, platform::OverflowError().message());
+        PRESNE(m.Objem, 7.0);
     }
 
     // An error raised while a formula runs: every method shows the box with its message and leaves

@@ -183,8 +183,8 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(vysledek, vstupy));
     }
 
-    // Nothing to compute from, a result of 0, below it or no real number: shown (an old value in
-    // the result field gone), unmarked, not printable, and the preview says so.
+    // Nothing to compute from: the field emptied (an old value in it too), unmarked, no message,
+    // not printable, and the preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -194,10 +194,6 @@ private Q_SLOTS:
         for (TVel v : { u, V, S })
             QTest::addRow("cuboid a 2, b 3, an old %s: emptied only", Nazev(v))
                 << Kvadr << THodnoty { { a, 2 }, { b, 3 }, { v, 99 } } << v << QString();
-        QTest::newRow("cuboid b 2, c 3, S 10: a -0.2")
-            << Kvadr << THodnoty { { b, 2 }, { c, 3 }, { S, 10 } } << a << QStringLiteral("-0,2");
-        QTest::newRow("cuboid b 2, c 3, u 3: a NAN")
-            << Kvadr << THodnoty { { b, 2 }, { c, 3 }, { u, 3 } } << a << QStringLiteral("NAN");
         QTest::newRow("cube, nothing but the old a") << Krychle << THodnoty { { a, 5 } } << a << QString();
         QTest::newRow("no shape, a 2: V")
             << -1 << THodnoty { { a, 2 }, { b, 2 }, { c, 2 } } << V << QString();
@@ -214,9 +210,25 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaHranol.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniHranol->text(), QString());
         F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
+
+    // Values that form no cuboid, typed in either number format: nothing written or marked, no
+    // box, and the message line says which condition they break. A cuboid beside them computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<TVel>();
+        obrazec_test::Neexistujici<TVel>("a 3, b 4, u 4: c", Kvadr, { { a, "3" }, { b, "4" }, { u, "4" } }, c,
+            Zprava("rsNENIKVADR", "rsPODMUHLOPRICKAKVADRU"));
+        obrazec_test::Neexistujici<TVel>("b 2, c 3, S 10: a", Kvadr, { { b, "2" }, { c, "3" }, { S, "10" } },
+            a, Zprava("rsNENIKVADR", "rsPODMPOVRCHKVADRU"));
+        obrazec_test::Neexistujici<TVel>(
+            "a 3, b 4, u 13: c", Kvadr, { { a, "3" }, { b, "4" }, { u, "13" } }, c, QString(), 12);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
 
     // A computation the model refuses (an error raised while its formula runs) ends the press:
     // its box, the field empty (not the value it showed before) and unmarked, no valid result.

@@ -241,9 +241,8 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(vysledek, vstupy));
     }
 
-    // Nothing to compute from, a result of 0 or below, NaN or an infinity: shown, unmarked, not
-    // printable, and the preview says so. A result other than 0 is not replaced by the line
-    // tried last.
+    // Nothing to compute from: the field emptied, unmarked, no message, not printable, and the
+    // preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -253,15 +252,6 @@ private Q_SLOTS:
         QTest::newRow("hollow, D and h: h") << TypDuty << THodnoty { { D, 10 }, { h, 3 } } << h << QString();
         QTest::newRow("solid, the hollow fields: t")
             << TypPlny << THodnoty { { D, 10 }, { d, 4 }, { R, 5 }, { r, 2 } } << t << QString();
-        QTest::newRow("hollow, D 20, d 30: t -5")
-            << TypDuty << THodnoty { { D, 20 }, { d, 30 } } << t << QStringLiteral("-5");
-        QTest::newRow("hollow, D = d 10, V 100: h INF")
-            << TypDuty << THodnoty { { D, 10 }, { d, 10 }, { V, 100 } } << h << QStringLiteral("INF");
-        QTest::newRow("hollow, V above the solid's: d NAN")
-            << TypDuty << THodnoty { { D, 10 }, { h, 8 }, { V, 700 } } << d << QStringLiteral("NAN");
-        QTest::newRow("hollow, d above Sp's diameter: D negative, R not used")
-            << TypDuty << THodnoty { { d, 10 }, { h, 10 }, { Sp, 100 }, { R, 5 } } << D
-            << QStringLiteral("-6,817");
         QTest::newRow("no shape, D and h: V") << -1 << THodnoty { { D, 10 }, { h, 3 } } << V << QString();
     }
     void bezVysledku()
@@ -276,8 +266,47 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaValec.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniValec->text(), QString());
         F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
+    }
+
+    // Values that form no cylinder, typed in either number format: nothing written or marked, no
+    // box, and the message line says which condition they break. A cylinder beside them computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<TV>();
+        obrazec_test::Neexistujici<TV>("hollow D 40, d 50: t", TypDuty, { { D, "40" }, { d, "50" } }, t,
+            Zprava("rsNENIDUTYVALEC", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<TV>("hollow D 40, d 50, h 10: V", TypDuty,
+            { { D, "40" }, { d, "50" }, { h, "10" } }, V, Zprava("rsNENIDUTYVALEC", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<TV>("hollow D = d 10, V 100: h", TypDuty,
+            { { D, "10" }, { d, "10" }, { V, "100" } }, h, Zprava("rsNENIDUTYVALEC", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<TV>("hollow D 10, h 8, V 700: d", TypDuty,
+            { { D, "10" }, { h, "8" }, { V, "700" } }, d, Zprava("rsNENIDUTYVALEC", "rsPODMOBJEMVALCE"));
+        obrazec_test::Neexistujici<TV>("hollow R 5, t 5: r", TypDuty, { { R, "5" }, { t, "5" } }, r,
+            Zprava("rsNENIDUTYVALEC", "rsPODMTLOUSTKASTENY"));
+        obrazec_test::Neexistujici<TV>("solid D 10, S 100: h", TypPlny, { { D, "10" }, { S, "100" } }, h,
+            Zprava("rsNENIPLNYVALEC", "rsPODMPOVRCHVALCE"));
+        obrazec_test::Neexistujici<TV>("hollow d 10, h 10, Sp 100: D", TypDuty,
+            { { d, "10" }, { h, "10" }, { Sp, "100" } }, D, Zprava("rsNENIDUTYVALEC", "rsPODMVNITRNIPRUMER"));
+        obrazec_test::Neexistujici<TV>(
+            "hollow D 40, d 30: t", TypDuty, { { D, "40" }, { d, "30" } }, t, QString(), 5);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
+
+    // The hollow cylinder's own line gives no figure (D below zero from d, h and Sp): the line
+    // tried last computes D from R instead, with no message.
+    void posledniPoNeexistujicim()
+    {
+        F.Typ(TypDuty);
+        F.Vyplnit({ { d, 10 }, { h, 10 }, { Sp, 100 }, { R, 6 } });
+        F.Tlacitko(D)->click();
+        PRESNE(F.Pole(D)->value(), 12.0);
+        QVERIFY(StrankaValec.SpravnyVysledek);
+        QCOMPARE(F.Vstupy(), QList<TV> { R });
+        QCOMPARE(F.List->lblHlaseniValec->text(), QString());
     }
 
     // Every variant of the marking tables: its inputs, every other field not used (on the solid

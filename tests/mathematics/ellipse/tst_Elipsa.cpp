@@ -1,5 +1,7 @@
 #include "mathematics/ellipse/Elipsa.h"
+#include "platform/Exception.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -101,7 +103,8 @@ private Q_SLOTS:
     }
     void vzorce() { pripravek::OveritVzorec(Model, Vsechna); }
 
-    // Plain doubles: an infinity or NaN is written as a result, silently.
+    // Axes that form no ellipse (zero or of opposite signs): an infinity or NaN is written as a
+    // result, silently.
     void ieee_data()
     {
         QTest::addColumn<TMetodaE>("metoda");
@@ -117,9 +120,6 @@ private Q_SLOTS:
             << &M::VypocetPoloosaVedlejsi << quint16(2)
             << THodnotyE { { &M::PoloosaHlavni, 0 }, { &M::Obsah, 0 } } << &M::PoloosaVedlejsi
             << std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("S beyond the doubles")
-            << &M::VypocetObsah << quint16(2)
-            << THodnotyE { { &M::PoloosaHlavni, 1e200 }, { &M::PoloosaVedlejsi, 1e200 } } << &M::Obsah << inf;
         QTest::newRow("O from semi-axes of opposite signs: root of a negative number")
             << &M::VypocetObvod << quint16(2)
             << THodnotyE { { &M::PoloosaHlavni, 10 }, { &M::PoloosaVedlejsi, -5 } } << &M::Obvod
@@ -139,6 +139,15 @@ private Q_SLOTS:
         else
             PRESNE(m.*pole, ocekavano);
         QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::PoloosaHlavni, 1e200 }, { &M::PoloosaVedlejsi, 1e200 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObsah(2); }, platform::OverflowError().message());
+        PRESNE(m.Obsah, 7.0);
     }
 
     // A variant other than 1 and 2: nothing written, nothing shown.

@@ -157,47 +157,48 @@ private Q_SLOTS:
             PRESNE(m.*p, 7.0);
     }
 
-    // Inputs that form no polygon: the error box with the platform's message, the field as it was.
-    void chyba_data()
+    // Values that form no regular polygon: what the doubles give is written, without a box.
+    void bezObrazce_data()
     {
         QTest::addColumn<TMetodaM>("metoda");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnotyM>("vstupy");
         QTest::addColumn<TPoleM>("pole");
-        QTest::addColumn<QString>("zprava");
-        const QString neplatna = platform::InvalidOperationError().message();
-        const QString nulou = platform::DivisionByZeroError().message();
         QTest::newRow("a from r above R")
             << &M::VypocetStranaA << quint16(5) << THodnotyM { { &M::PolomerO, 5 }, { &M::PolomerV, 6 } }
-            << &M::StranaA << neplatna;
-        QTest::newRow("n from omega 180") << &M::VypocetPocetStran << quint16(2)
-                                          << THodnotyM { { &M::UhelW, 180 } } << &M::PocetStran << nulou;
+            << &M::StranaA;
+        QTest::newRow("n from omega 180")
+            << &M::VypocetPocetStran << quint16(2) << THodnotyM { { &M::UhelW, 180 } } << &M::PocetStran;
         QTest::newRow("n from R equal to r")
             << &M::VypocetPocetStran << quint16(3) << THodnotyM { { &M::PolomerO, 10 }, { &M::PolomerV, 10 } }
-            << &M::PocetStran << nulou;
+            << &M::PocetStran;
         QTest::newRow("n from r above R")
             << &M::VypocetPocetStran << quint16(3) << THodnotyM { { &M::PolomerO, 10 }, { &M::PolomerV, 11 } }
-            << &M::PocetStran << neplatna;
+            << &M::PocetStran;
         QTest::newRow("n from a above 2R")
             << &M::VypocetPocetStran << quint16(4) << THodnotyM { { &M::StranaA, 21 }, { &M::PolomerO, 10 } }
-            << &M::PocetStran << neplatna;
+            << &M::PocetStran;
         QTest::newRow("r from a above 2R")
             << &M::VypocetPolomerV << quint16(2) << THodnotyM { { &M::StranaA, 21 }, { &M::PolomerO, 10 } }
-            << &M::PolomerV << neplatna;
-        QTest::newRow("S beyond the doubles")
-            << &M::VypocetObsah << quint16(1) << THodnotyM { { &M::StranaA, 1e200 }, { &M::PocetStran, 6 } }
-            << &M::Obsah << platform::OverflowError().message();
+            << &M::PolomerV;
     }
-    void chyba()
+    void bezObrazce()
     {
         QFETCH(TMetodaM, metoda);
         QFETCH(quint16, varianta);
         QFETCH(THodnotyM, vstupy);
         QFETCH(TPoleM, pole);
-        QFETCH(QString, zprava);
         M m = Model(vstupy);
-        obrazec_test::OveritChybuVzorce([&] { return (m.*metoda)(varianta); }, zprava);
-        PRESNE(m.*pole, Model(vstupy).*pole);
+        obrazec_test::OveritBezObrazce([&] { return (m.*metoda)(varianta); }, m.*pole);
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::StranaA, 1e200 }, { &M::PocetStran, 6 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObsah(1); }, platform::OverflowError().message());
+        PRESNE(m.Obsah, 7.0);
     }
 };
 

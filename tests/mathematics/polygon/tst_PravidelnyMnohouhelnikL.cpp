@@ -169,35 +169,47 @@ private Q_SLOTS:
     }
 
     // The side count shown whole, a half to the even neighbour, "≈" when that is not the count
-    // computed; two sides or fewer, and a count beyond the field, are shown but are no result.
+    // computed; a count that shows as two sides or fewer, and one beyond the field, are not
+    // written, and the message line says why.
     void pocetStran_data()
     {
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<double>("zobrazeno");
         QTest::addColumn<QList<V>>("vstupy"); // empty: no result
         QTest::addColumn<QString>("presne"); // the balloon's number; empty: no "≈"
+        QTest::addColumn<QString>("zprava");
+        const QString tri = obrazec_test::Zprava("rsNENIMNOHOUHELNIK", "rsPODMTRISTRANY");
         QTest::newRow("alpha 7") << THodnoty { { alfa, 7 } } << 51.0 << QList<V> { alfa }
-                                 << QStringLiteral("51,4285714285714");
+                                 << QStringLiteral("51,4285714285714") << QString();
         QTest::newRow("omega 100: 4.5 to 4")
-            << THodnoty { { omega, 100 } } << 4.0 << QList<V> { omega } << QStringLiteral("4,5");
+            << THodnoty { { omega, 100 } } << 4.0 << QList<V> { omega } << QStringLiteral("4,5") << QString();
         QTest::newRow("alpha 72: whole")
-            << THodnoty { { alfa, 72 } } << 5.0 << QList<V> { alfa } << QString();
-        QTest::newRow("n 6, R 10, r 8: by the radii") << THodnoty { { n, 6 }, { R, 10 },
-            { r, 8 } } << 5.0 << QList<V> { R, r } << QStringLiteral("4,88203145365362");
-        QTest::newRow("n 6, R 10, r 8, alpha 60: by alpha") << THodnoty { { n, 6 }, { R, 10 }, { r, 8 },
-            { alfa, 60 } } << 6.0 << QList<V> { alfa } << QString();
+            << THodnoty { { alfa, 72 } } << 5.0 << QList<V> { alfa } << QString() << QString();
+        QTest::newRow("n 6, R 10, r 8: by the radii")
+            << THodnoty { { n, 6 }, { R, 10 }, { r, 8 } } << 5.0 << QList<V> { R, r }
+            << QStringLiteral("4,88203145365362") << QString();
+        QTest::newRow("n 6, R 10, r 8, alpha 60: by alpha")
+            << THodnoty { { n, 6 }, { R, 10 }, { r, 8 }, { alfa, 60 } } << 6.0 << QList<V> { alfa }
+            << QString() << QString();
         QTest::newRow("R 10, r 8.66") << THodnoty { { R, 10 }, { r, 8.66 } } << 6.0 << QList<V> { R, r }
-                                      << QStringLiteral("5,99941787024705");
+                                      << QStringLiteral("5,99941787024705") << QString();
+        QTest::newRow("omega 59: 2.98 to 3") << THodnoty { { omega, 59 } } << 3.0 << QList<V> { omega }
+                                             << QStringLiteral("2,97520661157025") << QString();
         QTest::newRow("alpha 150: two sides")
-            << THodnoty { { alfa, 150 } } << 2.0 << QList<V> {} << QStringLiteral("2,4");
+            << THodnoty { { alfa, 150 } } << 0.0 << QList<V> {} << QString() << tri;
         QTest::newRow("alpha 180: two sides, whole")
-            << THodnoty { { alfa, 180 } } << 2.0 << QList<V> {} << QString();
+            << THodnoty { { alfa, 180 } } << 0.0 << QList<V> {} << QString()
+            << obrazec_test::Zprava("rsNENIMNOHOUHELNIK",
+                   pripravek::Obecne("rsOBRAZECUHEL").arg(QStringLiteral("Úhel (α)"), QStringLiteral("180")));
         QTest::newRow("O 2.5 a: 2.5 to 2")
-            << THodnoty { { a, 10 }, { O, 25 } } << 2.0 << QList<V> {} << QStringLiteral("2,5");
+            << THodnoty { { a, 10 }, { O, 25 } } << 0.0 << QList<V> {} << QString() << tri;
         QTest::newRow("O 0.3 a: none")
-            << THodnoty { { a, 10 }, { O, 3 } } << 0.0 << QList<V> {} << QStringLiteral("0,3");
-        QTest::newRow("beyond the field") << THodnoty { { a, 0.001 }, { O, 1e7 } } << 2147483647.0
-                                          << QList<V> {} << QStringLiteral("10000000000");
+            << THodnoty { { a, 10 }, { O, 3 } } << 0.0 << QList<V> {} << QString() << tri;
+        QTest::newRow("beyond the field")
+            << THodnoty { { a, 0.001 }, { O, 1e7 } } << 0.0 << QList<V> {} << QString()
+            << pripravek::Obecne("rsOBRAZECMIMOPOLE")
+                   .arg(QStringLiteral("Počet stran"),
+                       QLocale(QLocale::Czech, QLocale::Czechia).toString(2147483647.0, 'g', 15));
     }
     void pocetStran()
     {
@@ -205,10 +217,12 @@ private Q_SLOTS:
         QFETCH(double, zobrazeno);
         QFETCH(QList<V>, vstupy);
         QFETCH(QString, presne);
+        QFETCH(QString, zprava);
         F.Vyplnit(hodnoty);
         F.Tlacitko(n)->click();
         PRESNE(F.Hodnota(n), zobrazeno);
         QCOMPARE(Znak()->isVisible(), !presne.isEmpty());
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), zprava);
         QCOMPARE(StrankaPravidelnyMnohouhelnik.SpravnyVysledek, !vstupy.isEmpty());
         if (vstupy.isEmpty()) {
             F.Neoznaceno();
@@ -288,18 +302,14 @@ private Q_SLOTS:
         PRESNE(F.Hodnota(omega), 172.941);
     }
 
-    // A computation the model refuses (which error, the model's tests show) ends the press: its
-    // box, the field empty (not even the value it showed before), unmarked, no valid result and
-    // no "≈".
+    // An overflow the model refuses ends the press: its box, the field empty (not even the value
+    // it showed before), unmarked, no message, no valid result and no "≈".
     void chybaModelu_data()
     {
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<V>("vysledek");
-        QTest::newRow("n from R equal to r") << THodnoty { { R, 10 }, { r, 10 } } << n;
-        QTest::newRow("n 2, not given, from R equal to r")
-            << THodnoty { { n, 2 }, { R, 10 }, { r, 10 } } << n;
-        QTest::newRow("a from r above R") << THodnoty { { a, 3 }, { R, 5 }, { r, 6 } } << a;
-        QTest::newRow("r from a above 2R") << THodnoty { { a, 21 }, { R, 10 }, { r, 4 } } << r;
+        QTest::newRow("R beyond the doubles") << THodnoty { { a, 1 }, { r, 1e200 } } << R;
+        QTest::newRow("S beyond the doubles") << THodnoty { { a, 1e200 }, { n, 6 } } << S;
     }
     void chybaModelu()
     {
@@ -310,12 +320,33 @@ private Q_SLOTS:
         QVERIFY(Znak()->isVisible());
         F.Vyplnit(hodnoty);
         obrazec_test::OveritChybuModelu([this, vysledek] { F.Tlacitko(vysledek)->click(); });
-        // Emptied: the side count's spin field shows 0.
-        QCOMPARE(sestava::TextPole(F.Pole(vysledek)), vysledek == n ? QStringLiteral("0") : QString());
+        QCOMPARE(sestava::TextPole(F.List->Pole(vysledek)), QString());
         QVERIFY(Znak()->isHidden());
         F.Neoznaceno();
         QVERIFY(!StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
     }
+
+    // Values that form no regular polygon, typed in either number format: nothing written or
+    // marked, no box, and the message line says which condition they break; a polygon beside them
+    // computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        obrazec_test::Neexistujici<V>("omega 30: fewer than 3 sides", 0, { { omega, "30" } }, n,
+            Zprava("rsNENIMNOHOUHELNIK", "rsPODMTRISTRANY"));
+        obrazec_test::Neexistujici<V>("alpha 150: omega", 0, { { alfa, "150" } }, omega,
+            Zprava("rsNENIMNOHOUHELNIK", "rsPODMTRISTRANY"));
+        obrazec_test::Neexistujici<V>("R 10, r 10: n", 0, { { R, "10" }, { r, "10" } }, n,
+            Zprava("rsNENIMNOHOUHELNIK", "rsPODMVEPSANAOPSANA"));
+        obrazec_test::Neexistujici<V>("R 5, r 6: a", 0, { { R, "5" }, { r, "6" } }, a,
+            Zprava("rsNENIMNOHOUHELNIK", "rsPODMVEPSANAOPSANA"));
+        obrazec_test::Neexistujici<V>("a 21, R 10: r", 0, { { a, "21" }, { R, "10" } }, r,
+            Zprava("rsNENIMNOHOUHELNIK", "rsPODMSTRANAOPSANA"));
+        obrazec_test::Neexistujici<V>("alpha 72: n", 0, { { alfa, "72" } }, n, QString(), 5);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
 
     // Every line of the marking table after its variant: the inputs, every other field not used,
     // the side count's spin field among them, the result; a variant without a line marks the

@@ -1,6 +1,7 @@
 #include "mathematics/rectangle/Pravouhelnik.h"
 #include "platform/Exception.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/mathematics/PripravekObrazce.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -185,45 +186,40 @@ private Q_SLOTS:
         PRESNE(m.*pole, 7.0);
     }
 
-    // A formula that raises: the error box with the platform's message, the field as it was.
-    void chyba_data()
+    // Values that form no rectangle: what the doubles give is written, without a box.
+    void bezObrazce_data()
     {
         QTest::addColumn<TMetodaP>("metoda");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnotyP>("vstupy");
         QTest::addColumn<TPoleP>("pole");
-        QTest::addColumn<QString>("zprava");
-        const QString neplatna = platform::InvalidOperationError().message();
         QTest::newRow("side longer than the diagonal")
             << &M::VypocetStranaA << quint16(7) << THodnotyP { { &M::StranaB, 5 }, { &M::Uhlopricka, 4 } }
-            << &M::StranaA << neplatna;
+            << &M::StranaA;
         QTest::newRow("side longer than the circumscribed diameter")
             << &M::VypocetStranaB << quint16(8) << THodnotyP { { &M::StranaA, 6 }, { &M::PolomerO, 2.5 } }
-            << &M::StranaB << neplatna;
+            << &M::StranaB;
         QTest::newRow("area over a zero side")
             << &M::VypocetStranaA << quint16(10) << THodnotyP { { &M::StranaB, 0 }, { &M::Obsah, 12 } }
-            << &M::StranaA << platform::DivisionByZeroError().message();
-        QTest::newRow("area beyond the doubles")
-            << &M::VypocetObsah << quint16(3) << THodnotyP { { &M::StranaA, 1e200 }, { &M::StranaB, 1e200 } }
-            << &M::Obsah << platform::OverflowError().message();
+            << &M::StranaA;
     }
-    void chyba()
+    void bezObrazce()
     {
         QFETCH(TMetodaP, metoda);
         QFETCH(quint16, varianta);
         QFETCH(THodnotyP, vstupy);
         QFETCH(TPoleP, pole);
-        QFETCH(QString, zprava);
         M m = Model(vstupy);
-        testsupport::modals().expectBox();
-        QVERIFY(!(m.*metoda)(Obdelnik, varianta));
-        PRESNE(m.*pole, 7.0);
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
-        QVERIFY(boxy[0].style & platform::mb::IconError);
-        QVERIFY2(boxy[0].text.endsWith(QStringLiteral("CHYBA: ") + zprava + QLatin1Char('.')),
-            qPrintable(boxy[0].text));
+        obrazec_test::OveritBezObrazce([&] { return (m.*metoda)(Obdelnik, varianta); }, m.*pole);
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::StranaA, 1e200 }, { &M::StranaB, 1e200 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObsah(Obdelnik, 3); }, platform::OverflowError().message());
+        PRESNE(m.Obsah, 7.0);
     }
 };
 

@@ -149,52 +149,48 @@ private Q_SLOTS:
         QVERIFY(StrankaPravouhelnik.SpravnyVysledek);
     }
 
-    // Nothing to compute from, a result of 0 or below: shown, unmarked, not printable, and the
-    // preview says so.
-    void bezVysledku_data()
-    {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<THodnoty>("hodnoty");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("rectangle, b alone: a") << 1 << THodnoty { { b, 3 }, { a, 9 } } << a << QString();
-        QTest::newRow("rectangle, O twice b: a 0") << 1 << THodnoty { { b, 3 }, { O, 6 } } << a << QString();
-        QTest::newRow("rectangle, O below twice b: a -1")
-            << 1 << THodnoty { { b, 3 }, { O, 4 } } << a << QStringLiteral("-1");
-    }
+    // Nothing to compute from: the field emptied (an old value too), unmarked, no message, not
+    // printable, and the preview says so.
     void bezVysledku()
     {
-        QFETCH(int, typ);
-        QFETCH(THodnoty, hodnoty);
-        QFETCH(V, vysledek);
-        QFETCH(QString, text);
-        F.Typ(typ);
-        F.Vyplnit(hodnoty);
-        F.Tlacitko(vysledek)->click();
-        QCOMPARE(F.Pole(vysledek)->displayText(), text);
+        F.Typ(1);
+        F.Vyplnit({ { b, 3 }, { a, 9 } });
+        F.Tlacitko(a)->click();
+        QCOMPARE(F.Pole(a)->displayText(), QString());
         QVERIFY(!StrankaPravouhelnik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniPravouhelnik->text(), QString());
         for (V v : Vsechny)
             QCOMPARE(platform::fontStyle(F.Pole(v)), FontStyle());
         QCOMPARE(testsupport::onlyBoxText([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); }),
             pripravek::Obecne("rsNENIVYPOCITANO"));
     }
 
-    // A computation the model refuses ends the press: its box, the field empty and unmarked, no
-    // valid result and no line tried last (R from u would give 5).
-    void chybaModelu_data()
+    // Values that form no rectangle, typed in either number format: nothing written or marked, no
+    // box, and the message line says which condition they break; a rectangle beside them computes.
+    void neexistujici_data()
     {
-        QTest::addColumn<THodnoty>("hodnoty");
-        QTest::addColumn<V>("vysledek");
-        QTest::newRow("side longer than the diagonal") << THodnoty { { b, 5 }, { u, 4 }, { a, 2 } } << a;
-        QTest::newRow("sides beyond the doubles, u for the last line")
-            << THodnoty { { a, 1e200 }, { b, 1e200 }, { u, 10 }, { R, 3 } } << R;
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        obrazec_test::Neexistujici<V>(
+            "b 3, O 4: a", 1, { { b, "3" }, { O, "4" } }, a, Zprava("rsNENIOBDELNIK", "rsPODMOBVODSTRANA"));
+        obrazec_test::Neexistujici<V>("b 3, O twice b: a", 1, { { b, "3" }, { O, "6" } }, a,
+            Zprava("rsNENIOBDELNIK", "rsPODMOBVODSTRANA"));
+        obrazec_test::Neexistujici<V>("b 5, u 4: a, no box", 1, { { b, "5" }, { u, "4" } }, a,
+            Zprava("rsNENIOBDELNIK", "rsPODMUHLOPRICKASTRANA"));
+        obrazec_test::Neexistujici<V>("a 3, R 1.5: b", 1, { { a, "3" }, { R, "1.5" } }, b,
+            Zprava("rsNENIOBDELNIK", "rsPODMOPSANASTRANA"));
+        obrazec_test::Neexistujici<V>("b 3, O 14.5: a", 1, { { b, "3" }, { O, "14.5" } }, a, QString(), 4.25);
+        obrazec_test::Neexistujici<V>("b 3, u 5: a", 1, { { b, "3" }, { u, "5" } }, a, QString(), 4);
     }
+    void neexistujici() { F.OveritNeexistujici(); }
+
+    // An overflow the model refuses ends the press: its box, the field empty and unmarked, no
+    // valid result and no line tried last (R from u would give 5).
     void chybaModelu()
     {
-        QFETCH(THodnoty, hodnoty);
-        QFETCH(V, vysledek);
         F.Typ(1);
-        F.Vyplnit(hodnoty);
+        F.Vyplnit({ { a, 1e200 }, { b, 1e200 }, { u, 10 }, { R, 3 } });
+        const V vysledek = R;
         testsupport::modals().expectBox();
         F.Tlacitko(vysledek)->click();
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
@@ -205,6 +201,7 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(F.Pole(vysledek)), FontStyle());
         QCOMPARE(F.Vstupy(), QList<V> {});
         QVERIFY(!StrankaPravouhelnik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniPravouhelnik->text(), QString());
     }
 
     // Rectangle, a 3 and b 4, perimeter: a and b inputs; u, R, r and S not used, r although

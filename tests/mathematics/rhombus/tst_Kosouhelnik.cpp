@@ -343,55 +343,54 @@ private Q_SLOTS:
             PRESNE(m.*p, 7.0);
     }
 
-    // A formula that raises: the error box with the platform's message, the field as it was.
-    void chyba_data()
+    // Values that form no rhombus or rhomboid: what the doubles give is written, without a box.
+    void bezObrazce_data()
     {
         QTest::addColumn<TKosoTyp>("typ");
         QTest::addColumn<TMetodaK>("metoda");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnotyK>("vstupy");
         QTest::addColumn<TPoleK>("pole");
-        QTest::addColumn<QString>("zprava");
-        const QString neplatna = platform::InvalidOperationError().message();
-        const QString nulou = platform::DivisionByZeroError().message();
         QTest::newRow("rhombus S above a squared: alpha v21")
             << Kosoctverec << &M::VypocetUhelA << quint16(21)
-            << THodnotyK { { &M::StranaA, 2 }, { &M::Obsah, 5 } } << &M::UhelA << neplatna;
+            << THodnotyK { { &M::StranaA, 2 }, { &M::Obsah, 5 } } << &M::UhelA;
         QTest::newRow("rhombus h above a: beta v31")
             << Kosoctverec << &M::VypocetUhelB << quint16(31)
-            << THodnotyK { { &M::StranaA, 2 }, { &M::Vyska, 3 } } << &M::UhelB << neplatna;
+            << THodnotyK { { &M::StranaA, 2 }, { &M::Vyska, 3 } } << &M::UhelB;
         QTest::newRow("rhombus p above 2a: alpha v71")
             << Kosoctverec << &M::VypocetUhelA << quint16(71)
-            << THodnotyK { { &M::StranaA, 2 }, { &M::UhloprickaP, 5 } } << &M::UhelA << neplatna;
+            << THodnotyK { { &M::StranaA, 2 }, { &M::UhloprickaP, 5 } } << &M::UhelA;
         QTest::newRow("rhombus angle of a negative sine: a v9")
             << Kosoctverec << &M::VypocetStranaA << quint16(9)
-            << THodnotyK { { &M::UhelA, 200 }, { &M::Obsah, 5 } } << &M::StranaA << neplatna;
+            << THodnotyK { { &M::UhelA, 200 }, { &M::Obsah, 5 } } << &M::StranaA;
         QTest::newRow("rhomboid sides and diagonal form no triangle: alpha v10")
             << Kosodelnik << &M::VypocetUhelA << quint16(10)
-            << THodnotyK { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::UhloprickaP, 8 } } << &M::UhelA
-            << neplatna;
+            << THodnotyK { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::UhloprickaP, 8 } } << &M::UhelA;
         QTest::newRow("rhombus q 4, alpha 0: a v5")
             << Kosoctverec << &M::VypocetStranaA << quint16(5)
-            << THodnotyK { { &M::UhloprickaQ, 4 }, { &M::UhelA, 0 } } << &M::StranaA << nulou;
+            << THodnotyK { { &M::UhloprickaQ, 4 }, { &M::UhelA, 0 } } << &M::StranaA;
         QTest::newRow("rhomboid area over a zero side: b v13")
             << Kosodelnik << &M::VypocetStranaB << quint16(13)
-            << THodnotyK { { &M::StranaA, 0 }, { &M::UhelA, 30 }, { &M::Obsah, 5 } } << &M::StranaB << nulou;
-        QTest::newRow("rhomboid area beyond the doubles: S v5")
-            << Kosodelnik << &M::VypocetObsah << quint16(5)
-            << THodnotyK { { &M::StranaA, 1e200 }, { &M::StranaB, 1e200 }, { &M::UhelA, 90 } } << &M::Obsah
-            << platform::OverflowError().message();
+            << THodnotyK { { &M::StranaA, 0 }, { &M::UhelA, 30 }, { &M::Obsah, 5 } } << &M::StranaB;
     }
-    void chyba()
+    void bezObrazce()
     {
         QFETCH(TKosoTyp, typ);
         QFETCH(TMetodaK, metoda);
         QFETCH(quint16, varianta);
         QFETCH(THodnotyK, vstupy);
         QFETCH(TPoleK, pole);
-        QFETCH(QString, zprava);
         M m = Model(vstupy);
-        obrazec_test::OveritChybuVzorce([&] { return (m.*metoda)(typ, varianta); }, zprava);
-        PRESNE(m.*pole, Model(vstupy).*pole);
+        obrazec_test::OveritBezObrazce([&] { return (m.*metoda)(typ, varianta); }, m.*pole);
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::StranaA, 1e200 }, { &M::StranaB, 1e200 }, { &M::UhelA, 90 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObsah(Kosodelnik, 5); }, platform::OverflowError().message());
+        PRESNE(m.Obsah, 7.0);
     }
 };
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(F.Vstupy(), vstupy);
     }
 
-    // Nothing to compute from, a result of 0 or below: shown, unmarked, not printable, and the
+    // Nothing to compute from: the field emptied, unmarked, no message, not printable, and the
     // preview says so.
     void bezVysledku_data()
     {
@@ -168,11 +168,6 @@ private Q_SLOTS:
             << Kosodelnik << THodnoty { { b, 3 }, { a, 9 } } << a << QString();
         QTest::newRow("rhomboid, r left in its disabled field: h")
             << Kosodelnik << THodnoty { { r, 2 }, { h, 4 } } << h << QString();
-        QTest::newRow("rhomboid, O below twice b: a -1")
-            << Kosodelnik << THodnoty { { O, 10 }, { b, 6 } } << a << QStringLiteral("-1");
-        // The angles take any value: a rhombus of α 270 has a negative area.
-        QTest::newRow("rhombus, alpha 270: S -4")
-            << Kosoctverec << THodnoty { { a, 2 }, { al, 270 } } << S << QStringLiteral("-4");
         QTest::newRow("no shape, a and b: perimeter")
             << -1 << THodnoty { { a, 3 }, { b, 4 } } << O << QString();
     }
@@ -189,37 +184,58 @@ private Q_SLOTS:
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
         QCOMPARE(F.Vstupy(), QList<V> {});
+        QCOMPARE(F.List->lblHlaseniKosouhelnik->text(), QString());
         F.Oznaceno({ { vysledek, TRole::Zadna } });
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
 
-    // A computation the model refuses ends the press: its box, the field empty (not the value it
-    // showed before) and unmarked, no valid result and no line tried last (the angle from the
-    // other one would give a value).
-    void chybaModelu_data()
+    // Values that form no rhombus or rhomboid, typed in either number format: nothing written or
+    // marked, no box, and the message line says which condition they break. An angle field takes
+    // 0° to 180° only (200 keeps 20), and 180 itself forms no parallelogram; a figure beside them
+    // computes.
+    void neexistujici_data()
     {
-        QTest::addColumn<int>("typ");
-        QTest::addColumn<THodnoty>("hodnoty");
-        QTest::addColumn<V>("vysledek");
-        QTest::newRow("rhomboid S above a b, beta filled: alpha")
-            << Kosodelnik << THodnoty { { a, 3 }, { b, 4 }, { S, 20 }, { be, 100 }, { al, 45 } } << al;
-        QTest::newRow("rhombus S above a squared, beta filled: alpha")
-            << Kosoctverec << THodnoty { { a, 2 }, { S, 5 }, { be, 100 }, { al, 45 } } << al;
-        QTest::newRow("rhombus h above a: beta")
-            << Kosoctverec << THodnoty { { a, 2 }, { h, 3 }, { al, 30 } } << be;
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        const QString alfa180
+            = pripravek::Obecne("rsOBRAZECUHEL").arg(QStringLiteral("Úhel (α)"), QStringLiteral("180"));
+        obrazec_test::Neexistujici<V>("rhomboid b 6, O 10: a", Kosodelnik, { { b, "6" }, { O, "10" } }, a,
+            Zprava("rsNENIKOSODELNIK", "rsPODMOBVODSTRANA"));
+        obrazec_test::Neexistujici<V>("rhombus h 5, alpha 180: a", Kosoctverec, { { h, "5" }, { al, "180" } },
+            a, Zprava("rsNENIKOSOCTVEREC", alfa180));
+        obrazec_test::Neexistujici<V>("rhombus a 10, beta 180: alpha", Kosoctverec,
+            { { a, "10" }, { be, "180" } }, al,
+            Zprava("rsNENIKOSOCTVEREC",
+                pripravek::Obecne("rsOBRAZECUHEL").arg(QStringLiteral("Úhel (β)"), QStringLiteral("180"))));
+        obrazec_test::Neexistujici<V>("rhombus a 2, S 5: alpha", Kosoctverec, { { a, "2" }, { S, "5" } }, al,
+            Zprava("rsNENIKOSOCTVEREC", "rsPODMOBSAHSTRANA"));
+        obrazec_test::Neexistujici<V>("rhombus a 2, h 3: beta", Kosoctverec, { { a, "2" }, { h, "3" } }, be,
+            Zprava("rsNENIKOSOCTVEREC", "rsPODMVYSKASTRANA"));
+        obrazec_test::Neexistujici<V>("rhomboid a 3, b 4, S 20: alpha", Kosodelnik,
+            { { a, "3" }, { b, "4" }, { S, "20" } }, al, Zprava("rsNENIKOSODELNIK", "rsPODMOBSAHSTRANY"));
+        obrazec_test::Neexistujici<V>("rhomboid a 3, b 4, p 8: alpha", Kosodelnik,
+            { { a, "3" }, { b, "4" }, { p, "8" } }, al,
+            Zprava("rsNENIKOSODELNIK", "rsPODMUHLOPRICKATROJUHELNIK"));
+        obrazec_test::Neexistujici<V>("rhombus a 10, alpha 200 typed as 20: S", Kosoctverec,
+            { { a, "10" }, { al, "200" } }, S, QString(), 34.202);
+        obrazec_test::Neexistujici<V>(
+            "rhombus h 5, alpha 30: a", Kosoctverec, { { h, "5" }, { al, "30" } }, a, QString(), 10);
     }
+    void neexistujici() { F.OveritNeexistujici(); }
+
+    // An overflow the model refuses ends the press: its box, the field empty (not the value it
+    // showed before) and unmarked, no message, no valid result and no line tried last (the angle
+    // from β would give 80).
     void chybaModelu()
     {
-        QFETCH(int, typ);
-        QFETCH(THodnoty, hodnoty);
-        QFETCH(V, vysledek);
-        F.Typ(typ);
-        F.Vyplnit(hodnoty);
-        obrazec_test::OveritChybuModelu([this, vysledek] { F.Tlacitko(vysledek)->click(); });
-        QCOMPARE(F.Pole(vysledek)->displayText(), QString());
-        F.Oznaceno({ { vysledek, TRole::Zadna } });
+        F.Typ(Kosodelnik);
+        F.Vyplnit({ { a, 1e200 }, { b, 1e200 }, { S, 20 }, { be, 100 }, { al, 45 } });
+        obrazec_test::OveritChybuModelu([this] { F.Tlacitko(al)->click(); });
+        QCOMPARE(F.Pole(al)->displayText(), QString());
+        F.Oznaceno({ { al, TRole::Zadna } });
         QCOMPARE(F.Vstupy(), QList<V> {});
         QVERIFY(!StrankaKosouhelnik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniKosouhelnik->text(), QString());
     }
 
     // Rhomboid, a 5 and b 3, perimeter: a and b inputs; h, p, q, r, α, β and S not used, r

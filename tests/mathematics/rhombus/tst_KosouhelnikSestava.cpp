@@ -47,7 +47,9 @@ private Q_SLOTS:
         };
         for (const auto &[v, titulek, jednotka, konverze, barva] : radky) {
             obrazec_test::OveritRadek(F.List->RadekVeliciny(v), { titulek, jednotka, konverze, barva }, 1408);
-            QCOMPARE(F.Pole(v)->minValue(), F.Pole(v)->maxValue());
+            // An interior angle takes 0° to 180°, the other fields any value.
+            QCOMPARE(F.Pole(v)->minValue(), 0.0);
+            QCOMPARE(F.Pole(v)->maxValue(), v == al || v == be ? 180.0 : 0.0);
         }
         QCOMPARE(F.List->rgpKosouhelnik->objectName(), QStringLiteral("rgpKosouhelnik"));
         QCOMPARE(F.List->rgpKosouhelnik->caption(), QStringLiteral("Typ kosoúhelníku"));
@@ -62,10 +64,10 @@ private Q_SLOTS:
         QCOMPARE(F.List->lblHlaseniKosouhelnik->objectName(), QStringLiteral("lblHlaseniKosouhelnik"));
         QCOMPARE(F.List->imgKosouhelnik->objectName(), QStringLiteral("imgKosouhelnik"));
 
-        // An angle beyond a full turn is typed in as it stands.
+        // An angle beyond 180° is refused key by key.
         QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(al)));
         QTest::keyClicks(F.Pole(al), QStringLiteral("400"));
-        PRESNE(F.Pole(al)->value(), 400.0);
+        PRESNE(F.Pole(al)->value(), 40.0);
     }
 
     // The report by shape: its rows, the angles' symbols, their values in the fields' styles, the

@@ -150,22 +150,18 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(V, { D }));
     }
 
-    // Nothing to compute from, a result that is no number, 0 at the field's decimals or below
-    // zero: shown as it is, unmarked, no box, not printable, and the preview says so.
+    // Nothing to compute from, or a result that is 0 at the field's decimals: shown as it is,
+    // unmarked, no box, no message, not printable, and the preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<Vel>("vysledek");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cap, D 10 and h 12: a")
-            << Usec << THodnoty { { D, 10 }, { h, 12 } } << a << QStringLiteral("NAN");
         QTest::newRow("sector, D 10 and a 4 without h: h")
             << Vysec << THodnoty { { D, 10 }, { a, 4 } } << h << QString();
         QTest::newRow("whole sphere, D 0.001: V below the decimals")
             << Cela << THodnoty { { D, 0.001 } } << V << QString();
-        QTest::newRow("sector, S too small: h below 0")
-            << Vysec << THodnoty { { R, 5 }, { a, 4 }, { S, 15.708 } } << h << QStringLiteral("-1,5");
         QTest::newRow("no shape, R: D") << -1 << THodnoty { { R, 5 } } << D << QString();
     }
     void bezVysledku()
@@ -179,9 +175,37 @@ private Q_SLOTS:
         F.Tlacitko(vysledek)->click();
         QCOMPARE(F.Pole(vysledek)->displayText(), text);
         QVERIFY(!StrankaKoule.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniKoule->text(), QString());
         F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
+
+    // Values that form no cap, sector or zone, typed in either number format: nothing written or
+    // marked (the cap of a height above the diameter had its volume and surface marked as
+    // results), no box, and the message line says which condition they break. A figure beside
+    // them computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<Vel>();
+        for (Vel v : { V, S, a })
+            obrazec_test::Neexistujici<Vel>(
+                qPrintable(QStringLiteral("cap D 10, h 12: ") + QLatin1String(Nazev(v))), Usec,
+                { { D, "10" }, { h, "12" } }, v, Zprava("rsNENIKULOVAUSEC", "rsPODMVYSKAUSECEKOULE"));
+        obrazec_test::Neexistujici<Vel>("zone R 5, h 12: M", Vrstva, { { R, "5" }, { h, "12" } }, M,
+            Zprava("rsNENIKULOVAVRSTVA", "rsPODMVYSKAVRSTVY"));
+        obrazec_test::Neexistujici<Vel>("sector R 5, a 6, h 2: S", Vysec,
+            { { R, "5" }, { a, "6" }, { h, "2" } }, S, Zprava("rsNENIKULOVAVYSEC", "rsPODMPOLOMERPODSTAVY"));
+        obrazec_test::Neexistujici<Vel>("sector R 5, a 4, S 15.708: h", Vysec,
+            { { R, "5" }, { a, "4" }, { S, "15.708" } }, h,
+            Zprava("rsNENIKULOVAVYSEC",
+                pripravek::Obecne("rsOBRAZECNEKLADNY").arg(QStringLiteral("Výška (h)"))));
+        obrazec_test::Neexistujici<Vel>("cap a 3, M 20: h", Usec, { { a, "3" }, { M, "20" } }, h,
+            Zprava("rsNENIKULOVAUSEC", "rsPODMPLASTPODSTAVA"));
+        obrazec_test::Neexistujici<Vel>(
+            "cap D 10, h 2: a", Usec, { { D, "10" }, { h, "2" } }, a, QString(), 4);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
 
     // Every line of the marking tables: the inputs, every other field not used (disabled ones
     // too), the result. A variant marks alike whatever the shape, so each line runs on the whole

@@ -257,59 +257,52 @@ private Q_SLOTS:
             PRESNE(m.*p, 7.0);
     }
 
-    // A formula that raises: the error box with the platform's message, the field as it was.
-    void chyba_data()
+    // Values that form no trapezoid: what the doubles give is written, without a box.
+    void bezObrazce_data()
     {
         QTest::addColumn<TMetodaL>("metoda");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnotyL>("vstupy");
         QTest::addColumn<TPoleL>("pole");
-        QTest::addColumn<QString>("zprava");
-        const QString neplatna = platform::InvalidOperationError().message();
-        QTest::newRow("alpha, h above d")
-            << &M::VypocetUhelA << quint16(1) << THodnotyL { { &M::StranaD, 5 }, { &M::Vyska, 6 } }
-            << &M::UhelA << neplatna;
+        QTest::newRow("alpha, h above d") << &M::VypocetUhelA << quint16(1)
+                                          << THodnotyL { { &M::StranaD, 5 }, { &M::Vyska, 6 } } << &M::UhelA;
         QTest::newRow("alpha, S above d m")
             << &M::VypocetUhelA << quint16(2)
-            << THodnotyL { { &M::StranaD, 5 }, { &M::Pricka, 7 }, { &M::Obsah, 36 } } << &M::UhelA
-            << neplatna;
+            << THodnotyL { { &M::StranaD, 5 }, { &M::Pricka, 7 }, { &M::Obsah, 36 } } << &M::UhelA;
         QTest::newRow("alpha, q above a + d")
             << &M::VypocetUhelA << quint16(3)
-            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaD, 5 }, { &M::UhloprickaQ, 20 } } << &M::UhelA
-            << neplatna;
+            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaD, 5 }, { &M::UhloprickaQ, 20 } } << &M::UhelA;
         QTest::newRow("alpha, q below a - d")
             << &M::VypocetUhelA << quint16(3)
-            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaD, 5 }, { &M::UhloprickaQ, 4 } } << &M::UhelA
-            << neplatna;
-        QTest::newRow("beta, h above b")
-            << &M::VypocetUhelB << quint16(1) << THodnotyL { { &M::StranaB, 5 }, { &M::Vyska, 6 } }
-            << &M::UhelB << neplatna;
+            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaD, 5 }, { &M::UhloprickaQ, 4 } } << &M::UhelA;
+        QTest::newRow("beta, h above b") << &M::VypocetUhelB << quint16(1)
+                                         << THodnotyL { { &M::StranaB, 5 }, { &M::Vyska, 6 } } << &M::UhelB;
         QTest::newRow("beta, S above b m")
             << &M::VypocetUhelB << quint16(2)
-            << THodnotyL { { &M::StranaB, 5 }, { &M::Pricka, 7 }, { &M::Obsah, 36 } } << &M::UhelB
-            << neplatna;
+            << THodnotyL { { &M::StranaB, 5 }, { &M::Pricka, 7 }, { &M::Obsah, 36 } } << &M::UhelB;
         QTest::newRow("beta, p above a + b")
             << &M::VypocetUhelB << quint16(3)
-            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaB, 5 }, { &M::UhloprickaP, 16 } } << &M::UhelB
-            << neplatna;
-        QTest::newRow("m, zero height")
-            << &M::VypocetPricka << quint16(2) << THodnotyL { { &M::Vyska, 0 }, { &M::Obsah, 28 } }
-            << &M::Pricka << platform::DivisionByZeroError().message();
-        QTest::newRow("O beyond the doubles")
-            << &M::VypocetObvod << quint16(1)
-            << THodnotyL { { &M::StranaA, 1e308 }, { &M::StranaB, 1e308 }, { &M::StranaC, 1e308 } }
-            << &M::Obvod << platform::OverflowError().message();
+            << THodnotyL { { &M::StranaA, 10 }, { &M::StranaB, 5 }, { &M::UhloprickaP, 16 } } << &M::UhelB;
+        QTest::newRow("m, zero height") << &M::VypocetPricka << quint16(2)
+                                        << THodnotyL { { &M::Vyska, 0 }, { &M::Obsah, 28 } } << &M::Pricka;
     }
-    void chyba()
+    void bezObrazce()
     {
         QFETCH(TMetodaL, metoda);
         QFETCH(quint16, varianta);
         QFETCH(THodnotyL, vstupy);
         QFETCH(TPoleL, pole);
-        QFETCH(QString, zprava);
         M m = Model(vstupy);
-        obrazec_test::OveritChybuVzorce([&] { return (m.*metoda)(varianta); }, zprava);
-        PRESNE(m.*pole, Model(vstupy).*pole);
+        obrazec_test::OveritBezObrazce([&] { return (m.*metoda)(varianta); }, m.*pole);
+    }
+
+    // An overflow of finite values: the error box with the platform's message, the field as it was.
+    void preteceni()
+    {
+        M m = Model({ { &M::StranaA, 1e308 }, { &M::StranaB, 1e308 }, { &M::StranaC, 1e308 } });
+        obrazec_test::OveritChybuVzorce(
+            [&] { return m.VypocetObvod(1); }, platform::OverflowError().message());
+        PRESNE(m.Obvod, 7.0);
     }
 };
 

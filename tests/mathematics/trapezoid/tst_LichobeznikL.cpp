@@ -278,48 +278,54 @@ private Q_SLOTS:
             F.Tlacitko(tlacitko), F.List->lblLichoVyplnit, F.List->lblHlaseniLichobeznik, text);
     }
 
-    // A computation the model refuses ends the press: its box, the field empty and unmarked
-    // (the value it showed before is not written back), no valid result.
-    void chybaModelu_data()
-    {
-        QTest::addColumn<THodnoty>("hodnoty");
-        QTest::newRow("h above d") << THodnoty { { d, 5 }, { h, 6 }, { alfa, 30 } };
-        QTest::newRow("q longer than a and d together")
-            << THodnoty { { a, 10 }, { d, 5 }, { q, 20 }, { alfa, 30 } };
-    }
+    // An overflow the model refuses ends the press: its box, the field empty and unmarked (the
+    // value it showed before is not written back), no message, no valid result.
     void chybaModelu()
     {
-        QFETCH(THodnoty, hodnoty);
-        F.Vyplnit(hodnoty);
-        obrazec_test::OveritChybuModelu([this] { F.Tlacitko(alfa)->click(); });
-        QCOMPARE(F.Pole(alfa)->displayText(), QString());
+        F.Vyplnit({ { a, 1e308 }, { b, 1e308 }, { c, 1e308 }, { d, 1e308 }, { O, 9 } });
+        obrazec_test::OveritChybuModelu([this] { F.Tlacitko(O)->click(); });
+        QCOMPARE(F.Pole(O)->displayText(), QString());
         F.Neoznaceno();
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniLichobeznik->text(), QString());
     }
 
-    // Nothing to compute from, or a result of 0 or below: shown, unmarked, not printable, and
-    // the preview says so.
-    void bezVysledku_data()
-    {
-        QTest::addColumn<THodnoty>("hodnoty");
-        QTest::addColumn<V>("vysledek");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("every field empty") << THodnoty {} << m << QString();
-        QTest::newRow("perimeter too short: a -4")
-            << THodnoty { { b, 5 }, { c, 4 }, { d, 5 }, { O, 10 } } << a << QStringLiteral("-4");
-    }
+    // Nothing to compute from: unmarked, no message, not printable, and the preview says so.
     void bezVysledku()
     {
-        QFETCH(THodnoty, hodnoty);
-        QFETCH(V, vysledek);
-        QFETCH(QString, text);
-        F.Vyplnit(hodnoty);
-        F.Tlacitko(vysledek)->click();
-        QCOMPARE(F.Pole(vysledek)->displayText(), text);
+        F.Vyplnit({});
+        F.Tlacitko(m)->click();
+        QCOMPARE(F.Pole(m)->displayText(), QString());
         QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniLichobeznik->text(), QString());
         F.Neoznaceno();
         obrazec_test::OveritNevypocitano(*F.Okno);
     }
+
+    // Values that form no trapezoid, typed in either number format: nothing written or marked, no
+    // box, and the message line says which condition they break; an angle of 180° forms none
+    // (sin 180° is not quite 0 in doubles). A trapezoid beside them computes.
+    void neexistujici_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        obrazec_test::Neexistujici<V>("b 5, c 4, d 5, O 10: a", 0,
+            { { b, "5" }, { c, "4" }, { d, "5" }, { O, "10" } }, a,
+            Zprava("rsNENILICHOBEZNIK", "rsPODMOBVODTRISTRANY"));
+        obrazec_test::Neexistujici<V>("h 4, alpha 180: d", 0, { { h, "4" }, { alfa, "180" } }, d,
+            Zprava("rsNENILICHOBEZNIK",
+                pripravek::Obecne("rsOBRAZECUHEL").arg(QStringLiteral("Úhel (α)"), QStringLiteral("180"))));
+        obrazec_test::Neexistujici<V>("d 5, h 6: alpha", 0, { { d, "5" }, { h, "6" } }, alfa,
+            Zprava("rsNENILICHOBEZNIK", "rsPODMVYSKARAMENO"));
+        obrazec_test::Neexistujici<V>("a 10, d 5, q 20: alpha", 0, { { a, "10" }, { d, "5" }, { q, "20" } },
+            alfa, Zprava("rsNENILICHOBEZNIK", "rsPODMUHLOPRICKATROJUHELNIK"));
+        obrazec_test::Neexistujici<V>("a 4, m 1: c", 0, { { a, "4" }, { m, "1" } }, c,
+            Zprava("rsNENILICHOBEZNIK", "rsPODMPRICKAZAKLADNA"));
+        obrazec_test::Neexistujici<V>("h 4, alpha 30: d", 0, { { h, "4" }, { alfa, "30" } }, d, QString(), 8);
+        obrazec_test::Neexistujici<V>("b 5, c 4, d 5, O 24: a", 0,
+            { { b, "5" }, { c, "4" }, { d, "5" }, { O, "24" } }, a, QString(), 10);
+    }
+    void neexistujici() { F.OveritNeexistujici(); }
 
     // Without colouring a result above zero is shown unmarked and stays printable.
     void bezBarev() { F.OveritBezBarev(0, { { a, 10 }, { c, 4 }, { h, 4 } }, S, 28.0); }
