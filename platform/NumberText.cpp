@@ -527,7 +527,7 @@ double stringToFloat(const QString &text, const QLocale &locale)
 {
     double value = 0;
     if (!tryStringToFloat(text, value, locale))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConversionError(notAFloatMessage(text));
     return value;
 }
 

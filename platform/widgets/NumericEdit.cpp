@@ -241,6 +241,9 @@ void NumericEdit::focusInEvent(QFocusEvent *event)
     const bool enter = !m_focused; // not when the focus only comes back from a pop-up or window
     m_focused = true;
     showCurrentText();
+    // Keys go after the number, unless a click or Tab places the caret.
+    if (enter)
+        end(false);
     QLineEdit::focusInEvent(event);
     if (enter)
         Q_EMIT entered();

@@ -343,6 +343,14 @@ private Q_SLOTS:
         QTRY_VERIFY(other->hasFocus());
         QVERIFY(caretAtTheLeft());
 
+        // Entered from code, the field takes keys after its number, not before it.
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QVERIFY(field->editText().endsWith(QLatin1String("41")));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+
         field->setToolTip(QStringLiteral("Průměr"));
         QCOMPARE(toolTip(), field->text() + QStringLiteral("\nPrůměr"));
         field->setValue(12.5);

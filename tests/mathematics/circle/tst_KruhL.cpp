@@ -130,10 +130,10 @@ private Q_SLOTS:
             << Mezikruzi << THodnoty { { D, 10 }, { h, 2 }, { t, 3 } } << t << QString();
         QTest::newRow("annulus, O below D pi: d -3.634")
             << Mezikruzi << THodnoty { { D, 10 }, { O, 20 } } << d << QStringLiteral("-3,634");
-        QTest::newRow("segment, chord above D: alpha NaN")
-            << Usec << THodnoty { { D, 10 }, { t, 12 } } << alfa << QStringLiteral("NAN");
-        QTest::newRow("annulus, S above the outer circle: d NaN")
-            << Mezikruzi << THodnoty { { D, 10 }, { S, 100 } } << d << QStringLiteral("NAN");
+        QTest::newRow("segment, chord above D: alpha no number, empty")
+            << Usec << THodnoty { { D, 10 }, { t, 12 } } << alfa << QString();
+        QTest::newRow("annulus, S above the outer circle: d no number, empty")
+            << Mezikruzi << THodnoty { { D, 10 }, { S, 100 } } << d << QString();
         QTest::newRow("sector D 10, l 40: alpha 458.4 shows 180")
             << Vysec << THodnoty { { D, 10 }, { l, 40 } } << alfa << QStringLiteral("180");
         QTest::newRow("no shape, D: O") << -1 << THodnoty { { D, 10 } } << O << QString();
@@ -156,7 +156,7 @@ private Q_SLOTS:
     }
 
     // A diameter that is no number (an infinity from a segment of a tiny angle) reads 0: the
-    // diameter from R follows; without R the field shows "INF", unmarked.
+    // diameter from R follows; without R the field shows nothing, unmarked.
     void nekonecnyPrumer()
     {
         const auto obnovit = qScopeGuard([this] { F.Pole(alfa)->setDecimalPlaces(3); });
@@ -164,7 +164,7 @@ private Q_SLOTS:
         F.Typ(Usec);
         F.Vyplnit({ { alfa, 0.000001 }, { S, 1 } });
         F.Tlacitko(D)->click();
-        QCOMPARE(F.Pole(D)->displayText(), QStringLiteral("INF"));
+        QCOMPARE(F.Pole(D)->displayText(), QString());
         QVERIFY(!StrankaKruh.SpravnyVysledek);
         F.Oznaceno({ { D, TRole::Zadna } });
         pripravek::Zadat(F.Pole(R), 5);

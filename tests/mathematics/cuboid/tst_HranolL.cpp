@@ -196,8 +196,8 @@ private Q_SLOTS:
                 << Kvadr << THodnoty { { a, 2 }, { b, 3 }, { v, 99 } } << v << QString();
         QTest::newRow("cuboid b 2, c 3, S 10: a -0.2")
             << Kvadr << THodnoty { { b, 2 }, { c, 3 }, { S, 10 } } << a << QStringLiteral("-0,2");
-        QTest::newRow("cuboid b 2, c 3, u 3: a NAN")
-            << Kvadr << THodnoty { { b, 2 }, { c, 3 }, { u, 3 } } << a << QStringLiteral("NAN");
+        QTest::newRow("cuboid b 2, c 3, u 3: a no number, empty")
+            << Kvadr << THodnoty { { b, 2 }, { c, 3 }, { u, 3 } } << a << QString();
         QTest::newRow("cube, nothing but the old a") << Krychle << THodnoty { { a, 5 } } << a << QString();
         QTest::newRow("no shape, a 2: V")
             << -1 << THodnoty { { a, 2 }, { b, 2 }, { c, 2 } } << V << QString();

@@ -255,10 +255,10 @@ private Q_SLOTS:
             << TypPlny << THodnoty { { D, 10 }, { d, 4 }, { R, 5 }, { r, 2 } } << t << QString();
         QTest::newRow("hollow, D 20, d 30: t -5")
             << TypDuty << THodnoty { { D, 20 }, { d, 30 } } << t << QStringLiteral("-5");
-        QTest::newRow("hollow, D = d 10, V 100: h INF")
-            << TypDuty << THodnoty { { D, 10 }, { d, 10 }, { V, 100 } } << h << QStringLiteral("INF");
-        QTest::newRow("hollow, V above the solid's: d NAN")
-            << TypDuty << THodnoty { { D, 10 }, { h, 8 }, { V, 700 } } << d << QStringLiteral("NAN");
+        QTest::newRow("hollow, D = d 10, V 100: h infinite, empty")
+            << TypDuty << THodnoty { { D, 10 }, { d, 10 }, { V, 100 } } << h << QString();
+        QTest::newRow("hollow, V above the solid's: d no number, empty")
+            << TypDuty << THodnoty { { D, 10 }, { h, 8 }, { V, 700 } } << d << QString();
         QTest::newRow("hollow, d above Sp's diameter: D negative, R not used")
             << TypDuty << THodnoty { { d, 10 }, { h, 10 }, { Sp, 100 }, { R, 5 } } << D
             << QStringLiteral("-6,817");

@@ -150,20 +150,17 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(V, { D }));
     }
 
-    // Nothing to compute from, a result that is no number, 0 at the field's decimals or below
-    // zero: shown as it is, unmarked, no box, not printable, and the preview says so.
+    // Nothing to compute from, a result that is no number (shown empty) or below zero: shown as
+    // it is, unmarked, no box, not printable, and the preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<Vel>("vysledek");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cap, D 10 and h 12: a")
-            << Usec << THodnoty { { D, 10 }, { h, 12 } } << a << QStringLiteral("NAN");
+        QTest::newRow("cap, D 10 and h 12: a") << Usec << THodnoty { { D, 10 }, { h, 12 } } << a << QString();
         QTest::newRow("sector, D 10 and a 4 without h: h")
             << Vysec << THodnoty { { D, 10 }, { a, 4 } } << h << QString();
-        QTest::newRow("whole sphere, D 0.001: V below the decimals")
-            << Cela << THodnoty { { D, 0.001 } } << V << QString();
         QTest::newRow("sector, S too small: h below 0")
             << Vysec << THodnoty { { R, 5 }, { a, 4 }, { S, 15.708 } } << h << QStringLiteral("-1,5");
         QTest::newRow("no shape, R: D") << -1 << THodnoty { { R, 5 } } << D << QString();

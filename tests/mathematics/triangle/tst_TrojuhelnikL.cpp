@@ -254,8 +254,9 @@ private Q_SLOTS:
         }
     }
 
-    // Results that are no result: NaN, a clamped negative angle, nothing to compute from; the
-    // field shows it, nothing is marked, nothing is said, the sheet is not printable.
+    // Results that are no result: NaN (shown empty), a clamped negative angle, nothing to
+    // compute from; the field shows it, nothing is marked, nothing is said, the sheet is not
+    // printable.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -263,7 +264,7 @@ private Q_SLOTS:
         QTest::addColumn<V>("vysledek");
         QTest::addColumn<QString>("text");
         QTest::newRow("right, leg above hypotenuse")
-            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 } } << V::StranaA << QStringLiteral("NAN");
+            << 0 << THodnoty { { V::StranaB, 5 }, { V::StranaC, 3 } } << V::StranaA << QString();
         QTest::newRow("general, alpha of a perimeter below side a")
             << 3 << THodnoty { { V::StranaA, 5 }, { V::PolomerV, 1 }, { V::Obvod, 8 } } << V::UhelA
             << QString();
