@@ -272,7 +272,7 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
 
 bool NumericEdit::event(QEvent *event)
 {
-    // A number wider than the field shows whole in its tool tip, above the field's own tip.
+    // A number wider than the field shows whole in its tool tip, before the field's own tip.
     if (event->type() == QEvent::ToolTip && !textFits()) {
         QString tip = QLineEdit::text();
         if (!toolTip().isEmpty())
