@@ -1,7 +1,8 @@
 // The cost of one typed key in the program's number fields: the median time per key of a digit
 // typed and erased again in a numeric field and a spin field, against a plain line edit and one
 // with Qt's own double validator; and the time of the edit rule alone (acceptEdit) for a short
-// number, for a pasted grouped number and for the longest number a double holds (308 digits,
+// number, for a pasted grouped number (also over a selection it shares its first digit with) and
+// for the longest number a double holds (308 digits,
 // where a further digit is refused as beyond a double). Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen bench_psani
@@ -98,6 +99,13 @@ int main(int argc, char **argv)
     const QString vlozene = QStringLiteral("1 234 567,5");
     Vypis("edit rule: 1 234 567,5 pasted",
         Cas([&] { (void)platform::acceptEdit({}, vlozene, pravidlo); }, 100000));
+    const QString deset = QStringLiteral("10"), tisic = QStringLiteral("1 500");
+    Vypis("edit rule: 1 500 pasted over a selected 10",
+        Cas(
+            [&] {
+                (void)platform::acceptEdit(deset, tisic, pravidlo, platform::EditPlace { 0, 5 });
+            },
+            100000));
     pravidlo.decimals = 0;
     const QString plne = QString(308, QLatin1Char('9')), pres = plne + QLatin1Char('9');
     Vypis("edit rule: a 309th digit refused as beyond a double",

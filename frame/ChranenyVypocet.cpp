@@ -4,6 +4,8 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 
+#include <cmath>
+
 namespace modely {
 
 namespace {
@@ -38,7 +40,27 @@ QString TextChyby(const QString &Zprava)
             return text.isEmpty() ? Zprava : text;
         }
     }
+    if (const std::optional<QString> text = platform::notAFloatText(Zprava))
+        return TextNeniCislo(*text);
     return Zprava;
+}
+
+double Konecne(double Hodnota)
+{
+    if (std::isnan(Hodnota))
+        throw platform::InvalidOperationError();
+    if (std::isinf(Hodnota))
+        throw platform::OverflowError();
+    return Hodnota;
+}
+
+QString TextNeniCislo(const QString &Text)
+{
+    const QString vzor = JazykXML.Obecne("rsNENICISLO");
+    const qsizetype misto = vzor.indexOf(QLatin1String("%s"));
+    if (misto < 0)
+        return platform::notAFloatMessage(Text);
+    return vzor.left(misto) + Text + vzor.mid(misto + 2);
 }
 
 void ZobrazitChybu(const platform::Exception &Chyba)

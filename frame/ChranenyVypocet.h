@@ -9,10 +9,13 @@
 // field as it was and shows the model's error box. Each returns true when the field was written.
 namespace modely {
 
-// The message of an error as the user reads it: the platform's floating-point errors in the
-// language file's words (section "Obecne"; the platform's own words while the file holds none),
-// any other message as it stands.
+// The message of an error as the user reads it: the platform's floating-point errors and its
+// message of a text that is no number in the language file's words (section "Obecne"; the
+// platform's own words while the file holds none), any other message as it stands.
 QString TextChyby(const QString &Zprava);
+
+// That Text is no number, in the language file's words („abc“ není platné číslo).
+QString TextNeniCislo(const QString &Text);
 
 // Shows the box of a failed model calculation: "rsVYJIMKA", a line break, the error title in
 // capitals (only a to z change), ": ", the message (TextChyby) and ".".
@@ -45,5 +48,10 @@ template<typename Vzorec> bool Vypocitat(double &Pole, Vzorec &&vzorec)
 {
     return VypocitatIEEE(Pole, [&vzorec] { return platform::checkedFloat(std::forward<Vzorec>(vzorec)); });
 }
+
+// A result of plain IEEE arithmetic, for a page that writes only finite numbers: an infinity
+// raises the platform's overflow error, NaN its invalid operation (for the application's handler
+// to report); a finite number comes back as it is.
+double Konecne(double Hodnota);
 
 } // namespace modely

@@ -9,6 +9,6 @@ double CisloSTeckou(const QString &Text)
     tecka.replace(QLatin1Char(','), QLatin1Char('.'));
     double cislo = 0;
     if (!platform::tryStringToFloat(tecka, cislo, QLocale::c()))
-        throw platform::ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(Text));
+        throw platform::ConversionError(platform::notAFloatMessage(Text));
     return cislo;
 }

@@ -1,5 +1,6 @@
 #include "machining/KonverzeF.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/Hlaseni.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
@@ -136,7 +137,11 @@ void TFormKonverze::cbxJednotkaChange()
 {
     const int vybrana = cbxJednotka->itemIndex();
     lblVstupniJ->setText(Symboly.value(vybrana));
-    FVysledek = PrevestJednotku(FVstup, Zaklady.value(vybrana), Zaklady.value(VystupniIndex));
+    // A result beyond a double is reported and shows nothing; OK then leaves the caller's value.
+    FVysledek = VystupniHodnota;
+    jvceVysledna->clear();
+    FVysledek
+        = modely::Konecne(PrevestJednotku(FVstup, Zaklady.value(vybrana), Zaklady.value(VystupniIndex)));
     jvceVysledna->setValue(FVysledek);
 }
 

@@ -19,4 +19,24 @@ InvalidOperationError::InvalidOperationError()
     : Exception(InvalidOperationMessage.toString())
 { }
 
+namespace {
+
+constexpr QStringView NotAFloatStart = u"'";
+constexpr QStringView NotAFloatEnd = u"' is not a valid floating point value";
+
+} // namespace
+
+QString notAFloatMessage(const QString &text)
+{
+    return NotAFloatStart.toString() + text + NotAFloatEnd.toString();
+}
+
+std::optional<QString> notAFloatText(const QString &message)
+{
+    if (message.size() < NotAFloatStart.size() + NotAFloatEnd.size() || !message.startsWith(NotAFloatStart)
+        || !message.endsWith(NotAFloatEnd))
+        return std::nullopt;
+    return message.mid(NotAFloatStart.size(), message.size() - NotAFloatStart.size() - NotAFloatEnd.size());
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -51,6 +52,12 @@ class ConversionError : public Exception
 public:
     using Exception::Exception;
 };
+
+// The message of a ConversionError for a text that is no decimal number, as the platform words
+// it ("'abc' is not a valid floating point value"), and the text such a message names (nothing
+// for any other message).
+QString notAFloatMessage(const QString &text);
+std::optional<QString> notAFloatText(const QString &message);
 
 class RegistryError : public Exception
 {

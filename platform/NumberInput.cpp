@@ -78,6 +78,40 @@ Refusal numberRefusal(const QString &text, const NumberRule &rule)
     return Refusal::None;
 }
 
+// The stretch of `before` that an edit replaced, and how long the text put in its place is.
+struct Stretch
+{
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+};
+
+// The stretch between the longest common start and end of the two texts.
+Stretch differingStretch(const QString &before, const QString &after)
+{
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < after.size() - start
+        && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return { start, before.size() - start - end, after.size() - start - end };
+}
+
+// The stretch from where the edit started to where it left the caret; nothing when the texts
+// before and around it do not stay as they were.
+std::optional<Stretch> stretchAt(const QString &before, const QString &after, const EditPlace &place)
+{
+    const qsizetype kept = after.size() - place.caretAfter; // the text after the caret
+    if (place.start < 0 || place.start > place.caretAfter || kept < 0 || place.start + kept > before.size())
+        return std::nullopt;
+    if (QStringView(before).left(place.start) != QStringView(after).left(place.start)
+        || QStringView(before).right(kept) != QStringView(after).right(kept))
+        return std::nullopt;
+    return Stretch { place.start, before.size() - place.start - kept, place.caretAfter - place.start };
+}
+
 } // namespace
 
 QChar decimalSeparator(const QLocale &locale)
@@ -118,18 +152,15 @@ Accepted acceptText(
     return { result };
 }
 
-Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule)
+Accepted acceptEdit(
+    const QString &before, const QString &after, const NumberRule &rule, std::optional<EditPlace> place)
 {
-    // The replaced stretch lies between the longest common start and end of the two texts.
-    qsizetype start = 0;
-    while (start < before.size() && start < after.size() && before[start] == after[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < before.size() - start && end < after.size() - start
-        && before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-    const QString removed = before.mid(start, before.size() - start - end);
-    QString inserted = after.mid(start, after.size() - start - end);
+    const Stretch stretch
+        = (place ? stretchAt(before, after, *place) : std::nullopt).value_or(differingStretch(before, after));
+    const QString removed = before.mid(stretch.start, stretch.removed);
+    QString inserted = after.mid(stretch.start, stretch.inserted);
+    const QString head = after.left(stretch.start);
+    const QString tail = after.mid(stretch.start + stretch.inserted);
 
     Accepted edit { after };
     if (inserted.size() == 1) {
@@ -138,7 +169,7 @@ Accepted acceptEdit(const QString &before, const QString &after, const NumberRul
             return key;
         if (key.text == QString(Backspace))
             return refused(Refusal::Character);
-        edit.text = after.left(start) + key.text + after.right(end);
+        edit.text = head + key.text + tail;
     } else if (!inserted.isEmpty()) {
         // The locale's own grouped form; written with the field's separator as typed text is.
         if (const std::optional<QString> plain = ungroupedNumber(inserted, rule.locale))
@@ -146,7 +177,7 @@ Accepted acceptEdit(const QString &before, const QString &after, const NumberRul
         const Accepted text = acceptText(inserted, before, removed, rule.separator, rule.kind);
         if (!text)
             return text;
-        edit.text = after.left(start) + text.text + after.right(end);
+        edit.text = head + text.text + tail;
     }
     if (const Refusal refusal = numberRefusal(edit.text, rule); refusal != Refusal::None)
         return refused(refusal);

@@ -4,13 +4,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // What a numeric field lets in, as a person types or pastes a number: the digits 0 to 9 and one
 // decimal separator. Either of "." and "," is taken as the field's separator when that is the
 // other one, so "0.1" and "0,1" both give a tenth whichever the locale; with a separator that is
 // neither, both are refused. Anything else is refused: letters, blanks, "+", other scripts' digits.
 // A pasted number written with the locale's digit grouping is read as grouped ("1,500" pasted in
-// English is 1500, where typed key by key it is 1.500). Every refusal says why, so that the field
-// can tell the person.
+// English is 1500, where typed key by key it is 1.500), also over a selection that shares digits
+// with it. Every refusal says why, so that the field can tell the person.
 namespace platform {
 
 // Real: digits and the separator. RealSigned: also a minus sign, once, anywhere. Scientific: also
@@ -74,13 +76,26 @@ Accepted acceptKey(QChar key, const QString &text, const QString &selected, QCha
 Accepted acceptText(
     const QString &inserted, const QString &text, const QString &selected, QChar separator, NumberKind kind);
 
-// An edit that turned `before` into `after` by replacing one stretch (typing, deleting, pasting,
-// dropping): `after` with the inserted characters as they go in, or why it is refused. One
-// inserted character is a typed key (acceptKey); more are pasted text, taken without its groups
-// when it is a number grouped as the rule's locale writes it, otherwise as typed (acceptText).
-// Whatever the edit, the number it leaves must fit the rule's decimal places and bounds and a
-// double; a text that is no number yet ("", "-", "1E") passes, and so does a positive number
-// below a positive minimum (more digits may still make it fit).
-Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule);
+// Where a person's edit went in: the position it started at (the start of the selection it
+// replaced, or the caret) and where it left the caret (after what it put in).
+struct EditPlace
+{
+    qsizetype start = 0;
+    qsizetype caretAfter = 0;
+};
+
+// An edit that turned `before` into `after` by putting new characters in place of one stretch
+// (typing, deleting, pasting, dropping): `after` with the inserted characters as they go in, or
+// why it is refused. With `place` the inserted characters are those from place.start to the caret
+// after the edit, so a paste over a selection is seen whole ("1,500" over "1.5", where only ",500"
+// differs); without it, or when the two texts do not agree with `place`, they are the stretch
+// between the longest common start and end of the two texts. One inserted character is a typed
+// key (acceptKey); more are pasted text, taken without its groups when it is a number grouped as
+// the rule's locale writes it, otherwise as typed (acceptText). Whatever the edit, the number it
+// leaves must fit the rule's decimal places and bounds and a double; a text that is no number
+// yet ("", "-", "1E") passes, and so does a positive number below a positive minimum (more digits
+// may still make it fit).
+Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule,
+    std::optional<EditPlace> place = std::nullopt);
 
 } // namespace platform

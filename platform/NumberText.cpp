@@ -288,6 +288,14 @@ QString formatFloat(const QString &mask, double value, const QLocale &locale)
     return formatSection(positive, magnitude, locale);
 }
 
+QString formatNonZero(const QString &mask, double value, const QLocale &locale)
+{
+    if (std::isfinite(value) && value != 0.0 && !mask.isEmpty()
+        && roundsToZero(parseSection(splitSections(mask)[0]), std::fabs(value)))
+        return formatFloat(QStringLiteral("0.00E-00"), value, locale);
+    return formatFloat(mask, value, locale);
+}
+
 QString formatGeneral(double value, const QLocale &locale)
 {
     if (!std::isfinite(value))
@@ -519,7 +527,7 @@ double stringToFloat(const QString &text, const QLocale &locale)
 {
     double value = 0;
     if (!tryStringToFloat(text, value, locale))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConversionError(notAFloatMessage(text));
     return value;
 }
 

@@ -17,6 +17,11 @@ namespace platform {
 // same double, so 2.675 shows as 2.68 with two places and 0.1 never as 0.10000000000000001.
 QString formatFloat(const QString &mask, double value, const QLocale &locale = QLocale());
 
+// formatFloat, except that a value other than 0 which the mask rounds to 0 is written with three
+// significant digits in scientific notation ("6,28E-05"), so that a tiny number neither vanishes
+// nor reads as 0.
+QString formatNonZero(const QString &mask, double value, const QLocale &locale = QLocale());
+
 // Shortest text with up to 15 significant digits: fixed notation while the value is at least
 // 1E-5 and has at most 15 integer digits, otherwise scientific ("1,5E-7", "1E20").
 // NaN and infinities give "NAN", "INF" and "-INF". The digits are rounded to nearest, except

@@ -117,7 +117,7 @@ void CalculatorPopup::press(const QString &key)
         m_pending.clear();
         m_startNew = true;
     } else if (key == QLatin1String("OK")) {
-        // A display already computed ("=") is offered as it stands, "INF" too.
+        // A display already computed ("=") is offered as it stands; an empty one as no number.
         if (!m_pending.isEmpty())
             applyPending();
         m_pending.clear();
@@ -176,14 +176,15 @@ void CalculatorPopup::applyPending()
     else if (m_pending == QLatin1String("*"))
         value = m_accumulator * operand;
     else if (m_pending == QLatin1String("/"))
-        value = m_accumulator / operand; // x / 0 shows "INF" or "NAN"
+        value = m_accumulator / operand; // x / 0 leaves the display empty
     m_accumulator = std::isfinite(value) ? value : 0;
     showNumber(value);
 }
 
 void CalculatorPopup::showNumber(double value)
 {
-    m_display->setText(formatGeneral(value));
+    // A result that is no number, or beyond every number, is not shown.
+    m_display->setText(std::isfinite(value) ? formatGeneral(value) : QString());
 }
 
 } // namespace platform

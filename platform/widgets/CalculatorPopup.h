@@ -7,8 +7,9 @@ class QLineEdit;
 namespace platform {
 
 // The pop-up calculator of a numeric field: digits, the decimal separator, + - * /, sign,
-// clear, "=" and OK. OK (or Enter) offers the result through accepted(), NaN when the display
-// shows no number (after a division by zero); Esc closes it.
+// clear, "=" and OK. A result that is no finite number (a division by zero) leaves the display
+// empty. OK (or Enter) offers the result through accepted(), NaN when the display shows no
+// number; Esc closes it.
 class CalculatorPopup : public QFrame
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace platform {
 
 NumberValidator::NumberValidator(QLineEdit *edit, std::function<NumberRule()> rule, QWidget *field)
@@ -17,28 +19,36 @@ NumberValidator::NumberValidator(QLineEdit *edit, std::function<NumberRule()> ru
     connect(edit, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     // An undo may bring back a text that would be refused as an edit; the field then holds it.
     connect(edit, &QLineEdit::textChanged, this, [this] { m_held = m_edit->text(); });
+    // An edit runs its validation before it signals its new text and caret: the place noted last
+    // is the one the edit started at.
+    connect(edit, &QLineEdit::selectionChanged, this, &NumberValidator::noteEditStart);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &NumberValidator::noteEditStart);
+    noteEditStart();
 }
 
-QValidator::State NumberValidator::validate(QString &input, int &) const
+QValidator::State NumberValidator::validate(QString &input, int &pos) const
 {
-    if (!check(input))
+    if (!check(input, pos))
         return Invalid;
     hold(input);
     return Acceptable;
 }
 
-bool NumberValidator::check(QString &input) const
+bool NumberValidator::check(QString &input, int &pos) const
 {
     // setText() clears the modified flag before the new text is validated; an edit by a person
     // is on the undo stack already and so leaves the field modified.
     if (!m_edit->isModified())
         return true;
     const NumberRule rule = m_rule();
-    const Accepted accepted = acceptEdit(m_held, input, rule);
+    const Accepted accepted = acceptEdit(m_held, input, rule, EditPlace { m_editStart, pos });
     if (!accepted) {
         InputRefusals::instance().report(m_field, { accepted.refusal, rule, accepted.character });
         return false;
     }
+    // Only the inserted characters before the caret may have become fewer (a pasted number's
+    // groups); what follows the caret is as it was.
+    pos = std::max(0, pos - int(input.size() - accepted.text.size()));
     input = accepted.text;
     return true;
 }
@@ -46,6 +56,11 @@ bool NumberValidator::check(QString &input) const
 void NumberValidator::hold(const QString &text) const
 {
     m_held = text;
+}
+
+void NumberValidator::noteEditStart()
+{
+    m_editStart = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
 }
 
 void NumberValidator::report(Refusal reason) const

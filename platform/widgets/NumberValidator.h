@@ -12,7 +12,8 @@ namespace platform {
 
 // Keeps a line edit to what a number field lets in (see acceptEdit): every edit a person makes
 // (typing, the keypad, paste by key, menu or middle click, drop, the input method) is checked
-// against the text the field held before it, and the other decimal separator becomes the field's.
+// against the text the field held before it and the place it went in (from the selection or
+// caret it started at), and the other decimal separator becomes the field's.
 // A refused edit leaves the text as it was, beeps and is reported to InputRefusals with the field
 // and the reason. Writes from code (setText) pass unchanged: only a person's edits leave the line
 // edit modified while it validates them.
@@ -29,10 +30,15 @@ public:
     State validate(QString &input, int &pos) const override;
 
     // For a field with a validation of its own after this one (a spin box): whether the edit
-    // that makes `input` of the field's text may stand; `input` gets the field's separator.
-    // hold() then records the text the field took.
-    bool check(QString &input) const;
+    // that makes `input` of the field's text, leaving the caret at `pos`, may stand; `input` gets
+    // the field's separator and loses a pasted number's groups, `pos` moves with it. hold() then
+    // records the text the field took.
+    bool check(QString &input, int &pos) const;
     void hold(const QString &text) const;
+
+    // Takes the edit's selection or caret as the place the next edit starts at. The edit's own
+    // signals do this; a field that moves them with the signals blocked (a spin box) calls it.
+    void noteEditStart();
 
     // Reports a refusal of the field that this rule did not see (a spin box's own).
     void report(Refusal reason) const;
@@ -44,6 +50,8 @@ private:
     // The text the field holds, the one an edit starts from: every text the field takes is
     // validated first (a spin box writes its own text with the edit's signals blocked).
     mutable QString m_held;
+    // Where the next edit starts: the start of the selection, or the caret.
+    qsizetype m_editStart = 0;
 };
 
 } // namespace platform

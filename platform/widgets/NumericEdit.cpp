@@ -11,10 +11,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 
@@ -43,6 +45,9 @@ bool passingFocus(Qt::FocusReason reason)
 {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
+
+// The blank a line edit keeps on either side of its text.
+constexpr int TextMargin = 2;
 
 QString editMask(int decimalPlaces)
 {
@@ -82,14 +87,7 @@ void NumericEdit::setValue(double value)
 bool NumericEdit::holdsValue() const
 {
     double parsed = 0;
-    if (m_editText.isEmpty() || tryStringToFloat(m_editText, parsed))
-        return true;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    for (const double notFinite : { std::numeric_limits<double>::quiet_NaN(), inf, -inf }) {
-        if (m_editText == formatGeneral(notFinite))
-            return true;
-    }
-    return false;
+    return m_editText.isEmpty() || tryStringToFloat(m_editText, parsed);
 }
 
 void NumericEdit::setNumberKind(NumberKind kind)
@@ -157,13 +155,13 @@ QString NumericEdit::displayText() const
 {
     double parsed = 0;
     if (!tryStringToFloat(m_editText, parsed))
-        return m_editText; // empty, "NAN", "INF" or what was typed
+        return m_editText; // empty or what was typed
     const double shown = clamped(parsed);
     if (m_zeroEmpty && shown == 0)
         return QString();
     if (m_displayFormat.isEmpty())
         return m_editText;
-    return formatFloat(m_displayFormat, shown);
+    return formatNonZero(m_displayFormat, shown);
 }
 
 void NumericEdit::setShowButton(bool on)
@@ -243,6 +241,9 @@ void NumericEdit::focusInEvent(QFocusEvent *event)
     const bool enter = !m_focused; // not when the focus only comes back from a pop-up or window
     m_focused = true;
     showCurrentText();
+    // Keys go after the number, unless a click or Tab places the caret.
+    if (enter)
+        end(false);
     QLineEdit::focusInEvent(event);
     if (enter)
         Q_EMIT entered();
@@ -267,6 +268,33 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     showCurrentText();
     QLineEdit::focusOutEvent(event);
     Q_EMIT exited();
+}
+
+bool NumericEdit::event(QEvent *event)
+{
+    // A number wider than the field shows whole in its tool tip, before the field's own tip.
+    if (event->type() == QEvent::ToolTip && !textFits()) {
+        QString tip = QLineEdit::text();
+        if (!toolTip().isEmpty())
+            tip += QLatin1Char('\n') + toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+bool NumericEdit::textFits() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect area
+        = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // The calculator button takes the right end of the field.
+    for (const QWidget *button : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible())
+            area.setRight(std::min(area.right(), button->geometry().left() - 1));
+    }
+    return fontMetrics().horizontalAdvance(QLineEdit::text()) <= area.width() - 2 * TextMargin;
 }
 
 void NumericEdit::dropEvent(QDropEvent *event)
@@ -310,6 +338,9 @@ void NumericEdit::writeEditText(const QString &text, Write kind)
 void NumericEdit::showCurrentText()
 {
     showText(m_focused ? m_editText : displayText());
+    // A number wider than the field shows its first digits, not its last.
+    if (!m_focused)
+        setCursorPosition(0);
 }
 
 void NumericEdit::showText(const QString &shown)
@@ -325,21 +356,18 @@ void NumericEdit::showText(const QString &shown)
 
 QString NumericEdit::textForValue(double value) const
 {
-    value = clamped(value);
+    // What is no number, or beyond every number, is not shown: the field stays empty.
     if (!std::isfinite(value))
-        return formatGeneral(value); // "NAN", "INF", "-INF"
-    const QString text = formatFloat(editMask(m_decimalPlaces), value);
-    if (m_zeroEmpty) {
-        double rounded = 0;
-        if (tryStringToFloat(text, rounded) && rounded == 0)
-            return QString();
-    }
-    return text;
+        return QString();
+    value = clamped(value);
+    if (m_zeroEmpty && value == 0)
+        return QString();
+    return formatNonZero(editMask(m_decimalPlaces), value);
 }
 
 double NumericEdit::clamped(double value) const
 {
-    if (!hasRange() || std::isnan(value))
+    if (!hasRange())
         return value;
     const double low = std::min(m_minValue, m_maxValue);
     const double high = std::max(m_minValue, m_maxValue);

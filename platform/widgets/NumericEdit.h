@@ -14,10 +14,13 @@ class NumberValidator;
 // The program's numeric field. It holds a double whose text has at most `decimalPlaces`
 // decimals; while it has the focus it shows that edit text, otherwise the value formatted with
 // the display mask (",0.###"). The value is the number the edit text shows: a value written
-// from code is rounded to the decimal places (and read back so), clamped to [minValue, maxValue]
-// when the two differ (an infinity included), and shown as "NAN", "INF" or "-INF" when it is
-// not a finite number; such a text, an empty one and any other text that is not a number read
-// as 0. With zeroEmpty a value of 0 is shown as an empty field.
+// from code is rounded to the decimal places (and read back so) and clamped to [minValue,
+// maxValue] when the two differ. A value other than 0 that would round to 0, at the decimal
+// places or in the display mask, is shown with three significant digits in scientific notation
+// ("6,28E-05") and read back so. A value that is not a finite number leaves the field empty.
+// An empty text and any other text that is not a number read as 0. With zeroEmpty a value of 0
+// is shown as an empty field. A number wider than the field shows its start while the field does
+// not have the focus, and shows whole in the field's tool tip.
 //
 // A person's edits (typing, the keypad, paste, drop) take a number only (see NumberValidator),
 // with the decimal separator of QLocale() at the time of the edit, within the bounds and within
@@ -49,8 +52,7 @@ public:
 
     double value() const;
     void setValue(double value);
-    // False while the edit text is something other than empty, a number or the text written
-    // for a value that is not finite ("NAN", "INF", "-INF"); value() then reads 0.
+    // False while the edit text is something other than empty or a number; value() then reads 0.
     bool holdsValue() const;
 
     // What a person may type: decimal numbers (the default), signed ones or scientific notation.
@@ -103,6 +105,7 @@ Q_SIGNALS:
     void exited();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -117,6 +120,8 @@ private:
     void showCurrentText();
     void showText(const QString &shown);
     QString textForValue(double value) const;
+    // Whether the text on screen fits between the field's margins.
+    bool textFits() const;
     double clamped(double value) const;
     bool hasRange() const { return m_minValue != m_maxValue; }
 

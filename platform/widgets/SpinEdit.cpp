@@ -6,7 +6,10 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -26,7 +29,11 @@ SpinEdit::SpinEdit(QWidget *parent)
     setDecimals(0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     applyBounds();
-    connect(this, &QDoubleSpinBox::textChanged, this, [this] { Q_EMIT changed(); });
+    // The spin box writes its text and places the caret with the edit's signals blocked.
+    connect(this, &QDoubleSpinBox::textChanged, this, [this] {
+        m_rule->noteEditStart();
+        Q_EMIT changed();
+    });
 }
 
 void SpinEdit::setMinValue(double value)
@@ -46,6 +53,29 @@ void SpinEdit::setBounds(double minValue, double maxValue)
     m_minValue = minValue;
     m_maxValue = maxValue;
     applyBounds();
+}
+
+void SpinEdit::setValue(double value)
+{
+    if (std::isfinite(value)) {
+        // An empty field that gets back the value it held changes its text, not its value: the
+        // spin box does not tell of that.
+        const bool emptied = lineEdit()->text().isEmpty();
+        const double held = this->value();
+        QDoubleSpinBox::setValue(value);
+        if (emptied && this->value() == held)
+            Q_EMIT changed();
+        return;
+    }
+    // No number to show, neither a bound nor the value held before; one change, the emptying.
+    {
+        const QSignalBlocker quiet(this);
+        QDoubleSpinBox::setValue(std::clamp(0.0, minimum(), maximum()));
+    }
+    if (!lineEdit()->text().isEmpty()) {
+        lineEdit()->clear();
+        Q_EMIT changed();
+    }
 }
 
 NumberRule SpinEdit::rule() const
@@ -108,11 +138,13 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
     QString checked = input;
-    if (!m_rule->check(checked))
+    int checkedPos = pos;
+    if (!m_rule->check(checked, checkedPos))
         return QValidator::Invalid;
-    const QValidator::State state = QDoubleSpinBox::validate(checked, pos);
+    const QValidator::State state = QDoubleSpinBox::validate(checked, checkedPos);
     if (state != QValidator::Invalid) {
         input = checked;
+        pos = checkedPos;
         m_rule->hold(input);
     } else if (lineEdit()->isModified()) {
         m_rule->report(Refusal::Character);

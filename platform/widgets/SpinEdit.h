@@ -11,7 +11,9 @@ class NumberValidator;
 // Spin field for counts (teeth, passes, holes, decimal places). The value is a double shown
 // with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping while the
 // field does not have the focus. A value written from code outside [minValue, maxValue] becomes
-// the nearer bound; equal bounds mean no bounds. changed() is the field's change event: emitted
+// the nearer bound, and one that is no finite number leaves the field empty, holding the value
+// nearest 0 that the bounds allow; equal bounds mean no bounds. changed() is the field's change
+// event: emitted
 // whenever the shown text changes, by typing, by the arrows and by setValue() from code. A person
 // types digits only, the decimal separator while there are decimals (either of "." and "," becomes
 // the locale's), a minus sign while the range reaches below 0, and no number beyond the bounds;
@@ -31,6 +33,9 @@ public:
     void setMinValue(double value);
     void setMaxValue(double value);
     void setBounds(double minValue, double maxValue);
+
+    // A value written from code (see above).
+    void setValue(double value);
 
     // What the field takes as a person types or pastes.
     NumberRule rule() const;

@@ -2,6 +2,7 @@
 // field, the result buttons with their formulas and marks, and the hints.
 #include "tables/bar_masses/HmotnostiMaterialuL.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
 #include "frame/Obrazky.h"
@@ -207,14 +208,15 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
         (HmotnostiMat.*Vzorce[Druh].Delka)();
     else
         (HmotnostiMat.*VzorecRozmeru(Vysledek))();
+    // A result beyond a double is reported, and is not written.
     platform::NumericEdit *vysledek = Pole(Vysledek);
-    varianty::NastavitHodnotu(vysledek, HmotnostiMat.*PoleModelu(Vysledek));
+    varianty::NastavitHodnotu(vysledek, modely::Konecne(HmotnostiMat.*PoleModelu(Vysledek)));
     if (Vysledek == V::Hmotnost) {
         // The mass of one metre; the model keeps that length.
         HmotnostiMat.Delka = 1000;
         (HmotnostiMat.*Vzorce[Druh].Hmotnost)();
-        lblHmHmotnost1m->setText(
-            platform::formatFixed(HmotnostiMat.Hmotnost, convar::DesetinnychMist, convar::FormatCisel));
+        lblHmHmotnost1m->setText(platform::formatFixed(
+            modely::Konecne(HmotnostiMat.Hmotnost), convar::DesetinnychMist, convar::FormatCisel));
     }
     if (!(vysledek->value() > 0))
         return;

@@ -1,6 +1,7 @@
 // The handlers of the coordinates sheet: opening, the two conversions and the change of a field.
 #include "tables/coordinates/SouradniceL.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/Nastaveni.h"
 #include "frame/Varianty.h"
 #include "frame/Znaceni.h"
@@ -48,7 +49,8 @@ void TListSouradnice::bbtnSoKartezskeClick()
     model.VzdalenostX = jvceSoVzdalenostX->value();
     model.VzdalenostY = jvceSoVzdalenostY->value();
     model.VyslednePolarniSouradnice();
-    ZapsatVysledky(jvceSoPruvodic, model.Pruvodic, jvceSoAmplituda, model.Amplituda);
+    // A radius beyond a double is reported, and nothing is written.
+    ZapsatVysledky(jvceSoPruvodic, modely::Konecne(model.Pruvodic), jvceSoAmplituda, model.Amplituda);
 }
 
 void TListSouradnice::bbtnSoPolarniClick()

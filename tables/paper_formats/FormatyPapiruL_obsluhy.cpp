@@ -2,6 +2,7 @@
 // the three result buttons.
 #include "tables/paper_formats/FormatyPapiruL.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
@@ -52,8 +53,7 @@ void TListFormatyPapiru::lvFormatyPapiruSelectItem(platform::ListItem *Item, boo
             const double hodnota = convar::FormatCisel.toDouble(text, &cislo);
             if (!cislo) {
                 Hlaseni.Dialog(tdChyba,
-                    JazykXML.Obecne("rsCHPREVOD") + QStringLiteral(".\r(")
-                        + QStringLiteral("'%1' is not a valid floating point value").arg(text)
+                    JazykXML.Obecne("rsCHPREVOD") + QStringLiteral(".\r(") + modely::TextNeniCislo(text)
                         + QStringLiteral(".)"),
                     convar::NadpisChyby(), 0);
                 break;
@@ -114,7 +114,7 @@ void TListFormatyPapiru::bbFpGramazClick()
     if (!ZacitVypocet(vstupy))
         return;
     FormatyPapiru.VyslednaGramaz();
-    varianty::NastavitHodnotu(jvceFpGramaz, FormatyPapiru.Gramaz);
+    varianty::NastavitHodnotu(jvceFpGramaz, modely::Konecne(FormatyPapiru.Gramaz));
     if (jvceFpGramaz->value() > 0)
         OznacitVysledek(vstupy, jvceFpGramaz);
 }
@@ -125,7 +125,7 @@ void TListFormatyPapiru::bbFpHmotnostClick()
     if (!ZacitVypocet(vstupy))
         return;
     FormatyPapiru.VyslednaHmotnost();
-    varianty::NastavitHodnotu(jvceFpHmotnost, FormatyPapiru.Hmotnost);
+    varianty::NastavitHodnotu(jvceFpHmotnost, modely::Konecne(FormatyPapiru.Hmotnost));
     if (jvceFpHmotnost->value() > 0)
         OznacitVysledek(vstupy, jvceFpHmotnost);
 }
@@ -138,7 +138,7 @@ void TListFormatyPapiru::bbFpPocetListuClick()
     FormatyPapiru.VyslednyPocetListu();
     // A count the field cannot hold (below one sheet or beyond its maximum) is not written, not
     // even at the field's bound: "≈" and its balloon give the count, and there is no result.
-    const double pocet = FormatyPapiru.PocetListu;
+    const double pocet = modely::Konecne(FormatyPapiru.PocetListu);
     const bool vejdeSe = pocet >= jvseFpPocetListu->minValue() && pocet <= jvseFpPocetListu->maxValue();
     if (vejdeSe)
         varianty::NastavitHodnotu(jvseFpPocetListu, pocet);

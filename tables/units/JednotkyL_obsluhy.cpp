@@ -120,7 +120,11 @@ void TListJednotky::cbxJeJednotkaVystupChange()
     const platform::ListItem *radek = lvJednotky->item(vystup);
     jvceJeVystup->setText(radek->subItem(1));
     lblJeZnackaVystup->setText(radek->subItem(0));
-    jvceJeVystupZaokr->setValue(platform::stringToFloat(jvceJeVystup->text(), convar::FormatCisel));
+    // A value beyond a double is listed as nothing, and shows as nothing here.
+    if (radek->subItem(1).isEmpty())
+        jvceJeVystupZaokr->clear();
+    else
+        jvceJeVystupZaokr->setValue(platform::stringToFloat(jvceJeVystup->text(), convar::FormatCisel));
     lblJeZnackaVystupZaokr->setText(lblJeZnackaVystup->text());
     if (jvceJeVystup->text().isEmpty() || !convar::PouzivatBarvy)
         return;

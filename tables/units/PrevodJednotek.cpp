@@ -2,10 +2,22 @@
 
 #include "platform/NumberText.h"
 
+#include <cmath>
+
 namespace PrevodJednotek {
 
 TPrevodyJednotek PrevodyJednotek;
 QStringList VelikostiJednotek;
+
+namespace {
+
+// A listed value; one beyond a double lists as nothing.
+QString TextHodnoty(double Hodnota, const QLocale &Format)
+{
+    return std::isfinite(Hodnota) ? platform::formatGeneral(Hodnota, Format) : QString();
+}
+
+} // namespace
 
 // Each scale: the value on the nine scales in TJednotkaStupen order.
 
@@ -272,11 +284,11 @@ QString TPrevodyJednotek::Hodnota(bool JeTeplota, double x, int Vybrany, int Rad
         // A row beyond the nine scales is no scale: the formulas give 0 for it.
         const auto vystup
             = static_cast<TJednotkaStupen>(Radek >= 0 && Radek <= jsGasMark ? Radek : jsGasMark + 1);
-        return platform::formatGeneral(Teplota(static_cast<TJednotkaStupen>(Vybrany), x, vystup), Format);
+        return TextHodnoty(Teplota(static_cast<TJednotkaStupen>(Vybrany), x, vystup), Format);
     }
     const double radek = platform::stringToFloat(Velikosti.value(Radek), Format);
     const double vybrany = platform::stringToFloat(Velikosti.value(Vybrany), Format);
-    return platform::formatGeneral((x * (1 / radek)) / (1 / vybrany), Format);
+    return TextHodnoty((x * (1 / radek)) / (1 / vybrany), Format);
 }
 
 } // namespace PrevodJednotek

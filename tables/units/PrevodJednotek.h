@@ -59,8 +59,8 @@ public:
     // The listed value of row Radek for the value Hodnota in the unit of row Vybrany: for
     // temperatures the formula of the selected scale ("?" when Vybrany is no scale), otherwise
     // (Hodnota × (1 / size of Radek)) / (1 / size of Vybrany) with the sizes of Velikosti; both
-    // in general format, 15 significant digits, in the number format Format. A size that is not
-    // a number raises platform::ConversionError.
+    // in general format, 15 significant digits, in the number format Format; empty for a value
+    // beyond a double. A size that is not a number raises platform::ConversionError.
     QString Hodnota(bool JeTeplota, double Hodnota, int Vybrany, int Radek, const QStringList &Velikosti,
         const QLocale &Format) const;
 };

@@ -108,11 +108,15 @@ private Q_SLOTS:
 
     void otherMessagesStandAsTheyAre()
     {
-        QCOMPARE(modely::TextChyby(QStringLiteral("'x' is not a valid floating point value")),
+        QCOMPARE(modely::TextChyby(QStringLiteral("'x' is not a valid integer value")),
+            QStringLiteral("'x' is not a valid integer value"));
+        // A text that is no number, where the file has no words for it.
+        QCOMPARE(modely::TextChyby(platform::notAFloatMessage(QStringLiteral("x"))),
             QStringLiteral("'x' is not a valid floating point value"));
     }
 
-    // The program's language file has the three texts.
+    // The program's language file has the texts, the one of a text that is no number with the
+    // text in it (also an empty one, or one with quotes of its own).
     void theLanguageFileHasTheTexts()
     {
         platform::XmlDocument soubor;
@@ -120,11 +124,28 @@ private Q_SLOTS:
         JazykXML.setDokument(&soubor);
         const QStringList texty = { modely::TextChyby(platform::DivisionByZeroMessage.toString()),
             modely::TextChyby(platform::OverflowMessage.toString()),
-            modely::TextChyby(platform::InvalidOperationMessage.toString()) };
+            modely::TextChyby(platform::InvalidOperationMessage.toString()),
+            modely::TextChyby(platform::notAFloatMessage(QStringLiteral("abc"))),
+            modely::TextChyby(platform::notAFloatMessage(QString())),
+            modely::TextChyby(platform::notAFloatMessage(QStringLiteral("1'5"))) };
         JazykXML.setDokument(&m_jazyk);
         QCOMPARE(texty,
             QStringList({ "Dělení nulou", "Přetečení čísla s plovoucí čárkou",
-                "Neplatná operace s čísly s plovoucí čárkou" }));
+                "Neplatná operace s čísly s plovoucí čárkou", "„abc“ není platné číslo",
+                "„“ není platné číslo", "„1'5“ není platné číslo" }));
+    }
+
+    // A page that writes only finite numbers: what is none raises the error its box reports.
+    void finiteResultsOnly()
+    {
+        QCOMPARE(modely::Konecne(-2.5), -2.5);
+        QCOMPARE(modely::Konecne(0.0), 0.0);
+        QVERIFY_THROWS_EXCEPTION(
+            platform::OverflowError, modely::Konecne(std::numeric_limits<double>::infinity()));
+        QVERIFY_THROWS_EXCEPTION(
+            platform::OverflowError, modely::Konecne(-std::numeric_limits<double>::infinity()));
+        QVERIFY_THROWS_EXCEPTION(
+            platform::InvalidOperationError, modely::Konecne(std::numeric_limits<double>::quiet_NaN()));
     }
 
     // Plain IEEE doubles: a value that is no real number is written as it comes out, silently.

@@ -125,6 +125,33 @@ private Q_SLOTS:
         QCOMPARE(FormKonverze->lblVyslednaJ->text(), jednotka);
     }
 
+    // A result beyond a double (1E306 m in a millimetre field): the application's handler shows
+    // the overflow box in Czech, the dialog stays open without a result, and OK then leaves the
+    // caller's value.
+    void vysledekZaDouble()
+    {
+        QStringList boxy;
+        QString vysledna;
+        testsupport::modals().expectDialog([&boxy, &vysledna](QDialog &d) {
+            auto &f = static_cast<TFormKonverze &>(d);
+            if (!testsupport::showFocused(f, f.cbxJednotka))
+                return int(QDialog::Rejected);
+            f.cbxJednotka->setItemIndex(6);
+            Q_EMIT f.cbxJednotka->activated(6);
+            f.jvceVstupni->setFocus();
+            f.jvceVstupni->selectAll();
+            boxy = pripravek::Spustit(
+                [&f] { QTest::keyClicks(f.jvceVstupni, QLatin1Char('1') + QString(306, QLatin1Char('0'))); });
+            vysledna = f.jvceVysledna->text();
+            f.btnOK->click();
+            return f.result();
+        });
+        FormKonverze->JednotkaKonverze = jkDelka;
+        PRESNE(FormKonverze->PrevodJednotky(7.5, QStringLiteral("mm"), 3), 7.5);
+        QCOMPARE(boxy, QStringList { QStringLiteral("Přetečení čísla s plovoucí čárkou") });
+        QVERIFY(vysledna.isEmpty());
+    }
+
     void storno()
     {
         testsupport::modals().expectDialog(Odpoved({ 9, QStringLiteral("3"), false }));

@@ -149,6 +149,46 @@ private Q_SLOTS:
         QTEST(accepted.refusal, "refusal");
     }
 
+    // An edit whose place is known: what went in from where it started to the caret is judged
+    // whole, also where its first or last characters equal those it replaced. A place the texts
+    // do not agree with (a deletion) leaves the judging to the texts alone.
+    void editInPlace_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<qsizetype>("start");
+        QTest::addColumn<qsizetype>("caretAfter");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Refusal>("refusal");
+        const Refusal ok = Refusal::None;
+        // clang-format off
+        QTest::newRow("english: 1,500 over 1.5") << point << "1.5" << "1,500" << qsizetype(0) << qsizetype(5) << "1500" << ok;
+        QTest::newRow("english: 1,000 over 10") << point << "10" << "1,000" << qsizetype(0) << qsizetype(5) << "1000" << ok;
+        QTest::newRow("english: 1,000 before 10") << point << "10" << "1,00010" << qsizetype(0) << qsizetype(5) << "100010" << ok;
+        QTest::newRow("english: 1,500.5 after 2.5") << point << "2.5" << "2.51,500.5" << qsizetype(3) << qsizetype(10) << "" << Refusal::Repeated;
+        QTest::newRow("czech: 1 000 over 10") << comma << "10" << "1 000" << qsizetype(0) << qsizetype(5) << "1000" << ok;
+        QTest::newRow("czech: 1 000,5 over 10,5") << comma << "10,5" << "1 000,5" << qsizetype(0) << qsizetype(7) << "1000,5" << ok;
+        QTest::newRow("typed key over a selection it begins") << comma << "10" << "1" << qsizetype(0) << qsizetype(1) << "1" << ok;
+        QTest::newRow("typed separator over a digit") << comma << "1,5" << "1,." << qsizetype(2) << qsizetype(3) << "" << Refusal::Repeated;
+        QTest::newRow("backspace: place before the deleted digit") << comma << "123" << "12" << qsizetype(3) << qsizetype(2) << "12" << ok;
+        QTest::newRow("place beyond the texts") << point << "10" << "1,000" << qsizetype(7) << qsizetype(9) << "1.000" << ok;
+        // clang-format on
+    }
+
+    void editInPlace()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(qsizetype, start);
+        QFETCH(qsizetype, caretAfter);
+        const Accepted accepted
+            = acceptEdit(before, after, rule(separator, NumberKind::Real), EditPlace { start, caretAfter });
+        QTEST(accepted.text, "result");
+        QTEST(accepted.refusal, "refusal");
+    }
+
     // Whatever the edit, the number it leaves fits the field's places, bounds and a double.
     void numberFits_data()
     {

@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace platform;
 
 class tst_Controls : public QObject
@@ -140,6 +143,11 @@ private Q_SLOTS:
         QTest::newRow("inside") << 1.0 << 10.0 << 4.0 << 4.0;
         QTest::newRow("equal bounds: none") << 0.0 << 0.0 << -250.0 << -250.0;
         QTest::newRow("32-bit count") << 0.0 << 2147483647.0 << 2147483647.0 << 2147483647.0;
+        // What is no number empties the field; it holds the value nearest 0 it may, no bound.
+        QTest::newRow("NaN") << 0.0 << 10.0 << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("infinity") << 1.0 << 10.0 << std::numeric_limits<double>::infinity() << 1.0;
+        QTest::newRow("minus infinity, no bounds")
+            << 0.0 << 0.0 << -std::numeric_limits<double>::infinity() << 0.0;
     }
 
     void spinEditBoundsAndChange()
@@ -155,6 +163,13 @@ private Q_SLOTS:
         spin.setValue(written);
         QCOMPARE(spin.value(), value);
         QCOMPARE(changed.size(), value == 5 ? 0 : 1);
+        const bool finite = std::isfinite(written);
+        QCOMPARE(spin.text(), finite ? QString::number(qint64(value)) : QString());
+        // Writing the value it holds shows it (again).
+        changed.clear();
+        spin.setValue(value);
+        QCOMPARE(spin.text(), QString::number(qint64(value)));
+        QCOMPARE(changed.size(), finite ? 0 : 1);
     }
 
     void spinEditShowsWholeGroupedNumbers()

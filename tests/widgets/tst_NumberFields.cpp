@@ -333,6 +333,40 @@ private Q_SLOTS:
         QTest::newRow("beyond a double refused")
             << "numeric"
             << "cs" << 7.0 << true << true << QString(320, QLatin1Char('9')) << "7";
+        // Over a selection that shares its first digits with the pasted number, the number is
+        // still read whole.
+        QTest::newRow("point locale: 1,500 over 1.5 is 1500") << "numeric"
+                                                              << "en" << 1.5 << true << true << "1,500"
+                                                              << "1500";
+        QTest::newRow("point locale: 1,000 over 10 is 1000, by the menu")
+            << "numeric"
+            << "en" << 10.0 << true << false << "1,000"
+            << "1000";
+        QTest::newRow("point locale: 1,25 over 1.5 is 1.25") << "numeric"
+                                                             << "en" << 1.5 << true << true << "1,25"
+                                                             << "1.25";
+        QTest::newRow("comma locale: 1 000 over 10 is 1000") << "numeric"
+                                                             << "cs" << 10.0 << true << true << "1 000"
+                                                             << "1000";
+        QTest::newRow("comma locale: no-break space over 10")
+            << "numeric"
+            << "cs" << 10.0 << true << true << QString("1") + QChar(0x00A0) + "000"
+            << "1000";
+        QTest::newRow("comma locale: narrow no-break space over 10")
+            << "numeric"
+            << "cs" << 10.0 << true << true << QString("1") + QChar(0x202F) + "000,5"
+            << "1000,5";
+        QTest::newRow("spin, point locale: 1,000 over 10 is 1000") << "spin"
+                                                                   << "en" << 10.0 << true << true << "1,000"
+                                                                   << "1000";
+        QTest::newRow("spin, comma locale: 1 000 over 10 is 1000")
+            << "spin"
+            << "cs" << 10.0 << true << true << QString("1") + QChar(0x00A0) + "000"
+            << "1000";
+        QTest::newRow("spin with decimals, point locale: 1,500.5 over 1.5")
+            << "spin with decimals"
+            << "en" << 1.5 << true << true << "1,500.5"
+            << "1500.5";
     }
 
     void pasted()
@@ -353,14 +387,16 @@ private Q_SLOTS:
             qobject_cast<SpinEdit *>(w.get())->setValue(start);
         QVERIFY(testsupport::showFocused(*w));
         const QString before = edit->text();
-        if (overAll)
+        if (overAll && byKey)
+            QTest::keySequence(w.get(), QKeySequence::SelectAll);
+        else if (overAll)
             edit->selectAll();
         else
             edit->end(false);
         QApplication::clipboard()->setText(clipboard);
         QSignalSpy rejected(edit, &QLineEdit::inputRejected);
         if (byKey)
-            QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keySequence(w.get(), QKeySequence::Paste);
         else
             edit->paste();
         QCOMPARE(edit->text(), text);
@@ -401,6 +437,57 @@ private Q_SLOTS:
         static_cast<QObject *>(field)->event(&drop);
         QCOMPARE(field->value(), value);
         QCOMPARE(field->text(), shown);
+    }
+
+    // A drop goes in where it lands, read whole as a paste is: a number grouped as the locale
+    // writes it, dropped before digits it shares its first digit with, loses its groups.
+    void droppedAtTheStart_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("numeric, point locale") << "numeric"
+                                               << "en"
+                                               << "1,000"
+                                               << "100010";
+        QTest::newRow("numeric, comma locale") << "numeric"
+                                               << "cs"
+                                               << "1 000"
+                                               << "100010";
+        QTest::newRow("numeric, point locale, not grouped") << "numeric"
+                                                            << "en"
+                                                            << "1,0"
+                                                            << "1.010";
+        QTest::newRow("spin, point locale") << "spin"
+                                            << "en"
+                                            << "1,000"
+                                            << "100010";
+    }
+
+    void droppedAtTheStart()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, localeName);
+        QFETCH(QString, dropped);
+        testsupport::setLocale(locale(localeName));
+        const std::unique_ptr<QWidget> w = makeField(field);
+        w->setFixedWidth(120);
+        QLineEdit *edit = lineEditOf(w.get());
+        if (auto *numeric = qobject_cast<NumericEdit *>(w.get()))
+            numeric->setValue(10);
+        else
+            qobject_cast<SpinEdit *>(w.get())->setValue(10);
+        QVERIFY(testsupport::showFocused(*w));
+        QCOMPARE(edit->text(), QStringLiteral("10"));
+
+        QMimeData mime;
+        mime.setText(dropped);
+        // Left of the right-aligned number: before its first digit.
+        QDropEvent drop(
+            QPointF(2, edit->height() / 2.0), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(edit)->event(&drop);
+        QTEST(edit->text(), "text");
     }
 
     // A field shows its number grouped, except while it has the focus: then it shows the number

@@ -3,8 +3,11 @@
 #include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <limits>
 
@@ -97,12 +100,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("readBack");
 
-        QTest::newRow("NaN") << 0.0 << 0.0 << notANumber << "NAN" << 0.0;
-        QTest::newRow("infinity") << 0.0 << 0.0 << inf << "INF" << 0.0;
-        QTest::newRow("minus infinity") << 0.0 << 0.0 << -inf << "-INF" << 0.0;
-        QTest::newRow("bounded: NaN is not clamped") << 0.0 << 360.0 << notANumber << "NAN" << 0.0;
-        QTest::newRow("bounded: infinity to the upper bound") << 0.0 << 360.0 << inf << "360" << 360.0;
-        QTest::newRow("bounded: minus infinity to the lower bound") << 0.0 << 180.0 << -inf << "0" << 0.0;
+        // What is no finite number shows as an empty field, never as a text of its own or a bound.
+        QTest::newRow("NaN") << 0.0 << 0.0 << notANumber << "" << 0.0;
+        QTest::newRow("infinity") << 0.0 << 0.0 << inf << "" << 0.0;
+        QTest::newRow("minus infinity") << 0.0 << 0.0 << -inf << "" << 0.0;
+        QTest::newRow("bounded: NaN") << 0.0 << 360.0 << notANumber << "" << 0.0;
+        QTest::newRow("bounded: infinity is not the upper bound") << 0.0 << 360.0 << inf << "" << 0.0;
+        QTest::newRow("bounded: minus infinity is not the lower bound") << 10.0 << 180.0 << -inf << "" << 0.0;
         QTest::newRow("bounded: above the range") << 0.0 << 180.0 << 180.5 << "180" << 180.0;
         QTest::newRow("bounded: below the range") << 0.0 << 180.0 << -3.0 << "0" << 0.0;
         QTest::newRow("bounded: inside the range") << 0.0 << 180.0 << 45.25 << "45,25" << 45.25;
@@ -121,6 +125,7 @@ private Q_SLOTS:
         edit.setDecimalPlaces(3);
         edit.setDisplayFormat(QStringLiteral("0.###"));
         edit.setRange(minValue, maxValue);
+        edit.setValue(7);
         edit.setValue(value);
         QCOMPARE(edit.editText(), shown);
         QCOMPARE(edit.displayText(), shown);
@@ -132,7 +137,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero") << 0.0 << "";
-        QTest::newRow("rounds to zero") << 0.0004 << "";
+        QTest::newRow("minus zero") << -0.0 << "";
+        QTest::newRow("rounds to zero, is not zero") << 0.0004 << "4,00E-04";
         QTest::newRow("not zero") << 0.0005 << "0,001";
     }
 
@@ -150,15 +156,57 @@ private Q_SLOTS:
         QCOMPARE(edit.displayText(), shown);
     }
 
+    // A number other than 0 that the field's places or its display mask would round to 0 shows
+    // with three significant digits, and the field reads it back as shown.
+    void tinyValues_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("editText");
+        QTest::addColumn<QString>("displayText");
+        QTest::addColumn<double>("readBack");
+        QTest::newRow("comma: below the places") << czech() << 3 << ",0.###" << 6.2831853e-5 << "6,28E-05"
+                                                 << "6,28E-05" << 6.28e-5;
+        QTest::newRow("point: below the places") << english() << 3 << ",0.###" << 6.2831853e-5 << "6.28E-05"
+                                                 << "6.28E-05" << 6.28e-5;
+        QTest::newRow("negative") << czech() << 3 << ",0.###" << -6.2831853e-5 << "-6,28E-05"
+                                  << "-6,28E-05" << -6.28e-5;
+        QTest::newRow("far below") << czech() << 15 << ",0.###" << 1e-300 << "1,00E-300"
+                                   << "1,00E-300" << 1e-300;
+        QTest::newRow("held by the places, not by the mask")
+            << czech() << 5 << ",0.##" << 0.0031416 << "0,00314"
+            << "3,14E-03" << 0.00314;
+        QTest::newRow("rounds up to the last place") << czech() << 3 << ",0.###" << 0.0005 << "0,001"
+                                                     << "0,001" << 0.001;
+    }
+
+    void tinyValues()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, places);
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        testsupport::setLocale(locale);
+        NumericEdit edit;
+        edit.setDecimalPlaces(places);
+        edit.setDisplayFormat(mask);
+        edit.setValue(value);
+        QTEST(edit.editText(), "editText");
+        QTEST(edit.displayText(), "displayText");
+        QTEST(edit.value(), "readBack");
+        QVERIFY(edit.holdsValue());
+    }
+
     // Text written from code is not filtered; one that is no number reads 0 and is no value.
     void textThatIsNoNumberReadsZero_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("holdsValue");
         QTest::newRow("empty") << "" << true;
-        QTest::newRow("NAN typed") << "NAN" << true;
-        QTest::newRow("INF typed") << "INF" << true;
-        QTest::newRow("minus INF typed") << "-INF" << true;
+        QTest::newRow("NAN") << "NAN" << false;
+        QTest::newRow("INF") << "INF" << false;
         QTest::newRow("sign alone") << "-" << false;
         QTest::newRow("two separators") << "1,2,3" << false;
         QTest::newRow("the other separator") << "0.1" << false;
@@ -259,6 +307,56 @@ private Q_SLOTS:
         QCOMPARE(entered.size(), 2);
     }
 
+    // A number wider than the field shows its first digits while the field is not edited, also
+    // after it was edited at its end, and shows whole in the tool tip; a number that fits has no
+    // such tip.
+    void wideNumberShowsItsStart()
+    {
+        QWidget window;
+        auto *field = new NumericEdit(&window);
+        auto *other = new NumericEdit(&window);
+        other->move(0, 40);
+        field->setFixedWidth(80);
+        field->setDisplayFormat(QStringLiteral(",0.###"));
+        QVERIFY(testsupport::showFocused(window, other));
+        const auto caretAtTheLeft = [field] {
+            field->grab(); // lays the text out as it is painted
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->width() / 4;
+        };
+        const auto toolTip = [field] {
+            QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), field->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(field, &help);
+            const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+            return shown;
+        };
+
+        field->setValue(40828098382988424.0);
+        QVERIFY(field->text().startsWith(QString("40") + nbsp + "828"));
+        QVERIFY(caretAtTheLeft());
+        QCOMPARE(toolTip(), field->text());
+
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        field->end(false);
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QVERIFY(caretAtTheLeft());
+
+        // Entered from code, the field takes keys after its number, not before it.
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QVERIFY(field->editText().endsWith(QLatin1String("41")));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+
+        field->setToolTip(QStringLiteral("Průměr"));
+        QCOMPARE(toolTip(), field->text() + QStringLiteral("\nPrůměr"));
+        field->setValue(12.5);
+        QCOMPARE(toolTip(), QStringLiteral("Průměr"));
+    }
+
     void decimalPlacesRewriteTheText()
     {
         NumericEdit edit;
@@ -337,7 +435,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("display");
         QTest::newRow("chained operations") << QStringList { "7", "-", "2", "/", "4", "=" } << "1,25";
         QTest::newRow("sign change") << QStringList { "5", "±" } << "-5";
-        QTest::newRow("division by zero") << QStringList { "1", "/", "0", "=" } << "INF";
+        QTest::newRow("division by zero") << QStringList { "1", "/", "0", "=" } << "";
+        QTest::newRow("zero by zero") << QStringList { "0", "/", "0", "=" } << "";
+        QTest::newRow("on after a division by zero")
+            << QStringList { "1", "/", "0", "=", "+", "4", "=" } << "4";
         QTest::newRow("clear") << QStringList { "9", "+", "1", "C" } << "0";
         QTest::newRow("operator replaced") << QStringList { "6", "+", "*", "2", "=" } << "12";
     }

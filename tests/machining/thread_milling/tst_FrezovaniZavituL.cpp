@@ -203,8 +203,8 @@ private Q_SLOTS:
     }
 
     // A list text that is no number (emptied, a lone separator, pasted words) is the platform's
-    // conversion error, shown by the application's handler; the change handler has run, the
-    // result keeps its value and nothing is computed.
+    // conversion error, shown in Czech by the application's handler; the change handler has run,
+    // the result keeps its value and nothing is computed.
     void seznamBezCisla_data()
     {
         QTest::addColumn<V>("vysledek");
@@ -231,7 +231,7 @@ private Q_SLOTS:
         FList->Cislo(vysledek)->setValue(5);
         StrankaFrezovaniZavitu.SpravnyVysledek = true;
         QCOMPARE(pripravek::Spustit([&] { FList->Tlacitko(vysledek)->click(); }),
-            QStringList { QStringLiteral("'%1' is not a valid floating point value").arg(chybny) });
+            QStringList { QStringLiteral("„%1“ není platné číslo").arg(chybny) });
         PRESNE(FList->Cislo(vysledek)->value(), 5.0);
         QCOMPARE(platform::fontStyle(FList->Cislo(vysledek)), FontStyle());
         QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
@@ -270,13 +270,13 @@ private Q_SLOTS:
         QCOMPARE(dm->jvbhNapoveda->control(), Stoupani()->lineEdit());
         dm->jvbhNapoveda->cancelHint();
 
-        QApplication::clipboard()->setText(QStringLiteral("M3"));
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
         Stoupani()->lineEdit()->selectAll();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Stoupani()->text(), QStringLiteral("M3"));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        QCOMPARE(Stoupani()->text(), QStringLiteral("abc"));
         FList->Cislo(V::Vyoseni)->setValue(5);
         QCOMPARE(pripravek::Spustit([this] { FList->Tlacitko(V::Vyoseni)->click(); }),
-            QStringList { QStringLiteral("'M3' is not a valid floating point value") });
+            QStringList { QStringLiteral("„abc“ není platné číslo") });
         PRESNE(FList->Cislo(V::Vyoseni)->value(), 5.0);
         QApplication::clipboard()->clear();
     }

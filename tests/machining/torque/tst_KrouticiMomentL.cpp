@@ -16,6 +16,8 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -353,6 +355,49 @@ private Q_SLOTS:
         Tlacitko(V::Moment)->click();
         PRESNE(Pole(V::Moment)->value(), 2.5);
         QVERIFY(StrankaKrouticiMoment.SpravnyVysledek);
+    }
+
+    // A number pasted with Ctrl+V over the whole force field is read whole, grouped as the
+    // locale groups it, also where its first digits equal those it replaces.
+    void vlozeniPresVyber_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("prumer");
+        QTest::addColumn<QString>("sila");
+        QTest::addColumn<QString>("vlozena");
+        QTest::addColumn<QString>("moment");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("point locale: 1,500 over 1.5")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "0.75"
+            << "1.5"
+            << "1,500"
+            << "0.563";
+        QTest::newRow("comma locale: 1 500 over 15") << QLocale(QLocale::Czech, QLocale::Czechia) << "0,75"
+                                                     << "15"
+                                                     << "1" + nbsp + "500"
+                                                     << "0,563";
+    }
+    void vlozeniPresVyber()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, prumer);
+        QFETCH(QString, sila);
+        QFETCH(QString, vlozena);
+        testsupport::setLocale(locale);
+        Vyplnit({});
+        for (const auto &[v, text] : { std::pair { V::Prumer, prumer }, std::pair { V::Sila, sila } }) {
+            QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
+            QTest::keySequence(Pole(v), QKeySequence::SelectAll);
+            QTest::keyClicks(Pole(v), text);
+        }
+        QCOMPARE(Pole(V::Sila)->text(), sila);
+        QTest::keySequence(Pole(V::Sila), QKeySequence::SelectAll);
+        QApplication::clipboard()->setText(vlozena);
+        QTest::keySequence(Pole(V::Sila), QKeySequence::Paste);
+        QApplication::clipboard()->clear();
+        PRESNE(Pole(V::Sila)->value(), 1500.0);
+        Tlacitko(V::Moment)->click();
+        QTEST(Pole(V::Moment)->text(), "moment");
     }
 
     // Three rows, the title without a sub-page, the computed value bold.

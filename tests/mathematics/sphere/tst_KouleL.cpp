@@ -150,8 +150,8 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(V, { D }));
     }
 
-    // Nothing to compute from, or a result that is 0 at the field's decimals: shown as it is,
-    // unmarked, no box, no message, not printable, and the preview says so.
+    // Nothing to compute from: the field stays empty, unmarked, no box, no message, not
+    // printable, and the preview says so.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -160,8 +160,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("sector, D 10 and a 4 without h: h")
             << Vysec << THodnoty { { D, 10 }, { a, 4 } } << h << QString();
-        QTest::newRow("whole sphere, D 0.001: V below the decimals")
-            << Cela << THodnoty { { D, 0.001 } } << V << QString();
         QTest::newRow("no shape, R: D") << -1 << THodnoty { { R, 5 } } << D << QString();
     }
     void bezVysledku()

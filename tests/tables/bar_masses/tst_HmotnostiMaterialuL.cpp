@@ -174,6 +174,18 @@ private Q_SLOTS:
     }
 
     // Back from a mass of 1 m of bar: each dimension button and the length of each kind.
+    // A mass beyond a double: the overflow box in Czech; no mass, no mass of a metre, no result.
+    void hmotnostZaDouble()
+    {
+        Vyplnit({ { V::Hustota, 7850 }, { V::KruhovaD, 1e200 }, { V::TycL, 1000 } });
+        QCOMPARE(pripravek::Spustit([this] { FList->bbHmHmotnostClick(); }),
+            QStringList { QStringLiteral("Přetečení čísla s plovoucí čárkou") });
+        PRESNE(Pole(V::Hmotnost)->value(), 0.0);
+        QVERIFY(FList->lblHmHmotnost1m->text().isEmpty());
+        QVERIFY(!HmotnostiMaterialu.SpravnyVysledek);
+        QVERIFY(!Spocitano(Pole(V::Hmotnost)));
+    }
+
     void zpet_data()
     {
         QTest::addColumn<int>("druh");

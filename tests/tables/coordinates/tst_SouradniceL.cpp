@@ -126,6 +126,22 @@ private Q_SLOTS:
         QVERIFY(Neoznaceno(FList->jvceSoVzdalenostY));
     }
 
+    // A radius beyond a double: the overflow box in Czech, the radius as it was, nothing marked.
+    void polomerZaDouble()
+    {
+        Napsat(FList->jvceSoVzdalenostX, QStringLiteral("3"));
+        Napsat(FList->jvceSoVzdalenostY, QStringLiteral("4"));
+        FList->bbtnSoKartezske->click();
+        const QString velke = QLatin1Char('1') + QString(200, QLatin1Char('0'));
+        Napsat(FList->jvceSoVzdalenostX, velke);
+        Napsat(FList->jvceSoVzdalenostY, velke);
+        QCOMPARE(pripravek::Spustit([this] { FList->bbtnSoKartezske->click(); }),
+            QStringList { QStringLiteral("Přetečení čísla s plovoucí čárkou") });
+        PRESNE(FList->jvceSoPruvodic->value(), 5.0);
+        QVERIFY(!StrankaSouradnice.SpravnyVysledek);
+        QVERIFY(Neoznaceno(FList->jvceSoPruvodic));
+    }
+
     // Polar to cartesian; a later change of any field drops the result and every mark.
     void naKartezskeAZmena()
     {

@@ -188,6 +188,17 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
     }
 
+    // A grammage beyond a double (a sheet of 0.001 mm square): the overflow box in Czech, nothing
+    // written, no result.
+    void gramazZaDouble()
+    {
+        Vyplnit(0.001, 0.001, 1, 0, 1e300);
+        QCOMPARE(pripravek::Spustit([this] { FList->bbFpGramazClick(); }),
+            QStringList { QStringLiteral("Přetečení čísla s plovoucí čárkou") });
+        PRESNE(FList->jvceFpGramaz->value(), 0.0);
+        QVERIFY(!FormatyPapiru.SpravnyVysledek);
+    }
+
     void hmotnostAGramaz()
     {
         Vyplnit(210, 297, 500, 80, 0);

@@ -13,6 +13,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -188,6 +190,23 @@ private Q_SLOTS:
         // The output stays the first unit, the ångström.
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("254000000"));
         QCOMPARE(FList->jvceJeVystupZaokr->value(), 254000000.0);
+    }
+
+    // A value beyond a double in one unit (1E305 mm in ångström) lists as nothing and shows as
+    // nothing in the outputs; the other units list theirs.
+    void hodnotaZaDouble()
+    {
+        FList->AkceDruhu[dpDelka]->trigger();
+        FList->lvJednotky->setSelectedItem(FList->lvJednotky->item(3));
+        FList->jvceJeVstup->setFocus();
+        QTest::keySequence(FList->jvceJeVstup, QKeySequence::SelectAll);
+        QApplication::clipboard()->setText(QLatin1Char('1') + QString(305, QLatin1Char('0')));
+        QTest::keySequence(FList->jvceJeVstup, QKeySequence::Paste);
+        QApplication::clipboard()->clear();
+        QCOMPARE(Sloupec().value(0), QString());
+        QCOMPARE(Sloupec().value(6), QStringLiteral("1E302"));
+        QCOMPARE(FList->jvceJeVystup->text(), QString());
+        QCOMPARE(FList->jvceJeVystupZaokr->text(), QString());
     }
 
     // A new output unit touches only the outputs, their labels and the colours.
