@@ -198,8 +198,7 @@ private Q_SLOTS:
         F.Oznaceno(F.Role(vysledek, vstupy));
     }
 
-    // Results as the sheet shows them (three decimal places), the line tried last among them: it
-    // follows a result that reads 0, a NaN or an infinity too.
+    // Results as the sheet shows them (three decimal places), the line tried last among them.
     void vysledky_data()
     {
         QTest::addColumn<int>("typ");
@@ -220,11 +219,6 @@ private Q_SLOTS:
             << QList<TV> { D, h, Sp };
         QTest::newRow("solid, D 2, h 1: S")
             << TypPlny << THodnoty { { D, 2 }, { h, 1 } } << S << 12.566 << QList<TV> { D, h };
-        QTest::newRow("solid, D beyond the doubles: D from R")
-            << TypPlny << THodnoty { { h, 1e-300 }, { V, 1e300 }, { R, 5 } } << D << 10.0 << QList<TV> { R };
-        QTest::newRow("hollow, D NaN (inf - inf): D from R")
-            << TypDuty << THodnoty { { r, 1e308 }, { h, 1e-10 }, { Sp, 1e300 }, { R, 5 } } << D << 10.0
-            << QList<TV> { R };
     }
     void vysledky()
     {
@@ -239,6 +233,31 @@ private Q_SLOTS:
         PRESNE(F.Pole(vysledek)->value(), ocekavano);
         QVERIFY(StrankaValec.SpravnyVysledek);
         F.Oznaceno(F.Role(vysledek, vstupy));
+    }
+
+    // Inputs of a cylinder whose result lies beyond the doubles (a height of 1e-300 and a volume
+    // of 1e300; a bore of 1e308 squared): the overflow box, the field stays empty and unmarked,
+    // and the line tried last does not follow although R is filled.
+    void preteceni_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::newRow("solid, D from h and V")
+            << TypPlny << THodnoty { { h, 1e-300 }, { V, 1e300 }, { R, 5 } };
+        QTest::newRow("hollow, D from r, h and Sp")
+            << TypDuty << THodnoty { { r, 1e308 }, { h, 1e-10 }, { Sp, 1e300 }, { R, 5 } };
+    }
+    void preteceni()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        F.Typ(typ);
+        F.Vyplnit(hodnoty);
+        obrazec_test::OveritChybuModelu([this] { F.Tlacitko(D)->click(); });
+        QCOMPARE(F.Pole(D)->displayText(), QString());
+        QVERIFY(!StrankaValec.SpravnyVysledek);
+        QCOMPARE(F.List->lblHlaseniValec->text(), QString());
+        F.Neoznaceno();
     }
 
     // Nothing to compute from: the field emptied, unmarked, no message, not printable, and the
