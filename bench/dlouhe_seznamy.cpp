@@ -1,13 +1,14 @@
 // Opening a page whose user list is far out of the ordinary, against the same page with an
 // ordinary list: the cutting speeds of turning (A01) in the real main window (offscreen), opened
 // through its action, with a user's list of 1 000 rows, a list nested 200 000 deep inside one
-// field, and lists whose first row holds one description of so many megabytes. Any box the page
-// shows is answered at once. While the page opens, a timer of the window ticks every 10 ms: the
-// longest pause between two ticks is how long the window did not answer. Settings and lists live
-// in a temporary folder.
+// field, and lists whose first row holds one long description. Any box the page shows is
+// answered at once. While the page opens, a timer of the window ticks every 10 ms: the longest
+// pause between two ticks is how long the window did not answer. Settings and lists live in a
+// temporary folder.
 //
-//   bench_dlouhe_seznamy [case ...]   (a case is "deep" or a number of megabytes; default
-//                                      "deep 1 20 50")
+//   bench_dlouhe_seznamy [case ...]   (a case is "deep", "longest" (a field of the longest
+//                                      text a list takes) or a number of megabytes; default
+//                                      "deep longest 1 20 50")
 #include "app/Spusteni.h"
 #include "frame/convar.h"
 #include "machining/SeznamRychlosti.h"
@@ -69,10 +70,10 @@ QByteArray Vnoreny(int Hloubka)
     return Seznam(Radek(0, QByteArray("<a>").repeated(Hloubka) + QByteArray("</a>").repeated(Hloubka)));
 }
 
-// A row whose description is Megabajty megabytes on one line, then an ordinary row.
-QByteArray DlouhePole(int Megabajty)
+// A row whose description is Delka characters on one line, then an ordinary row.
+QByteArray DlouhePole(qsizetype Delka)
 {
-    return Seznam(Radek(0, QByteArray(qsizetype(Megabajty) << 20, 'x')) + Radek(1, "Ocel C45"));
+    return Seznam(Radek(0, QByteArray(Delka, 'x')) + Radek(1, "Ocel C45"));
 }
 
 struct TMereni
@@ -123,7 +124,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         pripady << QString::fromLocal8Bit(argv[i]);
     if (pripady.isEmpty())
-        pripady = { QStringLiteral("deep"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("50") };
+        pripady = { QStringLiteral("deep"), QStringLiteral("longest"), QStringLiteral("1"),
+            QStringLiteral("20"), QStringLiteral("50") };
     QTemporaryDir slozka;
     if (!slozka.isValid())
         return 1;
@@ -157,8 +159,11 @@ int main(int argc, char **argv)
     for (const QString &pripad : std::as_const(pripady)) {
         if (pripad == QLatin1String("deep"))
             radek(QStringLiteral("nested 200 000 deep"), Vnoreny(200000));
+        else if (pripad == QLatin1String("longest"))
+            radek(QStringLiteral("one field of 65 536 chars"), DlouhePole(65536));
         else
-            radek(QStringLiteral("one field of %1 MB").arg(pripad), DlouhePole(pripad.toInt()));
+            radek(QStringLiteral("one field of %1 MB").arg(pripad),
+                DlouhePole(qsizetype(pripad.toInt()) << 20));
     }
 
     platform::setModalResponder(nullptr);

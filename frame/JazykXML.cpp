@@ -38,11 +38,17 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
                 : QStringLiteral("%1: %2").arg(Soubor, soubor.error);
         return false;
     }
+    QString dokument, kodovani;
+    if (!platform::XmlDocument::decode(soubor.bytes, dokument, kodovani)) {
+        if (Chyba)
+            *Chyba = QStringLiteral("%1: not in a known encoding, or holding what XML cannot").arg(Soubor);
+        return false;
+    }
     QHash<QString, QHash<QString, QString>> texty;
     QHash<QString, QString> hlavicky;
     // Root, sections, keys: a key holds its text alone. A file nested deeper or with a text
     // longer than any is damaged, and is refused there (ShallowXmlReader).
-    platform::ShallowXmlReader cteni(soubor.bytes);
+    platform::ShallowXmlReader cteni(dokument);
     const QXmlStreamReader &xml = cteni.xml();
     // The section being read, its header text (all the text in it) and the key being read.
     QString sekce, text, klic, hodnota;

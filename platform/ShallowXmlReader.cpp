@@ -16,31 +16,34 @@ constexpr qsizetype LongestHeld = 16 * ShallowXmlReader::LongestText;
 
 ShallowXmlReader::ShallowXmlReader(const QString &document)
     : m_text(document)
-    , m_decoded(true)
-{ }
-
-ShallowXmlReader::ShallowXmlReader(const QByteArray &document)
-    : m_bytes(document)
 { }
 
 bool ShallowXmlReader::feed()
 {
-    const qsizetype size = m_decoded ? m_text.size() : m_bytes.size();
-    if (m_fed >= size)
+    if (m_fed >= m_text.size())
         return false;
-    qsizetype n = std::min(Piece, size - m_fed);
-    if (m_decoded) {
-        // The parser encodes each piece on its own: a surrogate pair must not be cut.
-        if (m_fed + n < size && m_text[m_fed + n - 1].isHighSurrogate())
-            ++n;
-        m_xml.addData(m_text.mid(m_fed, n));
-    } else {
-        // The parser's decoder keeps a character cut between two pieces.
-        m_xml.addData(m_bytes.mid(m_fed, n));
-    }
+    qsizetype n = std::min(Piece, m_text.size() - m_fed);
+    // The parser encodes each piece on its own: a surrogate pair must not be cut.
+    if (m_fed + n < m_text.size() && m_text[m_fed + n - 1].isHighSurrogate())
+        ++n;
+    m_xml.addData(m_text.mid(m_fed, n));
     m_fed += n;
     m_held += n;
     return true;
+}
+
+// The parser ends the document with its root when the text given so far ends there, so the rest
+// is read here: it may hold what may follow a root (white space, comments, instructions) alone.
+bool ShallowXmlReader::restMayFollowTheRoot() const
+{
+    if (m_fed >= m_text.size())
+        return true;
+    QString afterARoot = QStringLiteral("<r/>");
+    afterARoot += QStringView(m_text).sliced(m_fed);
+    QXmlStreamReader rest(afterARoot);
+    while (!rest.atEnd())
+        rest.readNext();
+    return !rest.hasError();
 }
 
 QXmlStreamReader::TokenType ShallowXmlReader::readNext()
@@ -83,8 +86,14 @@ QXmlStreamReader::TokenType ShallowXmlReader::readNext()
                 return T::Invalid;
             }
             return T::Characters;
-        case T::StartDocument:
         case T::EndDocument:
+            if (!restMayFollowTheRoot()) {
+                m_xml.raiseError(QStringLiteral("Extra content at end of document"));
+                return T::Invalid;
+            }
+            m_level = 0;
+            return token;
+        case T::StartDocument:
             m_level = 0;
             return token;
         default: // comments, processing instructions, the document type

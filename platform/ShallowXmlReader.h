@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -15,18 +14,16 @@ namespace platform {
 //   field holds no element), far beyond any value the program stores;
 // - a piece the parser holds back longer than the longest text could be written (a text, a
 //   comment, a tag: the parser reports a token only when it has read it whole).
-// So a file nested a million deep or holding one text of fifty megabytes costs no more than its
-// first megabyte or so beyond the damage.
+// However deep or long the damage goes on, the parser reads no more than about a megabyte of
+// it.
 class ShallowXmlReader
 {
 public:
     static constexpr int Deepest = 3;
     static constexpr qsizetype LongestText = 65536;
 
-    // The document's text, already decoded (no declaration is needed).
+    // The document's text, decoded (XmlDocument::decode); a declaration is not needed.
     explicit ShallowXmlReader(const QString &document);
-    // The document's bytes, decoded as their declaration says.
-    explicit ShallowXmlReader(const QByteArray &document);
 
     // The next token of interest: StartDocument, StartElement, EndElement, Characters (entity
     // references included) or EndDocument; Invalid when the document is not well-formed or is
@@ -42,11 +39,10 @@ public:
 
 private:
     bool feed();
+    bool restMayFollowTheRoot() const;
 
     QXmlStreamReader m_xml;
     QString m_text;
-    QByteArray m_bytes;
-    bool m_decoded = false; // the document is m_text, else m_bytes
     qsizetype m_fed = 0;
     qsizetype m_held = 0; // fed since the parser last reported a token
     int m_open = 0; // elements open

@@ -297,6 +297,9 @@ private Q_SLOTS:
                 + "</rsCHYBA></Obecne></Jazyk>";
         QTest::newRow("text of a megabyte")
             << "<Jazyk><Obecne><rsCHYBA>" + QByteArray(1 << 20, 'x') + "</rsCHYBA></Obecne></Jazyk>";
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><Jazyk><Obecne><rsCHYBA>Jiná</rsCHYBA>"
+                          "</Obecne></Jazyk>");
     }
     void damagedFileIsRefused()
     {
@@ -309,7 +312,7 @@ private Q_SLOTS:
         f.close();
         QString chyba;
         QVERIFY(!JazykXML.Nacist(soubor, &chyba));
-        QVERIFY2(chyba.contains(QStringLiteral("pelvant.xml:1:")), qPrintable(chyba));
+        QVERIFY2(chyba.contains(soubor), qPrintable(chyba));
         QCOMPARE(
             JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
     }

@@ -32,6 +32,12 @@ bool write(const QString &path, const QByteArray &bytes)
 
 const QList<ListRow> someRows = { { { QStringLiteral("Popis"), QStringLiteral("nový") } } };
 
+// An empty list whose root ends where the reader's first piece of the text (64 KiB) ends.
+QByteArray rootEndingAPiece()
+{
+    return "<Polozky>" + QByteArray(65536 - 19, ' ') + "</Polozky>";
+}
+
 } // namespace
 
 class tst_ListFile : public QObject
@@ -132,6 +138,8 @@ private Q_SLOTS:
             << "<Polozky><P0><A>" + longest + "<!-- -->y</A></P0></Polozky>";
         QTest::newRow("field too long through references")
             << "<Polozky><P0><A>" + QByteArray("&amp;").repeated(65537) + "</A></P0></Polozky>";
+        QTest::newRow("an element after the root, where the parser was given the next piece")
+            << rootEndingAPiece() + "\n<P0/>\n";
         QTest::newRow("comment of two megabytes")
             << "<Polozky><!--" + QByteArray(2 << 20, '-').replace("--", "- ") + "--></Polozky>";
     }
@@ -165,6 +173,8 @@ private Q_SLOTS:
                 + "</A>\r\n    </P" + QByteArray::number(i) + ">";
         }
         QTest::newRow("20000 rows indented") << many << laidOut + "\r\n</Polozky>\r\n";
+        QTest::newRow("a comment after the root, where the parser was given the next piece")
+            << QList<ListRow>() << rootEndingAPiece() + "\n<!-- end -->\n";
     }
     void longestFieldsAndLongListsLoad()
     {

@@ -183,6 +183,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("radku");
         QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR" << 32;
         QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << 0;
+        constexpr int hloubka = 200000;
+        QTest::newRow("nested 200000 deep") << "<Polozky><P0><Nazev>" + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</Nazev></P0></Polozky>"
+                                            << "rsCHYBNYSOUBOR" << 0;
     }
     void tabulka()
     {
@@ -207,6 +211,8 @@ private Q_SLOTS:
         QCOMPARE(Seznam()->count(), radku);
         QCOMPARE(FList->lvKuzelovitost->itemCount(), radku);
         convar::HlaseniSeznamu.clear();
+        if (!obsah.isEmpty())
+            QCOMPARE(testsupport::readFile(soubor), obsah);
     }
 
     // Each result from a variant's inputs: the value, the inputs marked, every other field struck
