@@ -24,7 +24,7 @@ bool ShallowXmlReader::feed()
         return false;
     qsizetype n = std::min(Piece, m_text.size() - m_fed);
     // The parser encodes each piece on its own: a surrogate pair must not be cut.
-    if (m_fed + n < m_text.size() && m_text[m_fed + n - 1].isHighSurrogate())
+    if (m_fed + n < m_text.size() && m_text.at(m_fed + n - 1).isHighSurrogate())
         ++n;
     m_xml.addData(m_text.mid(m_fed, n));
     m_fed += n;

@@ -42,7 +42,7 @@ private:
     bool restMayFollowTheRoot() const;
 
     QXmlStreamReader m_xml;
-    QString m_text;
+    const QString m_text; // shared with the caller's, never detached
     qsizetype m_fed = 0;
     qsizetype m_held = 0; // fed since the parser last reported a token
     int m_open = 0; // elements open
