@@ -1,8 +1,7 @@
 #include "frame/JazykXML.h"
 
 #include "platform/SafeFile.h"
-
-#include <QXmlStreamReader>
+#include "platform/ShallowXmlReader.h"
 
 TJazykXML JazykXML;
 
@@ -39,32 +38,41 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
                 : QStringLiteral("%1: %2").arg(Soubor, soubor.error);
         return false;
     }
+    QString dokument, kodovani;
+    if (!platform::XmlDocument::decode(soubor.bytes, dokument, kodovani)) {
+        if (Chyba)
+            *Chyba = QStringLiteral("%1: not in a known encoding, or holding what XML cannot").arg(Soubor);
+        return false;
+    }
     QHash<QString, QHash<QString, QString>> texty;
     QHash<QString, QString> hlavicky;
-    QXmlStreamReader xml(soubor.bytes);
-    if (xml.readNextStartElement()) {
-        // The root's children: sections of keys, or the header texts.
-        while (xml.readNextStartElement()) {
-            const QString sekce = xml.name().toString();
-            const bool prvni = !texty.contains(sekce);
-            QHash<QString, QString> &klice = texty[sekce];
-            QString text;
-            while (!xml.atEnd()) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::EndElement)
-                    break;
-                if (token == QXmlStreamReader::Characters && !xml.isWhitespace())
-                    text += xml.text();
-                else if (token == QXmlStreamReader::StartElement) {
-                    const QString klic = xml.name().toString();
-                    const QString hodnota = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    text += hodnota;
-                    if (prvni && !klice.contains(klic))
-                        klice.insert(klic, hodnota);
-                }
-            }
-            if (!hlavicky.contains(sekce))
-                hlavicky.insert(sekce, text);
+    // Root, sections, keys: a key holds its text alone. A file nested deeper or with a text
+    // longer than any is damaged, and is refused there (ShallowXmlReader).
+    platform::ShallowXmlReader cteni(dokument);
+    const QXmlStreamReader &xml = cteni.xml();
+    // The section being read, its header text (all the text in it) and the key being read.
+    QString sekce, text, klic, hodnota;
+    QHash<QString, QString> *klice = nullptr; // of the section's first element of its name
+    for (auto token = cteni.readNext();
+         token != QXmlStreamReader::EndDocument && token != QXmlStreamReader::Invalid;
+         token = cteni.readNext()) {
+        if (token == QXmlStreamReader::StartElement && cteni.level() == 2) {
+            sekce = xml.name().toString();
+            klice = texty.contains(sekce) ? nullptr : &texty[sekce];
+            text.clear();
+        } else if (token == QXmlStreamReader::StartElement && cteni.level() == 3) {
+            klic = xml.name().toString();
+            hodnota.clear();
+        } else if (token == QXmlStreamReader::Characters && cteni.level() == 3) {
+            hodnota += xml.text();
+        } else if (token == QXmlStreamReader::Characters && cteni.level() == 2 && !xml.isWhitespace()) {
+            text += xml.text();
+        } else if (token == QXmlStreamReader::EndElement && cteni.level() == 3) {
+            text += hodnota;
+            if (klice && !klice->contains(klic))
+                klice->insert(klic, hodnota);
+        } else if (token == QXmlStreamReader::EndElement && cteni.level() == 2 && !hlavicky.contains(sekce)) {
+            hlavicky.insert(sekce, text);
         }
     }
     if (xml.hasError() || (texty.isEmpty() && hlavicky.isEmpty())) {

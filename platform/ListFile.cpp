@@ -1,6 +1,7 @@
 #include "platform/ListFile.h"
 
 #include "platform/SafeFile.h"
+#include "platform/ShallowXmlReader.h"
 #include "platform/XmlDocument.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -116,40 +118,51 @@ void appendEscaped(QString &out, const QString &text)
 
 Status parse(const QByteArray &bytes, QList<ListRow> &rows)
 {
+    using Token = QXmlStreamReader::TokenType;
     rows.clear();
     QString text, encoding;
     if (!XmlDocument::decode(bytes, text, encoding))
         return Status::Unreadable;
-    QXmlStreamReader reader(text);
+    ShallowXmlReader reader(text);
     // Names are taken as written: a prefix without its declaration is no error here.
-    reader.setNamespaceProcessing(false);
-    // decode() takes the declaration away: one the reader still meets was not at the start (a
-    // second byte order mark before it) and may name another encoding.
-    if (reader.readNext() == QXmlStreamReader::StartDocument && !reader.documentVersion().isEmpty())
-        return Status::Unreadable;
+    reader.xml().setNamespaceProcessing(false);
     QList<ListRow> found;
     QList<QString> numbers, names;
-    if (reader.readNextStartElement()) {
-        while (reader.readNextStartElement()) {
-            QString number = rowNumber(reader.qualifiedName());
-            if (number.isEmpty()) {
-                reader.skipCurrentElement();
-                continue;
+    // The row being read (no number: another element of the root) and its field.
+    QString number, name, value;
+    ListRow row;
+    for (Token token = reader.readNext(); token != Token::EndDocument; token = reader.readNext()) {
+        switch (token) {
+        case Token::StartDocument:
+            // decode() takes the declaration away: one the reader still meets was not at the
+            // start (a second byte order mark before it) and may name another encoding.
+            if (!reader.xml().documentVersion().isEmpty())
+                return Status::Unreadable;
+            break;
+        case Token::StartElement:
+            if (reader.level() == 2)
+                number = rowNumber(reader.xml().qualifiedName());
+            else if (reader.level() == 3 && !number.isEmpty())
+                name = sharedName(names, reader.xml().qualifiedName());
+            break;
+        case Token::Characters:
+            if (reader.level() == 3 && !number.isEmpty())
+                value += reader.xml().text();
+            break;
+        case Token::EndElement:
+            if (number.isEmpty())
+                break;
+            if (reader.level() == 3) {
+                row.append(name, std::exchange(value, {}));
+            } else if (reader.level() == 2) {
+                found.append(std::exchange(row, {}));
+                numbers.append(std::exchange(number, {}));
             }
-            ListRow row;
-            while (reader.readNextStartElement()) {
-                const QString name = sharedName(names, reader.qualifiedName());
-                row.append(name, reader.readElementText(QXmlStreamReader::IncludeChildElements));
-            }
-            found.append(std::move(row));
-            numbers.append(std::move(number));
+            break;
+        default: // not well-formed, or damaged (ShallowXmlReader)
+            return Status::Unreadable;
         }
     }
-    // What follows the root must be well-formed too.
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError())
-        return Status::Unreadable;
 
     std::vector<qsizetype> order(found.size());
     std::iota(order.begin(), order.end(), 0);

@@ -38,14 +38,17 @@ private:
 // Reading walks the document once: every row element is read, in the order of the numbers, rows
 // of the same number in file order, whatever the count of the root's children or gaps in the
 // numbering. Other elements of the root, and attributes, are ignored. An element's text is all
-// the text inside it, white space included. Writing numbers the rows from P0 without gaps.
+// the text inside it, white space included; an element never holds another one, so no element
+// nests deeper than root, row and field. Writing numbers the rows from P0 without gaps.
 namespace ListFile {
 
 enum class Status { Loaded, Missing, Unreadable };
 
 // Reads the rows of a file. Missing: no file of that name. Unreadable: not a regular file (a
-// FIFO, a folder), not readable, not well-formed, or in an encoding that is not known exactly
-// (XmlDocument::knownEncoding); rows then stay empty.
+// FIFO, a folder), not readable, not well-formed, in an encoding that is not known exactly
+// (XmlDocument::knownEncoding), or damaged: nested deeper than the three levels, or with a text
+// longer than any value (ShallowXmlReader); rows then stay empty. A damaged file is refused
+// where the damage starts, however deep or long it goes on.
 Status read(const QString &path, QList<ListRow> &rows);
 // The same from a file's bytes: Loaded or Unreadable.
 Status parse(const QByteArray &bytes, QList<ListRow> &rows);

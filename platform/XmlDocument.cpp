@@ -72,6 +72,21 @@ bool hasUnwritableInstruction(const QDomNode &node)
     return false;
 }
 
+// Whether elements nest deeper than `deepest` levels.
+bool nestsDeeper(const QString &text, int deepest)
+{
+    QXmlStreamReader reader(text);
+    int open = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++open > deepest)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --open;
+    }
+    return false;
+}
+
 // The declaration's name of the UTF-16 document: little-endian, with a byte order mark.
 const QLatin1String unicodeName("unicode");
 constexpr QByteArrayView utf16Mark("\xFF\xFE", 2);
@@ -116,7 +131,9 @@ bool XmlDocument::loadText(const QByteArray &bytes)
     // decode() takes the declaration away. The parser takes an instruction named "xml..." at the
     // very start for one (a declaration after a second byte order mark, "<?xml$...?>") and
     // refuses it anywhere after a real one: such names are reserved, the file is refused.
-    if (!decode(bytes, text, m_encoding) || !m_dom.setContent(text)
+    // The document walks its nodes recursively (reading a text, writing, freeing), so a file
+    // nested deeper than any of the program's is refused before it is built.
+    if (!decode(bytes, text, m_encoding) || nestsDeeper(text, deepest) || !m_dom.setContent(text)
         || m_dom.firstChild().toProcessingInstruction().target().startsWith(
             QLatin1String("xml"), Qt::CaseInsensitive)
         || hasUnwritableInstruction(m_dom)) {

@@ -20,8 +20,13 @@ class XmlDocument
 public:
     XmlDocument() = default;
 
+    // No file of the program nests its elements deeper than four levels; the limit leaves room
+    // and keeps the document's recursive walks far from the end of the stack.
+    static constexpr int deepest = 32;
+
     // Loads the file; false (and an empty document) when it is missing, not a regular file, in
-    // an encoding that is not known exactly (knownEncoding) or not well-formed.
+    // an encoding that is not known exactly (knownEncoding), not well-formed or nested deeper
+    // than `deepest` levels.
     bool load(const QString &path);
     bool loadText(const QByteArray &bytes);
     // Writes atomically (writeAtomically); false when the file cannot be written (the old file

@@ -76,6 +76,20 @@ QStringList createdWindows()
     return created;
 }
 
+// Answers every box with OK and keeps what it said.
+class BoxesAnswered : public platform::ModalResponder
+{
+public:
+    int messageBox(const platform::MessageBoxRequest &request) override
+    {
+        texts << request.text;
+        return platform::mb::IdOk;
+    }
+    int dialog(QDialog &) override { return 0; }
+
+    QStringList texts;
+};
+
 // Counts the paint events each message box receives.
 class BoxPaints : public QObject
 {
@@ -419,6 +433,70 @@ private Q_SLOTS:
         QCOMPARE(result, 0);
         QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), rows);
         QCOMPARE(testsupport::readFile(list), before);
+    }
+
+    // A list the program cannot read (nested 200000 deep in a field), of the page the settings
+    // reopen: the start says so once and goes on, the user's close ends it, the file stays as it
+    // was, and the next start on the same page does the same. (The taper page leaves its message
+    // pending for a later page, or shows it itself.)
+    void damagedListOfTheReopenedPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("cutting speeds, A01") << "A01"
+                                             << "rychlostis.xml" << QByteArray("Popis");
+        QTest::newRow("constants, E07") << "E07"
+                                        << "konstanty.xml" << QByteArray("Nazev");
+        QTest::newRow("taper table, A08") << "A08"
+                                          << "kuzelovitost.xml" << QByteArray("Nazev");
+    }
+    void damagedListOfTheReopenedPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, field);
+        const QString settings = platform::RegistryStore::defaultFilePath();
+        const QString list = convar::SlozkaDatAplikace() + QLatin1Char('/') + convar::NazevAplikace
+            + QLatin1Char('/') + file;
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::remove(settings);
+            QFile::remove(list);
+            convar::HlaseniSeznamu.clear(); // the taper page's, when it is left pending
+            platform::setModalResponder(&testsupport::modals());
+        });
+        platform::RegistryStore registry;
+        QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
+        registry.writeString(QStringLiteral("PosledniPrikaz"), page);
+        registry.closeKey();
+        constexpr int depth = 200000;
+        const QByteArray damaged = "<Polozky><P0><" + field + ">" + QByteArray("<a>").repeated(depth)
+            + QByteArray("</a>").repeated(depth) + "</" + field + "></P0></Polozky>";
+        testsupport::writeFile(list, damaged);
+
+        for (int start = 1; start <= 2; ++start) {
+            BoxesAnswered boxes;
+            platform::setModalResponder(&boxes);
+            convar::NastavitVychoziHodnoty();
+            QTimer user;
+            user.setInterval(0);
+            connect(&user, &QTimer::timeout, this, [&] {
+                if (FormHlavni && FormHlavni->isVisible()) {
+                    user.stop();
+                    QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
+                }
+            });
+            user.start();
+            QCOMPARE(runToTheEnd(), 0);
+            const QString message = JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + list;
+            QStringList said = boxes.texts;
+            if (!convar::HlaseniSeznamu.isEmpty())
+                said << convar::HlaseniSeznamu;
+            QCOMPARE(said, QStringList { message });
+            QCOMPARE(convar::PosledniPrikaz, page);
+            QCOMPARE(testsupport::readFile(list), damaged);
+            QVERIFY(!QFile::exists(list + QStringLiteral(".unreadable")));
+        }
     }
 
     // The window manager's close request on a full disk: every save that fails at the close shows

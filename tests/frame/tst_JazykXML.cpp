@@ -284,6 +284,39 @@ private Q_SLOTS:
         QVERIFY(!JazykXML.Nacist(slozka.filePath(QStringLiteral("neni.xml"))));
     }
 
+    // A key holds its text alone: a file nested deeper, or with a text longer than any, is
+    // refused like one that is not well-formed, and the texts held stay.
+    void damagedFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::newRow("key holding an element")
+            << QByteArray("<Jazyk><Obecne><rsCHYBA>a<b/></rsCHYBA></Obecne></Jazyk>");
+        constexpr int hloubka = 200000;
+        QTest::newRow("key nested 200000 deep") << "<Jazyk><Obecne><rsCHYBA>"
+                + QByteArray("<a>").repeated(hloubka) + QByteArray("</a>").repeated(hloubka)
+                + "</rsCHYBA></Obecne></Jazyk>";
+        QTest::newRow("text of a megabyte")
+            << "<Jazyk><Obecne><rsCHYBA>" + QByteArray(1 << 20, 'x') + "</rsCHYBA></Obecne></Jazyk>";
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><Jazyk><Obecne><rsCHYBA>Jiná</rsCHYBA>"
+                          "</Obecne></Jazyk>");
+    }
+    void damagedFileIsRefused()
+    {
+        QFETCH(QByteArray, obsah);
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("pelvant.xml"));
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        QString chyba;
+        QVERIFY(!JazykXML.Nacist(soubor, &chyba));
+        QVERIFY2(chyba.contains(soubor), qPrintable(chyba));
+        QCOMPARE(
+            JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
+    }
+
     void headerTexts()
     {
         QCOMPARE(JazykXML.AutorTextu(), QStringLiteral("Autor textů"));

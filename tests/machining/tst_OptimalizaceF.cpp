@@ -147,18 +147,24 @@ private Q_SLOTS:
         QVERIFY(!FormOptimalizace->lvTvrdost->rowBackground(0).isValid());
     }
 
-    // A missing table shows its box and the list keeps its rows; one that is not XML shows the
-    // box with its code.
+    // A missing table shows its box and the list keeps its rows; one that cannot be read shows
+    // the box with its code.
+    void chybneTabulky_data()
+    {
+        QTest::addColumn<QByteArray>("poskozena");
+        QTest::newRow("not XML") << QByteArray("<Polozky><P0>");
+        constexpr int hloubka = 200000;
+        QTest::newRow("nested 200000 deep") << "<Polozky><P0><Tvrdost>" + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</Tvrdost></P0></Polozky>";
+    }
     void chybneTabulky()
     {
+        QFETCH(QByteArray, poskozena);
         FormOptimalizace->FormShow();
         const int pocet = FormOptimalizace->lvTrvanlivost->itemCount();
         QTemporaryDir slozka;
         QDir::setCurrent(slozka.path());
-        QFile poskozena(QStringLiteral("opt_tvrdost.xml"));
-        QVERIFY(poskozena.open(QIODevice::WriteOnly));
-        poskozena.write("<Polozky><P0>");
-        poskozena.close();
+        testsupport::writeFile(QStringLiteral("opt_tvrdost.xml"), poskozena);
         testsupport::modals().expectBox();
         testsupport::modals().expectBox();
         FormOptimalizace->FormShow();

@@ -121,11 +121,20 @@ private Q_SLOTS:
 
     // A user's list that cannot be read: opening the page says so and shows no rows; the first
     // save after an edit keeps the file byte for byte beside it and says where.
+    void poskozenySeznam_data()
+    {
+        QTest::addColumn<QByteArray>("poskozeny");
+        const QByteArray zacatek = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><Popis>";
+        QTest::newRow("useknutý") << zacatek + "moje";
+        constexpr int hloubka = 200000;
+        QTest::newRow("vnořený 200000 hluboko") << zacatek + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</Popis></P0></Polozky>";
+        QTest::newRow("popis o megabajtu") << zacatek + QByteArray(1 << 20, 'x') + "</Popis></P0></Polozky>";
+    }
     void poskozenySeznam()
     {
+        QFETCH(QByteArray, poskozeny);
         const QString cesta = FUzivatel.filePath(QStringLiteral("rychlostis.xml"));
-        const QByteArray poskozeny
-            = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><Popis>moje";
         Zapsat(cesta, poskozeny);
         testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aRezneRychlosti"), FOkno.get());

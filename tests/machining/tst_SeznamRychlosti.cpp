@@ -202,6 +202,10 @@ private Q_SLOTS:
         QTest::newRow("control character")
             << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky><P0><Popis>a\x01</Popis>"
                           "</P0></Polozky>");
+        constexpr int deep = 200000;
+        QTest::newRow("nested 200000 deep in a field") << "<Polozky><P0><Popis>"
+                + QByteArray("<a>").repeated(deep) + QByteArray("</a>").repeated(deep)
+                + "</Popis></P0></Polozky>";
     }
     void poskozenySoubor()
     {

@@ -32,6 +32,12 @@ bool write(const QString &path, const QByteArray &bytes)
 
 const QList<ListRow> someRows = { { { QStringLiteral("Popis"), QStringLiteral("nový") } } };
 
+// An empty list whose root ends where the reader's first piece of the text (64 KiB) ends.
+QByteArray rootEndingAPiece()
+{
+    return "<Polozky>" + QByteArray(65536 - 19, ' ') + "</Polozky>";
+}
+
 } // namespace
 
 class tst_ListFile : public QObject
@@ -41,7 +47,7 @@ class tst_ListFile : public QObject
 private Q_SLOTS:
     // Every row element is read, by its number whatever its place, count or gaps; rows of one
     // number keep their file order; other elements of the root are no rows. A field's text is
-    // all the text in it, white space and references included.
+    // all the text in it, white space, references and sections included, comments left out.
     void rowsInNumberOrder()
     {
         const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
@@ -49,7 +55,7 @@ private Q_SLOTS:
                                  "  <P10><A>deset</A></P10>\n"
                                  "  <P2 x=\"1\"><A>dva</A><B>  </B></P2>\n"
                                  "  <X><A>no row</A></X>\n"
-                                 "  <P02><A>dva <i>znovu</i> &amp; <![CDATA[<>]]></A></P02>\n"
+                                 "  <P02><A>dva <!-- ? -->znovu &amp; <![CDATA[<>]]></A></P02>\n"
                                  "  <P><A>no number</A></P><P1a/><p3/>\n"
                                  "  <P0><A>\xe8\x9e\xe1</A><A>second A</A></P0>\n"
                                  "</Polozky>\n<!-- end -->\n";
@@ -115,6 +121,27 @@ private Q_SLOTS:
         QStringEncoder bigEndian(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
         QTest::newRow("unicode big-endian") << QByteArray(
             bigEndian.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"unicode\"?><Polozky/>")));
+        // Deeper than root, row and field, or longer than any value: damaged, however well-formed.
+        QTest::newRow("field holding an element")
+            << QByteArray("<Polozky><P0><A>a <i>b</i></A></P0></Polozky>");
+        QTest::newRow("element below another element of the root")
+            << QByteArray("<Polozky><X><A><B/></A></X></Polozky>");
+        constexpr int deep = 200000;
+        QTest::newRow("field nested 200000 deep") << "<Polozky><P0><Popis>" + QByteArray("<a>").repeated(deep)
+                + QByteArray("</a>").repeated(deep) + "</Popis></P0></Polozky>";
+        QTest::newRow("200000 elements opened, never closed")
+            << "<Polozky><P0><Popis>" + QByteArray("<a>").repeated(deep);
+        const QByteArray longest(65536, 'x');
+        QTest::newRow("field one character too long")
+            << "<Polozky><P0><A>" + longest + "y</A></P0></Polozky>";
+        QTest::newRow("field too long in pieces between comments")
+            << "<Polozky><P0><A>" + longest + "<!-- -->y</A></P0></Polozky>";
+        QTest::newRow("field too long through references")
+            << "<Polozky><P0><A>" + QByteArray("&amp;").repeated(65537) + "</A></P0></Polozky>";
+        QTest::newRow("an element after the root, where the parser was given the next piece")
+            << rootEndingAPiece() + "\n<P0/>\n";
+        QTest::newRow("comment of two megabytes")
+            << "<Polozky><!--" + QByteArray(2 << 20, '-').replace("--", "- ") + "--></Polozky>";
     }
     void unreadable()
     {
@@ -122,6 +149,40 @@ private Q_SLOTS:
         QList<ListRow> rows = someRows;
         QCOMPARE(ListFile::parse(bytes, rows), Status::Unreadable);
         QVERIFY(rows.isEmpty());
+    }
+
+    // The longest field, in the characters that take the most room in the file, and a long
+    // list laid out with white space read back whole.
+    void longestFieldsAndLongListsLoad_data()
+    {
+        QTest::addColumn<QList<ListRow>>("rows");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString astral = QString(QChar::highSurrogate(0x10FFFF)) + QChar::lowSurrogate(0x10FFFF);
+        const std::pair<const char *, QString> longest[]
+            = { { "65536 letters", QString(65536, 'x') }, { "65536 references &amp;", QString(65536, '&') },
+                  { "32768 references &#1114111;", astral.repeated(32768) } };
+        for (const auto &[name, text] : longest) {
+            const QList<ListRow> rows = { { { QStringLiteral("Popis"), text } } };
+            QTest::newRow(name) << rows << ListFile::toBytes(rows);
+        }
+        QList<ListRow> many;
+        QByteArray laidOut = "<Polozky>";
+        for (int i = 0; i < 20000; ++i) {
+            many.append({ { QStringLiteral("A"), QString::number(i) } });
+            laidOut += "\r\n    <P" + QByteArray::number(i) + ">\r\n        <A>" + QByteArray::number(i)
+                + "</A>\r\n    </P" + QByteArray::number(i) + ">";
+        }
+        QTest::newRow("20000 rows indented") << many << laidOut + "\r\n</Polozky>\r\n";
+        QTest::newRow("a comment after the root, where the parser was given the next piece")
+            << QList<ListRow>() << rootEndingAPiece() + "\n<!-- end -->\n";
+    }
+    void longestFieldsAndLongListsLoad()
+    {
+        QFETCH(QList<ListRow>, rows);
+        QFETCH(QByteArray, bytes);
+        QList<ListRow> back;
+        QCOMPARE(ListFile::parse(bytes, back), Status::Loaded);
+        QVERIFY(back == rows);
     }
 
     // Only a regular file (or a link to one) is opened: a FIFO would block the reading.

@@ -93,6 +93,32 @@ private Q_SLOTS:
         QCOMPARE(doc.text({ QStringLiteral("K") }), QString());
     }
 
+    // A file nested deeper than any of the program's is refused, not built (the document would
+    // walk it recursively to its end); the deepest one taken reads and writes as usual.
+    void nesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("deepest taken") << XmlDocument::deepest << true;
+        QTest::newRow("one level deeper") << XmlDocument::deepest + 1 << false;
+        QTest::newRow("200000 deep") << 200000 << false;
+    }
+    void nesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, loads);
+        const QByteArray bytes
+            = QByteArray("<a>").repeated(depth - 1) + "<a>text</a>" + QByteArray("</a>").repeated(depth - 1);
+        XmlDocument doc;
+        QCOMPARE(doc.loadText(bytes), loads);
+        QCOMPARE(doc.isLoaded(), loads);
+        if (loads) {
+            QCOMPARE(doc.root().text(), QStringLiteral("text"));
+            XmlDocument again;
+            QVERIFY(again.loadText(doc.toBytes()));
+        }
+    }
+
     // Only the exact name of an encoding that writes ASCII as ASCII is taken.
     void knownEncodings_data()
     {

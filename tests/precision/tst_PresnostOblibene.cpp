@@ -127,10 +127,19 @@ private Q_SLOTS:
         QVERIFY(Radky(*FormTolerance).isEmpty());
     }
 
+    void unreadableFileShowsItsBoxAndIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::newRow("truncated") << QByteArray("<Polozky><P0>");
+        constexpr int deep = 200000;
+        QTest::newRow("nested 200000 deep") << "<Polozky><P0><Pole>" + QByteArray("<a>").repeated(deep)
+                + QByteArray("</a>").repeated(deep) + "</Pole></P0></Polozky>";
+    }
     void unreadableFileShowsItsBoxAndIsKept()
     {
+        QFETCH(QByteArray, obsah);
         const QString soubor = m_data->filePath("oblibenetolerance.xml");
-        Zapsat(soubor, "<Polozky><P0>");
+        Zapsat(soubor, obsah);
         modals().expectBox();
         modals().expectDialog([](QDialog &d) {
             static_cast<TFormTolerance &>(d).btnOK->click();
@@ -142,7 +151,7 @@ private Q_SLOTS:
         QVERIFY2(boxy[0].text.startsWith(QStringLiteral("Chyba 0812001:\rSoubor nelze přečíst:")),
             qPrintable(boxy[0].text));
         QVERIFY(Radky(*FormTolerance).isEmpty());
-        QCOMPARE(Precist(soubor), QByteArray("<Polozky><P0>"));
+        QCOMPARE(Precist(soubor), obsah);
     }
 
     void failedSaveKeepsTheListUnsaved()

@@ -236,6 +236,11 @@ private Q_SLOTS:
         QTest::newRow("missing") << QString() << Text("rsNENISOUBOR") + QStringLiteral(" lng/materialy.xml");
         QTest::newRow("no XML") << QStringLiteral("<Polozky><P0>")
                                 << Text("rsCHYBNYSOUBOR") + QStringLiteral(" lng/materialy.xml");
+        constexpr int hloubka = 200000;
+        QTest::newRow("nested 200000 deep")
+            << QStringLiteral("<Polozky><P0><Nazev>") + QStringLiteral("<a>").repeated(hloubka)
+                + QStringLiteral("</a>").repeated(hloubka) + QStringLiteral("</Nazev></P0></Polozky>")
+            << Text("rsCHYBNYSOUBOR") + QStringLiteral(" lng/materialy.xml");
     }
     void seznamBezSouboru()
     {

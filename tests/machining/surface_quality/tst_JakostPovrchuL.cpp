@@ -1,4 +1,5 @@
 #include "frame/DataModul.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
@@ -6,7 +7,6 @@
 #include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchuL.h"
-#include "frame/ObrazekF.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/BalloonHint.h"
@@ -151,16 +151,24 @@ private Q_SLOTS:
     }
 
     // A user's table that cannot be read is told at once, as the cutting speeds tell theirs; its
-    // list is empty, the other two lists are read, and nothing stays pending.
+    // list is empty, the other two lists are read, nothing stays pending and the file is kept.
+    void necitelnySeznam_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        const QByteArray zacatek
+            = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><DIN3141>";
+        QTest::newRow("useknutý") << zacatek + "N1";
+        constexpr int hloubka = 200000;
+        QTest::newRow("vnořený 200000 hluboko") << zacatek + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</DIN3141></P0></Polozky>";
+    }
     void necitelnySeznam()
     {
+        QFETCH(QByteArray, obsah);
         QTemporaryDir uzivatel;
         convar::SlozkaDat = uzivatel.path();
         const QString cesta = uzivatel.filePath(QStringLiteral("povrch_porovnani.xml"));
-        QFile soubor(cesta);
-        QVERIFY(soubor.open(QIODevice::WriteOnly));
-        soubor.write("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky><P0><DIN3141>N1");
-        soubor.close();
+        testsupport::writeFile(cesta, obsah);
         convar::HlaseniSeznamu.clear();
         testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aJakostPovrchu"), FOkno.get());
@@ -172,6 +180,7 @@ private Q_SLOTS:
         QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 0);
         QCOMPARE(FList->lvJakPovPresnosti->itemCount(), 13);
         QCOMPARE(FList->lvJakPovZnaceni->itemCount(), 10);
+        QCOMPARE(testsupport::readFile(cesta), obsah);
     }
 
     // Turning, rε 0.8 and f 0.2: Rmax; the inputs marked, Ra back in its read-only colour, and

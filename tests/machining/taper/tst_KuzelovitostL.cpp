@@ -187,6 +187,10 @@ private Q_SLOTS:
         QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << true << 0;
         QTest::newRow("cut short") << QByteArray("<Polozky><P0><Nazev>1:20</Nazev>") << "rsCHYBNYSOUBOR"
                                    << true << 0;
+        constexpr int hloubka = 200000;
+        QTest::newRow("nested 200000 deep") << "<Polozky><P0><Nazev>" + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</Nazev></P0></Polozky>"
+                                            << "rsCHYBNYSOUBOR" << true << 0;
     }
     void tabulka()
     {
@@ -222,6 +226,8 @@ private Q_SLOTS:
         QCOMPARE(Seznam()->count(), radku);
         QCOMPARE(FList->lvKuzelovitost->itemCount(), radku);
         convar::HlaseniSeznamu.clear();
+        if (!obsah.isEmpty())
+            QCOMPARE(testsupport::readFile(soubor), obsah);
     }
 
     // Each result from a variant's inputs: the value, the inputs marked, every other field struck

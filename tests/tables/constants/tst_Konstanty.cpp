@@ -416,6 +416,49 @@ private Q_SLOTS:
         pripravek::Zavrit(okno);
     }
 
+    // A user's list that cannot be read: the page says so after the sheet and shows no rows;
+    // the first save after an add keeps the file byte for byte beside it and says where.
+    void poskozenySoubor_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        constexpr int hloubka = 200000;
+        QTest::newRow("vnořený 200000 hluboko") << "<Polozky><P0><Nazev>"
+                + QByteArray("<a>").repeated(hloubka) + QByteArray("</a>").repeated(hloubka)
+                + "</Nazev></P0></Polozky>";
+        QTest::newRow("název o megabajtu") << "<Polozky><P0><Nazev>" + QByteArray(1 << 20, 'x')
+                + "</Nazev><Hodnota>1</Hodnota></P0></Polozky>";
+    }
+    void poskozenySoubor()
+    {
+        QFETCH(QByteArray, obsah);
+        testsupport::writeFile(Uzivatel(), obsah);
+        auto okno = Okno();
+        QVERIFY(okno);
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectBox();
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Uzivatel());
+        QCOMPARE(list->lvKonstanty->itemCount(), 0);
+        QCOMPARE(testsupport::readFile(Uzivatel()), obsah);
+
+        testsupport::modals().expectDialog(Dialog("novy", "1", "m"));
+        list->aKonstantyPridatExecute();
+        testsupport::modals().expectBox();
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + Uzivatel()
+                + QStringLiteral(".unreadable"));
+        QCOMPARE(testsupport::readFile(Uzivatel() + QStringLiteral(".unreadable")), obsah);
+        list = Otevrit(*okno);
+        QCOMPARE(Nazvy(list->lvKonstanty), QStringList { "novy" });
+        pripravek::Zavrit(okno);
+    }
+
     // A list that cannot be written shows the error box on leaving and stays unsaved; the
     // close writes it once it can, before the other lists.
     void ulozeniSeNezdari()

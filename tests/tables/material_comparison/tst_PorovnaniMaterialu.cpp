@@ -287,6 +287,36 @@ private Q_SLOTS:
         QCOMPARE(zpet.Radky(), seznam.Radky());
     }
 
+    // A user's file nested 200000 deep: the list is empty and says why; the first save after
+    // an add keeps the file byte for byte beside it and says where.
+    void poskozenySoubor()
+    {
+        constexpr int hloubka = 200000;
+        const QByteArray obsah = "<Polozky><P0><Typ>" + QByteArray("<a>").repeated(hloubka)
+            + QByteArray("</a>").repeated(hloubka) + "</Typ></P0></Polozky>";
+        testsupport::writeFile(Uzivatel(), obsah);
+        TPorMat seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(hlaseni);
+        QCOMPARE(hlaseni,
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsCHYBNYSOUBOR")) + QLatin1Char(' ')
+                + Uzivatel());
+        QVERIFY(seznam.Radky().isEmpty());
+
+        seznam.Pridat(Radek("M", { "novy" }));
+        testsupport::modals().expectBox();
+        seznam.Ulozit();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsKOPIENECITELNEHO")) + QLatin1Char(' ')
+                + Uzivatel() + QStringLiteral(".unreadable"));
+        QCOMPARE(testsupport::readFile(Uzivatel() + QStringLiteral(".unreadable")), obsah);
+        TPorMat zpet;
+        zpet.NactiSeznam(hlaseni);
+        QCOMPARE(zpet.Radky(), seznam.Radky());
+    }
+
     // The user's copy first, else the bare default name in the current folder; with neither the
     // message names the default and the rows stay; a changed list is not read again.
     void slozky()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamReader>
+
+namespace platform {
+
+// Reads the program's three-level XML files (the list files and the language file): a root,
+// its children, and theirs, which hold text only. The file is handed to the parser a piece at a
+// time and read token by token, without recursion, and a damaged file is refused as soon as the
+// damage is met:
+// - an element nested deeper than the third level;
+// - more than LongestText characters of text between two tags (all of a field's text, as a
+//   field holds no element), far beyond any value the program stores;
+// - a piece the parser holds back longer than the longest text could be written (a text, a
+//   comment, a tag: the parser reports a token only when it has read it whole).
+// However deep or long the damage goes on, the parser reads no more than about a megabyte of
+// it.
+class ShallowXmlReader
+{
+public:
+    static constexpr int Deepest = 3;
+    static constexpr qsizetype LongestText = 65536;
+
+    // The document's text, decoded (XmlDocument::decode); a declaration is not needed.
+    explicit ShallowXmlReader(const QString &document);
+
+    // The next token of interest: StartDocument, StartElement, EndElement, Characters (entity
+    // references included) or EndDocument; Invalid when the document is not well-formed or is
+    // damaged, and from then on (xml().errorString() says why). Comments, processing
+    // instructions and the document type are passed over.
+    QXmlStreamReader::TokenType readNext();
+    // The level of the element the token belongs to: 1 for the root, 0 outside it.
+    int level() const { return m_level; }
+    // The parser: its settings before the first token, then the token's name, text and
+    // declaration and the error.
+    QXmlStreamReader &xml() { return m_xml; }
+    const QXmlStreamReader &xml() const { return m_xml; }
+
+private:
+    bool feed();
+    bool restMayFollowTheRoot() const;
+
+    QXmlStreamReader m_xml;
+    const QString m_text; // shared with the caller's, never detached
+    qsizetype m_fed = 0;
+    qsizetype m_held = 0; // fed since the parser last reported a token
+    int m_open = 0; // elements open
+    int m_level = 0;
+    qsizetype m_textLength = 0; // since the last tag
+};
+
+} // namespace platform
