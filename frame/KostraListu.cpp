@@ -5,6 +5,7 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/Obrazky.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
@@ -149,6 +150,9 @@ void TKostraListu::PresneCislo(QWidget *Znak, double Hodnota, const QLocale &For
 
 void TKostraListu::ZobrazitHlaseniSeznamu()
 {
+    // The user asked to close while the list was read: the message waits for the next start.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     if (!convar::HlaseniSeznamu.isEmpty())
         Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
     convar::HlaseniSeznamu.clear();

@@ -89,7 +89,8 @@ public:
     // ": ", the general number format of Format), headed "rsINFORMACE", for five seconds;
     // nothing while a balloon is showing.
     static void PresneCislo(QWidget *Znak, double Hodnota, const QLocale &Format = QLocale());
-    // Shows the pending list message once in the error box and empties it.
+    // Shows the pending list message once in the error box and empties it; while the program
+    // ends after a close asked for during a read, it stays pending.
     static void ZobrazitHlaseniSeznamu();
 
 protected:

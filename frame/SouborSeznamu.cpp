@@ -18,6 +18,7 @@ namespace {
 
 // How many lists are being read now (a read may start while another one waits).
 int Nacitani = 0;
+bool Zavreni = false;
 
 // Reads the file on a thread of its own. A file read within a moment is read as if in line;
 // while a longer one is read, the window stays live: it repaints and takes every request but
@@ -49,6 +50,16 @@ platform::ListFile::Status Precist(const QString &Soubor, QList<platform::ListRo
 bool NacitaSe()
 {
     return Nacitani > 0;
+}
+
+void PozadatZavreni(bool Pozadano)
+{
+    Zavreni = Pozadano;
+}
+
+bool ZavreniPozadano()
+{
+    return Zavreni;
 }
 
 platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni)

@@ -19,6 +19,11 @@ platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow
 // Whether a list file is being read now: the main window then waits with closing until the
 // list is there.
 bool NacitaSe();
+// A close request came while a list was read (Pozadano), and the program ends as soon as the
+// list is there: a page then keeps the list's message pending instead of holding the end up with
+// its box. The file is unchanged, so the next start tells it again.
+void PozadatZavreni(bool Pozadano);
+bool ZavreniPozadano();
 
 // Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
 // platform::Exception with the reason when the file cannot be written; the old file then

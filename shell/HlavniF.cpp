@@ -31,6 +31,7 @@ TFormHlavni::TFormHlavni(QWidget *parent)
     : QMainWindow(parent)
 {
     hlavni::NastavitOkno(this);
+    SouborSeznamu::PozadatZavreni(false);
     setObjectName(QStringLiteral("FormHlavni"));
     setWindowTitle(convar::NazevAplikace);
     setMinimumSize(925, 600);
@@ -262,6 +263,8 @@ void TFormHlavni::closeEvent(QCloseEvent *event)
 {
     // A request that comes too early is kept, not lost: the window closes once it can.
     if (!MuzeZavrit()) {
+        if (SouborSeznamu::NacitaSe())
+            SouborSeznamu::PozadatZavreni(true);
         event->ignore();
         FOdlozeneZavreni->start();
         return;

@@ -396,21 +396,40 @@ private Q_SLOTS:
 
     // A close request that comes while the first show reads a long list (the calculation used
     // last shows it) ends the program with that one request, whichever window of the program
-    // it reaches; the list is read whole and its file stays as it was.
+    // it reaches; the list is read whole and its file stays as it was. A long list damaged at
+    // its end (a field of a million characters) does not hold the end up with its box: its
+    // message waits for the next start.
     void closeWhileAListLoads_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("to the main window") << "FormHlavni";
-        QTest::newRow("to the splash") << "FormUvod";
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("to the main window") << "FormHlavni" << false;
+        QTest::newRow("to the splash") << "FormUvod" << false;
+        QTest::newRow("damaged list, to the main window") << "FormHlavni" << true;
+        QTest::newRow("damaged list, to the splash") << "FormUvod" << true;
     }
     void closeWhileAListLoads()
     {
         QFETCH(QString, window);
+        QFETCH(bool, damaged);
         constexpr int rows = 30000;
         const QString list = turningList();
-        const auto cleanUp = qScopeGuard(startfixture::removeSettingsAndList);
+        const auto cleanUp = qScopeGuard([] {
+            startfixture::removeSettingsAndList();
+            convar::HlaseniSeznamu.clear();
+            platform::setModalResponder(&testsupport::modals());
+        });
         openCuttingSpeedsWithList(rows);
+        if (damaged) {
+            QByteArray content = testsupport::readFile(list);
+            const qsizetype end = content.lastIndexOf("</");
+            QVERIFY(end > 0);
+            content.insert(end, "<P99999><Popis>" + QByteArray(1000000, 'x') + "</Popis></P99999>");
+            testsupport::writeFile(list, content);
+        }
         const QByteArray before = testsupport::readFile(list);
+        BoxesAnswered boxes;
+        platform::setModalResponder(&boxes);
 
         // The window manager's close request (Alt+F4), once, to the window named.
         int requests = 0;
@@ -431,7 +450,10 @@ private Q_SLOTS:
         user.stop();
         QCOMPARE(requests, 1);
         QCOMPARE(result, 0);
-        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), rows);
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), damaged ? 0 : rows);
+        QCOMPARE(convar::HlaseniSeznamu,
+            damaged ? JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + list : QString());
         QCOMPARE(testsupport::readFile(list), before);
     }
 
