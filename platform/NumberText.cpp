@@ -67,11 +67,10 @@ Decimal roundDecimals(Decimal d, int decimals)
     return d;
 }
 
-QString specialText(double value)
+// What is no number is shown as no text.
+QString specialText(double)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    return QString();
 }
 
 // The integer and fraction digit strings of a rounded decimal.

@@ -24,7 +24,7 @@ QString formatNonZero(const QString &mask, double value, const QLocale &locale =
 
 // Shortest text with up to 15 significant digits: fixed notation while the value is at least
 // 1E-5 and has at most 15 integer digits, otherwise scientific ("1,5E-7", "1E20").
-// NaN and infinities give "NAN", "INF" and "-INF". The digits are rounded to nearest, except
+// NaN and infinities give an empty text. The digits are rounded to nearest, except
 // within the last rounding step below the largest double, where they are cut so that the text
 // reads back as a number (1,79769313486231E308).
 QString formatGeneral(double value, const QLocale &locale = QLocale());

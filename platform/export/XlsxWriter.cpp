@@ -31,11 +31,9 @@ void addText(const CellSink &cells, int row, int column, const QString &text, bo
 
 void addNumber(const CellSink &cells, int row, int column, double value)
 {
-    // A spreadsheet number cannot hold NaN or infinity; the cell shows the field's text instead.
+    // A spreadsheet number cannot hold NaN or infinity: such a cell stays empty.
     if (std::isfinite(value))
         cells(XlsxWriter::Cell { row, column, true, QString(), value, QString() });
-    else
-        addText(cells, row, column, formatGeneral(value));
 }
 
 } // namespace

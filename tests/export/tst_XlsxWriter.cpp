@@ -189,16 +189,15 @@ private Q_SLOTS:
         QCOMPARE(layout, expected);
     }
 
-    void nonFiniteValueIsWrittenAsText()
+    void nonFiniteValueLeavesItsCellEmpty()
     {
         Document d = fixture::circle();
         d.fields[1].value = std::numeric_limits<double>::quiet_NaN();
         const QList<XlsxWriter::Cell> cells = XlsxWriter::cells(d);
-        const auto it = std::find_if(
-            cells.cbegin(), cells.cend(), [](const auto &c) { return c.row == 3 && c.column == 2; });
-        QVERIFY(it != cells.cend());
-        QVERIFY(!it->isNumber);
-        QCOMPARE(it->text, QStringLiteral("NAN"));
+        QVERIFY(std::none_of(
+            cells.cbegin(), cells.cend(), [](const auto &c) { return c.row == 3 && c.column == 2; }));
+        QVERIFY(std::any_of(
+            cells.cbegin(), cells.cend(), [](const auto &c) { return c.row == 3 && c.column == 1; }));
         QVERIFY(!fixture::unzip(XlsxWriter().render(d)).isEmpty());
     }
 };

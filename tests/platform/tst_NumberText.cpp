@@ -86,9 +86,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "NAN";
-        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << "INF";
-        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "-INF";
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "";
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "";
     }
 
     void specialValues()
