@@ -9,7 +9,7 @@
 //   bench_dlouhe_seznamy [case ...]   (a case is "deep", "longest" (a field of the longest
 //                                      text a list takes) or a number of megabytes; default
 //                                      "deep longest 1 20 50")
-#include "app/Spusteni.h"
+#include "bench/ProgramOffscreen.h"
 #include "frame/convar.h"
 #include "machining/SeznamRychlosti.h"
 #include "platform/ListFile.h"
@@ -18,10 +18,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -126,23 +124,10 @@ int main(int argc, char **argv)
     if (pripady.isEmpty())
         pripady = { QStringLiteral("deep"), QStringLiteral("longest"), QStringLiteral("1"),
             QStringLiteral("20"), QStringLiteral("50") };
-    QTemporaryDir slozka;
-    if (!slozka.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(slozka.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(slozka.filePath(QStringLiteral("data"))));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    Spusteni::TAplikace aplikace(argc, argv);
     TUzivatel uzivatel;
-    platform::useQtModals();
-    platform::setModalResponder(&uzivatel);
-    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
-    QApplication::setApplicationName(convar::NazevAplikace);
-    Spusteni::VytvoritOkna(Spusteni::KrokyVytvoreni());
-    if (!FormHlavni)
+    TProgramOffscreen program(argc, argv, uzivatel);
+    if (!program.Bezi())
         return 1;
-    FormHlavni->show();
     const QString soubor = convar::SlozkaDat + QStringLiteral("/rychlostis.xml");
 
     std::printf("%-28s %12s %12s %18s %6s  %s\n", "list", "size (MB)", "open (ms)", "longest pause (ms)",

@@ -8,7 +8,7 @@
 //   bench_seznamy [largest [repeats]]   (default 100000 and 5; sizes are the powers of ten from
 //                                        1 000 up to the largest; delete and add are repeated and
 //                                        their median printed)
-#include "app/Spusteni.h"
+#include "bench/ProgramOffscreen.h"
 #include "bench/Median.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
@@ -23,11 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,23 +138,10 @@ int main(int argc, char **argv)
 {
     const long nejvetsi = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     const int opakovani = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    QTemporaryDir slozka;
-    if (!slozka.isValid())
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(slozka.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(slozka.filePath(QStringLiteral("data"))));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    Spusteni::TAplikace aplikace(argc, argv);
     TUzivatel uzivatel;
-    platform::useQtModals();
-    platform::setModalResponder(&uzivatel);
-    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
-    QApplication::setApplicationName(convar::NazevAplikace);
-    Spusteni::VytvoritOkna(Spusteni::KrokyVytvoreni());
-    if (!FormHlavni)
+    TProgramOffscreen program(argc, argv, uzivatel);
+    if (!program.Bezi())
         return 1;
-    FormHlavni->show();
     convar::FormatCisel = QLocale(QLocale::Czech, QLocale::Czechia);
     const QString data = convar::SlozkaDat;
 
