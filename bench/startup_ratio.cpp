@@ -221,7 +221,9 @@ int main(int argc, char *argv[])
     const std::string hole = (slozka / "bench_bare_window").string();
 
     int cislo = 150 + getpid() % 100;
-    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(cislo)))
+    // A display is taken while its socket or its lock file (also one left by an ended server) is there.
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(cislo))
+        || fs::exists("/tmp/.X" + std::to_string(cislo) + "-lock"))
         ++cislo;
     std::string jmeno = std::to_string(cislo);
     jmeno.insert(jmeno.begin(), ':');
