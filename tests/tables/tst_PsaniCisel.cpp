@@ -8,8 +8,10 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -175,6 +177,10 @@ private Q_SLOTS:
                                                                      << "6,28E-05" << 6.28e-5;
             QTest::addRow("cs: -2,45E-16, %s", jak) << "cs"
                                                     << "-2,45E-16" << -2.45e-16;
+            QTest::addRow("B01 en: 0,005, %s", jak) << "en"
+                                                    << "0,005" << 0.005;
+            QTest::addRow("B01 en: 0,250, %s", jak) << "en"
+                                                    << "0,250" << 0.25;
         }
     }
 
@@ -183,7 +189,11 @@ private Q_SLOTS:
         QFETCH(QString, jazyk);
         QFETCH(QString, schranka);
         Spustit(jazyk);
-        auto *p = qobject_cast<platform::NumericEdit *>(Otevrit("aJednotky", "tsJednotky", "jvceJeVstup"));
+        // The units page's input, or the measured size of the limits and fits.
+        const bool b01 = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("B01"));
+        auto *p = qobject_cast<platform::NumericEdit *>(b01
+                ? Otevrit("aZakladniUchylky", "tsZakladniUchylky", "jvceZakUchylZmereny")
+                : Otevrit("aJednotky", "tsJednotky", "jvceJeVstup"));
         QVERIFY(p);
         testsupport::typeKeys(p, QStringLiteral("7"));
         QApplication::clipboard()->setText(schranka);
@@ -291,6 +301,42 @@ private Q_SLOTS:
             FOkno->Akce(QStringLiteral("aVlozit"))->trigger();
         QCOMPARE(p->text(), pred);
         QCOMPARE(p->value(), 12.5);
+        QVERIFY(!dm->jvbhNapoveda->isShowing());
+    }
+
+    // After the user opened a list's row dialog and left it with Escape, Ctrl+V on the page still
+    // pastes over the whole field, and nothing to paste still changes nothing.
+    void vlozeniPoDialogu_data()
+    {
+        QTest::addColumn<QString>("jazyk");
+        QTest::newRow("cs") << "cs";
+        QTest::newRow("en") << "en";
+    }
+
+    void vlozeniPoDialogu()
+    {
+        QFETCH(QString, jazyk);
+        Spustit(jazyk);
+        auto *p = qobject_cast<platform::NumericEdit *>(
+            Otevrit("aRezneRychlosti", "tsRezneRychlosti", "jvceRezRychSoRezna"));
+        QVERIFY(p);
+        testsupport::modals().expectDialog([](QDialog &Dialog) {
+            Dialog.show();
+            if (!QTest::qWaitForWindowExposed(&Dialog))
+                return int(QDialog::Accepted);
+            QTest::keyClick(Dialog.focusWidget(), Qt::Key_Escape);
+            return Dialog.isVisible() ? int(QDialog::Accepted) : Dialog.result();
+        });
+        FOkno->findChild<QAction *>(QStringLiteral("aRezRychSoPridat"))->trigger();
+        testsupport::modals().verifyAllUsed();
+        QVERIFY(testsupport::showFocused(*FOkno, p));
+        testsupport::typeKeys(p, QStringLiteral("7"));
+        QApplication::clipboard()->setText(QStringLiteral("0,125"));
+        QTest::keySequence(p, QKeySequence::Paste);
+        QCOMPARE(p->value(), 0.125);
+        QApplication::clipboard()->clear();
+        QTest::keySequence(p, QKeySequence::Paste);
+        QCOMPARE(p->value(), 0.125);
         QVERIFY(!dm->jvbhNapoveda->isShowing());
     }
 
