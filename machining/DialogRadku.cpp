@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TDialogRadku::TDialogRadku(
     const char *Nazev, const char *Titulek, const char *TextPridani, const char *TextUpravy, QWidget *parent)
     : TDialogZahlavi(Nazev, QIcon(QStringLiteral(":/machining/art/pridat.svg")), TextPridani,
@@ -27,7 +29,7 @@ TDialogRadku::TDialogRadku(
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TDialogRadku::Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit *> Barvena)
+void TDialogRadku::Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit *> Vlastni)
 {
     QVBoxLayout *hlavni = RozvrzeniSeZahlavim();
 
@@ -44,8 +46,13 @@ void TDialogRadku::Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit
     hlavni->addLayout(tlacitka);
 
     edtPopis->installEventFilter(this);
-    for (QLineEdit *edit : Barvena)
+    QWidget *predchozi = edtPopis;
+    for (QLineEdit *edit : Vlastni) {
         edit->installEventFilter(this);
+        setTabOrder(std::exchange(predchozi, edit), edit);
+    }
+    setTabOrder(predchozi, btnOK);
+    setTabOrder(btnOK, btnStorno);
     setFixedWidth(420);
 }
 

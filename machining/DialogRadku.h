@@ -30,9 +30,10 @@ protected:
         QWidget *parent);
 
     // Lays the window out: the headings, the description in row 0 of Pole above the dialog's own
-    // fields (label, field, unit in columns 0 to 2 from row 1), the buttons. The description and
-    // Barvena are coloured while they have the focus.
-    void Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit *> Barvena);
+    // fields Vlastni (label, field, unit in columns 0 to 2 from row 1, top to bottom), the
+    // buttons. The description and Vlastni are coloured while they have the focus; Tab goes
+    // through them from the top, then to OK and Storno, and Enter in any of them is OK.
+    void Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit *> Vlastni);
 
     void showEvent(QShowEvent *event) override;
 };

@@ -33,10 +33,5 @@ TFormOdporyData::TFormOdporyData(QWidget *parent)
     pole->addWidget(jvceMernyOdpor, 1, 1);
     pole->addWidget(lblMernyOdporJ, 1, 2);
     Rozvrhnout(pole, { jvceMernyOdpor });
-
-    // Description, OK, cancel, resistance.
-    setTabOrder(edtPopis, btnOK);
-    setTabOrder(btnOK, btnStorno);
-    setTabOrder(btnStorno, jvceMernyOdpor);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }

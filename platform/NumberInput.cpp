@@ -171,9 +171,14 @@ Accepted acceptEdit(
             return refused(Refusal::Character);
         edit.text = head + key.text + tail;
     } else if (!inserted.isEmpty()) {
-        // The locale's own grouped form; written with the field's separator as typed text is.
+        // The locale's own grouped form, or a number in scientific notation as the program shows
+        // it where the field takes no "E": the same number as its digits would be typed. A field
+        // of whole numbers is given a "." to refuse when the number has decimals.
         if (const std::optional<QString> plain = ungroupedNumber(inserted, rule.locale))
             inserted = *plain;
+        else if (rule.kind != NumberKind::Scientific)
+            inserted = fixedFromScientific(inserted, rule.separator.isNull() ? QChar(u'.') : rule.separator)
+                           .value_or(inserted);
         const Accepted text = acceptText(inserted, before, removed, rule.separator, rule.kind);
         if (!text)
             return text;

@@ -12,7 +12,10 @@
 // neither, both are refused. Anything else is refused: letters, blanks, "+", other scripts' digits.
 // A pasted number written with the locale's digit grouping is read as grouped ("1,500" pasted in
 // English is 1500, where typed key by key it is 1.500), also over a selection that shares digits
-// with it. Every refusal says why, so that the field can tell the person.
+// with it; any other pasted text is read as typed ("0,125" in English is 0.125). A pasted number
+// in scientific notation as the program shows it ("6,28E-05") is read as that number written out
+// ("0,0000628") where the field takes no "E". Every refusal says why, so that the field can tell
+// the person.
 namespace platform {
 
 // Real: digits and the separator. RealSigned: also a minus sign, once, anywhere. Scientific: also
@@ -91,10 +94,11 @@ struct EditPlace
 // differs); without it, or when the two texts do not agree with `place`, they are the stretch
 // between the longest common start and end of the two texts. One inserted character is a typed
 // key (acceptKey); more are pasted text, taken without its groups when it is a number grouped as
-// the rule's locale writes it, otherwise as typed (acceptText). Whatever the edit, the number it
-// leaves must fit the rule's decimal places and bounds and a double; a text that is no number
-// yet ("", "-", "1E") passes, and so does a positive number below a positive minimum (more digits
-// may still make it fit).
+// the rule's locale writes it (ungroupedNumber), written out when it is a number in scientific
+// notation and the field is not Scientific (fixedFromScientific), then as typed (acceptText).
+// Whatever the edit, the number it leaves must fit the rule's decimal places and bounds and a
+// double; a text that is no number yet ("", "-", "1E") passes, and so does a positive number
+// below a positive minimum (more digits may still make it fit).
 Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule,
     std::optional<EditPlace> place = std::nullopt);
 

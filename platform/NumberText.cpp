@@ -430,8 +430,9 @@ struct GroupSeparator
 
 // The integer digits of `text` from position `i` on, up to the first character that is neither a
 // digit nor a group separator: the digits alone and whether they were grouped; `i` is left on
-// that character. Nothing when the groups are misplaced (groups of three after a first of one to
-// three digits).
+// that character. Nothing when the groups are misplaced: a grouped number has groups of three
+// after a first of one to three digits, and that first group never begins with 0 ("0,125" in
+// English is an eighth typed with the other separator, "0 125" in Czech no number).
 std::optional<std::pair<QString, bool>> readIntegerDigits(
     const QString &text, qsizetype &i, const GroupSeparator &group)
 {
@@ -443,7 +444,8 @@ std::optional<std::pair<QString, bool>> readIntegerDigits(
             plain += text[i++];
             ++digits;
         } else if (const qsizetype length = group.at(text, i)) {
-            if (digits == 0 || (grouped && digits != 3) || (!grouped && digits > 3))
+            if (digits == 0 || (grouped && digits != 3)
+                || (!grouped && (digits > 3 || plain.startsWith(QLatin1Char('0')))))
                 return std::nullopt;
             grouped = true;
             digits = 0;
@@ -520,6 +522,58 @@ std::optional<QString> ungroupedNumber(const QString &text, const QLocale &local
         }
     }
     return plain;
+}
+
+std::optional<QString> fixedFromScientific(const QString &text, QChar point)
+{
+    // -? digits ([.,] digits)? E [+-]? one to three digits
+    qsizetype i = 0;
+    const auto digitsFrom = [&text, &i] {
+        std::string digits;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            digits += char(text[i++].unicode());
+        return digits;
+    };
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        ++i;
+    const std::string integerPart = digitsFrom();
+    std::string fractionPart;
+    if (i < text.size() && (text[i] == u',' || text[i] == u'.')) {
+        ++i;
+        fractionPart = digitsFrom();
+        if (fractionPart.empty())
+            return std::nullopt;
+    }
+    if (integerPart.empty() || i >= text.size() || text[i++] != u'E')
+        return std::nullopt;
+    const bool negativeExponent = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const std::string exponentDigits = digitsFrom();
+    if (i != text.size() || exponentDigits.empty() || exponentDigits.size() > 3)
+        return std::nullopt;
+    const int exponent = std::stoi(exponentDigits) * (negativeExponent ? -1 : 1);
+
+    // The separator moved by the exponent; zeros before the first integer digit dropped.
+    const std::string digits = integerPart + fractionPart;
+    const qsizetype shifted = qsizetype(integerPart.size()) + exponent;
+    std::string integer, fraction;
+    if (shifted <= 0) {
+        fraction = std::string(size_t(-shifted), '0') + digits;
+    } else if (shifted >= qsizetype(digits.size())) {
+        integer = digits + std::string(size_t(shifted) - digits.size(), '0');
+    } else {
+        integer = digits.substr(0, size_t(shifted));
+        fraction = digits.substr(size_t(shifted));
+    }
+    const size_t firstDigit = integer.find_first_not_of('0');
+    QString result = negative ? QStringLiteral("-") : QString();
+    result += firstDigit == std::string::npos ? QStringLiteral("0")
+                                              : QString::fromStdString(integer.substr(firstDigit));
+    if (!fraction.empty())
+        result += point + QString::fromStdString(fraction);
+    return result;
 }
 
 double stringToFloat(const QString &text, const QLocale &locale)

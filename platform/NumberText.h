@@ -60,13 +60,23 @@ struct DisplayedNumber
 // Reads a shown number: what stringToFloat reads, and also the integer digits grouped in
 // thousands by the locale's group separator ("1 234,5" in Czech, "1,234.5" in English; where
 // that separator is a kind of blank, any blank, no-break or narrow no-break space will do).
-// Empty when the text is no number ("NAN", "-", "?", units, misplaced groups).
+// Empty when the text is no number ("NAN", "-", "?", units, misplaced groups). Groups are of three
+// digits after a first group of one to three that does not begin with 0: "0,125" is no grouped
+// number in English, nor "0 125" in Czech.
 std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale = QLocale());
 
 // A number written with the locale's digit grouping ("1,500.25" in English, "1 500,25" in Czech;
 // blanks as in readDisplayedNumber) as the same digits without groups ("1500.25", "1500,25").
-// Nothing for a text without a group or with misplaced groups, and for anything else but a
-// leading minus, the digits and one decimal separator after them.
+// Nothing for a text without a group or with misplaced groups (as readDisplayedNumber places
+// them), and for anything else but a leading minus, the digits and one decimal separator after
+// them.
 std::optional<QString> ungroupedNumber(const QString &text, const QLocale &locale = QLocale());
+
+// A number in scientific notation as the program shows it ("6,28E-05", "-1,5E20", "2,5E+04"),
+// with either "," or "." as its decimal separator, written out in fixed notation with `point` as
+// the separator ("0,0000628", "-150000000000000000000"): the same digits, nothing rounded.
+// Nothing for any other text (no exponent, a small "e", blanks, groups, a "+" before the
+// number) and for an exponent of more than three digits.
+std::optional<QString> fixedFromScientific(const QString &text, QChar point);
 
 } // namespace platform

@@ -16,6 +16,8 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -132,6 +134,9 @@ void TFormHlavni::aKopirovatExecute()
 
 void TFormHlavni::aVlozitExecute()
 {
+    // With no text to paste (an empty clipboard, a picture only) the field keeps its text.
+    if (QGuiApplication::clipboard()->text().isEmpty())
+        return;
     for (platform::NumericEdit *p : ZamerenaPole()) {
         if (p->isReadOnly())
             continue;

@@ -2,6 +2,7 @@
 
 #include "frame/Nastaveni.h"
 #include "frame/Vlastnosti.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/Tag.h"
 
 #include <QGridLayout>
@@ -11,6 +12,24 @@
 #include <QVBoxLayout>
 
 TFormKonstantyData *FormKonstantyData = nullptr;
+
+namespace {
+
+// The number rule of a field that shows its letters in upper case: what a person puts in is
+// taken in upper case, then judged.
+class TVelkaPismena : public platform::NumberValidator
+{
+public:
+    using NumberValidator::NumberValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        input = input.toUpper();
+        return NumberValidator::validate(input, pos);
+    }
+};
+
+} // namespace
 
 TFormKonstantyData::TFormKonstantyData(QWidget *parent)
     : TDialogZahlavi("FormKonstantyData",
@@ -37,6 +56,11 @@ TFormKonstantyData::TFormKonstantyData(QWidget *parent)
                 KlavesaRealVeda(Klavesa);
         },
         edtHodnota));
+    // A paste or a drop goes through the same rule as the keys, its letters in upper case.
+    edtHodnota->setValidator(new TVelkaPismena(edtHodnota, [] {
+        return platform::NumberRule { platform::decimalSeparator(FormatVstupu),
+            platform::NumberKind::Scientific, FormatVstupu };
+    }));
     for (QLineEdit *pole : { edtNazev, edtHodnota, edtJednotka }) {
         pole->setMinimumWidth(260);
         pole->installEventFilter(this);

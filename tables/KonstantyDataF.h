@@ -20,7 +20,9 @@ public:
     QLineEdit *edtNazev, *edtHodnota, *edtJednotka;
     QPushButton *btnOK, *btnStorno;
 
-    // The value takes digits, "-", "E", backspace and one decimal separator; letters in upper case.
+    // A typed key of the value: digits, "-", "E", backspace and one decimal separator; letters
+    // in upper case. A paste or a drop is held to the same rule whole, so OK never takes a value
+    // the keys could not have typed.
     void KlavesaRealVeda(QChar &Klavesa) const;
 
 protected:

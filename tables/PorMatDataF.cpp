@@ -52,11 +52,12 @@ TFormPorMatData::TFormPorMatData(QWidget *parent)
 
     TlacitkaOKStorno(hlavni, btnOK, btnStorno);
 
-    // Tab order: the buttons, the fourteen fields in column order, the group.
-    setTabOrder(btnOK, btnStorno);
-    QWidget *predchozi = btnStorno;
+    // Tab order: top to bottom, the group and the fourteen fields in column order, then OK and
+    // Storno; Enter anywhere but on Storno is OK.
+    QWidget *predchozi = cbxSkupina;
     for (QLineEdit *pole : Pole)
         setTabOrder(std::exchange(predchozi, pole), pole);
-    setTabOrder(predchozi, cbxSkupina);
+    setTabOrder(predchozi, btnOK);
+    setTabOrder(btnOK, btnStorno);
     SkrytZahlavi();
 }

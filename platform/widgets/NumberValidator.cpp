@@ -3,6 +3,8 @@
 #include "platform/widgets/InputRefusals.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -24,6 +26,20 @@ NumberValidator::NumberValidator(QLineEdit *edit, std::function<NumberRule()> ru
     connect(edit, &QLineEdit::selectionChanged, this, &NumberValidator::noteEditStart);
     connect(edit, &QLineEdit::cursorPositionChanged, this, &NumberValidator::noteEditStart);
     noteEditStart();
+    edit->installEventFilter(this);
+}
+
+bool NumberValidator::pastesNothing(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty();
+}
+
+bool NumberValidator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The line edit would paste nothing over its selection, which deletes it.
+    if (event->type() == QEvent::KeyPress && pastesNothing(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QValidator::eventFilter(watched, event);
 }
 
 QValidator::State NumberValidator::validate(QString &input, int &pos) const
@@ -46,8 +62,8 @@ bool NumberValidator::check(QString &input, int &pos) const
         InputRefusals::instance().report(m_field, { accepted.refusal, rule, accepted.character });
         return false;
     }
-    // Only the inserted characters before the caret may have become fewer (a pasted number's
-    // groups); what follows the caret is as it was.
+    // Only the inserted characters before the caret may have changed in number (a pasted
+    // number's groups gone, its exponent written out); what follows the caret is as it was.
     pos = std::max(0, pos - int(input.size() - accepted.text.size()));
     input = accepted.text;
     return true;

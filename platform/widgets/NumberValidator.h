@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace platform {
@@ -16,7 +17,8 @@ namespace platform {
 // caret it started at), and the other decimal separator becomes the field's.
 // A refused edit leaves the text as it was, beeps and is reported to InputRefusals with the field
 // and the reason. Writes from code (setText) pass unchanged: only a person's edits leave the line
-// edit modified while it validates them.
+// edit modified while it validates them. The paste key with no text on the clipboard (empty, or a
+// picture only) changes nothing, not even a selection.
 class NumberValidator : public QValidator
 {
     Q_OBJECT
@@ -31,8 +33,8 @@ public:
 
     // For a field with a validation of its own after this one (a spin box): whether the edit
     // that makes `input` of the field's text, leaving the caret at `pos`, may stand; `input` gets
-    // the field's separator and loses a pasted number's groups, `pos` moves with it. hold() then
-    // records the text the field took.
+    // the field's separator and loses a pasted number's groups or exponent, `pos` moves with
+    // it. hold() then records the text the field took.
     bool check(QString &input, int &pos) const;
     void hold(const QString &text) const;
 
@@ -42,6 +44,13 @@ public:
 
     // Reports a refusal of the field that this rule did not see (a spin box's own).
     void report(Refusal reason) const;
+
+    // Whether `event` is the paste key while the clipboard holds no text; the edit drops it. A
+    // field that hands its keys to the edit past its event filters (a spin box) asks itself.
+    static bool pastesNothing(const QKeyEvent *event);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const QLineEdit *m_edit;

@@ -5,6 +5,7 @@
 #include "platform/widgets/NumberValidator.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -133,6 +134,16 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
         setGroupSeparatorShown(true);
     }
     Q_EMIT exited();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The spin box hands its keys to its edit directly, past the rule's event filter.
+    if (NumberValidator::pastesNothing(event)) {
+        event->accept();
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const

@@ -18,7 +18,7 @@ class NumberValidator;
 // types digits only, the decimal separator while there are decimals (either of "." and "," becomes
 // the locale's), a minus sign while the range reaches below 0, and no number beyond the bounds;
 // paste and drop are held to the same (a pasted number may have the locale's grouping). What is
-// refused is reported to InputRefusals.
+// refused is reported to InputRefusals. The paste key with no text on the clipboard changes nothing.
 class SpinEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -53,6 +53,7 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     QValidator::State validate(QString &input, int &pos) const override;
 
 private:

@@ -135,6 +135,26 @@ private Q_SLOTS:
         QTest::newRow("czech: 1,500 pasted is 1,5") << comma << real << "" << "1,500" << "1,500" << ok;
         QTest::newRow("czech: misplaced blank refused") << comma << real << "" << "15 00" << "" << character;
         QTest::newRow("whole numbers: grouped paste") << none << real << "" << "1,500" << "" << character;
+        // A first group of 0 is no grouping: the text is read as typed.
+        QTest::newRow("english: 0,125 pasted is 0.125") << point << real << "7" << "0,125" << "0.125" << ok;
+        QTest::newRow("english: 0,005 pasted is 0.005") << point << real << "7" << "0,005" << "0.005" << ok;
+        QTest::newRow("english: 00,125 as typed") << point << real << "" << "00,125" << "00.125" << ok;
+        QTest::newRow("english: 0,125.5 refused") << point << real << "7" << "0,125.5" << "" << repeated;
+        QTest::newRow("english: -0,125, unsigned field") << point << real << "" << "-0,125" << "" << Refusal::Sign;
+        QTest::newRow("english: -0,125, signed field") << point << signedReal << "" << "-0,125" << "-0.125" << ok;
+        QTest::newRow("czech: 0 125 refused") << comma << real << "7" << "0 125" << "" << character;
+        // A number the program shows in scientific notation, written out as its digits are typed.
+        QTest::newRow("czech: 6,28E-05") << comma << real << "" << "6,28E-05" << "0,0000628" << ok;
+        QTest::newRow("czech: 6.28E-05") << comma << real << "" << "6.28E-05" << "0,0000628" << ok;
+        QTest::newRow("english: 6,28E-05") << point << real << "" << "6,28E-05" << "0.0000628" << ok;
+        QTest::newRow("english: 1E20") << point << real << "" << "1E20" << "100000000000000000000" << ok;
+        QTest::newRow("negative, unsigned field") << comma << real << "" << "-2,45E-16" << "" << Refusal::Sign;
+        QTest::newRow("negative, signed field") << comma << signedReal << "" << "-2,45E-16" << "-0,000000000000000245" << ok;
+        QTest::newRow("beyond a double") << comma << real << "" << "1E999" << "" << Refusal::Overflow;
+        QTest::newRow("whole numbers: 1,5E3") << none << real << "" << "1,5E3" << "1500" << ok;
+        QTest::newRow("whole numbers: 1,5E-3") << none << real << "" << "1,5E-3" << "" << character;
+        QTest::newRow("small e stays refused") << comma << real << "" << "6,28e-05" << "" << character;
+        QTest::newRow("scientific field keeps the notation") << comma << NumberKind::Scientific << "" << "6.28E-05" << "6,28E-05" << ok;
         // clang-format on
     }
 
@@ -230,6 +250,41 @@ private Q_SLOTS:
         const Accepted accepted = acceptEdit(before, after, fits);
         QTEST(accepted.refusal, "refusal");
         QCOMPARE(accepted.text, accepted ? after : QString());
+    }
+
+    // A pasted number in scientific notation is held to the field's places and bounds as its
+    // written-out digits would be.
+    void scientificPastedFits_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Refusal>("refusal");
+        // clang-format off
+        QTest::newRow("angle 3,6E2") << -1 << 0.0 << 360.0 << "3,6E2" << "360" << Refusal::None;
+        QTest::newRow("angle 3,7E2") << -1 << 0.0 << 360.0 << "3,7E2" << "" << Refusal::Range;
+        QTest::newRow("below a negative minimum") << -1 << -10.0 << 10.0 << "-1,1E1" << "" << Refusal::Range;
+        QTest::newRow("one place: 2,5E-1") << 1 << 0.0 << 100.0 << "2,5E-1" << "" << Refusal::Decimals;
+        QTest::newRow("one place: 2,5E1") << 1 << 0.0 << 100.0 << "2,5E1" << "25" << Refusal::None;
+        // clang-format on
+    }
+
+    void scientificPastedFits()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QString, pasted);
+        NumberRule fits = rule(comma, NumberKind::RealSigned);
+        fits.decimals = decimals;
+        fits.minimum = minimum;
+        fits.maximum = maximum;
+        const Accepted accepted
+            = acceptEdit(QStringLiteral("7"), pasted, fits, EditPlace { 0, pasted.size() });
+        QTEST(accepted.text, "result");
+        QTEST(accepted.refusal, "refusal");
     }
 
     // The scientific field takes an exponent, but not one beyond a double.

@@ -299,6 +299,105 @@ private Q_SLOTS:
         QFETCH(QString, plain);
         QCOMPARE(ungroupedNumber(text, czechLocale ? czech : english).value_or(QString()), plain);
     }
+
+    // What a writer of the locale means by a text of digit groups, as both readers see it: the
+    // digits without the groups (pasted), or the number shown; a first group of 0 is no grouping.
+    void groupShapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("czechLocale");
+        QTest::addColumn<QString>("plain"); // "": not a grouped number
+        QTest::addColumn<bool>("shown"); // a number as a field or report shows it
+        QTest::addColumn<double>("value");
+        // clang-format off
+        QTest::newRow("en: 1,234") << "1,234" << false << "1234" << true << 1234.0;
+        QTest::newRow("en: 1,234,567.5") << "1,234,567.5" << false << "1234567.5" << true << 1234567.5;
+        QTest::newRow("en: -1,234") << "-1,234" << false << "-1234" << true << -1234.0;
+        QTest::newRow("en: +1,234, shown only") << "+1,234" << false << "" << true << 1234.0;
+        QTest::newRow("en: 0,125") << "0,125" << false << "" << false << 0.0;
+        QTest::newRow("en: 0,005") << "0,005" << false << "" << false << 0.0;
+        QTest::newRow("en: 0,250") << "0,250" << false << "" << false << 0.0;
+        QTest::newRow("en: -0,125") << "-0,125" << false << "" << false << 0.0;
+        QTest::newRow("en: 00,125") << "00,125" << false << "" << false << 0.0;
+        QTest::newRow("en: 012,345") << "012,345" << false << "" << false << 0.0;
+        QTest::newRow("en: 0,125.5") << "0,125.5" << false << "" << false << 0.0;
+        QTest::newRow("en: 0,000,001") << "0,000,001" << false << "" << false << 0.0;
+        QTest::newRow("en: lone group ,125") << ",125" << false << "" << false << 0.0;
+        QTest::newRow("en: lone group 125,") << "125," << false << "" << false << 0.0;
+        QTest::newRow("en: group of two") << "1,23" << false << "" << false << 0.0;
+        QTest::newRow("en: group of four") << "1,2345" << false << "" << false << 0.0;
+        QTest::newRow("en: first group of four") << "1234,567" << false << "" << false << 0.0;
+        QTest::newRow("en: short last group") << "1,234,56" << false << "" << false << 0.0;
+        QTest::newRow("cs: 1 234,5") << "1 234,5" << true << "1234,5" << true << 1234.5;
+        QTest::newRow("cs: -1 234") << "-1" + nbsp + "234" << true << "-1234" << true << -1234.0;
+        QTest::newRow("cs: 0 125") << "0 125" << true << "" << false << 0.0;
+        QTest::newRow("cs: 0 125, no-break space") << "0" + nbsp + "125" << true << "" << false << 0.0;
+        QTest::newRow("cs: 00 125") << "00 125" << true << "" << false << 0.0;
+        QTest::newRow("cs: -0 125") << "-0 125" << true << "" << false << 0.0;
+        QTest::newRow("cs: group of two") << "1 23" << true << "" << false << 0.0;
+        QTest::newRow("cs: point after groups") << "1 234.5" << true << "" << false << 0.0;
+        QTest::newRow("cs: 0,125 has no group") << "0,125" << true << "" << true << 0.125;
+        // clang-format on
+    }
+
+    void groupShapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, czechLocale);
+        QFETCH(bool, shown);
+        const QLocale &locale = czechLocale ? czech : english;
+        QTEST(ungroupedNumber(text, locale).value_or(QString()), "plain");
+        const std::optional<DisplayedNumber> number = readDisplayedNumber(text, locale);
+        QCOMPARE(number.has_value(), shown);
+        if (shown)
+            QTEST(number->value, "value");
+    }
+
+    // A number the program shows in scientific notation, written out digit for digit; the text
+    // reads back as the same double as the notation itself.
+    void fixedFromScientificNotation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fixed"); // with a decimal comma; "" for none
+        // clang-format off
+        QTest::newRow("tiny result, czech") << "6,28E-05" << "0,0000628";
+        QTest::newRow("tiny result, english") << "6.28E-05" << "0,0000628";
+        QTest::newRow("negative residue") << "-2,45E-16" << "-0,000000000000000245";
+        QTest::newRow("general form, large") << "1E20" << "100000000000000000000";
+        QTest::newRow("plus exponent") << "2,5E+04" << "25000";
+        QTest::newRow("zero exponent") << "1,5E0" << "1,5";
+        QTest::newRow("point inside the digits") << "12,5E-1" << "1,25";
+        QTest::newRow("point before the digits") << "12,5E-2" << "0,125";
+        QTest::newRow("whole mantissa") << "123E-5" << "0,00123";
+        QTest::newRow("trailing zeros kept") << "1,50E-05" << "0,0000150";
+        QTest::newRow("zero") << "0E5" << "0";
+        QTest::newRow("largest double") << "1,79769313486231E308" << "179769313486231" + QString(294, QLatin1Char('0'));
+        QTest::newRow("small e") << "6,28e-05" << "";
+        QTest::newRow("no exponent digits") << "6,28E" << "";
+        QTest::newRow("four exponent digits") << "1E0005" << "";
+        QTest::newRow("no mantissa") << "E5" << "";
+        QTest::newRow("separator first") << ",5E3" << "";
+        QTest::newRow("separator last") << "6,E5" << "";
+        QTest::newRow("two separators") << "1,2,3E4" << "";
+        QTest::newRow("plus before the number") << "+1E5" << "";
+        QTest::newRow("grouped mantissa") << "1 000E3" << "";
+        QTest::newRow("blank after") << "1E5 " << "";
+        QTest::newRow("no notation") << "0,125" << "";
+        // clang-format on
+    }
+
+    void fixedFromScientificNotation()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fixed);
+        QCOMPARE(fixedFromScientific(text, QLatin1Char(',')).value_or(QString()), fixed);
+        if (fixed.isEmpty())
+            return;
+        double written = 0, notation = 0;
+        QVERIFY(tryStringToFloat(fixed, written, czech));
+        QVERIFY(tryStringToFloat(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), notation, czech));
+        PRESNE(written, notation);
+    }
 };
 
 PELVANT_TEST(tst_NumberText)

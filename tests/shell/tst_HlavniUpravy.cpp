@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 
 using oknotestu::TRegistrace;
@@ -102,6 +103,53 @@ private Q_SLOTS:
         okno->aVyjmoutExecute();
         QCOMPARE(pole->text(), QStringLiteral("12,5"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12,5"));
+    }
+
+    // Paste with no text on the clipboard (empty, a picture only), by Ctrl+V or the menu: the
+    // field keeps its text and says nothing; a text then pastes over the whole field again.
+    void vlozitBezTextu_data()
+    {
+        QTest::addColumn<bool>("obrazek");
+        QTest::addColumn<bool>("klavesou");
+        QTest::newRow("empty clipboard, Ctrl+V") << false << true;
+        QTest::newRow("empty clipboard, menu") << false << false;
+        QTest::newRow("picture only, Ctrl+V") << true << true;
+        QTest::newRow("picture only, menu") << true << false;
+    }
+
+    void vlozitBezTextu()
+    {
+        QFETCH(bool, obrazek);
+        QFETCH(bool, klavesou);
+        TRegistrace registrace(TOblast::Matematika, 3, QStringLiteral("tsPravouhelnik"));
+        auto okno = oknotestu::NoveOkno();
+        TTestovaciList *list = Otevrit(*okno, QStringLiteral("aPravouhelnik"));
+        QVERIFY(oknotestu::ZobrazitAktivni(*okno));
+        platform::NumericEdit *pole = list->Primo;
+        pole->setFocus();
+        QTRY_VERIFY(pole->hasFocus());
+        testsupport::typeKeys(pole, QStringLiteral("12,5"));
+        pole->setCursorPosition(2);
+        QGuiApplication::clipboard()->clear();
+        if (obrazek) {
+            QImage obraz(8, 8, QImage::Format_RGB32);
+            obraz.fill(Qt::blue);
+            QGuiApplication::clipboard()->setImage(obraz);
+        }
+        const auto vlozit = [&] {
+            if (klavesou)
+                QTest::keySequence(pole, QKeySequence::Paste);
+            else
+                okno->Akce(QStringLiteral("aVlozit"))->trigger();
+        };
+        vlozit();
+        QCOMPARE(pole->text(), QStringLiteral("12,5"));
+        QCOMPARE(pole->value(), 12.5);
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        vlozit();
+        QCOMPARE(pole->text(), QStringLiteral("7"));
     }
 
     void bezZamerenehoPoleNic()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -367,6 +368,43 @@ private Q_SLOTS:
             << "spin with decimals"
             << "en" << 1.5 << true << true << "1,500.5"
             << "1500.5";
+        // A first group of 0 is no grouping: read as typed.
+        QTest::newRow("point locale: 0,125 is 0.125") << "numeric"
+                                                      << "en" << 7.0 << true << true << "0,125"
+                                                      << "0.125";
+        QTest::newRow("point locale: 0,250 is 0.25, by the menu") << "numeric"
+                                                                  << "en" << 7.0 << true << false << "0,250"
+                                                                  << "0.250";
+        QTest::newRow("comma locale: 0 125 refused") << "numeric"
+                                                     << "cs" << 7.0 << true << true << "0 125"
+                                                     << "7";
+        QTest::newRow("spin, point locale: 0,125 refused") << "spin"
+                                                           << "en" << 7.0 << true << true << "0,125"
+                                                           << "7";
+        // A number shown in scientific notation, written out and held to the field's rule.
+        QTest::newRow("comma locale: 6,28E-05") << "numeric"
+                                                << "cs" << 7.0 << true << true << "6,28E-05"
+                                                << "0,0000628";
+        QTest::newRow("point locale: 6,28E-05 in the Czech form")
+            << "numeric"
+            << "en" << 7.0 << true << false << "6,28E-05"
+            << "0.0000628";
+        QTest::newRow("negative refused where no sign is taken") << "numeric"
+                                                                 << "cs" << 7.0 << true << true << "-2,45E-16"
+                                                                 << "7";
+        QTest::newRow("signed: negative taken") << "signed numeric"
+                                                << "en" << 7.0 << true << true << "-2.45E-16"
+                                                << "-0.000000000000000245";
+        QTest::newRow("angle: 3,7E2 beyond 360 refused") << "angle numeric"
+                                                         << "cs" << 7.0 << true << true << "3,7E2"
+                                                         << "7";
+        QTest::newRow("spin: 1E3") << "spin"
+                                   << "cs" << 7.0 << true << true << "1E3"
+                                   << "1000";
+        QTest::newRow("spin with decimals: too many places refused")
+            << "spin with decimals"
+            << "cs" << 7.0 << true << true << "6,28E-05"
+            << "7,00";
     }
 
     void pasted()
@@ -558,6 +596,48 @@ private Q_SLOTS:
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
         QTEST(edit->text(), "groupedAfter");
+    }
+
+    // The paste key with nothing to paste (an empty clipboard, a picture only) leaves the field's
+    // text and selection; with text it still pastes over the selection.
+    void nothingToPaste_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clipboard"); // "picture": an image only
+        for (const char *field : { "numeric", "spin with decimals" }) {
+            QTest::addRow("%s, empty clipboard", field) << field << "";
+            QTest::addRow("%s, a picture only", field) << field << "picture";
+        }
+    }
+
+    void nothingToPaste()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, clipboard);
+        const std::unique_ptr<QWidget> w = makeField(field);
+        QLineEdit *edit = lineEditOf(w.get());
+        if (auto *numeric = qobject_cast<NumericEdit *>(w.get()))
+            numeric->setValue(12.5);
+        else
+            qobject_cast<SpinEdit *>(w.get())->setValue(12.5);
+        QVERIFY(testsupport::showFocused(*w));
+        QTest::keySequence(w.get(), QKeySequence::SelectAll);
+        const QString before = edit->text();
+        QApplication::clipboard()->clear();
+        if (clipboard == QLatin1String("picture")) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QApplication::clipboard()->setImage(picture);
+        }
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+        QTest::keySequence(w.get(), QKeySequence::Paste);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(edit->selectedText(), before);
+        QCOMPARE(valueOf(w.get()), 12.5);
+
+        QApplication::clipboard()->setText(QStringLiteral("3"));
+        QTest::keySequence(w.get(), QKeySequence::Paste);
+        QCOMPARE(edit->text(), QStringLiteral("3"));
     }
 
     // Writes from code are not filtered, and the keys typed after them still are.

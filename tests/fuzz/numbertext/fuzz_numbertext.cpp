@@ -1,10 +1,13 @@
 // Number text under both decimal separators. Any text: parsing never does harm and a number it
-// gives is finite and reads back from its general form. The first bytes as a double: the
-// general, fixed and mask forms read back (the mask with every decimal to the same double), and
-// an arbitrary mask formats without harm.
+// gives is finite and reads back from its general form; scientific notation written out reads as
+// the same number as the notation. The first bytes as a double: the general, fixed and mask forms
+// read back (the mask with every decimal to the same double), and an arbitrary mask formats without
+// harm.
 #include "platform/NumberText.h"
 
 #include <QLocale>
+
+#include <optional>
 
 #include <cmath>
 #include <cstdint>
@@ -49,6 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (platform::tryStringToFloat(text, parsed, locale)) {
         check(std::isfinite(parsed), "a parsed number is finite");
         checkGeneral(parsed, locale);
+    }
+
+    // Scientific notation written out reads as the same number as the notation.
+    if (const std::optional<QString> written = platform::fixedFromScientific(text, QLatin1Char(','))) {
+        double notation = 0, fixed = 0;
+        const bool readsNotation
+            = platform::tryStringToFloat(QString(text).replace(u'.', u','), notation, comma);
+        check(platform::tryStringToFloat(*written, fixed, comma) == readsNotation,
+            "the written-out form reads where the notation does");
+        check(!readsNotation || fixed == notation, "the written-out form is the same number");
     }
 
     if (size < 9)
