@@ -83,8 +83,7 @@ void VytvoritOkna(const QList<TKrok> &kroky)
                 vytvor();
         } catch (const platform::Exception &e) {
             platform::messageBox(
-                convar::rsCHYBA + QLatin1Char(' ') + krok.Kod + QStringLiteral(":\r") + e.message(),
-                convar::NadpisChyby(), platform::mb::Ok);
+                convar::ChybaKroku(krok.Kod, e.message()), convar::NadpisChyby(), platform::mb::Ok);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "frame/grafy/ModulGrafu.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLibrary>
 #include <QVBoxLayout>
@@ -23,13 +24,11 @@ TModul Nacist()
     TModul modul;
     // Beside the program, where the build puts it.
     QLibrary knihovna(QCoreApplication::applicationDirPath() + QStringLiteral("/pelvant_grafy"));
-    if (!knihovna.load()) {
-        modul.Chyba = knihovna.errorString();
+    // The system's reason is in English: the message names the module it looked for.
+    modul.Chyba = QDir::toNativeSeparators(knihovna.fileName());
+    if (!knihovna.load())
         return modul;
-    }
     modul.Vytvoreni = reinterpret_cast<TVytvoreniGrafu>(knihovna.resolve(NazevVytvoreni));
-    if (!modul.Vytvoreni)
-        modul.Chyba = knihovna.errorString();
     // The module stays loaded: its charts live as long as their pages.
     return modul;
 }
@@ -41,8 +40,7 @@ void *Vytvorit(const char *Druh, QWidget *Rodic, QString *Chyba)
     static const TModul modul = Nacist();
     void *graf = modul.Vytvoreni ? modul.Vytvoreni(Druh, Rodic) : nullptr;
     if (!graf && Chyba)
-        *Chyba
-            = modul.Vytvoreni ? QStringLiteral("no chart of kind %1").arg(QLatin1String(Druh)) : modul.Chyba;
+        *Chyba = modul.Chyba;
     return graf;
 }
 

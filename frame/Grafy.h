@@ -10,11 +10,12 @@
 namespace grafy {
 
 // A new chart of kind Druh in Rodic, as the module's object of interface I: I::Widget() is its
-// widget, owned by Rodic. nullptr (and Chyba says why) when the module or that kind is missing.
+// widget, owned by Rodic. nullptr when the module or that kind is missing; Chyba then names the module's
+// file.
 void *Vytvorit(const char *Druh, QWidget *Rodic, QString *Chyba = nullptr);
 
 // Puts a chart made by Vytvorit into Rodic, filling it: Graf (the chart's widget), or without
-// one the message "rsNENIGRAF" with the reason Chyba.
+// one the message "rsNENIGRAF" with Chyba below it.
 void Umistit(QWidget *Rodic, QWidget *Graf, const QString &Chyba);
 
 // A page's chart as the page holds it: the widget in its place. The main window's clear-all

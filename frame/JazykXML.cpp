@@ -1,7 +1,10 @@
 #include "frame/JazykXML.h"
 
+#include "frame/convar_duvody.h"
 #include "platform/SafeFile.h"
 #include "platform/ShallowXmlReader.h"
+
+#include <cerrno>
 
 TJazykXML JazykXML;
 
@@ -27,21 +30,66 @@ void TJazykXML::setDokument(platform::XmlDocument *dokument)
     }
 }
 
+namespace {
+
+// A language file holds some hundreds of kilobytes; a far larger file is not one and is not read.
+constexpr qint64 NejvetsiSoubor = qint64(64) << 20;
+
+// Why the language file could not be read, in the program's own Czech: the file's texts are
+// what failed. Before the reason, the file.
+QString Necitelny(const QString &Soubor, const QString &Duvod)
+{
+    return QStringLiteral("Jazykový soubor %1 nelze načíst: %2.").arg(Soubor, Duvod);
+}
+
+QString DuvodSouboru(const platform::RegularFile &Soubor)
+{
+    if (Soubor.systemError == EFBIG)
+        return QStringLiteral("je větší než %1 MiB, což jazykový soubor nikdy není")
+            .arg(NejvetsiSoubor / (1024 * 1024));
+    return convar::DuvodSystemu(Soubor.systemError);
+}
+
+// Why the reader refused the file, and where. KorenUzavren: the root element had ended.
+QString DuvodObsahu(const platform::ShallowXmlReader &Cteni, bool KorenUzavren)
+{
+    const QXmlStreamReader &xml = Cteni.xml();
+    QString duvod;
+    if (xml.error() == QXmlStreamReader::CustomError) {
+        if (KorenUzavren)
+            duvod = QStringLiteral("za kořenovým prvkem následuje další obsah");
+        else if (Cteni.level() > platform::ShallowXmlReader::Deepest)
+            duvod = QStringLiteral("jeho prvky jsou vnořeny hlouběji než do %1 úrovní")
+                        .arg(platform::ShallowXmlReader::Deepest);
+        else
+            duvod = QStringLiteral("obsahuje řetězec delší než %1 znaků")
+                        .arg(platform::ShallowXmlReader::LongestText);
+    } else if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+        duvod = QStringLiteral("končí dřív, než se uzavřou všechny jeho prvky");
+    } else {
+        duvod = QStringLiteral("není platný zápis XML");
+    }
+    return duvod + QStringLiteral(" (řádek %1, sloupec %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
+}
+
+} // namespace
+
 bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
 {
     // Only a regular file is read: a FIFO in its place would block the start.
-    const platform::RegularFile soubor = platform::readRegularFile(Soubor, qint64(64) << 20);
+    const platform::RegularFile soubor = platform::readRegularFile(Soubor, NejvetsiSoubor);
     if (soubor.state != platform::RegularFile::Read) {
         if (Chyba)
-            *Chyba = soubor.state == platform::RegularFile::Missing
-                ? QStringLiteral("%1: missing").arg(Soubor)
-                : QStringLiteral("%1: %2").arg(Soubor, soubor.error);
+            *Chyba = Necitelny(Soubor,
+                soubor.state == platform::RegularFile::Missing ? QStringLiteral("soubor neexistuje")
+                                                               : DuvodSouboru(soubor));
         return false;
     }
     QString dokument, kodovani;
     if (!platform::XmlDocument::decode(soubor.bytes, dokument, kodovani)) {
         if (Chyba)
-            *Chyba = QStringLiteral("%1: not in a known encoding, or holding what XML cannot").arg(Soubor);
+            *Chyba = Necitelny(Soubor,
+                QStringLiteral("není zapsán ve známém kódování, nebo obsahuje znaky, které XML nedovoluje"));
         return false;
     }
     QHash<QString, QHash<QString, QString>> texty;
@@ -53,6 +101,7 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
     // The section being read, its header text (all the text in it) and the key being read.
     QString sekce, text, klic, hodnota;
     QHash<QString, QString> *klice = nullptr; // of the section's first element of its name
+    bool korenUzavren = false;
     for (auto token = cteni.readNext();
          token != QXmlStreamReader::EndDocument && token != QXmlStreamReader::Invalid;
          token = cteni.readNext()) {
@@ -73,15 +122,14 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
                 klice->insert(klic, hodnota);
         } else if (token == QXmlStreamReader::EndElement && cteni.level() == 2 && !hlavicky.contains(sekce)) {
             hlavicky.insert(sekce, text);
+        } else if (token == QXmlStreamReader::EndElement && cteni.level() == 1) {
+            korenUzavren = true;
         }
     }
     if (xml.hasError() || (texty.isEmpty() && hlavicky.isEmpty())) {
         if (Chyba)
-            *Chyba = xml.hasError() ? QStringLiteral("%1 (%2:%3:%4)")
-                                          .arg(xml.errorString(), Soubor)
-                                          .arg(xml.lineNumber())
-                                          .arg(xml.columnNumber())
-                                    : QStringLiteral("%1: no root element").arg(Soubor);
+            *Chyba = Necitelny(Soubor,
+                xml.hasError() ? DuvodObsahu(cteni, korenUzavren) : QStringLiteral("neobsahuje žádné texty"));
         return false;
     }
     FDokument = nullptr;

@@ -21,8 +21,9 @@ public:
     // loaded before and not change while it is set; nullptr forgets every text.
     void setDokument(platform::XmlDocument *dokument);
     // Reads the language file straight into the index, in one pass and without keeping a
-    // document, so that the start does not grow with the file. False (and Chyba says why) when
-    // the file cannot be read or is not well-formed; the texts held before then stay.
+    // document, so that the start does not grow with the file. False when the file cannot be
+    // read or is not well-formed, and Chyba then names the file and says why (and where in it),
+    // in the program's built-in Czech; the texts held before then stay.
     bool Nacist(const QString &Soubor, QString *Chyba = nullptr);
     // Whether texts are loaded, from a file or a document.
     bool Nacteny() const { return FNacteny; }

@@ -3,6 +3,7 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
+#include "frame/convar_duvody.h"
 #include "platform/Modal.h"
 #include "platform/ScreenFit.h"
 #include "platform/export/Writer.h"
@@ -154,7 +155,7 @@ void TFormNahled::aUlozitExecute()
     } catch (const platform::exports::SaveError &chyba) {
         Hlaseni.Dialog(tdChyba,
             JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + FUlozit.fileName()
-                + QStringLiteral(" (") + chyba.message() + QLatin1Char(')'),
+                + QStringLiteral(" (") + convar::DuvodSystemu(chyba.systemError()) + QLatin1Char(')'),
             convar::rsCHYBA, 0);
     }
 }

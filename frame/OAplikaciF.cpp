@@ -192,8 +192,8 @@ void TFormOAplikaci::FormShow()
             + SouboroveInfo.SouborovaInformace(FSouborProgramu, viAutorskaPrava));
         lblPlatforma->setText(SouboroveInfo.SouborovaInformace(FSouborProgramu, viKomentare));
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba, convar::rsCHYBA + QStringLiteral(" 0802001:\r") + e.message(),
-            convar::rsCHYBA, platform::mb::Ok);
+        Hlaseni.Dialog(tdChyba, convar::ChybaKroku(QStringLiteral("0802001"), e.message()),
+            convar::NadpisChyby(), platform::mb::Ok);
     }
 }
 

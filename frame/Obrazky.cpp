@@ -1,6 +1,7 @@
 #include "frame/Obrazky.h"
 
 #include "frame/JazykXML.h"
+#include "frame/convar_duvody.h"
 #include "platform/Exception.h"
 
 #include <QCoreApplication>
@@ -127,5 +128,6 @@ void NactiObrazek(const QString &Knihovna, const QString &Zdroj, PictureBox *Obr
     zdroj.close();
     knihovna.unload();
     if (!platny)
-        throw platform::Exception(QStringLiteral("Invalid picture: %1").arg(Zdroj));
+        throw platform::Exception(convar::TTextyObecne()(
+            "rsNEPLATNYOBRAZEK", "Obrázek „%s“ v knihovně obrázků nelze přečíst", Zdroj));
 }

@@ -50,5 +50,6 @@ private:
 // then along the system's library path; a path is taken as it stands. The library is loaded
 // and freed on every call. Without the library the picture shows the text of "rsNENIDLL", without
 // the picture the text of "rsNENIOBRAZEK" (section "Obecne"), both at (5, 5). Throws
-// platform::Exception when the library's resource is not a readable picture.
+// platform::Exception with the text of "rsNEPLATNYOBRAZEK" when the library's resource is not a
+// readable picture.
 void NactiObrazek(const QString &Knihovna, const QString &Zdroj, PictureBox *Obrazek);

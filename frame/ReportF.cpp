@@ -4,6 +4,7 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
+#include "frame/convar_duvody.h"
 #include "platform/Modal.h"
 
 #include <QTabWidget>
@@ -366,9 +367,9 @@ QList<report::SaveFilter *> TReportForm::saveFilters() const
     return { RLRichFilter1, RLHTMLFilter1, RLPDFFilter1, RLXLSXFilter1 };
 }
 
-void TReportForm::saveFailed(const QString &path, const QString &reason) const
+void TReportForm::saveFailed(const QString &path, int systemError) const
 {
     const QString text = JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + path
-        + QStringLiteral(" (") + reason + QLatin1Char(')');
+        + QStringLiteral(" (") + convar::DuvodSystemu(systemError) + QLatin1Char(')');
     Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, platform::mb::Ok);
 }

@@ -82,7 +82,7 @@ public:
     QString previewTitle() const override;
     QString saveCommandText() const override;
     QList<report::SaveFilter *> saveFilters() const override;
-    void saveFailed(const QString &path, const QString &reason) const override;
+    void saveFailed(const QString &path, int systemError) const override;
 
 private:
     report::Label *numbered(

@@ -104,7 +104,7 @@ void TFormUvod::FormShow()
     try {
         lblVerze->setText(SouboroveInfo.Verze(FSouborProgramu, vtOprava));
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba, convar::rsCHYBA + QStringLiteral(" 0800001:\r") + e.message(),
+        Hlaseni.Dialog(tdChyba, convar::ChybaKroku(QStringLiteral("0800001"), e.message()),
             convar::NadpisChyby(), platform::mb::Ok);
     }
 }

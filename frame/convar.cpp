@@ -119,4 +119,9 @@ QString NadpisChyby()
     return rsCHYBA.isEmpty() ? QStringLiteral("Chyba") : rsCHYBA;
 }
 
+QString ChybaKroku(const QString &Kod, const QString &Duvod)
+{
+    return NadpisChyby() + QLatin1Char(' ') + Kod + QStringLiteral(":\r") + Duvod;
+}
+
 } // namespace convar

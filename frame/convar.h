@@ -69,6 +69,9 @@ QString SlozkaDatAplikace();
 
 // Title of error boxes: rsCHYBA, or the built-in "Chyba" while the language file is not loaded.
 QString NadpisChyby();
+// Text of the box of a guarded step that failed: the error title (NadpisChyby), a blank, the
+// step's seven-digit code and a colon, a line break and the reason.
+QString ChybaKroku(const QString &Kod, const QString &Duvod);
 
 // Settings that live in the main window's components; the registry sequences read them into and
 // write them from this record. A value missing from the registry leaves its field empty.

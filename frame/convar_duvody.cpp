@@ -43,8 +43,16 @@ QString DuvodSystemu(TTextyObecne &Texty, int Chyba)
         return Texty("rsSOUBORMISTOSLOZKY", "v cestě stojí soubor tam, kde má být složka");
     case ENOENT:
         return Texty("rsCHYBISLOZKA", "složka v cestě neexistuje");
+    case EISDIR:
+        return Texty("rsNENIBEZNYSOUBOR", "na jeho místě je složka nebo zvláštní soubor");
+    case ENAMETOOLONG:
+        return Texty("rsDLOUHYNAZEV", "název souboru nebo cesta k němu je příliš dlouhá");
     case EIO:
         return Texty("rsCHYBADISKU", "disk ohlásil chybu čtení nebo zápisu");
+    case ENOMEM:
+        return Texty("rsMALOPAMETI", "programu nestačí paměť");
+    case ELIBACC:
+        return Texty("rsCHYBIKNIHOVNA", "potřebnou knihovnu programu nelze načíst");
     case 0:
         return Texty("rsBEZDUVODU", "systém důvod neuvedl");
     default:
@@ -52,12 +60,18 @@ QString DuvodSystemu(TTextyObecne &Texty, int Chyba)
     }
 }
 
+QString DuvodSystemu(int Chyba)
+{
+    TTextyObecne texty;
+    return DuvodSystemu(texty, Chyba);
+}
+
 QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::ReadFailure &Selhani)
 {
     using Pricina = platform::RegistryStore::Cause;
     switch (Selhani.cause) {
     case Pricina::NotRegular:
-        return Texty("rsNENIBEZNYSOUBOR", "na jeho místě je složka nebo zvláštní soubor");
+        return DuvodSystemu(Texty, EISDIR);
     case Pricina::TooLarge:
         return Texty("rsVELKYREGISTR", "je větší než %s MiB, což soubor s nastavením nikdy není",
             QString::number(platform::RegistryStore::MaxFileSize / (1024 * 1024)));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The texts of the settings boxes and the reasons they give, in the program's language. Used by
-// the registry sequences (convar_registr.cpp).
+// the registry sequences (convar_registr.cpp) and by every box that says why a file could not be
+// read or written.
 #include "frame/JazykXML.h"
 #include "platform/RegistryStore.h"
 
@@ -22,8 +23,10 @@ private:
     bool FNacteno = false;
 };
 
-// Why a file or folder could not be read, made or written, from the system's error number.
+// Why a file or folder could not be read, made or written, from the system's error number (or
+// one the platform chose, platform::AtomicFile::systemError).
 QString DuvodSystemu(TTextyObecne &Texty, int Chyba);
+QString DuvodSystemu(int Chyba);
 // Why the settings file could not be read.
 QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::ReadFailure &Selhani);
 // The settings file that could not be written, and why.

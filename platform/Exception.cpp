@@ -39,4 +39,24 @@ std::optional<QString> notAFloatText(const QString &message)
     return message.mid(NotAFloatStart.size(), message.size() - NotAFloatStart.size() - NotAFloatEnd.size());
 }
 
+int systemErrorOf(const QString &message, int errorNumber)
+{
+    if (message.isEmpty())
+        return 0;
+    if (errorNumber > 0 && message.contains(qt_error_string(errorNumber)))
+        return errorNumber;
+    // Every number the system knows has a text of its own; the longest text the message holds
+    // wins, so a text that begins another one ("Unknown error 1", "... 12") is not taken for it.
+    int found = 0;
+    qsizetype longest = 0;
+    for (int number = 1; number < 256; ++number) {
+        const QString text = qt_error_string(number);
+        if (text.size() > longest && message.contains(text)) {
+            found = number;
+            longest = text.size();
+        }
+    }
+    return found;
+}
+
 } // namespace platform

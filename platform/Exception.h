@@ -65,4 +65,10 @@ public:
     using Exception::Exception;
 };
 
+// The system's error number (errno) behind a failure that Qt reported as text (a file's
+// errorString(), which words a system error with the system's own text): errorNumber when the
+// text is that number's, else the number whose text the message is or holds, else 0. errno may
+// have changed between the failed step and the reading of it; the text tells which step failed.
+int systemErrorOf(const QString &message, int errorNumber);
+
 } // namespace platform

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cmath>
 
 namespace platform {
@@ -29,8 +28,6 @@ RegistryStore::RegistryStore(QString filePath)
 void RegistryStore::load()
 {
     const RegularFile content = readRegularFile(m_filePath, MaxFileSize);
-    // the reason of a failed read, before anything else can overwrite it
-    const int systemError = errno;
     if (content.state == RegularFile::Missing)
         return;
     if (content.state == RegularFile::Failed) {
@@ -40,7 +37,7 @@ void RegistryStore::load()
         else if (file.size() > MaxFileSize)
             keepUnreadable({ Cause::TooLarge }, true);
         else
-            keepUnreadable({ Cause::System, systemError }, content.regular);
+            keepUnreadable({ Cause::System, content.systemError }, content.regular);
         return;
     }
     QJsonParseError error;
@@ -150,7 +147,7 @@ QJsonObject RegistryStore::currentValues() const
 void RegistryStore::setCurrentValues(const QJsonObject &values)
 {
     if (!m_open)
-        throw RegistryError(QStringLiteral("No registry key is open"));
+        throw RegistryError(QStringLiteral("Není otevřen žádný klíč registru"));
     m_keys.insert(m_current, values);
     m_dirty = true;
 }
@@ -174,7 +171,7 @@ QJsonValue RegistryStore::typedValue(const QString &name, const QString &type) c
 {
     const QJsonObject entry = currentValues().value(name).toObject();
     if (!entry.contains(type))
-        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw RegistryError(QStringLiteral("Hodnota „%1“ má jiný datový typ").arg(name));
     return entry.value(type);
 }
 
@@ -182,11 +179,11 @@ quint32 RegistryStore::readInteger(const QString &name) const
 {
     const QJsonValue value = typedValue(name, kDword);
     if (!value.isDouble())
-        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw RegistryError(QStringLiteral("Hodnota „%1“ má jiný datový typ").arg(name));
     // A DWORD is a whole number from 0 to 2^32 - 1; JSON allows any number.
     const double number = value.toDouble();
     if (!(number >= 0.0 && number <= 4294967295.0) || std::floor(number) != number)
-        throw RegistryError(QStringLiteral("Value of '%1' is out of range").arg(name));
+        throw RegistryError(QStringLiteral("Hodnota „%1“ je mimo dovolený rozsah").arg(name));
     return static_cast<quint32>(number);
 }
 
@@ -199,7 +196,7 @@ QString RegistryStore::readString(const QString &name) const
 {
     const QJsonValue value = typedValue(name, kString);
     if (!value.isString())
-        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw RegistryError(QStringLiteral("Hodnota „%1“ má jiný datový typ").arg(name));
     return value.toString();
 }
 
@@ -227,15 +224,15 @@ void RegistryStore::flush()
     if (!m_dirty)
         return;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    const QString reason = writeAtomically(m_filePath, QJsonDocument(m_keys).toJson());
-    // errno still holds the failed step's number: after it only the temporary file was removed
+    int systemError = 0;
+    const QString reason = writeAtomically(m_filePath, QJsonDocument(m_keys).toJson(), &systemError);
     if (!reason.isEmpty())
-        throw RegistryWriteError(m_filePath, reason, errno);
+        throw RegistryWriteError(m_filePath, reason, systemError);
     m_dirty = false;
 }
 
 RegistryWriteError::RegistryWriteError(const QString &filePath, const QString &reason, int systemError)
-    : RegistryError(QStringLiteral("Failed to write the registry file %1 (%2)").arg(filePath, reason))
+    : RegistryError(QStringLiteral("Soubor registru %1 nelze zapsat (%2)").arg(filePath, reason))
     , m_filePath(filePath)
     , m_systemError(systemError)
 { }

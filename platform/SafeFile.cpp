@@ -1,5 +1,7 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Exception.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,31 +38,37 @@ void removeLeftovers(const QString &path)
 
 RegularFile readRegularFile(const QString &path, qint64 maxSize)
 {
+    const auto failed = [](bool regular, const QString &error, int systemError) {
+        return RegularFile { RegularFile::Failed, regular, {}, error, systemError };
+    };
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {};
-        return { RegularFile::Failed, false, {}, qt_error_string(error) };
+        return failed(false, qt_error_string(error), error);
     }
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return { RegularFile::Failed, false, {}, QStringLiteral("not a regular file") };
+        return failed(false, QStringLiteral("not a regular file"), EISDIR);
     }
     if (info.st_size > maxSize) {
         ::close(fd);
-        return { RegularFile::Failed, true, {}, QStringLiteral("larger than %1 bytes").arg(maxSize) };
+        return failed(true, QStringLiteral("larger than %1 bytes").arg(maxSize), EFBIG);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
         ::close(fd);
-        return { RegularFile::Failed, true, {}, file.errorString() };
+        return failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { RegularFile::Failed, true, {}, file.errorString() };
+    if (file.error() != QFileDevice::NoError) {
+        const int error = errno;
+        return failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
+    }
     return { RegularFile::Read, true, bytes, {} };
 }
 
@@ -87,13 +95,17 @@ AtomicFile::AtomicFile(const QString &path)
 bool AtomicFile::open()
 {
     if (m_file.fileName().isEmpty())
-        return fail(QStringLiteral("No file name"));
-    return m_file.open(QIODevice::WriteOnly) || fail(m_file.errorString());
+        return fail(QStringLiteral("No file name"), ENOENT);
+    // A folder in the file's place is refused with a text of its own and no error number.
+    if (QFileInfo(m_file.fileName()).isDir())
+        return fail(QStringLiteral("A folder stands in the file's place"), EISDIR);
+    return m_file.open(QIODevice::WriteOnly) || failed(errno);
 }
 
-bool AtomicFile::fail(const QString &reason)
+bool AtomicFile::fail(const QString &reason, int systemError)
 {
     m_error = reason;
+    m_systemError = systemError;
     // A cancelled file is never renamed; the temporary file goes when m_file is destroyed or
     // committed.
     if (m_file.isOpen())
@@ -101,19 +113,28 @@ bool AtomicFile::fail(const QString &reason)
     return false;
 }
 
+bool AtomicFile::failed(int errorNumber)
+{
+    // A write that the system cut short (a full disk) is told by Qt with no text of the system's:
+    // errno is then the number of the write that failed, and nothing ran after it.
+    const QString reason = m_file.error() == QFileDevice::NoError ? QString() : m_file.errorString();
+    const int number = systemErrorOf(reason, errorNumber);
+    return fail(number == 0 ? qt_error_string(errorNumber) : reason, number == 0 ? errorNumber : number);
+}
+
 bool AtomicFile::usable()
 {
     // after a failure the file stays cancelled, with the first reason
     if (!m_error.isEmpty())
         return false;
-    return m_file.isOpen() || fail(QStringLiteral("The file is not open"));
+    return m_file.isOpen() || fail(QStringLiteral("The file is not open"), EBADF);
 }
 
 bool AtomicFile::write(const QByteArray &bytes)
 {
     if (!usable())
         return false;
-    return m_file.write(bytes) == bytes.size() || fail(m_file.errorString());
+    return m_file.write(bytes) == bytes.size() || failed(errno);
 }
 
 bool AtomicFile::commit()
@@ -124,21 +145,24 @@ bool AtomicFile::commit()
     // flushes it too, but renames the temporary file over the old one even when that flush
     // failed, and ignores a failed sync; so both are done, and checked, before it.
     if (m_file.error() != QFileDevice::NoError || !m_file.flush())
-        return fail(m_file.errorString());
+        return failed(errno);
     // A file system that cannot sync (EINVAL and the like) has nothing more to report.
     const int handle = m_file.handle();
-    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
-        return fail(qt_error_string(errno));
-    if (!m_file.commit())
-        return fail(m_file.errorString());
-    return true;
+    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+        const int error = errno;
+        return fail(qt_error_string(error), error);
+    }
+    return m_file.commit() || failed(errno);
 }
 
-QString writeAtomically(const QString &path, const QByteArray &bytes)
+QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError)
 {
     AtomicFile file(path);
-    if (!file.open() || !file.write(bytes) || !file.commit())
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
+        if (systemError)
+            *systemError = file.systemError();
         return file.errorString();
+    }
     removeLeftovers(path);
     return {};
 }

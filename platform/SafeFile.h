@@ -14,6 +14,9 @@ struct RegularFile
     bool regular = false; // a regular file (or a link to one) is there
     QByteArray bytes;
     QString error;
+    // Why it Failed, for the program to word: the system's error number, EISDIR for what is no
+    // regular file, EFBIG for a file larger than the limit.
+    int systemError = 0;
 };
 
 // Reads path only when it is a regular file or a link to one; anything else is not read, so a
@@ -43,23 +46,32 @@ public:
     bool commit();
     // Why the last step failed.
     QString errorString() const { return m_error; }
+    // The same as the system's error number, for the program to word: ENOSPC (or EFBIG, EDQUOT)
+    // a full disk, EACCES no permission, ENOTDIR a file where a folder should be, EISDIR a
+    // folder where the file should be, ...; 0 when the system named none.
+    int systemError() const { return m_systemError; }
+    // The failure of the last step on the file, device() included, with errno as it was right
+    // after it: the save is cancelled with that reason. Returns false.
+    bool failed(int errorNumber);
 
 private:
-    bool fail(const QString &reason);
+    bool fail(const QString &reason, int systemError);
     bool usable();
 
     QSaveFile m_file;
     QString m_error;
+    int m_systemError = 0;
 };
 
 // Writes bytes to path as one AtomicFile, so a failed or killed save leaves the old file whole.
-// Returns an empty text on success, else the reason.
+// Returns an empty text on success, else the reason (and its number in systemError, see
+// AtomicFile::systemError).
 //
 // After a successful save, the temporary files that earlier killed saves of the same file left
 // behind ("<name>.XXXXXX") are removed. Such a name ends in six random ASCII letters of both
 // cases; a suffix that reads as a word ("zaloha", "Backup", "KOPIE": no capital after the
 // first letter, or no small letter) is never taken for one, so a user's own copy stays.
-QString writeAtomically(const QString &path, const QByteArray &bytes);
+QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError = nullptr);
 
 // Whether fileName is the name of such a leftover temporary file of a save of target.
 bool isSaveLeftover(const QString &fileName, const QString &target);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <cerrno>
 #include <utility>
 
 namespace platform {
@@ -101,18 +102,24 @@ XlsxWorkbook::XlsxWorkbook(const QString &path, const QString &tmpFolder)
 {
     if (!m_numbers.isValid()) {
         m_error = QStringLiteral("Cannot switch to the C number format");
+        m_systemError = ENOMEM;
         return;
     }
     m_x = xlsxLibrary(&m_error);
-    if (!m_x)
+    if (!m_x) {
+        m_systemError = ELIBACC;
         return;
+    }
     const QByteArray file = QFile::encodeName(path);
     QByteArray folder = QFile::encodeName(tmpFolder);
     lxw_workbook_options options {};
     options.tmpdir = folder.isEmpty() ? nullptr : folder.data();
     m_book = m_x->workbook_new_opt(file.constData(), &options);
-    if (!m_book)
+    if (!m_book) {
+        // It writes nothing yet: only its memory can fail it.
         m_error = QStringLiteral("Cannot create the workbook %1").arg(path);
+        m_systemError = ENOMEM;
+    }
 }
 
 XlsxWorkbook::~XlsxWorkbook()
@@ -126,9 +133,27 @@ bool XlsxWorkbook::close()
     if (!m_book)
         return false;
     const lxw_error result = m_x->workbook_close(std::exchange(m_book, nullptr));
+    const int error = errno;
     if (result == LXW_NO_ERROR)
         return true;
     m_error = QString::fromUtf8(m_x->lxw_strerror(result));
+    switch (result) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        m_systemError = ENOMEM;
+        break;
+    // The library's own file steps (its output file, its temporary files, the zip container)
+    // fail with the system's number and return at once.
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        m_systemError = error;
+        break;
+    default:
+        break;
+    }
     return false;
 }
 

@@ -80,6 +80,10 @@ public:
     // false when the library or the workbook could not be had; error() says why.
     bool isValid() const { return m_book != nullptr; }
     QString error() const { return m_error; }
+    // The same for the program to word: the system's error number of the library's failed file
+    // step, ENOMEM when it ran out of memory, ELIBACC when it cannot be loaded; 0 for another
+    // failure (a value the file format does not take).
+    int systemError() const { return m_systemError; }
     const XlsxLibrary &library() const { return *m_x; }
     lxw_workbook *book() const { return m_book; }
     // Writes the file; false with error() when the library could not.
@@ -90,6 +94,7 @@ private:
     const XlsxLibrary *m_x = nullptr;
     lxw_workbook *m_book = nullptr;
     QString m_error;
+    int m_systemError = 0;
 };
 
 // The cell number format that shows a number as it was displayed: "0", "0.00", "#,##0.0",

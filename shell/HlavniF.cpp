@@ -183,9 +183,8 @@ void TFormHlavni::FormShow()
         try {
             krok();
         } catch (const platform::Exception &e) {
-            Hlaseni.Dialog(tdChyba,
-                convar::rsCHYBA + QLatin1Char(' ') + QLatin1String(kod) + QStringLiteral(":\r") + e.message(),
-                convar::NadpisChyby(), 0);
+            Hlaseni.Dialog(
+                tdChyba, convar::ChybaKroku(QLatin1String(kod), e.message()), convar::NadpisChyby(), 0);
         }
     }
     // The splash goes from the screen but is kept: a close request the window manager sent it

@@ -1,7 +1,6 @@
 #include "threads/Zavity.h"
 
 #include "frame/JazykXML.h"
-#include "platform/Exception.h"
 #include "platform/XmlDocument.h"
 
 #include <QDomElement>
@@ -78,9 +77,10 @@ void NactiRadky(const QString &rodina, const TSkupiny &matice, const TSkupiny &s
     }
     Seznam.Clear();
     const TAktualizace aktualizace(Seznam);
-    if (!XMLDoc.load(SouborSablony))
-        throw platform::Exception(
-            QStringLiteral("The file %1 is not a well-formed XML document").arg(SouborSablony));
+    if (!XMLDoc.load(SouborSablony)) {
+        Hlaseni = ::JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + SouborSablony;
+        return;
+    }
 
     const TSkupiny *skupiny = nullptr;
     if (TypZavitu == tztVnitrni)

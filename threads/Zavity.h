@@ -33,7 +33,11 @@ struct TRadekSeznamu
     int GroupID = -1;
 };
 
-// The result list that NactiSeznam fills; the precision page adapts its list view to it.
+// The result list that NactiSeznam fills; the precision page adapts its list view to it. Each
+// family's NactiSeznam reads the row template "lng/zavity.xml" anew and lays out the rows of a
+// nut or a bolt. A missing template leaves the list as it was, one that cannot be read leaves it
+// empty; either sets Hlaseni to its message ("rsNENISOUBOR", "rsCHYBNYSOUBOR") and the file's
+// name, which is otherwise left as it is.
 class TSeznamRadku
 {
 public:

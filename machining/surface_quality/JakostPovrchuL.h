@@ -114,7 +114,7 @@ private:
     void VysledekClick(int Podlist, TVelicinaJP V);
     void VysledekMouseMove(int Podlist, TVelicinaJP V);
     void PrepocetClick(bool NaRz);
-    // Loads the three reference lists; true when one of them could not be read, its message
-    // then pending in convar::HlaseniSeznamu.
+    // Loads the three reference lists; true when a file of them is missing or could not be
+    // read, the message of each such file then pending in convar::HlaseniSeznamu, one a line.
     bool NacistSeznamy();
 };

@@ -5,12 +5,12 @@
 
 #include "frame/DataModul.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "frame/ObrazekF.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListView.h"
@@ -71,19 +71,16 @@ void NaplnitZnacky()
             QStringLiteral(":/machining/surface_quality/art/znaceni_%1.svg").arg(i));
 }
 
-// Shows the rows a loader read; a list whose file is missing keeps what it shows. True when the
-// file could not be read.
-bool Zobrazit(platform::ListView *Seznam, const JakostPovrchu::TNactenySeznam &Nacteny)
+// Shows the rows a loader read; a list whose file is missing keeps what it shows.
+void Zobrazit(platform::ListView *Seznam, const JakostPovrchu::TNactenySeznam &Nacteny)
 {
-    using platform::ListFile::Status;
-    if (Nacteny.Stav == Status::Missing)
-        return false;
+    if (Nacteny.Stav == platform::ListFile::Status::Missing)
+        return;
     Seznam->beginUpdate();
     Seznam->clearItems();
     for (const JakostPovrchu::TPolozkaSeznamu &r : Nacteny.Polozky)
         Seznam->addItem(r.Titulek, r.Bunky, r.Obrazek, r.Skupina);
     Seznam->endUpdate();
-    return Nacteny.Stav == Status::Unreadable;
 }
 
 } // namespace
@@ -93,11 +90,11 @@ void TListJakostPovrchu::aJakostPovrchuExecute(QObject *)
     ZapnoutPrikaz("aJakostPovrchu", "A07");
     rgpJakPovFrDruhClick();
     NactiObrazek(QStringLiteral("figures"), QStringLiteral("povrch_soustruzeni"), imgJakostiPovrchu);
-    const bool necitelny = NacistSeznamy();
+    const bool nenacteny = NacistSeznamy();
     activate();
-    // A missing file's message waits for a page that shows pending messages; a list that could
-    // not be read is told at once, as the cutting-speed page tells it.
-    if (necitelny)
+    // A list whose file is missing or could not be read is told at once, or it would stay empty
+    // without a word.
+    if (nenacteny)
         ZobrazitHlaseniSeznamu();
 }
 
@@ -107,20 +104,22 @@ bool TListJakostPovrchu::NacistSeznamy()
         return false;
     NaplnitZnacky();
     lvJakPovZnaceni->setSmallImages(dm->ilJakostPovrchuZnaceni);
-    // Each loader overwrites the pending message when its file is missing or cannot be read;
-    // the message of a file that cannot be read is the one kept.
-    QString necitelny;
-    const auto zobrazit
-        = [&necitelny](platform::ListView *Seznam, const JakostPovrchu::TNactenySeznam &Nacteny) {
-              if (Zobrazit(Seznam, Nacteny))
-                  necitelny = convar::HlaseniSeznamu;
-          };
-    zobrazit(lvJakPovPorovnani, Model().NactiSeznamPorovnani(convar::HlaseniSeznamu));
-    zobrazit(lvJakPovPresnosti, Model().NactiSeznamPresnosti(convar::HlaseniSeznamu));
-    zobrazit(lvJakPovZnaceni, Model().NactiSeznamZnaceni(convar::HlaseniSeznamu));
-    if (necitelny.isEmpty())
+    // The message of every file that is missing or could not be read, one a line.
+    QStringList nenactene;
+    const auto nacist = [&nenactene](platform::ListView *Seznam,
+                            JakostPovrchu::TNactenySeznam (M::*Nacti)(QString &) const) {
+        QString hlaseni;
+        const JakostPovrchu::TNactenySeznam nacteny = (Model().*Nacti)(hlaseni);
+        Zobrazit(Seznam, nacteny);
+        if (nacteny.Stav != platform::ListFile::Status::Loaded)
+            nenactene << hlaseni;
+    };
+    nacist(lvJakPovPorovnani, &M::NactiSeznamPorovnani);
+    nacist(lvJakPovPresnosti, &M::NactiSeznamPresnosti);
+    nacist(lvJakPovZnaceni, &M::NactiSeznamZnaceni);
+    if (nenactene.isEmpty())
         return false;
-    convar::HlaseniSeznamu = necitelny;
+    convar::HlaseniSeznamu = nenactene.join(QLatin1Char('\r'));
     return true;
 }
 

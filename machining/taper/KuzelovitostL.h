@@ -102,7 +102,7 @@ private:
     void VysledekClick(TVelicinaKZ V);
     void VysledekMouseMove(TVelicinaKZ V);
     // Both lists from the taper table; a list whose file is missing keeps what it shows.
-    // Whether the table could not be read.
+    // Whether the table could not be read: missing, or not a table.
     bool NacistSeznamy();
     // The ratio beside the list: hidden, or "=" and Text.
     void ZobrazitPomer(const QString &Text);

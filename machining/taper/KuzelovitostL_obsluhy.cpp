@@ -61,11 +61,11 @@ void TListKuzelovitost::aKuzelovitostExecute(QObject *)
     ZapnoutPrikaz("aKuzelovitost", "A08");
     KuzelovitostChange();
     NactiObrazek(QStringLiteral("figures"), QStringLiteral("kuzelovitost"), imgKuzelovitosti);
-    const bool necitelna = NacistSeznamy();
+    const bool nenactena = NacistSeznamy();
     activate();
-    // A missing table's message waits for a page that shows pending messages; a table that
-    // could not be read is told at once, or the overview would stay empty without a word.
-    if (necitelna)
+    // A table that is missing or could not be read is told at once, or the overview would stay
+    // empty without a word.
+    if (nenactena)
         ZobrazitHlaseniSeznamu();
 }
 
@@ -79,9 +79,9 @@ bool TListKuzelovitost::NacistSeznamy()
         ZobrazitPomer(QString());
     }
     const Kuzelovitost::TPrehledKuzelu prehled = M::NactiSeznamPrehledu(convar::HlaseniSeznamu);
-    const bool necitelna = nazvy.Stav == Status::Unreadable || prehled.Stav == Status::Unreadable;
+    const bool nenactena = nazvy.Stav != Status::Loaded || prehled.Stav != Status::Loaded;
     if (prehled.Stav == Status::Missing)
-        return necitelna;
+        return nenactena;
     if (dm)
         lvKuzelovitost->setSmallImages(dm->ilRady);
     lvKuzelovitost->beginUpdate();
@@ -91,7 +91,7 @@ bool TListKuzelovitost::NacistSeznamy()
             r.Nazev, { r.Kuzelovitost, r.UhelKuzelu, r.UhelSklonu }, r.Obrazek, r.Skupina);
     lvKuzelovitost->endUpdate();
     lvKuzelovitost->scrollToTop();
-    return necitelna;
+    return nenactena;
 }
 
 void TListKuzelovitost::KuzelovitostChange()

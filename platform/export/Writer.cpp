@@ -96,7 +96,7 @@ private:
     void check(bool done) const
     {
         if (!done)
-            throw SaveError(m_file.errorString());
+            throw SaveError(m_file.errorString(), m_file.systemError());
     }
 
     platform::AtomicFile m_file;

@@ -15,11 +15,19 @@ namespace platform::exports {
 // The file types of the export dialog, numbered as its filter index (1-based).
 enum class Format { Txt = 1, Csv, Xml, Xlsx, Docx, Html };
 
-// A file that could not be written; the old file, if any, is left as it was.
+// A file that could not be written; the old file, if any, is left as it was. systemError is
+// why, for the program to word (platform::AtomicFile::systemError); 0 when no number says it.
 class SaveError : public platform::Exception
 {
 public:
-    using Exception::Exception;
+    explicit SaveError(QString message, int systemError = 0)
+        : Exception(std::move(message))
+        , m_systemError(systemError)
+    { }
+    int systemError() const { return m_systemError; }
+
+private:
+    int m_systemError;
 };
 
 // One export format: renders the content model into the file's bytes and saves them.

@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cerrno>
+
 namespace report {
 
 Band::Band(BandType type, const QString &name, int height, QObject *report)
@@ -177,35 +179,44 @@ bool Report::print(QWidget *parent)
     return paintPages(pages, printer);
 }
 
-bool Report::save(Format format, const QString &path, QString *error) const
+bool Report::save(Format format, const QString &path, QString *error, int *systemError) const
 {
-    const auto failed = [error](const QString &why) {
+    const auto failed = [error, systemError](const QString &why, int number) {
         if (error)
             *error = why;
+        if (systemError)
+            *systemError = number;
         return false;
     };
     platform::AtomicFile file(path);
     if (!file.open())
-        return failed(file.errorString());
+        return failed(file.errorString(), file.systemError());
+    QString reason;
     bool written = false;
+    int number = 0;
     switch (format) {
     case Format::Rtf:
-        written = RtfWriter().write(*this, file.device(), error);
+        written = RtfWriter().write(*this, file.device(), &reason);
         break;
     case Format::Html:
-        written = HtmlWriter().write(*this, file.device(), error);
+        written = HtmlWriter().write(*this, file.device(), &reason);
         break;
     case Format::Pdf:
-        written = PdfWriter().write(*this, file.device(), error);
+        written = PdfWriter().write(*this, file.device(), &reason);
         break;
     case Format::Xlsx:
-        written = XlsxWriter().write(*this, file.device(), error);
+        written = XlsxWriter().write(*this, file.device(), &reason, &number);
         break;
     }
-    // A writer's own failure keeps its reason; the file is dropped uncommitted.
+    // A writer's own failure keeps its reason; the file is dropped uncommitted. The three that
+    // write into the file itself fail as its write did.
+    if (!written && format != Format::Xlsx) {
+        file.failed(errno);
+        return failed(file.errorString(), file.systemError());
+    }
     if (!written)
-        return false;
-    return file.commit() || failed(file.errorString());
+        return failed(reason, number);
+    return file.commit() || failed(file.errorString(), file.systemError());
 }
 
 } // namespace report

@@ -82,7 +82,8 @@ public:
     virtual QString saveCommandText() const = 0;
     // Formats offered by the preview's save command, in the order shown.
     virtual QList<SaveFilter *> saveFilters() const = 0;
-    virtual void saveFailed(const QString &path, const QString &reason) const = 0;
+    // A save that failed, and why: the system's error number (platform::AtomicFile::systemError).
+    virtual void saveFailed(const QString &path, int systemError) const = 0;
 };
 
 // The filled state of one part, for tests and diagnostics.
@@ -139,8 +140,9 @@ public:
     // The print dialog, then the printer; false when the dialog was cancelled.
     bool print(QWidget *parent = nullptr);
     // Writes the report in `format` atomically; on failure no file is left behind, an existing
-    // file keeps its content and `error` says why.
-    bool save(Format format, const QString &path, QString *error = nullptr) const;
+    // file keeps its content, `error` says why and `systemError` gives the reason's number for the
+    // program to word (platform::AtomicFile::systemError; 0 when no number says it).
+    bool save(Format format, const QString &path, QString *error = nullptr, int *systemError = nullptr) const;
 
 private:
     Host *m_host = nullptr;

@@ -81,9 +81,9 @@ void PreviewDialog::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + filter->suffix();
     platform::rememberSaveFolder(path);
-    QString error;
-    if (!m_report.save(filter->format(), path, &error))
-        host->saveFailed(path, error);
+    int systemError = 0;
+    if (!m_report.save(filter->format(), path, nullptr, &systemError))
+        host->saveFailed(path, systemError);
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "platform/report/XlsxWriter.h"
 
+#include "platform/Exception.h"
 #include "platform/NumberText.h"
 #include "platform/XlsxLibrary.h"
 #include "platform/report/PageText.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <list>
 #include <optional>
@@ -127,6 +129,7 @@ public:
 
     bool isValid() const { return m_workbook.isValid(); }
     QString error() const { return m_workbook.error(); }
+    int systemError() const { return m_workbook.systemError(); }
     bool close() { return m_workbook.close(); }
 
     bool addSheet(const Page &page, const QString &name)
@@ -359,36 +362,38 @@ QString XlsxWriter::sheetName(const QString &title)
     return name.isEmpty() ? QString::fromLatin1(FallbackSheetName) : name;
 }
 
-bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error) const
+bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error, int *systemError) const
 {
-    auto fail = [error](const QString &why) {
+    auto fail = [error, systemError](const QString &why, int number) {
         if (error)
             *error = why;
+        if (systemError)
+            *systemError = number;
         return false;
     };
     // The library writes only to a named file: build it in a private folder, then copy.
     QTemporaryDir folder;
     if (!folder.isValid())
-        return fail(folder.errorString());
+        return fail(folder.errorString(), platform::systemErrorOf(folder.errorString(), errno));
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     {
         Book book(path, folder.path(), m_locale);
         if (!book.isValid())
-            return fail(book.error());
+            return fail(book.error(), book.systemError());
         const QString name = sheetName(report.title());
         if (!book.addSheet(layoutSheet(report), name))
-            return fail(QStringLiteral("cannot add the worksheet %1").arg(name));
+            return fail(QStringLiteral("cannot add the worksheet %1").arg(name), ENOMEM);
         if (!book.close())
-            return fail(book.error());
+            return fail(book.error(), book.systemError());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(file.errorString(), platform::systemErrorOf(file.errorString(), errno));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+        return fail(file.errorString(), platform::systemErrorOf(file.errorString(), errno));
     if (out.write(bytes) != bytes.size())
-        return fail(out.errorString());
+        return fail(out.errorString(), platform::systemErrorOf(out.errorString(), errno));
     return true;
 }
 

@@ -22,7 +22,10 @@ public:
         : m_locale(locale)
     { }
 
-    bool write(const Report &report, QIODevice &out, QString *error = nullptr) const;
+    // False when the workbook could not be written: error says why, systemError gives its number
+    // (platform::XlsxWorkbook::systemError).
+    bool write(
+        const Report &report, QIODevice &out, QString *error = nullptr, int *systemError = nullptr) const;
 
     // A title as a worksheet name: at most 31 characters, none of []:*?/\ or control
     // characters, no apostrophe at either end; "Sestava" when nothing is left.

@@ -150,7 +150,12 @@ private:
     // a list of exactly that many rows, else the list's fault is reported.
     template<typename Model, typename Tabulka, typename FVypocet>
     void Vypocitat(const Model &Zavit, const Tabulka &Radky, int n, FVypocet Vypocet);
+    // Whether the list holds the Radku rows the results are written to; when it does not, the
+    // error box says why: the template's message of the last load, or that it does not fit.
+    bool SablonaSedi(qsizetype Radku) const;
 
     // The document of the row template, read again at each load.
     platform::XmlDocument FSablona;
+    // The message of the last load of the template: missing or unreadable; empty when read.
+    QString FHlaseniSablony;
 };

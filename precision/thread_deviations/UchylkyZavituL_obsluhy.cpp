@@ -95,11 +95,15 @@ QChar Poloha(const platform::ComboBox *Vyber)
 
 void TListUchylkyZavitu::aUchylkyZavituExecute(QObject *)
 {
-    presnost::OtevritList(QStringLiteral("aUchylkyZavitu"), QStringLiteral("B08"), this, [this] {
-        pcUchylkyZavitu->setActivePageIndex(M);
-        pcUchylkyZavituChange();
-        cbxUchylZavMZavitChange();
-    });
+    presnost::OtevritList(
+        QStringLiteral("aUchylkyZavitu"), QStringLiteral("B08"), this,
+        [this] {
+            pcUchylkyZavitu->setActivePageIndex(M);
+            pcUchylkyZavituChange();
+            cbxUchylZavMZavitChange();
+        },
+        // A template that could not be read is told as the page shows, not at the first result.
+        [this] { SablonaSedi(radkyzavitu::RadkyM(Typ(M)).size()); });
 }
 
 void TListUchylkyZavitu::pcUchylkyZavituChange()
@@ -148,12 +152,8 @@ template<typename Model> void TListUchylkyZavitu::NactiRadky(const Model &Zavit,
     UchylkyZavitu.SpravnyVysledek = false;
     lvUchylkyZavitu->clearItems();
     TRadkySeznamu radky(*lvUchylkyZavitu);
-    try {
-        Zavit.NactiSeznam(Typ(Rodina), FSablona, radky, convar::HlaseniSeznamu);
-    } catch (const platform::Exception &) {
-        // A template that cannot be read gives no rows; the result button reports it.
-        lvUchylkyZavitu->clearItems();
-    }
+    FHlaseniSablony.clear();
+    Zavit.NactiSeznam(Typ(Rodina), FSablona, radky, FHlaseniSablony);
 }
 
 template<typename Model>
@@ -457,15 +457,8 @@ template<typename Model, typename Tabulka, typename FVypocet>
 void TListUchylkyZavitu::Vypocitat(const Model &Zavit, const Tabulka &Radky, int n, FVypocet Vypocet)
 {
     UchylkyZavituChange();
-    if (lvUchylkyZavitu->itemCount() != Radky.size()) {
-        // The rows of the template are missing or do not fit this family and type.
-        if (!convar::HlaseniSeznamu.isEmpty())
-            ZobrazitHlaseniSeznamu();
-        else
-            Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHYBNYSOUBOR") + QStringLiteral(" lng/zavity.xml"),
-                convar::rsCHYBA, 0);
+    if (!SablonaSedi(Radky.size()))
         return;
-    }
     NactiVstupyUchylkyZavitu();
     try {
         Vypocet();
@@ -475,6 +468,18 @@ void TListUchylkyZavitu::Vypocitat(const Model &Zavit, const Tabulka &Radky, int
         return;
     }
     UchylkyZavitu.SpravnyVysledek = true;
+}
+
+bool TListUchylkyZavitu::SablonaSedi(qsizetype Radku) const
+{
+    if (FHlaseniSablony.isEmpty() && lvUchylkyZavitu->itemCount() == Radku)
+        return true;
+    // Rows that do not fit this family and type come from a template of other rows.
+    Hlaseni.Dialog(tdChyba,
+        FHlaseniSablony.isEmpty() ? JazykXML.Obecne("rsCHYBNYSOUBOR") + QStringLiteral(" lng/zavity.xml")
+                                  : FHlaseniSablony,
+        convar::rsCHYBA, 0);
+    return false;
 }
 
 void TListUchylkyZavitu::bbUchylZavMVypocetClick()

@@ -231,9 +231,9 @@ private Q_SLOTS:
         Spusteni::VytvoritOkna(steps);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
-        // The language file is not loaded yet: an empty error title before the code, the built-in
-        // one on the box.
-        QCOMPARE(boxes[0].text, QStringLiteral(" 0803000:\rResource not found"));
+        // The language file is not loaded yet: the built-in error title before the code and on
+        // the box.
+        QCOMPARE(boxes[0].text, QStringLiteral("Chyba 0803000:\rResource not found"));
         QCOMPARE(boxes[0].title, QStringLiteral("Chyba"));
         QCOMPARE(boxes[0].style, platform::mb::Ok);
         QVERIFY(!FormMoznosti);
@@ -248,7 +248,7 @@ private Q_SLOTS:
         Spusteni::VytvoritOkna(steps);
         const auto boxes = testsupport::modals().takeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral(" 0801000:\rMain window failed"));
+        QCOMPARE(boxes[0].text, QStringLiteral("Chyba 0801000:\rMain window failed"));
         QVERIFY(!FormHlavni);
         QVERIFY(!ReportForm);
         QVERIFY(FormMoznosti);

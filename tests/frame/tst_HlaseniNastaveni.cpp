@@ -4,6 +4,7 @@
 #include "platform/RegistryStore.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,6 @@
 
 #include <cerrno>
 #include <optional>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using platform::RegistryStore;
 
@@ -35,37 +32,6 @@ QString SlozkaDat()
 {
     return convar::SlozkaDatAplikace() + QStringLiteral("/Pelvantor 8");
 }
-
-// While it lives, the folder is read-only as it is for an ordinary user: its write bits are
-// cleared, and for this thread the privilege to write anywhere (a root's CAP_DAC_OVERRIDE) is set
-// aside.
-class SlozkaJenProCteni
-{
-public:
-    explicit SlozkaJenProCteni(const QString &slozka)
-        : m_slozka(slozka)
-        , m_prava(QFile::permissions(slozka))
-    {
-        QVERIFY(QFile::setPermissions(slozka, m_prava & ~(QFile::WriteOwner | QFile::WriteUser)));
-        QCOMPARE(syscall(SYS_capget, &m_hlavicka, m_schopnosti), 0L);
-        __user_cap_data_struct bez[2] = { m_schopnosti[0], m_schopnosti[1] };
-        bez[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        QCOMPARE(syscall(SYS_capset, &m_hlavicka, bez), 0L);
-    }
-    ~SlozkaJenProCteni()
-    {
-        syscall(SYS_capset, &m_hlavicka, m_schopnosti);
-        QFile::setPermissions(m_slozka, m_prava);
-    }
-    SlozkaJenProCteni(const SlozkaJenProCteni &) = delete;
-    SlozkaJenProCteni &operator=(const SlozkaJenProCteni &) = delete;
-
-private:
-    QString m_slozka;
-    QFile::Permissions m_prava;
-    __user_cap_header_struct m_hlavicka { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct m_schopnosti[2] {};
-};
 
 // Collects the keys of the language file that a lookup of the loaded texts did not find.
 class ChybejiciKlice
@@ -90,7 +56,7 @@ private:
 };
 
 // Why the settings cannot be written.
-enum class Prekazka { PlnyDisk, SlozkaJenProCteni, SouborMistoSlozky };
+enum class Prekazka { PlnyDisk, SlozkaJenProCteni, SouborMistoSlozky, SlozkaMistoSouboru };
 
 // The one box shown since the last call, or "" when there was none or more.
 QString JedinyBox()
@@ -128,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("read-only folder") << Prekazka::SlozkaJenProCteni << "program k tomu nemá oprávnění";
         QTest::newRow("a file where the folder should be")
             << Prekazka::SouborMistoSlozky << "v cestě stojí soubor tam, kde má být složka";
+        // as the start says of it
+        QTest::newRow("a folder where the file should be")
+            << Prekazka::SlozkaMistoSouboru << "na jeho místě je složka nebo zvláštní soubor";
     }
     void zapisNastaveni()
     {
@@ -138,17 +107,20 @@ private Q_SLOTS:
         if (prekazka == Prekazka::SouborMistoSlozky) {
             QVERIFY(QDir(SlozkaNastaveni()).removeRecursively());
             testsupport::writeFile(SlozkaNastaveni(), "");
+        } else if (prekazka == Prekazka::SlozkaMistoSouboru) {
+            QVERIFY(QFile::remove(soubor));
+            QVERIFY(QDir().mkpath(soubor));
         }
         const QByteArray predtim = testsupport::readFile(soubor);
         testsupport::modals().expectBox();
         {
             ChybejiciKlice klice;
             std::optional<testsupport::FullDisk> disk;
-            std::optional<SlozkaJenProCteni> slozka;
+            std::optional<testsupport::WithoutPermissions> slozka;
             if (prekazka == Prekazka::PlnyDisk)
                 disk.emplace(100);
             else if (prekazka == Prekazka::SlozkaJenProCteni)
-                slozka.emplace(SlozkaNastaveni());
+                slozka.emplace(SlozkaNastaveni(), testsupport::NoWrite);
             convar::ZapisRegistr(convar::TNastaveniOkna());
             QCOMPARE(klice.Klice(), QStringList());
         }
@@ -181,9 +153,9 @@ private Q_SLOTS:
         QVERIFY(!JazykXML.Nacteny());
         testsupport::modals().expectBox();
         {
-            std::optional<SlozkaJenProCteni> slozka;
+            std::optional<testsupport::WithoutPermissions> slozka;
             if (!souborNaMiste)
-                slozka.emplace(convar::SlozkaDatAplikace());
+                slozka.emplace(convar::SlozkaDatAplikace(), testsupport::NoWrite);
             convar::TNastaveniOkna okno;
             convar::CtiRegistr(okno);
         }
@@ -243,7 +215,8 @@ private Q_SLOTS:
         ChybejiciKlice klice;
         convar::TTextyObecne texty;
         QStringList duvody;
-        for (int chyba : { ENOSPC, EACCES, EROFS, ENOTDIR, ENOENT, EIO, 0, EMFILE })
+        for (int chyba :
+            { ENOSPC, EACCES, EROFS, ENOTDIR, ENOENT, EIO, 0, EMFILE, ENAMETOOLONG, ENOMEM, ELIBACC })
             duvody << convar::DuvodSystemu(texty, chyba);
         using C = RegistryStore::Cause;
         for (C pricina : { C::NotRegular, C::TooLarge, C::NotJson, C::NotObject })
@@ -254,6 +227,8 @@ private Q_SLOTS:
         QCOMPARE(
             duvody.last(), QStringLiteral("soubor /x nelze zapsat: na disku není pro soubor dost místa"));
         QCOMPARE(duvody[7], QStringLiteral("systém ohlásil chybu číslo %1").arg(EMFILE));
+        // A folder in the settings file's place: what the close says is what the start says.
+        QCOMPARE(convar::DuvodSystemu(texty, EISDIR), duvody[11]);
     }
 };
 

@@ -10,10 +10,12 @@
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -278,41 +281,80 @@ private Q_SLOTS:
         f.close();
         QString chyba;
         QVERIFY(!JazykXML.Nacist(soubor, &chyba));
-        QVERIFY2(chyba.contains(QStringLiteral("pelvant.xml:1:")), qPrintable(chyba));
+        QCOMPARE(chyba,
+            QStringLiteral("Jazykový soubor %1 nelze načíst: není platný zápis XML (řádek 1, sloupec 37).")
+                .arg(soubor));
         QCOMPARE(
             JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
         QVERIFY(!JazykXML.Nacist(slozka.filePath(QStringLiteral("neni.xml"))));
     }
 
     // A key holds its text alone: a file nested deeper, or with a text longer than any, is
-    // refused like one that is not well-formed, and the texts held stay.
+    // refused like one that is not well-formed, and the texts held stay. The reason names the
+    // file and says in Czech why (and where), before any text of the language is there.
     void damagedFileIsRefused_data()
     {
-        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArray>("obsah"); // null: a folder in the file's place
+        QTest::addColumn<qint64>("velikost"); // of a file of zero bytes, when not 0
+        QTest::addColumn<bool>("necitelny"); // the file's read permission taken away
+        QTest::addColumn<QString>("duvod");
+        const QString vnoreni = QStringLiteral("jeho prvky jsou vnořeny hlouběji než do 3 úrovní (řádek 1, ");
         QTest::newRow("key holding an element")
-            << QByteArray("<Jazyk><Obecne><rsCHYBA>a<b/></rsCHYBA></Obecne></Jazyk>");
+            << QByteArray("<Jazyk><Obecne><rsCHYBA>a<b/></rsCHYBA></Obecne></Jazyk>") << qint64(0) << false
+            << vnoreni;
         constexpr int hloubka = 200000;
-        QTest::newRow("key nested 200000 deep") << "<Jazyk><Obecne><rsCHYBA>"
-                + QByteArray("<a>").repeated(hloubka) + QByteArray("</a>").repeated(hloubka)
-                + "</rsCHYBA></Obecne></Jazyk>";
+        QTest::newRow("key nested 200000 deep")
+            << "<Jazyk><Obecne><rsCHYBA>" + QByteArray("<a>").repeated(hloubka)
+                + QByteArray("</a>").repeated(hloubka) + "</rsCHYBA></Obecne></Jazyk>"
+            << qint64(0) << false << vnoreni;
         QTest::newRow("text of a megabyte")
-            << "<Jazyk><Obecne><rsCHYBA>" + QByteArray(1 << 20, 'x') + "</rsCHYBA></Obecne></Jazyk>";
+            << "<Jazyk><Obecne><rsCHYBA>" + QByteArray(1 << 20, 'x') + "</rsCHYBA></Obecne></Jazyk>"
+            << qint64(0) << false << "obsahuje řetězec delší než 65536 znaků (řádek 1, ";
+        QTest::newRow("cut short") << QByteArray("<Jazyk><Obecne>") << qint64(0) << false
+                                   << "končí dřív, než se uzavřou všechny jeho prvky (řádek 1, sloupec 15).";
+        QTest::newRow("content after the root")
+            << QByteArray("<Jazyk><Obecne><rsCHYBA>Jiná</rsCHYBA></Obecne></Jazyk><Jazyk/>") << qint64(0)
+            << false << "není platný zápis XML (řádek 1, sloupec 63).";
+        QTest::newRow("no texts") << QByteArray("<Jazyk/>") << qint64(0) << false
+                                  << "neobsahuje žádné texty.";
         QTest::newRow("unknown encoding")
             << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><Jazyk><Obecne><rsCHYBA>Jiná</rsCHYBA>"
-                          "</Obecne></Jazyk>");
+                          "</Obecne></Jazyk>")
+            << qint64(0) << false
+            << "není zapsán ve známém kódování, nebo obsahuje znaky, které XML nedovoluje.";
+        QTest::newRow("larger than 64 MiB") << QByteArray("") << (qint64(64) << 20) + 1 << false
+                                            << "je větší než 64 MiB, což jazykový soubor nikdy není.";
+        QTest::newRow("a folder in its place")
+            << QByteArray() << qint64(0) << false << "na jeho místě je složka nebo zvláštní soubor.";
+        QTest::newRow("no permission to read")
+            << QByteArray("<Jazyk><Obecne><rsCHYBA>Jiná</rsCHYBA></Obecne></Jazyk>") << qint64(0) << true
+            << "program k tomu nemá oprávnění.";
     }
     void damagedFileIsRefused()
     {
         QFETCH(QByteArray, obsah);
+        QFETCH(qint64, velikost);
+        QFETCH(bool, necitelny);
+        QFETCH(QString, duvod);
         QTemporaryDir slozka;
         const QString soubor = slozka.filePath(QStringLiteral("pelvant.xml"));
-        QFile f(soubor);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(obsah);
-        f.close();
+        if (obsah.isNull()) {
+            QVERIFY(QDir().mkpath(soubor));
+        } else {
+            testsupport::writeFile(soubor, obsah);
+            if (velikost > 0)
+                QVERIFY(QFile::resize(soubor, velikost)); // sparse: no disk space taken
+        }
         QString chyba;
-        QVERIFY(!JazykXML.Nacist(soubor, &chyba));
-        QVERIFY2(chyba.contains(soubor), qPrintable(chyba));
+        {
+            std::optional<testsupport::WithoutPermissions> bezCteni;
+            if (necitelny)
+                bezCteni.emplace(soubor, testsupport::NoRead);
+            QVERIFY(!JazykXML.Nacist(soubor, &chyba));
+        }
+        const QString zacatek = QStringLiteral("Jazykový soubor %1 nelze načíst: ").arg(soubor);
+        QVERIFY2(chyba.startsWith(zacatek + duvod) && chyba.endsWith(QLatin1Char('.')), qPrintable(chyba));
+        QCOMPARE(testsupport::englishWords(chyba.mid(zacatek.size())), QStringList());
         QCOMPARE(
             JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")), QStringLiteral("Chyba"));
     }

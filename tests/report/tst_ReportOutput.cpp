@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace report;
 using reporttest::Sample;
 using testsupport::modals;
@@ -38,9 +40,9 @@ public:
     QString previewTitle() const override { return QStringLiteral("Náhled sestavy"); }
     QString saveCommandText() const override { return QStringLiteral("Uložit jako"); }
     QList<SaveFilter *> saveFilters() const override { return filters; }
-    void saveFailed(const QString &path, const QString &reason) const override
+    void saveFailed(const QString &path, int systemError) const override
     {
-        failures << path + " | " + reason;
+        failures << path + " | " + QString::number(systemError);
     }
 
     QList<SaveFilter *> filters;
@@ -123,22 +125,33 @@ private Q_SLOTS:
         QFETCH(Format, format);
         QTemporaryDir dir;
         Sample s = reporttest::filledSample();
+        // Each failure gives the system's number of its cause, which the program words.
         QString error;
-        QVERIFY(!s.report->save(format, dir.filePath(QStringLiteral("chybi/sestava.out")), &error));
+        int cause = 0;
+        QVERIFY(!s.report->save(format, dir.filePath(QStringLiteral("chybi/sestava.out")), &error, &cause));
         QVERIFY(!error.isEmpty());
+        QCOMPARE(cause, ENOENT);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chybi"))));
         // a name the file system refuses: nothing, not even a temporary file, is left
-        QVERIFY(!s.report->save(format, dir.filePath(QString(300, QLatin1Char('x'))), &error));
+        QVERIFY(!s.report->save(format, dir.filePath(QString(300, QLatin1Char('x'))), &error, &cause));
+        QCOMPARE(cause, ENAMETOOLONG);
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        // a folder where the file should be
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("slozka")));
+        QVERIFY(!s.report->save(format, dir.filePath(QStringLiteral("slozka")), &error, &cause));
+        QCOMPARE(cause, EISDIR);
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("slozka")));
         // a disk that fills: an earlier file keeps every byte
         const QString old = dir.filePath(QStringLiteral("sestava.old"));
         testsupport::writeFile(old, "stara");
         error.clear();
         {
             testsupport::FullDisk full(200);
-            QVERIFY(!s.report->save(format, old, &error));
+            QVERIFY(!s.report->save(format, old, &error, &cause));
         }
         QVERIFY(!error.isEmpty());
+        QVERIFY2(
+            cause == EFBIG, qPrintable(error)); // the test's full disk: no file may grow beyond 200 bytes
         QCOMPARE(read(old), QByteArray("stara"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
             QStringList { QStringLiteral("sestava.old") });
@@ -242,8 +255,7 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         });
         s.report->preview();
-        QCOMPARE(host.failures.size(), 1);
-        QVERIFY(host.failures.first().startsWith(chosen + " | "));
+        QCOMPARE(host.failures, QStringList { chosen + " | " + QString::number(ENAMETOOLONG) });
         QVERIFY(!QFile::exists(chosen));
     }
 

@@ -134,8 +134,11 @@ private Q_SLOTS:
         okno->show();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY2(boxy[0].text.startsWith(QStringLiteral(" 0801001:\r")), qPrintable(boxy[0].text));
-        QVERIFY(boxy[0].text.size() > 12);
+        // Before the file is read, the program's own Czech words: the title, and why.
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Chyba 0801001:\rJazykový soubor lng/pelvant.xml nelze načíst: končí dřív, "
+                           "než se uzavřou všechny jeho prvky (řádek 1, sloupec 15)."));
+        QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
         QVERIFY(!JazykXML.Dokument());
         QCoreApplication::processEvents();
         QVERIFY(okno->isVisible());

@@ -211,19 +211,27 @@ private Q_SLOTS:
         QVERIFY(!dokument.isLoaded());
     }
 
-    void malformedTemplateRaises()
+    // A template that cannot be read leaves no rows, and its message names the file.
+    void malformedTemplateIsTold()
     {
         QVERIFY(QDir::setCurrent(fixtures + QStringLiteral("/chybna")));
+        platform::XmlDocument jazyk;
+        QVERIFY(jazyk.loadText(
+            QStringLiteral("<Jazyk><Obecne><rsCHYBNYSOUBOR>Nelze načíst soubor</rsCHYBNYSOUBOR>"
+                           "</Obecne></Jazyk>")
+                .toUtf8()));
+        platform::XmlDocument *puvodni = JazykXML.Dokument();
+        JazykXML.setDokument(&jazyk);
         platform::XmlDocument dokument;
         Seznam seznam;
         seznam.radky.append(TRadekSeznamu { QStringLiteral("stary"), {}, -1, -1, 0 });
         QString hlaseni;
-        QVERIFY_THROWS_EXCEPTION(
-            platform::Exception, ZavitM.NactiSeznam(tztVnitrni, dokument, seznam, hlaseni));
+        ZavitM.NactiSeznam(tztVnitrni, dokument, seznam, hlaseni);
+        JazykXML.setDokument(puvodni);
+        QCOMPARE(hlaseni, QStringLiteral("Nelze načíst soubor lng/zavity.xml"));
         QVERIFY(seznam.radky.isEmpty());
         QCOMPARE(seznam.otevreno, 1);
         QCOMPARE(seznam.zavreno, 1);
-        QVERIFY(hlaseni.isEmpty());
     }
 
     void templateIsReadAnewEachTime()

@@ -134,20 +134,30 @@ private Q_SLOTS:
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
     }
 
-    // Files missing in both places: no box, the lists keep their rows, the message of the last
-    // missing file stays pending.
+    // Files missing in both places are told in one box as the page opens, each file on a line
+    // of its own; the lists keep their rows, nothing stays pending, and the page goes on.
     void chybejiciSeznamy()
     {
         QTemporaryDir prazdna;
         const QString puvodni = QDir::currentPath();
         QVERIFY(QDir::setCurrent(prazdna.path()));
         convar::HlaseniSeznamu.clear();
+        testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aJakostPovrchu"), FOkno.get());
         QVERIFY(QDir::setCurrent(puvodni));
-        QCOMPARE(convar::HlaseniSeznamu, Text("rsNENISOUBOR") + QStringLiteral(" lng/jakost_znaceni.xml"));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        const QString nenalezen = Text("rsNENISOUBOR") + QLatin1Char(' ');
+        QCOMPARE(boxy[0].text,
+            nenalezen + QStringLiteral("povrch_porovnani.xml\r") + nenalezen
+                + QStringLiteral("povrch_presnosti.xml\r") + nenalezen
+                + QStringLiteral("lng/jakost_znaceni.xml"));
+        QCOMPARE(boxy[0].title, convar::rsCHYBA);
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
+        QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
         QCOMPARE(FList->lvJakPovZnaceni->itemCount(), 10);
         QCOMPARE(FList->lvJakPovPorovnani->itemCount(), 12);
-        convar::HlaseniSeznamu.clear();
+        soustruzeniRmax();
     }
 
     // A user's table that cannot be read is told at once, as the cutting speeds tell theirs; its

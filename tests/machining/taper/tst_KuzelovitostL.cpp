@@ -174,29 +174,26 @@ private Q_SLOTS:
         QCOMPARE(radek->imageIndex(), obrazek);
     }
 
-    // A table missing in both places leaves both lists as they were and its message pending, with
-    // no box at opening; a table that cannot be read empties them and is told in the error box
-    // as the page opens.
+    // A table missing in both places leaves both lists as they were, one that cannot be read
+    // empties them; either is told in the error box, with the file's name, as the page opens,
+    // and the page is shown.
     void tabulka_data()
     {
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<QString>("hlaseni");
-        QTest::addColumn<bool>("box");
         QTest::addColumn<int>("radku");
-        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR" << false << 32;
-        QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << true << 0;
-        QTest::newRow("cut short") << QByteArray("<Polozky><P0><Nazev>1:20</Nazev>") << "rsCHYBNYSOUBOR"
-                                   << true << 0;
+        QTest::newRow("missing") << QByteArray() << "rsNENISOUBOR" << 32;
+        QTest::newRow("not XML") << QByteArray("P0 1:20") << "rsCHYBNYSOUBOR" << 0;
+        QTest::newRow("cut short") << QByteArray("<Polozky><P0><Nazev>1:20</Nazev>") << "rsCHYBNYSOUBOR" << 0;
         constexpr int hloubka = 200000;
         QTest::newRow("nested 200000 deep") << "<Polozky><P0><Nazev>" + QByteArray("<a>").repeated(hloubka)
                 + QByteArray("</a>").repeated(hloubka) + "</Nazev></P0></Polozky>"
-                                            << "rsCHYBNYSOUBOR" << true << 0;
+                                            << "rsCHYBNYSOUBOR" << 0;
     }
     void tabulka()
     {
         QFETCH(QByteArray, obsah);
         QFETCH(QString, hlaseni);
-        QFETCH(bool, box);
         QFETCH(int, radku);
         QTemporaryDir uzivatel, prazdna;
         convar::SlozkaDat = uzivatel.path();
@@ -208,26 +205,24 @@ private Q_SLOTS:
         const QString puvodni = QDir::currentPath();
         QVERIFY(QDir::setCurrent(prazdna.path()));
         convar::HlaseniSeznamu.clear();
-        if (box)
-            testsupport::modals().expectBox();
+        testsupport::modals().expectBox();
         FOkno->SpustitAkci(QStringLiteral("aKuzelovitost"), FOkno.get());
         QVERIFY(QDir::setCurrent(puvodni));
-        const QString zprava = Text(qPrintable(hlaseni)) + QLatin1Char(' ') + soubor;
         const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), box ? 1 : 0);
-        if (box) {
-            QCOMPARE(boxy[0].text, zprava);
-            QCOMPARE(boxy[0].title, Text("rsCHYBA"));
-            QVERIFY(convar::HlaseniSeznamu.isEmpty());
-        } else {
-            QCOMPARE(convar::HlaseniSeznamu, zprava);
-        }
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, Text(qPrintable(hlaseni)) + QLatin1Char(' ') + soubor);
+        QCOMPARE(boxy[0].title, Text("rsCHYBA"));
+        QVERIFY(convar::HlaseniSeznamu.isEmpty());
         QCOMPARE(FOkno->Vypocty(TOblast::Obrabeni)->activePage(), FList);
         QCOMPARE(Seznam()->count(), radku);
         QCOMPARE(FList->lvKuzelovitost->itemCount(), radku);
-        convar::HlaseniSeznamu.clear();
         if (!obsah.isEmpty())
             QCOMPARE(testsupport::readFile(soubor), obsah);
+        // The page goes on: a cone angle from a typed designation.
+        Vyplnit({});
+        Napsat(QStringLiteral("1:20"));
+        FList->Tlacitko(V::UhelKuzelu)->click();
+        PRESNE(pripravek::Hodnota(Pole(V::UhelKuzelu)), 2.864192368329293);
     }
 
     // Each result from a variant's inputs: the value, the inputs marked, every other field struck

@@ -577,17 +577,23 @@ private Q_SLOTS:
         QCOMPARE(FList->lvUchylkyZavitu->item(0)->groupId(), 4);
     }
 
+    // A template that is missing, cannot be read or does not fit is told as the page opens, with
+    // the file's name, and again by the result button, which then writes nothing.
     void templateFaults_data()
     {
-        QTest::addColumn<QByteArray>("obsah"); // the template's text; empty: no file
+        QTest::addColumn<QByteArray>("obsah"); // the template's text; empty: no file, null: a folder
         QTest::addColumn<QString>("hlaseni");
         QFile soubor(testsupport::sourceDataDir() + QStringLiteral("/lng/zavity.xml"));
         QVERIFY(soubor.open(QIODevice::ReadOnly));
         QByteArray kratky = soubor.readAll();
         kratky.replace("<P3><Typ>I</Typ>", "<P3><Typ>X</Typ>");
-        QTest::newRow("missing file") << QByteArray() << "rsNENISOUBOR";
+        QTest::newRow("missing file") << QByteArray("") << "rsNENISOUBOR";
         QTest::newRow("a row missing") << kratky << "rsCHYBNYSOUBOR";
         QTest::newRow("not XML") << QByteArray("<Zavity><M>") << "rsCHYBNYSOUBOR";
+        QTest::newRow("nested 10000 deep") << "<Zavity><M>" + QByteArray("<a>").repeated(10000)
+                + QByteArray("</a>").repeated(10000) + "</M></Zavity>"
+                                           << "rsCHYBNYSOUBOR";
+        QTest::newRow("a folder in its place") << QByteArray() << "rsCHYBNYSOUBOR";
     }
 
     void templateFaults()
@@ -596,19 +602,20 @@ private Q_SLOTS:
         QFETCH(QString, hlaseni);
         QTemporaryDir slozka;
         QVERIFY(QDir(slozka.path()).mkpath(QStringLiteral("lng")));
-        if (!obsah.isEmpty()) {
-            QFile soubor(slozka.path() + QStringLiteral("/lng/zavity.xml"));
-            QVERIFY(soubor.open(QIODevice::WriteOnly));
-            soubor.write(obsah);
-        }
+        const QString sablona = slozka.path() + QStringLiteral("/lng/zavity.xml");
+        if (obsah.isNull())
+            QVERIFY(QDir().mkpath(sablona));
+        else if (!obsah.isEmpty())
+            testsupport::writeFile(sablona, obsah);
         FList->bbUchylZavVypocet[L::M]->click();
         QVERIFY(QDir::setCurrent(slozka.path()));
         convar::HlaseniSeznamu.clear();
+        const QString text = Text("Obecne", qPrintable(hlaseni)) + QStringLiteral(" lng/zavity.xml");
+        testsupport::modals().expectBox();
         Otevrit();
+        QCOMPARE(Boxy(), QStringList { text });
+        QCOMPARE(FOkno->Vypocty(TOblast::Presnost)->activePage(), FList);
         QVERIFY(FList->lvUchylkyZavitu->itemCount() < 25);
-        const QString text = hlaseni == QLatin1String("rsNENISOUBOR")
-            ? Text("Obecne", "rsNENISOUBOR") + QStringLiteral(" lng/zavity.xml")
-            : Text("Obecne", "rsCHYBNYSOUBOR") + QStringLiteral(" lng/zavity.xml");
         testsupport::modals().expectBox();
         FList->bbUchylZavVypocet[L::M]->click();
         QCOMPARE(Boxy(), QStringList { text });
@@ -616,6 +623,10 @@ private Q_SLOTS:
         QVERIFY(convar::HlaseniSeznamu.isEmpty());
         for (int i = 0; i < FList->lvUchylkyZavitu->itemCount(); ++i)
             QCOMPARE(Radek(i), QStringList({ "", "" }));
+        // The page goes on: the pitch check of another size needs no template.
+        FList->cbxUchylZavZavit[L::M]->setItemIndex(19); // M10
+        FList->cbxUchylZavMZavitChange();
+        QCOMPARE(FList->cbxUchylZavMStoupani->text(), QStringLiteral("1,5"));
     }
 
     void failedModelShowsItsBox()
