@@ -1,5 +1,7 @@
 #include "tables/coordinates/Souradnice.h"
 
+#include "platform/Degrees.h"
+
 #include <cmath>
 
 namespace Souradnice {
@@ -53,8 +55,8 @@ void TSouradnice::VyslednePolarniSouradnice()
 void TSouradnice::VysledneKartezskeSouradnice()
 {
     const double uhel = Amplituda * Pi / 180;
-    const double s = std::sin(uhel);
-    const double c = std::cos(uhel);
+    const double s = platform::sinDegrees(Amplituda, uhel);
+    const double c = platform::cosDegrees(Amplituda, uhel);
     VzdalenostX = Pruvodic * c;
     VzdalenostY = Pruvodic * s;
 }
