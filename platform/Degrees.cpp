@@ -7,8 +7,6 @@ namespace platform {
 
 namespace {
 
-constexpr double ToRadians = 0.017453292519943295; // π/180
-
 // The sine of 0°, 15°, ..., 90°: the doubles nearest to 0, (√6 − √2)/4, 1/2, √2/2, √3/2,
 // (√6 + √2)/4 and 1.
 constexpr std::array<double, 7> QuadrantSines
@@ -54,8 +52,8 @@ int StepsOf15(double degrees)
     const double turn = std::fmod(degrees, 360.0);
     if (!(std::fmod(turn, 15.0) == 0))
         return -1;
-    const int steps = static_cast<int>(turn / 15);
-    return steps < 0 ? steps + 24 : steps;
+    const int inTurn = static_cast<int>(turn / 15);
+    return inTurn < 0 ? inTurn + 24 : inTurn;
 }
 
 double TangentOfSteps(int steps)
@@ -73,7 +71,9 @@ double TangentOfSteps(int steps)
 
 } // namespace
 
-double sinDegrees(double degrees, double radians)
+namespace degrees_whole {
+
+double sine(double degrees, double radians)
 {
     const int steps = StepsOf15(degrees);
     if (steps < 0)
@@ -83,7 +83,7 @@ double sinDegrees(double degrees, double radians)
     return TurnSines[steps];
 }
 
-double cosDegrees(double degrees, double radians)
+double cosine(double degrees, double radians)
 {
     const int steps = StepsOf15(degrees);
     if (steps < 0)
@@ -91,7 +91,7 @@ double cosDegrees(double degrees, double radians)
     return TurnSines[(steps + 6) % 24];
 }
 
-double tanDegrees(double degrees, double radians)
+double tangent(double degrees, double radians)
 {
     const int steps = StepsOf15(degrees);
     if (steps < 0)
@@ -101,19 +101,14 @@ double tanDegrees(double degrees, double radians)
     return TangentOfSteps(steps);
 }
 
-double sinDegrees(double degrees)
+SineCosine sineCosine(double degrees, double radians)
 {
-    return sinDegrees(degrees, degrees * ToRadians);
+    const int steps = StepsOf15(degrees);
+    if (steps < 0)
+        return { std::sin(radians), std::cos(radians) };
+    return { degrees == 0 ? degrees : TurnSines[steps], TurnSines[(steps + 6) % 24] };
 }
 
-double cosDegrees(double degrees)
-{
-    return cosDegrees(degrees, degrees * ToRadians);
-}
-
-double tanDegrees(double degrees)
-{
-    return tanDegrees(degrees, degrees * ToRadians);
-}
+} // namespace degrees_whole
 
 } // namespace platform

@@ -25,12 +25,12 @@ bool TPravidelneOtvory::VypocetSouradnice(TDruhOtvoru DruhOtvoru, QList<TOtvor> 
                 meziUhel = 360.0 / PocetOtvoru;
                 double uhel = PrvniUhel;
                 for (int i = 1; i <= PocetOtvoru; ++i) {
-                    otvory.append(
-                        { i, polomer * platform::cosDegrees(uhel), polomer * platform::sinDegrees(uhel) });
+                    const auto [sinus, kosinus] = platform::sinCosDegrees(uhel);
+                    otvory.append({ i, polomer * kosinus, polomer * sinus });
                     uhel = uhel + meziUhel;
                 }
             } else {
-                const double c = platform::cosDegrees(UhelPrimky), s = platform::sinDegrees(UhelPrimky);
+                const auto [s, c] = platform::sinCosDegrees(UhelPrimky);
                 for (int i = 1; i <= PocetOtvoru; ++i) {
                     const double d = Vzdalenost + (i - 1) * Roztec;
                     otvory.append({ i, PocatekV + c * d, PocatekS + s * d });

@@ -54,9 +54,7 @@ void TSouradnice::VyslednePolarniSouradnice()
 
 void TSouradnice::VysledneKartezskeSouradnice()
 {
-    const double uhel = Amplituda * Pi / 180;
-    const double s = platform::sinDegrees(Amplituda, uhel);
-    const double c = platform::cosDegrees(Amplituda, uhel);
+    const auto [s, c] = platform::sinCosDegrees(Amplituda, Amplituda * Pi / 180);
     VzdalenostX = Pruvodic * c;
     VzdalenostY = Pruvodic * s;
 }

@@ -64,6 +64,9 @@ private Q_SLOTS:
         // The two-argument form takes the exact value whatever radians it is given.
         PRESNE(sinDegrees(angle, 1.0), Exactly(std::sin(x)));
         PRESNE(cosDegrees(angle, 1.0), Exactly(std::cos(x)));
+        const SineCosine together = sinCosDegrees(angle);
+        PRESNE(together.sine, Exactly(std::sin(x)));
+        PRESNE(together.cosine, Exactly(std::cos(x)));
         if (WithinTurn(degrees) == 90 || WithinTurn(degrees) == 270) {
             const double tangent = tanDegrees(angle);
             QVERIFY(std::isinf(tangent));
@@ -100,6 +103,10 @@ private Q_SLOTS:
         PRESNE(sinDegrees(degrees, own), std::sin(own));
         PRESNE(cosDegrees(degrees, own), std::cos(own));
         PRESNE(tanDegrees(degrees, own), std::tan(own));
+        PRESNE(sinCosDegrees(degrees).sine, std::sin(degrees * ToRadians));
+        PRESNE(sinCosDegrees(degrees).cosine, std::cos(degrees * ToRadians));
+        PRESNE(sinCosDegrees(degrees, own).sine, std::sin(own));
+        PRESNE(sinCosDegrees(degrees, own).cosine, std::cos(own));
     }
 
     // -0 keeps its sign in the sine and tangent, as std::sin has it; what is no number stays
@@ -108,6 +115,7 @@ private Q_SLOTS:
     {
         QVERIFY(std::signbit(sinDegrees(-0.0)));
         QVERIFY(std::signbit(tanDegrees(-0.0)));
+        QVERIFY(std::signbit(sinCosDegrees(-0.0).sine));
         PRESNE(cosDegrees(-0.0), 1.0);
         QVERIFY(std::isnan(sinDegrees(std::numeric_limits<double>::quiet_NaN())));
         const double inf = std::numeric_limits<double>::infinity();
