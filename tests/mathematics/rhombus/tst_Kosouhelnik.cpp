@@ -252,8 +252,8 @@ private Q_SLOTS:
         const THodnotyK a10 = { { &M::StranaA, 10 }, { &M::UhelA, 60 } };
         QTest::newRow("rhombus a 10, alpha 60: p v11") << Kosoctverec << &M::VypocetUhloprickaP << quint16(11)
                                                        << a10 << &M::UhloprickaP << 17.32050807568877;
-        QTest::newRow("rhombus a 10, alpha 60: q v61") << Kosoctverec << &M::VypocetUhloprickaQ << quint16(61)
-                                                       << a10 << &M::UhloprickaQ << 10.0;
+        QTest::newRow("rhombus a 10, alpha 60: q v61")
+            << Kosoctverec << &M::VypocetUhloprickaQ << quint16(61) << a10 << &M::UhloprickaQ << 10.0;
         QTest::newRow("rhombus a 10, alpha 60: h v21")
             << Kosoctverec << &M::VypocetVyska << quint16(21) << a10 << &M::Vyska << 8.660254037844386;
         QTest::newRow("rhombus a 10, alpha 60: r v61")
@@ -266,8 +266,7 @@ private Q_SLOTS:
             << 60.00000000000002;
         QTest::newRow("rhombus a 10, q back: beta v71")
             << Kosoctverec << &M::VypocetUhelB << quint16(71)
-            << THodnotyK { { &M::StranaA, 10 }, { &M::UhloprickaQ, 10 } } << &M::UhelB
-            << 120.00000000000001;
+            << THodnotyK { { &M::StranaA, 10 }, { &M::UhloprickaQ, 10 } } << &M::UhelB << 120.00000000000001;
         QTest::newRow("rhombus h 5, alpha 30: a v1")
             << Kosoctverec << &M::VypocetStranaA << quint16(1)
             << THodnotyK { { &M::Vyska, 5 }, { &M::UhelA, 30 } } << &M::StranaA << 10.0;
