@@ -1,12 +1,13 @@
 #include "frame/Matika.h"
 
+#include "platform/Degrees.h"
+
 #include <cmath>
 #include <limits>
 
 TMatika Matika;
 
 namespace {
-constexpr double NaRadiany = 0.017453292519943295;
 constexpr double NaStupne = 57.29577951308232;
 constexpr double Nula = 1E-12;
 constexpr double Nekonecno = std::numeric_limits<double>::infinity();
@@ -15,27 +16,27 @@ constexpr double PolovinaPi = 1.5707963267948966;
 
 double TMatika::SinDeg(double Uhel) const
 {
-    return std::sin(Uhel * NaRadiany);
+    return platform::sinDegrees(Uhel);
 }
 double TMatika::CosDeg(double Uhel) const
 {
-    return std::cos(Uhel * NaRadiany);
+    return platform::cosDegrees(Uhel);
 }
 double TMatika::TanDeg(double Uhel) const
 {
-    return std::tan(Uhel * NaRadiany);
+    return platform::tanDegrees(Uhel);
 }
 double TMatika::CotanDeg(double Uhel) const
 {
-    return 1 / std::tan(Uhel * NaRadiany);
+    return 1 / platform::tanDegrees(Uhel);
 }
 double TMatika::SecantDeg(double Uhel) const
 {
-    return 1 / std::cos(Uhel * NaRadiany);
+    return 1 / platform::cosDegrees(Uhel);
 }
 double TMatika::CosecantDeg(double Uhel) const
 {
-    return 1 / std::sin(Uhel * NaRadiany);
+    return 1 / platform::sinDegrees(Uhel);
 }
 double TMatika::ArcSinDeg(double Hodnota) const
 {

@@ -1,7 +1,9 @@
 #pragma once
 
-// Trigonometry in degrees. The factors are pi/180 and 180/pi as doubles, applied as one
-// multiplication, so results match the last bit of the reference values.
+// Trigonometry in degrees. The functions of an angle come from platform/Degrees.h: exact at the
+// whole multiples of 15° (sin 180° is 0, sin 30° is 0.5), any other angle multiplied by pi/180 as
+// a double. The inverse functions multiply by 180/pi as a double. One multiplication each way, so
+// results match the last bit of the reference values.
 class TMatika
 {
 public:

@@ -1,5 +1,7 @@
 #include "mathematics/GonioFunkce.h"
 
+#include "platform/Degrees.h"
+
 #include <cmath>
 #include <limits>
 
@@ -9,7 +11,6 @@ TGonioFunkce GonioFunkce;
 
 namespace {
 
-constexpr double StupneNaRadiany = 0.017453292519943295;
 constexpr double RadianyNaStupne = 57.29577951308232;
 constexpr double PulPi = 1.5707963267948966;
 // A value this close to 0 has no finite cotangent, secant or cosecant inverse.
@@ -35,25 +36,24 @@ bool JeNula(double h)
 
 void TGonioFunkce::GoniometrickeFunkceHodnota(TGonioFunkceTyp GonioFunkceTyp)
 {
-    const double x = Uhel * StupneNaRadiany;
     switch (GonioFunkceTyp) {
     case gtSinus:
-        Hodnota = std::sin(x);
+        Hodnota = platform::sinDegrees(Uhel);
         return;
     case gtCosinus:
-        Hodnota = std::cos(x);
+        Hodnota = platform::cosDegrees(Uhel);
         return;
     case gtTangens:
-        Hodnota = std::tan(x);
+        Hodnota = platform::tanDegrees(Uhel);
         return;
     case gtCotangens:
-        Hodnota = 1 / std::tan(x);
+        Hodnota = 1 / platform::tanDegrees(Uhel);
         return;
     case gtSecant:
-        Hodnota = 1 / std::cos(x);
+        Hodnota = 1 / platform::cosDegrees(Uhel);
         return;
     case gtCosecant:
-        Hodnota = 1 / std::sin(x);
+        Hodnota = 1 / platform::sinDegrees(Uhel);
         return;
     }
     Hodnota = 0;

@@ -3,8 +3,10 @@
 #include <QtGlobal>
 
 // The six goniometric functions of an angle in degrees and their inverses, for the goniometric
-// page and the triangle's formulas. Plain IEEE arithmetic: an undefined inverse gives NaN, a
-// cotangent or cosecant of 0 an infinity; nothing raises.
+// page and the triangle's formulas. The functions are exact at the whole multiples of 15°
+// (platform/Degrees.h): cos 90° and sin 180° are 0, so the tangent and secant of 90° and 270° and
+// the cotangent and cosecant of 0°, 180° and 360° are infinities. Plain IEEE arithmetic: an
+// undefined inverse gives NaN; nothing raises.
 namespace GonioFunkce {
 
 // The function, by the item order of the goniometric page's selector (one byte; a value outside

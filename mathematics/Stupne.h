@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Degrees.h"
+
 #include <cmath>
 
 // Angles of the figure models, which take and give degrees: the conversions and functions
 // computed in one fixed way, so that their last digits are the same wherever a model uses them.
-// Sine and cosine convert the degree value by multiplying it with π/180; of a half angle, the
-// angle is halved first, then converted. The inverse functions go through the two-argument
-// arctangent; beyond ±1 their square root is of a negative number, which the checked-arithmetic
-// guard reports as an invalid operation.
+// Sine, cosine and tangent are those of platform/Degrees.h: exact at the whole multiples of 15°,
+// any other angle multiplied by π/180; of a half angle, the angle is halved first, then converted. The
+// inverse functions go through the two-argument arctangent; beyond ±1 their square root is of a negative
+// number, which the checked-arithmetic guard reports as an invalid operation.
 namespace stupne {
 
 constexpr double NaRadiany = 0.017453292519943295; // π/180
@@ -19,19 +21,23 @@ constexpr double CtyrnasobekNaStupne = 229.1831180523293;
 
 inline double Sin(double Uhel)
 {
-    return std::sin(Uhel * NaRadiany);
+    return platform::sinDegrees(Uhel);
 }
 inline double Cos(double Uhel)
 {
-    return std::cos(Uhel * NaRadiany);
+    return platform::cosDegrees(Uhel);
+}
+inline double Tan(double Uhel)
+{
+    return platform::tanDegrees(Uhel);
 }
 inline double SinPul(double Uhel)
 {
-    return std::sin(Uhel / 2 * NaRadiany);
+    return platform::sinDegrees(Uhel / 2);
 }
 inline double CosPul(double Uhel)
 {
-    return std::cos(Uhel / 2 * NaRadiany);
+    return platform::cosDegrees(Uhel / 2);
 }
 
 // In radians.

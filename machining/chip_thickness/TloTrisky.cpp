@@ -1,6 +1,7 @@
 #include "machining/chip_thickness/TloTrisky.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "platform/Degrees.h"
 
 #include <cmath>
 
@@ -8,7 +9,6 @@ namespace TloTrisky {
 
 namespace {
 constexpr double Pi = 3.141592653589793;
-constexpr double C = 0.017453292519943295; // degrees -> radians
 constexpr double G = 57.29577951308232; // radians -> degrees
 
 bool Nelze(double &Pole)
@@ -25,12 +25,12 @@ TTloustkaTrisky TloustkaTrisky;
 
 double TTloustkaTrisky::S() const
 {
-    return std::sin(UhelNastaveni * C);
+    return platform::sinDegrees(UhelNastaveni);
 }
 
 double TTloustkaTrisky::S2() const
 {
-    return std::sin(UhelSpicky / 2 * C);
+    return platform::sinDegrees(UhelSpicky / 2);
 }
 
 double TTloustkaTrisky::R() const

@@ -2,6 +2,7 @@
 
 #include "frame/ChranenyVypocet.h"
 #include "frame/convar.h"
+#include "platform/Degrees.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -10,13 +11,12 @@ namespace SpickaVrtaku {
 
 namespace {
 
-constexpr double r = 0.017453292519943295; // degrees to radians
 constexpr double g = 57.29577951308232; // radians to degrees
 
 // h of the diameter D at the point angle Uhel.
 double DelkaSpicky(double D, double Uhel)
 {
-    return (D / 2) / std::tan((Uhel / 2) * r);
+    return (D / 2) / platform::tanDegrees(Uhel / 2);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ bool TSpickaVrtaku::VypocetPrumer(quint16 CisloVypoctu)
 {
     if (CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(Prumer, [this] { return (std::tan((Uhel / 2) * r) * Spicka) * 2; });
+    return modely::Vypocitat(Prumer, [this] { return (platform::tanDegrees(Uhel / 2) * Spicka) * 2; });
 }
 
 bool TSpickaVrtaku::VypocetUhel(quint16 CisloVypoctu)

@@ -2,15 +2,12 @@
 
 #include "frame/ChranenyVypocet.h"
 #include "frame/convar.h"
+#include "platform/Degrees.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
 
 namespace PravidelneOtvory {
-
-namespace {
-constexpr double k = 0.017453292519943295; // degrees to radians
-} // namespace
 
 TPravidelneOtvory PravidelneOtvory;
 
@@ -23,16 +20,17 @@ bool TPravidelneOtvory::VypocetSouradnice(TDruhOtvoru DruhOtvoru, QList<TOtvor> 
     try {
         platform::checkedFloat([&] {
             if (DruhOtvoru == dotKruznice) {
-                roztec = PrumerKruznice * std::sin((180.0 / PocetOtvoru) * k);
+                roztec = PrumerKruznice * platform::sinDegrees(180.0 / PocetOtvoru);
                 polomer = PrumerKruznice / 2;
                 meziUhel = 360.0 / PocetOtvoru;
                 double uhel = PrvniUhel;
                 for (int i = 1; i <= PocetOtvoru; ++i) {
-                    otvory.append({ i, polomer * std::cos(uhel * k), polomer * std::sin(uhel * k) });
+                    const auto [sinus, kosinus] = platform::sinCosDegrees(uhel);
+                    otvory.append({ i, polomer * kosinus, polomer * sinus });
                     uhel = uhel + meziUhel;
                 }
             } else {
-                const double c = std::cos(UhelPrimky * k), s = std::sin(UhelPrimky * k);
+                const auto [s, c] = platform::sinCosDegrees(UhelPrimky);
                 for (int i = 1; i <= PocetOtvoru; ++i) {
                     const double d = Vzdalenost + (i - 1) * Roztec;
                     otvory.append({ i, PocatekV + c * d, PocatekS + s * d });

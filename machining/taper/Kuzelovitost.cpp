@@ -5,6 +5,7 @@
 #include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
 #include "machining/CisloSTeckou.h"
+#include "platform/Degrees.h"
 #include "platform/NumberText.h"
 
 #include <QFileInfo>
@@ -16,7 +17,6 @@ namespace Kuzelovitost {
 
 namespace {
 
-constexpr double k = 0.017453292519943295; // degrees to radians
 // 360 / π: half an angle in radians to the full angle in degrees
 constexpr double PlnyUhel = 114.59155902616465;
 constexpr double Stupne = 57.29577951308232; // 180 / π: radians to degrees
@@ -26,7 +26,7 @@ const QString Soubor = QStringLiteral("kuzelovitost.xml");
 // C of a cone angle in degrees, in the order the designations are read.
 double KuzelovitostUhlu(double Uhel)
 {
-    return 1 / (1 / (2 * std::tan((Uhel / 2) * k)));
+    return 1 / (1 / (2 * platform::tanDegrees(Uhel / 2)));
 }
 
 // The rows of the taper table: the user's copy in the user data folder comes first.
@@ -78,16 +78,16 @@ bool TKuzelovitost::VypocetPrumerVelky(TDisciplina Disciplina, quint16 CisloVypo
             PrumerVelky, [this] { return 2 * std::sqrt(Sklon * Sklon - Delka * Delka) + PrumerMaly; });
     case 3:
         return modely::Vypocitat(
-            PrumerVelky, [this] { return 2 * Delka * std::tan((UhelKuzelu / 2) * k) + PrumerMaly; });
+            PrumerVelky, [this] { return 2 * Delka * platform::tanDegrees(UhelKuzelu / 2) + PrumerMaly; });
     case 4:
         return modely::Vypocitat(
-            PrumerVelky, [this] { return 2 * Delka * std::tan(UhelSklonu * k) + PrumerMaly; });
+            PrumerVelky, [this] { return 2 * Delka * platform::tanDegrees(UhelSklonu) + PrumerMaly; });
     case 5:
         return modely::Vypocitat(
-            PrumerVelky, [this] { return 2 * Sklon * std::sin((UhelKuzelu / 2) * k) + PrumerMaly; });
+            PrumerVelky, [this] { return 2 * Sklon * platform::sinDegrees(UhelKuzelu / 2) + PrumerMaly; });
     case 6:
         return modely::Vypocitat(
-            PrumerVelky, [this] { return 2 * Sklon * std::sin(UhelSklonu * k) + PrumerMaly; });
+            PrumerVelky, [this] { return 2 * Sklon * platform::sinDegrees(UhelSklonu) + PrumerMaly; });
     default:
         return false;
     }
@@ -105,16 +105,16 @@ bool TKuzelovitost::VypocetPrumerMaly(TDisciplina Disciplina, quint16 CisloVypoc
             PrumerMaly, [this] { return PrumerVelky - 2 * std::sqrt(Sklon * Sklon - Delka * Delka); });
     case 3:
         return modely::Vypocitat(
-            PrumerMaly, [this] { return PrumerVelky - 2 * Delka * std::tan((UhelKuzelu / 2) * k); });
+            PrumerMaly, [this] { return PrumerVelky - 2 * Delka * platform::tanDegrees(UhelKuzelu / 2); });
     case 4:
         return modely::Vypocitat(
-            PrumerMaly, [this] { return PrumerVelky - 2 * Delka * std::tan(UhelSklonu * k); });
+            PrumerMaly, [this] { return PrumerVelky - 2 * Delka * platform::tanDegrees(UhelSklonu); });
     case 5:
         return modely::Vypocitat(
-            PrumerMaly, [this] { return PrumerVelky - 2 * Sklon * std::sin((UhelKuzelu / 2) * k); });
+            PrumerMaly, [this] { return PrumerVelky - 2 * Sklon * platform::sinDegrees(UhelKuzelu / 2); });
     case 6:
         return modely::Vypocitat(
-            PrumerMaly, [this] { return PrumerVelky - 2 * Sklon * std::sin(UhelSklonu * k); });
+            PrumerMaly, [this] { return PrumerVelky - 2 * Sklon * platform::sinDegrees(UhelSklonu); });
     default:
         return false;
     }
@@ -133,11 +133,11 @@ bool TKuzelovitost::VypocetDelka(TDisciplina Disciplina, quint16 CisloVypoctu)
             return std::sqrt(Sklon * Sklon - polovina * polovina);
         });
     case 3:
-        return modely::Vypocitat(
-            Delka, [this] { return ((PrumerVelky - PrumerMaly) / 2) / std::tan((UhelKuzelu / 2) * k); });
+        return modely::Vypocitat(Delka,
+            [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::tanDegrees(UhelKuzelu / 2); });
     case 4:
         return modely::Vypocitat(
-            Delka, [this] { return ((PrumerVelky - PrumerMaly) / 2) / std::tan(UhelSklonu * k); });
+            Delka, [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::tanDegrees(UhelSklonu); });
     default:
         return false;
     }
@@ -154,11 +154,11 @@ bool TKuzelovitost::VypocetSklon(TDisciplina Disciplina, quint16 CisloVypoctu)
             return std::sqrt(Delka * Delka + polovina * polovina);
         });
     case 2:
-        return modely::Vypocitat(
-            Sklon, [this] { return ((PrumerVelky - PrumerMaly) / 2) / std::sin((UhelKuzelu / 2) * k); });
+        return modely::Vypocitat(Sklon,
+            [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::sinDegrees(UhelKuzelu / 2); });
     case 3:
         return modely::Vypocitat(
-            Sklon, [this] { return ((PrumerVelky - PrumerMaly) / 2) / std::sin(UhelSklonu * k); });
+            Sklon, [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::sinDegrees(UhelSklonu); });
     default:
         return false;
     }
@@ -174,7 +174,8 @@ bool TKuzelovitost::VypocetKuzelovitost(TDisciplina Disciplina, quint16 CisloVyp
     case 2:
         return modely::Vypocitat(Kuzelovitost, [this] { return KuzelovitostUhlu(UhelKuzelu); });
     case 3:
-        return modely::Vypocitat(Kuzelovitost, [this] { return 1 / (1 / (2 * std::tan(UhelSklonu * k))); });
+        return modely::Vypocitat(
+            Kuzelovitost, [this] { return 1 / (1 / (2 * platform::tanDegrees(UhelSklonu))); });
     default:
         return false;
     }

@@ -213,7 +213,7 @@ const TVzorec VyskaVzorce[] = {
             return m.Polomer - std::sqrt(m.Polomer * m.Polomer * 4 - m.Tetiva * m.Tetiva) * 0.5;
         } },
     { Usec, 4, [](const TKruh &m) { return m.Polomer * (1 - stupne::CosPul(m.Uhel)); } },
-    { Usec, 5, [](const TKruh &m) { return m.Tetiva * 0.5 * std::tan(m.Uhel / 4 * stupne::NaRadiany); } },
+    { Usec, 5, [](const TKruh &m) { return m.Tetiva * 0.5 * stupne::Tan(m.Uhel / 4); } },
 };
 
 // The chord t of the segment.
@@ -223,7 +223,7 @@ const TVzorec TetivaVzorce[] = {
     { Usec, 2, [](const TKruh &m) { return m.Prumer / 2 * 2 * stupne::SinPul(m.Uhel); } },
     { Usec, 3, [](const TKruh &m) { return std::sqrt(m.Vyska * 2 * m.Polomer - m.Vyska * m.Vyska) * 2; } },
     { Usec, 4, [](const TKruh &m) { return m.Polomer * 2 * stupne::SinPul(m.Uhel); } },
-    { Usec, 5, [](const TKruh &m) { return m.Vyska / std::tan(m.Uhel / 4 * stupne::NaRadiany) / 0.5; } },
+    { Usec, 5, [](const TKruh &m) { return m.Vyska / stupne::Tan(m.Uhel / 4) / 0.5; } },
     { Usec, 6, [](const TKruh &m) { return m.Obvod - m.Delka; } },
 };
 

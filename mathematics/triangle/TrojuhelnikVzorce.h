@@ -3,6 +3,7 @@
 #include "frame/ChranenyVypocet.h"
 #include "mathematics/GonioFunkce.h"
 #include "mathematics/triangle/Trojuhelnik.h"
+#include "platform/Degrees.h"
 
 #include <cmath>
 #include <optional>
@@ -12,7 +13,6 @@
 // use them.
 namespace Trojuhelnik::vzorce {
 
-constexpr double K = 0.017453292519943295; // degrees to radians
 constexpr double RadNaSt = 57.29577951308232; // radians to degrees
 constexpr double DvojnasobnyPolouhel = 114.59155902616465; // radians of a half angle to degrees of the angle
 // pi/3 held in single precision: its sine is 0.8660254183549017, not sqrt(3)/2.
@@ -37,20 +37,20 @@ template<typename F> bool Vypocitat(double &Pole, F Vzorec)
 
 inline double Sin(double Uhel)
 {
-    return std::sin(Uhel * K);
+    return platform::sinDegrees(Uhel);
 }
 inline double Cos(double Uhel)
 {
-    return std::cos(Uhel * K);
+    return platform::cosDegrees(Uhel);
 }
 // Of a half angle: the angle is halved, then converted.
 inline double TanPul(double Uhel)
 {
-    return std::tan(Uhel / 2 * K);
+    return platform::tanDegrees(Uhel / 2);
 }
 inline double SinPul(double Uhel)
 {
-    return std::sin(Uhel / 2 * K);
+    return platform::sinDegrees(Uhel / 2);
 }
 // In radians: the two-argument arctangent forms, NaN beyond 1.
 inline double Arcsin(double x)

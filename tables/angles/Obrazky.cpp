@@ -1,5 +1,7 @@
 #include "tables/angles/Obrazky.h"
 
+#include "platform/Degrees.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,8 +35,8 @@ double TImageDraw::NaPixely(double Jednotky)
 
 QPoint TImageDraw::KonecPaprsku(int Delka, double Angle)
 {
-    const double b = std::sin(Angle * Pi / 180) * Delka;
-    const double c = std::cos(Angle * Pi / 180) * Delka;
+    const double b = platform::sinDegrees(Angle, Angle * Pi / 180) * Delka;
+    const double c = platform::cosDegrees(Angle, Angle * Pi / 180) * Delka;
     return { static_cast<int>(std::nearbyint(c)), static_cast<int>(std::nearbyint(b)) };
 }
 

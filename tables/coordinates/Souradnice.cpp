@@ -1,5 +1,7 @@
 #include "tables/coordinates/Souradnice.h"
 
+#include "platform/Degrees.h"
+
 #include <cmath>
 
 namespace Souradnice {
@@ -52,9 +54,7 @@ void TSouradnice::VyslednePolarniSouradnice()
 
 void TSouradnice::VysledneKartezskeSouradnice()
 {
-    const double uhel = Amplituda * Pi / 180;
-    const double s = std::sin(uhel);
-    const double c = std::cos(uhel);
+    const auto [s, c] = platform::sinCosDegrees(Amplituda, Amplituda * Pi / 180);
     VzdalenostX = Pruvodic * c;
     VzdalenostY = Pruvodic * s;
 }

@@ -127,7 +127,8 @@ private Q_SLOTS:
 
     void oneMultiplicationByTheFactor()
     {
-        QCOMPARE(Matika.SinDeg(30), std::sin(30 * 0.017453292519943295));
+        PRESNE(Matika.SinDeg(10), std::sin(10 * 0.017453292519943295));
+        PRESNE(Matika.SinDeg(30), 0.5);
         QCOMPARE(Matika.ArcTanDeg(0.3), std::atan(0.3) * 57.29577951308232);
         QCOMPARE(Matika.ArcSecantDeg(0), std::numeric_limits<double>::infinity());
         QCOMPARE(Matika.ArcCosecantDeg(1e-13), std::numeric_limits<double>::infinity());

@@ -3,6 +3,7 @@
 #include "app/Spusteni.h"
 #include "frame/DataModul.h"
 #include "frame/JazykXML.h"
+#include "frame/Nastaveni.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
@@ -107,6 +108,18 @@ std::unique_ptr<TFormHlavni> OknoSNulami()
         return nullptr;
     convar::VsechnaDesetinnaMista = false;
     convar::KoncoveNuly = true;
+    okno->NastavFormatyCisel();
+    return okno;
+}
+
+std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale)
+{
+    testsupport::setLocale(Locale);
+    auto okno = Okno(false);
+    if (!okno)
+        return nullptr;
+    convar::FormatCisel = Locale;
+    FormatVstupu = Locale;
     okno->NastavFormatyCisel();
     return okno;
 }

@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 #include <QTest>
@@ -49,6 +50,9 @@ std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna = true);
 // The same with no message box pending and the number format of the precision sheets: results
 // with their set decimal places and trailing zeros.
 std::unique_ptr<TFormHlavni> OknoSNulami();
+// Okno(false) in Locale: the locale made the default, and the fields write and read numbers in
+// it, as on a desktop of that language.
+std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale);
 TListRezneRychlosti *List(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);

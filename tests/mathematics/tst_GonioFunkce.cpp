@@ -23,15 +23,22 @@ private Q_SLOTS:
         QTest::addColumn<double>("uhel");
         QTest::addColumn<double>("hodnota");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("sin 30") << int(GonioFunkce::gtSinus) << 30.0 << 0.49999999999999994;
-        QTest::newRow("cos 90 is tiny, not 0")
-            << int(GonioFunkce::gtCosinus) << 90.0 << 6.123233995736766e-17;
-        QTest::newRow("tan 90") << int(GonioFunkce::gtTangens) << 90.0 << 1.633123935319537e+16;
+        QTest::newRow("sin 30") << int(GonioFunkce::gtSinus) << 30.0 << 0.5;
+        QTest::newRow("sin 180 is 0") << int(GonioFunkce::gtSinus) << 180.0 << 0.0;
+        QTest::newRow("sin 360 is 0") << int(GonioFunkce::gtSinus) << 360.0 << 0.0;
+        QTest::newRow("cos 90 is 0") << int(GonioFunkce::gtCosinus) << 90.0 << 0.0;
+        QTest::newRow("tan 90") << int(GonioFunkce::gtTangens) << 90.0 << inf;
+        QTest::newRow("tan 270") << int(GonioFunkce::gtTangens) << 270.0 << -inf;
         QTest::newRow("cot 0") << int(GonioFunkce::gtCotangens) << 0.0 << inf;
-        QTest::newRow("cot 45") << int(GonioFunkce::gtCotangens) << 45.0 << 1.0000000000000002;
-        QTest::newRow("sec 60") << int(GonioFunkce::gtSecant) << 60.0 << 1.9999999999999996;
+        QTest::newRow("cot 45") << int(GonioFunkce::gtCotangens) << 45.0 << 1.0;
+        QTest::newRow("cot 90") << int(GonioFunkce::gtCotangens) << 90.0 << 0.0;
+        QTest::newRow("sec 60") << int(GonioFunkce::gtSecant) << 60.0 << 2.0;
+        QTest::newRow("sec 90") << int(GonioFunkce::gtSecant) << 90.0 << inf;
         QTest::newRow("cosec 0") << int(GonioFunkce::gtCosecant) << 0.0 << inf;
-        QTest::newRow("cosec 30") << int(GonioFunkce::gtCosecant) << 30.0 << 2.0000000000000004;
+        QTest::newRow("cosec 30") << int(GonioFunkce::gtCosecant) << 30.0 << 2.0;
+        QTest::newRow("cosec 180") << int(GonioFunkce::gtCosecant) << 180.0 << inf;
+        QTest::newRow("sin 10 as the angle times pi/180")
+            << int(GonioFunkce::gtSinus) << 10.0 << 0.17364817766693033;
         QTest::newRow("byte 6") << 6 << 30.0 << 0.0;
         QTest::newRow("byte 255") << 255 << 30.0 << 0.0;
     }

@@ -116,12 +116,8 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, vysledek);
         const QLocale locale = Locale(jazyk);
-        testsupport::setLocale(locale);
-        FOkno = pripravek::Okno(false);
+        FOkno = pripravek::OknoVJazyce(locale);
         QVERIFY(FOkno);
-        convar::FormatCisel = locale;
-        FormatVstupu = locale;
-        FOkno->NastavFormatyCisel();
 
         testsupport::modals().expectDialog([](QDialog &d) {
             d.findChild<platform::SpinEdit *>(QStringLiteral("jvseDesetinnaMista"))->setValue(6);

@@ -57,7 +57,7 @@ private Q_SLOTS:
         const THodnoty valcova = { { &M::PrumerFrezy, 100 }, { &M::SirkaRezu, 25 }, { &M::PosuvNaZub, 0.2 },
             { &M::UhelNastaveni, 90 }, { &M::TloustkaStredni, 0.1 } };
         const THodnoty celni = { { &M::PrumerFrezy, 80 }, { &M::SirkaRezu, 50 }, { &M::PosuvNaZub, 0.15 },
-            { &M::UhelNastaveni, 45 }, { &M::TloustkaStredni, 0.09819014147932222 } };
+            { &M::UhelNastaveni, 45 }, { &M::TloustkaStredni, 0.09819014147932223 } };
         const THodnoty kulata = { { &M::PrumerDesticky, 12 }, { &M::HloubkaRezu, 1 },
             { &M::PosuvNaOtacku, 0.2 }, { &M::PosuvNaZub, 0.2 }, { &M::TloustkaMaximalni, 0.2 * R12 } };
 
@@ -68,14 +68,14 @@ private Q_SLOTS:
         QTest::newRow("turning h: kappa 45, f 0.3")
             << odSoustruzeni << Metoda(&M::VypocetTloustkaMaximalni) << quint16(1)
             << THodnoty { { &M::UhelNastaveni, 45 }, { &M::PosuvNaOtacku, 0.3 } }
-            << Pole(&M::TloustkaMaximalni) << 0.21213203435596423;
+            << Pole(&M::TloustkaMaximalni) << 0.21213203435596426;
         QTest::newRow("turning kappa back from that h")
             << odSoustruzeni << Metoda(&M::VypocetUhelNastaveni) << quint16(1)
-            << THodnoty { { &M::TloustkaMaximalni, 0.21213203435596423 }, { &M::PosuvNaOtacku, 0.3 } }
-            << Pole(&M::UhelNastaveni) << 44.99999999999999;
+            << THodnoty { { &M::TloustkaMaximalni, 0.21213203435596426 }, { &M::PosuvNaOtacku, 0.3 } }
+            << Pole(&M::UhelNastaveni) << 45.00000000000001;
         QTest::newRow("turning f back from that h")
             << odSoustruzeni << Metoda(&M::VypocetPosuvNaOtacku) << quint16(1)
-            << THodnoty { { &M::TloustkaMaximalni, 0.21213203435596423 }, { &M::UhelNastaveni, 45 } }
+            << THodnoty { { &M::TloustkaMaximalni, 0.21213203435596426 }, { &M::UhelNastaveni, 45 } }
             << Pole(&M::PosuvNaOtacku) << 0.3;
         QTest::newRow("round insert d 10, ap 5: R 1, h = f")
             << odSoustruzeni << Metoda(&M::VypocetTloustkaMaximalni) << quint16(2)
@@ -139,7 +139,7 @@ private Q_SLOTS:
             << Pole(&M::TloustkaStredni) << 0.4 / 3.141592653589793;
         QTest::newRow("face cutter hm: kappa 45, fz 0.15, D 80, ae 50")
             << odFrezovani << Metoda(&M::VypocetTloustkaStredni) << quint16(2) << celni
-            << Pole(&M::TloustkaStredni) << 0.09819014147932222;
+            << Pole(&M::TloustkaStredni) << 0.09819014147932223;
         QTest::newRow("face cutter kappa back")
             << odFrezovani << Metoda(&M::VypocetUhelNastaveni) << quint16(4) << celni
             << Pole(&M::UhelNastaveni) << 44.99999999999999;

@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         Vyplnit(L::Soustruzeni, { { V::Nastaveni, 45 }, { V::PosuvOt, 0.3 } });
         Tlacitko(L::Soustruzeni, V::Maximalni)->click();
-        PRESNE(TloTrisky::TloustkaTrisky.TloustkaMaximalni, 0.21213203435596423);
+        PRESNE(TloTrisky::TloustkaTrisky.TloustkaMaximalni, 0.21213203435596426);
         PRESNE(Hodnota(L::Soustruzeni, V::Maximalni), 0.212132034355964);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Maximalni)), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(platform::fieldBackground(Pole(L::Soustruzeni, V::Nastaveni)), platform::toQColor(Vstup));

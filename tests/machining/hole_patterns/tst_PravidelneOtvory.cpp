@@ -91,12 +91,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("meziUhel");
         QTest::newRow("two holes: the chord is D")
             << 2 << 0.0 << QStringList { "50,000; 0,000", "-50,000; 0,000" } << 100.0 << 180.0;
-        QTest::newRow("one hole at alpha")
-            << 1 << 90.0 << QStringList { "0,000; 50,000" } << 1.2246467991473532e-14 << 360.0;
+        QTest::newRow("one hole at alpha: the chord D sin 180 is 0")
+            << 1 << 90.0 << QStringList { "0,000; 50,000" } << 0.0 << 360.0;
         QTest::newRow("first hole on the first axis")
             << 4 << 0.0
             << QStringList { "50,000; 0,000", "0,000; 50,000", "-50,000; 0,000", "0,000; -50,000" }
-            << 70.71067811865474 << 90.0;
+            << 70.71067811865476 << 90.0; // D √2/2
     }
     void kruznice()
     {

@@ -152,8 +152,8 @@ private Q_SLOTS:
         QTest::newRow("2 holes: chord = D")
             << 2 << -1.0 << QStringList { "1. X 0,000 Y 50,000", "2. X 0,000 Y -50,000" } << 100.0 << 180.0
             << false;
-        QTest::newRow("1 hole at α") << 1 << 30.0 << QStringList { "1. X 43,301 Y 25,000" }
-                                     << 100 * std::sin(3.141592653589793) << 360.0 << false;
+        QTest::newRow("1 hole at α: the chord D sin 180° is 0")
+            << 1 << 30.0 << QStringList { "1. X 43,301 Y 25,000" } << 0.0 << 360.0 << false;
     }
     void kruznice()
     {
@@ -171,11 +171,7 @@ private Q_SLOTS:
         QCOMPARE(seznam.size(), pocet);
         QCOMPARE(seznam.first(), radky.first());
         QCOMPARE(seznam.last(), radky.last());
-        // A chord of practically 0 shows as the field holds it, to its 15 decimals.
-        if (l < 1e-9)
-            QVERIFY(qAbs(Hodnota(L::Kruznice, V::Roztec) - l) < 1e-15);
-        else
-            PRESNE(Hodnota(L::Kruznice, V::Roztec), l);
+        PRESNE(Hodnota(L::Kruznice, V::Roztec), l);
         PRESNE(Hodnota(L::Kruznice, V::Polomer), 50.0);
         PRESNE(Hodnota(L::Kruznice, V::MeziUhel), beta);
         QCOMPARE(FList->lblHlaseniPravOtv->text().isEmpty(), !poznamka);

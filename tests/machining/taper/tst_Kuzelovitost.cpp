@@ -179,6 +179,35 @@ private Q_SLOTS:
         pripravek::Chyba(m, metoda, odSoustruzeni, varianta, pole);
     }
 
+    // A cone angle of 180° (a slope angle of 90°) has no tangent: the division-by-zero box, as
+    // for 0°, never a huge D or C nor a length of rounding residue.
+    void polTangenty_data()
+    {
+        QTest::addColumn<Metoda>("metoda");
+        QTest::addColumn<quint16>("varianta");
+        QTest::addColumn<Pole>("pole");
+        QTest::newRow("D from alpha")
+            << Metoda(&M::VypocetPrumerVelky) << quint16(3) << Pole(&M::PrumerVelky);
+        QTest::newRow("D from alpha/2")
+            << Metoda(&M::VypocetPrumerVelky) << quint16(4) << Pole(&M::PrumerVelky);
+        QTest::newRow("L from alpha") << Metoda(&M::VypocetDelka) << quint16(3) << Pole(&M::Delka);
+        QTest::newRow("L from alpha/2") << Metoda(&M::VypocetDelka) << quint16(4) << Pole(&M::Delka);
+        QTest::newRow("C from alpha")
+            << Metoda(&M::VypocetKuzelovitost) << quint16(2) << Pole(&M::Kuzelovitost);
+    }
+    void polTangenty()
+    {
+        QFETCH(Metoda, metoda);
+        QFETCH(quint16, varianta);
+        QFETCH(Pole, pole);
+        M m = pripravek::Model<M>(Vsechna, 0,
+            { { &M::PrumerVelky, 100 }, { &M::PrumerMaly, 10 }, { &M::Delka, 50 }, { &M::UhelKuzelu, 180 },
+                { &M::UhelSklonu, 90 } });
+        m.*pole = 9;
+        QCOMPARE(pripravek::Chyba(m, metoda, odSoustruzeni, varianta, pole).text,
+            QStringLiteral("\rCHYBA: Floating point division by zero."));
+    }
+
     // Inconsistent inputs are not checked: C · L above D gives a negative d without a box.
     void zapornyPrumer()
     {
@@ -251,6 +280,8 @@ private Q_SLOTS:
                                           << "Floating point division by zero";
         QTest::newRow("zero angle") << "0°"
                                     << "Floating point division by zero";
+        QTest::newRow("straight angle: no tangent of 90°") << "180°"
+                                                           << "Floating point division by zero";
         QTest::newRow("ratio and degree sign") << "1:20°" << QString("'20°" + zadneCislo);
         QTest::newRow("grouped thousands") << "1:1 000" << QString("'1 000" + zadneCislo);
         QTest::newRow("both separators") << "1.000,5" << QString("'1.000,5" + zadneCislo);

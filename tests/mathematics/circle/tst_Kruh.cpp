@@ -303,7 +303,7 @@ private Q_SLOTS:
         QTest::newRow("segment D 10, t 12: alpha v7 NaN")
             << Usec << alfa << quint16(7) << THodnotyK { { D, 10 }, { t, 12 } } << nan;
         QTest::newRow("segment D 10, alpha 180: h v2")
-            << Usec << h << quint16(2) << THodnotyK { { D, 10 }, { alfa, 180 } } << 4.999999999999999;
+            << Usec << h << quint16(2) << THodnotyK { { D, 10 }, { alfa, 180 } } << 5.0;
         QTest::newRow("sector l 5, alpha 0: D v4 infinite")
             << Vysec << D << quint16(4) << THodnotyK { { l, 5 }, { alfa, 0 } }
             << std::numeric_limits<double>::infinity();

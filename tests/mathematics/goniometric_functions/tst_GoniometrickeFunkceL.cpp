@@ -132,11 +132,23 @@ private Q_SLOTS:
         QTest::addColumn<double>("hodnota");
         QTest::addColumn<QList<QPointF>>("bod");
         QTest::addColumn<bool>("vysledek");
+        QTest::addColumn<QString>("text");
         QTest::newRow("tangent 90.5 negative")
-            << int(Tg) << 90.5 << -114.58865 << QList<QPointF> { { 90.5, -114.5886501293088 } } << false;
-        QTest::newRow("sine 30") << int(Sin) << 30.0 << 0.5 << QList<QPointF> { { 30, 0.49999999999999994 } }
-                                 << true;
-        QTest::newRow("cosine 360: no point") << int(Cos) << 360.0 << 1.0 << QList<QPointF> {} << true;
+            << int(Tg) << 90.5 << -114.58865 << QList<QPointF> { { 90.5, -114.5886501293088 } } << false
+            << QStringLiteral("-114,58865");
+        QTest::newRow("sine 30") << int(Sin) << 30.0 << 0.5 << QList<QPointF> { { 30, 0.5 } } << true
+                                 << QStringLiteral("0,5");
+        QTest::newRow("cosine 360: no point")
+            << int(Cos) << 360.0 << 1.0 << QList<QPointF> {} << true << QStringLiteral("1");
+        // An exact zero shows 0, never the residue of pi/180 rounded ("1,22E-16").
+        QTest::newRow("sine 180 is 0")
+            << int(Sin) << 180.0 << 0.0 << QList<QPointF> { { 180, 0 } } << false << QStringLiteral("0");
+        QTest::newRow("sine 360 is 0")
+            << int(Sin) << 360.0 << 0.0 << QList<QPointF> {} << false << QStringLiteral("0");
+        QTest::newRow("cosine 90 is 0")
+            << int(Cos) << 90.0 << 0.0 << QList<QPointF> { { 90, 0 } } << false << QStringLiteral("0");
+        QTest::newRow("cotangent 270 is 0")
+            << int(Cotg) << 270.0 << 0.0 << QList<QPointF> { { 270, 0 } } << false << QStringLiteral("0");
     }
 
     // The value button: the value, the point for 0 < angle < 360, the flag and marks only above 0.
@@ -147,10 +159,12 @@ private Q_SLOTS:
         QFETCH(double, hodnota);
         QFETCH(QList<QPointF>, bod);
         QFETCH(bool, vysledek);
+        QFETCH(QString, text);
         Funkce(typ);
         pripravek::Zadat(FList->jvceGfUhel, uhel);
         FList->btnGfHodnota->click();
         PRESNE(FList->jvceGfHodnota->value(), hodnota);
+        QCOMPARE(FList->jvceGfHodnota->text(), text);
         QCOMPARE(Bod(), bod);
         QCOMPARE(StrankaGonFunkce.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fieldBackground(FList->jvceGfHodnota) == platform::toQColor(Spocitana), vysledek);

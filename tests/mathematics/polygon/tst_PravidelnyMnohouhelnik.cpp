@@ -50,7 +50,7 @@ private Q_SLOTS:
         const THodnotyM a10n6 = { { &M::StranaA, 10 }, { &M::PocetStran, 6 } };
         const THodnotyM n6 = { { &M::PocetStran, 6 } };
         QTest::newRow("R from a, n, v1")
-            << &M::VypocetPolomerO << quint16(1) << a10n6 << &M::PolomerO << 10.000000000000002;
+            << &M::VypocetPolomerO << quint16(1) << a10n6 << &M::PolomerO << 10.0;
         QTest::newRow("r from a, n, v1")
             << &M::VypocetPolomerV << quint16(1) << a10n6 << &M::PolomerV << 8.660254037844387;
         QTest::newRow("S from a, n, v1") << &M::VypocetObsah << quint16(1) << a10n6 << &M::Obsah << S6;
@@ -91,9 +91,8 @@ private Q_SLOTS:
             << &M::PocetStran << 6.0;
 
         // Back to the side and the radii from the hexagon's other quantities.
-        QTest::newRow("a from n, R, v1")
-            << &M::VypocetStranaA << quint16(1) << n6 + THodnotyM { { &M::PolomerO, 10 } } << &M::StranaA
-            << 9.999999999999998;
+        QTest::newRow("a from n, R, v1") << &M::VypocetStranaA << quint16(1)
+                                         << n6 + THodnotyM { { &M::PolomerO, 10 } } << &M::StranaA << 10.0;
         QTest::newRow("a from n, r, v2")
             << &M::VypocetStranaA << quint16(2) << n6 + THodnotyM { { &M::PolomerV, r6 } } << &M::StranaA
             << 9.999999999999998;
@@ -110,17 +109,15 @@ private Q_SLOTS:
         QTest::newRow("R from a, r, v2")
             << &M::VypocetPolomerO << quint16(2) << THodnotyM { { &M::StranaA, 10 }, { &M::PolomerV, r6 } }
             << &M::PolomerO << 10.0;
-        QTest::newRow("R from n, r, v3")
-            << &M::VypocetPolomerO << quint16(3) << n6 + THodnotyM { { &M::PolomerV, r6 } } << &M::PolomerO
-            << 9.999999999999998;
+        QTest::newRow("R from n, r, v3") << &M::VypocetPolomerO << quint16(3)
+                                         << n6 + THodnotyM { { &M::PolomerV, r6 } } << &M::PolomerO << 10.0;
         QTest::newRow("R from n, S, v4") << &M::VypocetPolomerO << quint16(4)
                                          << n6 + THodnotyM { { &M::Obsah, S6 } } << &M::PolomerO << 10.0;
         QTest::newRow("r from a, R, v2")
             << &M::VypocetPolomerV << quint16(2) << THodnotyM { { &M::StranaA, 10 }, { &M::PolomerO, 10 } }
             << &M::PolomerV << 8.660254037844387;
-        QTest::newRow("r from n, R, v3")
-            << &M::VypocetPolomerV << quint16(3) << n6 + THodnotyM { { &M::PolomerO, 10 } } << &M::PolomerV
-            << 8.660254037844387;
+        QTest::newRow("r from n, R, v3") << &M::VypocetPolomerV << quint16(3)
+                                         << n6 + THodnotyM { { &M::PolomerO, 10 } } << &M::PolomerV << r6;
         QTest::newRow("r from n, S, v4")
             << &M::VypocetPolomerV << quint16(4) << n6 + THodnotyM { { &M::Obsah, S6 } } << &M::PolomerV
             << 8.660254037844387;

@@ -252,8 +252,8 @@ private Q_SLOTS:
         const THodnotyK a10 = { { &M::StranaA, 10 }, { &M::UhelA, 60 } };
         QTest::newRow("rhombus a 10, alpha 60: p v11") << Kosoctverec << &M::VypocetUhloprickaP << quint16(11)
                                                        << a10 << &M::UhloprickaP << 17.32050807568877;
-        QTest::newRow("rhombus a 10, alpha 60: q v61") << Kosoctverec << &M::VypocetUhloprickaQ << quint16(61)
-                                                       << a10 << &M::UhloprickaQ << 9.999999999999998;
+        QTest::newRow("rhombus a 10, alpha 60: q v61")
+            << Kosoctverec << &M::VypocetUhloprickaQ << quint16(61) << a10 << &M::UhloprickaQ << 10.0;
         QTest::newRow("rhombus a 10, alpha 60: h v21")
             << Kosoctverec << &M::VypocetVyska << quint16(21) << a10 << &M::Vyska << 8.660254037844386;
         QTest::newRow("rhombus a 10, alpha 60: r v61")
@@ -266,11 +266,10 @@ private Q_SLOTS:
             << 60.00000000000002;
         QTest::newRow("rhombus a 10, q back: beta v71")
             << Kosoctverec << &M::VypocetUhelB << quint16(71)
-            << THodnotyK { { &M::StranaA, 10 }, { &M::UhloprickaQ, 9.999999999999998 } } << &M::UhelB
-            << 120.00000000000001;
+            << THodnotyK { { &M::StranaA, 10 }, { &M::UhloprickaQ, 10 } } << &M::UhelB << 120.00000000000001;
         QTest::newRow("rhombus h 5, alpha 30: a v1")
             << Kosoctverec << &M::VypocetStranaA << quint16(1)
-            << THodnotyK { { &M::Vyska, 5 }, { &M::UhelA, 30 } } << &M::StranaA << 10.000000000000002;
+            << THodnotyK { { &M::Vyska, 5 }, { &M::UhelA, 30 } } << &M::StranaA << 10.0;
         QTest::newRow("rhombus p 10, r 2: alpha v4")
             << Kosoctverec << &M::VypocetUhelA << quint16(4)
             << THodnotyK { { &M::UhloprickaP, 10 }, { &M::PolomerV, 2 } } << &M::UhelA << 47.15635695640367;
@@ -283,10 +282,10 @@ private Q_SLOTS:
         QTest::newRow("rhomboid a 3, b 4, alpha 60: p v5")
             << Kosodelnik << &M::VypocetUhloprickaP << quint16(5) << ab << &M::UhloprickaP
             << 6.082762530298219;
-        // Not the square root of 13's 3.605551275463989: cos 60° is 0.5000000000000001.
+        // The square root of 13: cos 60° is 0.5 exactly.
         QTest::newRow("rhomboid a 3, b 4, alpha 60: q v7")
             << Kosodelnik << &M::VypocetUhloprickaQ << quint16(7) << ab << &M::UhloprickaQ
-            << 3.6055512754639887;
+            << 3.605551275463989;
         QTest::newRow("rhomboid a 3, b 4, alpha 90: S v5")
             << Kosodelnik << &M::VypocetObsah << quint16(5)
             << THodnotyK { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::UhelA, 90 } } << &M::Obsah << 12.0;

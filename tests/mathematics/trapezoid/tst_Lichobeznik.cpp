@@ -204,7 +204,7 @@ private Q_SLOTS:
             << &M::UhelA << 90.0;
         QTest::newRow("h from d 5, alpha 30")
             << &M::VypocetVyska << quint16(1) << THodnotyL { { &M::StranaD, 5 }, { &M::UhelA, 30 } }
-            << &M::Vyska << 2.4999999999999996;
+            << &M::Vyska << 2.5;
         QTest::newRow("p from a 10, b 5, beta 90")
             << &M::VypocetUhloprickaP << quint16(1)
             << THodnotyL { { &M::StranaA, 10 }, { &M::StranaB, 5 }, { &M::UhelB, 90 } } << &M::UhloprickaP

@@ -70,7 +70,7 @@ private Q_SLOTS:
         Radek("a: right, b 3, c 5", &M::VypocetStranaA, P, 1, { { &M::StranaB, 3 }, { &M::StranaC, 5 } },
             &M::StranaA, 4.0);
         Radek("a: right, c 5, alpha 30", &M::VypocetStranaA, P, 2, { { &M::StranaC, 5 }, { &M::UhelA, 30 } },
-            &M::StranaA, 2.4999999999999996);
+            &M::StranaA, 2.5);
         Radek("a: right, b 5, c 3 is NaN", &M::VypocetStranaA, P, 1,
             { { &M::StranaB, 5 }, { &M::StranaC, 3 } }, &M::StranaA, NaN);
         Radek("a: isosceles copies b", &M::VypocetStranaA, R, 25, { { &M::StranaB, 6 } }, &M::StranaA, 6.0);
@@ -86,9 +86,9 @@ private Q_SLOTS:
         Radek("c: right hypotenuse of 3, 4", &M::VypocetStranaC, P, 1,
             { { &M::StranaA, 3 }, { &M::StranaB, 4 } }, &M::StranaC, 5.0);
         Radek("c: right, a 3, alpha 30", &M::VypocetStranaC, P, 2, { { &M::StranaA, 3 }, { &M::UhelA, 30 } },
-            &M::StranaC, 6.000000000000001);
+            &M::StranaC, 6.0);
         Radek("c: right, b 4, alpha 60", &M::VypocetStranaC, P, 4, { { &M::StranaB, 4 }, { &M::UhelA, 60 } },
-            &M::StranaC, 7.999999999999998);
+            &M::StranaC, 8.0);
         Radek("c: general 3, 4, gamma 90", &M::VypocetStranaC, O, 24,
             { { &M::StranaA, 3 }, { &M::StranaB, 4 }, { &M::UhelC, 90 } }, &M::StranaC, 5.0);
         Radek("c: general 3, 4, perimeter 6", &M::VypocetStranaC, O, 16,
@@ -385,7 +385,7 @@ private Q_SLOTS:
         M m = NovyModel({ { &M::StranaC, 5 }, { &M::UhelA, 30 } });
         QVERIFY(m.VypocetStranaA(trtPravouhly, 2));
         PRESNE(GonioFunkce::GonioFunkce.Uhel, 30.0);
-        PRESNE(GonioFunkce::GonioFunkce.Hodnota, 0.49999999999999994);
+        PRESNE(GonioFunkce::GonioFunkce.Hodnota, 0.5);
         m = NovyModel(Trojice);
         QVERIFY(m.VypocetUhelA(trtPravouhly, 3));
         PRESNE(GonioFunkce::GonioFunkce.Hodnota, 0.75);

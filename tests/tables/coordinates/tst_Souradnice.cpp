@@ -51,9 +51,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("uhel");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("30 degrees") << 2.0 << 30.0 << 1.7320508075688774 << 0.9999999999999999;
+        // 2 cos 30° is √3 as the nearest double gives it, 2 sin 30° is 1.
+        QTest::newRow("30 degrees") << 2.0 << 30.0 << 1.7320508075688772 << 1.0;
         QTest::newRow("0 degrees") << 2.0 << 0.0 << 2.0 << 0.0;
-        QTest::newRow("90 degrees leaves x a trace") << 1.0 << 90.0 << 6.123233995736766e-17 << 1.0;
+        QTest::newRow("90 degrees: x is 0") << 10.0 << 90.0 << 0.0 << 10.0;
+        QTest::newRow("180 degrees: y is 0") << 10.0 << 180.0 << -10.0 << 0.0;
+        QTest::newRow("270 degrees") << 10.0 << 270.0 << 0.0 << -10.0;
+        QTest::newRow("an angle of no exact sine as before")
+            << 1.0 << 10.0 << 0.984807753012208 << 0.17364817766693033;
         QTest::newRow("negative radius is used as it stands") << -2.0 << 0.0 << -2.0 << -0.0;
     }
     void kartezske()
