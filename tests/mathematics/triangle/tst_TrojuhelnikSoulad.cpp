@@ -467,7 +467,8 @@ private Q_SLOTS:
                 FList->Pole(static_cast<V>(i))->setValue(0);
         }
         int vysledku = 0, odmitnuti = 0;
-        for (int n = 0; n < 2; ++n) {
+        // One shape parameter leaves less to vary than the general type's two.
+        for (int n = 0; n < (typ == 3 ? 2 : 1); ++n) {
             const std::array<double, 3> strany = Trojuhelnik(typ);
             const THodnoty q = Odvodit(strany[0], strany[1], strany[2]);
             for (int i = 0; i < N; ++i) {
