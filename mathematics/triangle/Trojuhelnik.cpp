@@ -12,6 +12,39 @@ TTrojuhelnik Model;
 
 namespace {
 
+using M = TTrojuhelnik;
+
+// By the order of TVelicina.
+struct TVypocet
+{
+    double M::*Pole;
+    bool (M::*Metoda)(TTrojTyp, quint16);
+};
+constexpr TVypocet Vypocty[PocetVelicin] = {
+    { &M::StranaA, &M::VypocetStranaA },
+    { &M::StranaB, &M::VypocetStranaB },
+    { &M::StranaC, &M::VypocetStranaC },
+    { &M::PolomerO, &M::VypocetPolomerO },
+    { &M::PolomerV, &M::VypocetPolomerV },
+    { &M::MeziStredy, &M::VypocetMeziStredy },
+    { &M::VyskaA, &M::VypocetVyskaA },
+    { &M::VyskaB, &M::VypocetVyskaB },
+    { &M::VyskaC, &M::VypocetVyskaC },
+    { &M::TezniceA, &M::VypocetTezniceA },
+    { &M::TezniceB, &M::VypocetTezniceB },
+    { &M::TezniceC, &M::VypocetTezniceC },
+    { &M::PrumetnaA, &M::VypocetPrumetnaA },
+    { &M::PrumetnaB, &M::VypocetPrumetnaB },
+    { &M::UhelA, &M::VypocetUhelA },
+    { &M::UhelB, &M::VypocetUhelB },
+    { &M::UhelC, &M::VypocetUhelC },
+    { &M::UhelA1, &M::VypocetUhelA1 },
+    { &M::UhelB1, &M::VypocetUhelB1 },
+    { &M::UhelC1, &M::VypocetUhelC1 },
+    { &M::Obvod, &M::VypocetObvod },
+    { &M::Obsah, &M::VypocetObsah },
+};
+
 bool Znamy(double Hodnota)
 {
     return Hodnota > 0;
@@ -22,11 +55,28 @@ constexpr std::array<std::array<int, 2>, 3> Dvojice = { { { 0, 1 }, { 0, 2 }, { 
 
 } // namespace
 
+double TTrojuhelnik::*PoleVeliciny(TVelicina V)
+{
+    return Vypocty[static_cast<int>(V)].Pole;
+}
+
+bool (TTrojuhelnik::*MetodaVeliciny(TVelicina V))(TTrojTyp, quint16)
+{
+    return Vypocty[static_cast<int>(V)].Metoda;
+}
+
 TRozpor Nemozny(const TTrojuhelnik &m, TTrojTyp Typ)
 {
     const double a = m.StranaA, b = m.StranaB, c = m.StranaC;
     if (Znamy(a) && Znamy(b) && Znamy(c) && !(a < b + c && b < a + c && c < a + b))
         return TRozpor::Strany;
+    // The legs of the isosceles type are equal: either one alone closes the triangle with c.
+    if (Typ == trtRovnoramenny && Znamy(c)) {
+        for (const double rameno : { a, b }) {
+            if (Znamy(rameno) && c >= 2 * rameno)
+                return TRozpor::Zakladna;
+        }
+    }
     if (Typ == trtPravouhly) {
         for (const double odvesna : { a, b }) {
             if (Znamy(odvesna)

@@ -11,6 +11,46 @@ namespace Trojuhelnik {
 // The triangle type, by the item order of the sheet's type selector (one byte).
 enum TTrojTyp : quint8 { trtPravouhly, trtRovnoramenny, trtRovnostranny, trtObecny };
 
+// The 22 quantities of the triangle, in the order of the model's fields.
+enum class TVelicina : quint8 {
+    StranaA,
+    StranaB,
+    StranaC,
+    PolomerO, // R, the circumscribed circle: controls "...PolomRv"
+    PolomerV, // r, the inscribed circle: controls "...PolomRm"
+    MeziStredy,
+    VyskaA,
+    VyskaB,
+    VyskaC,
+    TezniceA,
+    TezniceB,
+    TezniceC,
+    PrumetnaA,
+    PrumetnaB,
+    UhelA,
+    UhelB,
+    UhelC,
+    UhelA1,
+    UhelB1,
+    UhelC1,
+    Obvod,
+    Obsah,
+};
+constexpr int PocetVelicin = 22;
+
+// Short names of the quantities, for the tables and checks that list many of them: R is Rv, r is
+// Rm (as the controls are named), the perimeter Ob and the area Pl.
+namespace velicina {
+constexpr TVelicina a = TVelicina::StranaA, b = TVelicina::StranaB, c = TVelicina::StranaC;
+constexpr TVelicina Rv = TVelicina::PolomerO, Rm = TVelicina::PolomerV, d = TVelicina::MeziStredy;
+constexpr TVelicina ha = TVelicina::VyskaA, hb = TVelicina::VyskaB, hc = TVelicina::VyskaC;
+constexpr TVelicina ta = TVelicina::TezniceA, tb = TVelicina::TezniceB, tc = TVelicina::TezniceC;
+constexpr TVelicina ca = TVelicina::PrumetnaA, cb = TVelicina::PrumetnaB;
+constexpr TVelicina al = TVelicina::UhelA, be = TVelicina::UhelB, ga = TVelicina::UhelC;
+constexpr TVelicina al1 = TVelicina::UhelA1, be1 = TVelicina::UhelB1, ga1 = TVelicina::UhelC1;
+constexpr TVelicina Ob = TVelicina::Obvod, Pl = TVelicina::Obsah;
+} // namespace velicina
+
 class TTrojuhelnik
 {
 public:
@@ -64,6 +104,10 @@ public:
 // The model object of the triangle sheet.
 extern TTrojuhelnik Model;
 
+// The field of quantity V and the method that computes it.
+double TTrojuhelnik::*PoleVeliciny(TVelicina V);
+bool (TTrojuhelnik::*MetodaVeliciny(TVelicina V))(TTrojTyp, quint16);
+
 // A condition of a triangle's existence that known values (those above 0) break.
 enum class TRozpor : quint8 {
     Zadny, // none that is tested
@@ -76,9 +120,13 @@ enum class TRozpor : quint8 {
     Obsah, // an area above half the product of two sides
     Obvod, // a side not below half the perimeter, or two sides not above it together
     Polomery, // R below 2r
+    Zakladna, // isosceles type: a base c not below twice a leg a or b
+    Hodnoty, // values that no triangle of the type has together (TSoulad names them)
+    Neshoda, // values that each fit a triangle but disagree with each other (TSoulad names them)
 };
 
-// The first of the conditions Strany to Uhly that the known values of m break for type Typ. A
+// The first of the conditions Strany to Uhly and Zakladna that the known values of m break for
+// type Typ, the sides the type implies included (the legs of the isosceles type are equal). A
 // triangle never meets them with equality, so values rounded in their fields do not trip them.
 TRozpor Nemozny(const TTrojuhelnik &m, TTrojTyp Typ);
 // The first of all the conditions that the known values of m break. A triangle meets Prumer to

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "frame/KostraListu.h"
+#include "mathematics/triangle/Trojuhelnik.h"
+
 #include <QHash>
 
 class PictureBox;
 class QLabel;
+
+namespace Trojuhelnik {
+struct TSoulad;
+}
 
 namespace platform {
 class NumericEdit;
@@ -12,30 +18,7 @@ class RadioGroup;
 } // namespace platform
 
 // The 22 quantities of the triangle, in the order of the model's fields.
-enum class TVelicinaTroj : quint8 {
-    StranaA,
-    StranaB,
-    StranaC,
-    PolomerO, // R, the circumscribed circle: controls "...PolomRv"
-    PolomerV, // r, the inscribed circle: controls "...PolomRm"
-    MeziStredy,
-    VyskaA,
-    VyskaB,
-    VyskaC,
-    TezniceA,
-    TezniceB,
-    TezniceC,
-    PrumetnaA,
-    PrumetnaB,
-    UhelA,
-    UhelB,
-    UhelC,
-    UhelA1,
-    UhelB1,
-    UhelC1,
-    Obvod,
-    Obsah,
-};
+using TVelicinaTroj = Trojuhelnik::TVelicina;
 
 // The triangle sheet (C03, "tsTrojuhelnik"), without sub-pages: the type selector, a row per
 // quantity (result button, field, unit button), the picture of the selected type and the hint
@@ -129,13 +112,17 @@ private:
     // triangle's is not shown and the message label says why; after a valid angle whose inputs
     // allow a second triangle as well, the message label names that triangle's angle.
     void VysledekClick(TVelicinaTroj V);
-    // The key of the message when the known values, the field V sought left out, break a
-    // condition no triangle meets; nullptr when they do not.
-    const char *Nemozny(TVelicinaTroj V) const;
+    // The message when the known values, the field V sought left out, break a condition no
+    // triangle of the type meets; empty when they do not.
+    QString Nemozny(TVelicinaTroj V) const;
     // Whether the model's value of V, just computed by variant Cislo, is a triangle's: finite,
-    // above 0 (d also 0), an angle below 180°, and the known values with it still forming a
-    // triangle. If not, the key of the message saying why; nullptr when it is.
-    const char *Neplatny(TVelicinaTroj V, quint16 Cislo) const;
+    // above 0 (d also 0), an angle below 180°, the known values with it still forming a
+    // triangle, and the variant's inputs agreeing with it within the rounding of their fields.
+    // If not, the message saying why; empty when it is.
+    QString Neplatny(TVelicinaTroj V, quint16 Cislo) const;
+    // The message of a broken condition, naming the values a check names by the captions of their
+    // buttons.
+    QString Zprava(const Trojuhelnik::TSoulad &Soulad) const;
     // A result this sheet computed keeps its full precision while its field still shows it as
     // written: the next press reads the computed value, not its rounding to the field's places
     // (an angle from three sides, one of them computed, stays exact to the last shown place).
@@ -147,9 +134,9 @@ private:
     void VysledekMouseMove(TVelicinaTroj V);
     // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
     // inputs are above zero: the model computes it, the field shows a valid result, and a result
-    // above zero is marked; the key of why a result is refused goes to Duvod unless it holds one.
-    // False when the model raised (the field keeps the 0 the press wrote).
-    bool Retez(TVelicinaTroj V, bool Prvni, const char *&Duvod);
+    // above zero is marked; the message of why a result is refused goes to Duvod unless it holds
+    // one. False when the model raised (the field keeps the 0 the press wrote).
+    bool Retez(TVelicinaTroj V, bool Prvni, QString &Duvod);
     // A row of the angles and d: enabled, its value, read only.
     void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);
 };

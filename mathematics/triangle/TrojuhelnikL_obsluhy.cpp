@@ -8,11 +8,13 @@
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
 #include "mathematics/triangle/Trojuhelnik.h"
+#include "mathematics/triangle/TrojuhelnikSoulad.h"
 #include "mathematics/triangle/TrojuhelnikTabulky.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,42 +25,66 @@ using S = Matematika::TTrojuhelnik;
 using Matematika::StrankaTrojuhelnik;
 using Trojuhelnik::Model;
 
-// What a result button computes: the model's field and method, and the marking of the page logic.
-struct TVypocet
+// The marking of each quantity's result, by the order of TVelicinaTroj.
+void (S::*Obarveni(V Velicina))(quint16)
 {
-    double M::*Pole;
-    bool (M::*Vypocet)(Trojuhelnik::TTrojTyp, quint16);
-    void (S::*Obarveni)(quint16);
-};
-
-// By the order of TVelicinaTroj.
-const TVypocet &Vypocet(V Velicina)
-{
-    static const TVypocet tabulka[] = {
-        { &M::StranaA, &M::VypocetStranaA, &S::ObarveniStranaA },
-        { &M::StranaB, &M::VypocetStranaB, &S::ObarveniStranaB },
-        { &M::StranaC, &M::VypocetStranaC, &S::ObarveniStranaC },
-        { &M::PolomerO, &M::VypocetPolomerO, &S::ObarveniPolomerO },
-        { &M::PolomerV, &M::VypocetPolomerV, &S::ObarveniPolomerV },
-        { &M::MeziStredy, &M::VypocetMeziStredy, &S::ObarveniMeziStredy },
-        { &M::VyskaA, &M::VypocetVyskaA, &S::ObarveniVyskaA },
-        { &M::VyskaB, &M::VypocetVyskaB, &S::ObarveniVyskaB },
-        { &M::VyskaC, &M::VypocetVyskaC, &S::ObarveniVyskaC },
-        { &M::TezniceA, &M::VypocetTezniceA, &S::ObarveniTezniceA },
-        { &M::TezniceB, &M::VypocetTezniceB, &S::ObarveniTezniceB },
-        { &M::TezniceC, &M::VypocetTezniceC, &S::ObarveniTezniceC },
-        { &M::PrumetnaA, &M::VypocetPrumetnaA, &S::ObarveniPrumetnaA },
-        { &M::PrumetnaB, &M::VypocetPrumetnaB, &S::ObarveniPrumetnaB },
-        { &M::UhelA, &M::VypocetUhelA, &S::ObarveniUhelA },
-        { &M::UhelB, &M::VypocetUhelB, &S::ObarveniUhelB },
-        { &M::UhelC, &M::VypocetUhelC, &S::ObarveniUhelC },
-        { &M::UhelA1, &M::VypocetUhelA1, &S::ObarveniUhelA1 },
-        { &M::UhelB1, &M::VypocetUhelB1, &S::ObarveniUhelB1 },
-        { &M::UhelC1, &M::VypocetUhelC1, &S::ObarveniUhelC1 },
-        { &M::Obvod, &M::VypocetObvod, &S::ObarveniObvod },
-        { &M::Obsah, &M::VypocetObsah, &S::ObarveniObsah },
+    static void (S::*const tabulka[])(quint16) = {
+        &S::ObarveniStranaA,
+        &S::ObarveniStranaB,
+        &S::ObarveniStranaC,
+        &S::ObarveniPolomerO,
+        &S::ObarveniPolomerV,
+        &S::ObarveniMeziStredy,
+        &S::ObarveniVyskaA,
+        &S::ObarveniVyskaB,
+        &S::ObarveniVyskaC,
+        &S::ObarveniTezniceA,
+        &S::ObarveniTezniceB,
+        &S::ObarveniTezniceC,
+        &S::ObarveniPrumetnaA,
+        &S::ObarveniPrumetnaB,
+        &S::ObarveniUhelA,
+        &S::ObarveniUhelB,
+        &S::ObarveniUhelC,
+        &S::ObarveniUhelA1,
+        &S::ObarveniUhelB1,
+        &S::ObarveniUhelC1,
+        &S::ObarveniObvod,
+        &S::ObarveniObsah,
     };
     return tabulka[static_cast<int>(Velicina)];
+}
+
+// The model's value of quantity V.
+double &Hodnota(V Velicina)
+{
+    return Model.*Trojuhelnik::PoleVeliciny(Velicina);
+}
+
+// The decimals the unfocused field shows: its display mask's, at most its decimal places.
+int ZobrazenaMista(const platform::NumericEdit *Pole)
+{
+    const QString maska = Pole->displayFormat();
+    if (maska.isEmpty())
+        return Pole->decimalPlaces();
+    const qsizetype tecka = maska.indexOf(QLatin1Char('.'));
+    if (tecka < 0)
+        return 0;
+    int mista = 0;
+    for (qsizetype i = tecka + 1;
+         i < maska.size() && (maska[i] == QLatin1Char('0') || maska[i] == QLatin1Char('#')); ++i)
+        ++mista;
+    return std::min(mista, Pole->decimalPlaces());
+}
+
+// Half the last digit the field shows Hodnota with: how far the true value may lie from one
+// typed from it. A value the decimals round to 0 shows three significant digits.
+double PolovinaMista(const platform::NumericEdit *Pole, double Hodnota)
+{
+    const double krok = std::pow(10.0, -ZobrazenaMista(Pole));
+    if (Hodnota != 0 && std::fabs(Hodnota) < krok / 2)
+        return std::pow(10.0, std::floor(std::log10(std::fabs(Hodnota))) - 2) / 2;
+    return krok / 2;
 }
 
 // The fields a type holds at fixed values; the change handler leaves their marks alone.
@@ -123,6 +149,12 @@ const char *Klic(Trojuhelnik::TRozpor Rozpor)
         return "rsNENITROJUHELNIKOBVOD";
     case TRozpor::Polomery:
         return "rsNENITROJUHELNIKPOLOMERY";
+    case TRozpor::Zakladna:
+        return "rsNENITROJUHELNIKZAKLADNA";
+    case TRozpor::Hodnoty:
+        return "rsNENITROJUHELNIKHODNOTY";
+    case TRozpor::Neshoda:
+        return "rsNENITROJUHELNIKNESHODA";
     }
     return nullptr;
 }
@@ -204,68 +236,91 @@ void TListTrojuhelnik::NactiTrojuhelnik()
         const auto presna = FPresne.constFind(v);
         const bool vypocitana
             = presna != FPresne.cend() && !pole->isModified() && presna->Zobrazena == zobrazena;
-        Model.*Vypocet(v).Pole = vypocitana ? presna->Hodnota : zobrazena;
+        Hodnota(v) = vypocitana ? presna->Hodnota : zobrazena;
     }
 }
 
-bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, const char *&Duvod)
+bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
 {
     const int typ = Typ();
     const quint16 cislo = varianty::Vybrat(Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(),
-        Velicina, typ, [](V v) { return Model.*Vypocet(v).Pole; });
+        Velicina, typ, [](V v) { return Hodnota(v); });
     if (cislo == 0)
         return true;
-    const TVypocet &vypocet = Vypocet(Velicina);
-    if (!(Model.*vypocet.Vypocet)(TypModelu(typ), cislo))
+    if (!(Model.*Trojuhelnik::MetodaVeliciny(Velicina))(TypModelu(typ), cislo))
         return false;
     // A value that is no triangle's stays out of the field, which keeps its 0: as after no
     // variant, the second chain may still find one.
-    if (const char *duvod = Neplatny(Velicina, cislo)) {
-        if (!Duvod)
+    if (const QString duvod = Neplatny(Velicina, cislo); !duvod.isEmpty()) {
+        if (Duvod.isEmpty())
             Duvod = duvod;
         return true;
     }
     platform::NumericEdit *pole = Pole(Velicina);
     // Writing runs the change handler, so the marks set next stay.
-    pole->setValue(Model.*vypocet.Pole);
-    FPresne.insert(Velicina, { Model.*vypocet.Pole, pole->value() });
+    pole->setValue(Hodnota(Velicina));
+    FPresne.insert(Velicina, { Hodnota(Velicina), pole->value() });
     if (pole->value() > 0) {
         if (convar::PouzivatBarvy)
-            (StrankaTrojuhelnik.*vypocet.Obarveni)(cislo);
+            (StrankaTrojuhelnik.*Obarveni(Velicina))(cislo);
         else
             StrankaTrojuhelnik.SpravnyVysledek = true;
     }
     return true;
 }
 
-const char *TListTrojuhelnik::Nemozny(V Velicina) const
+QString TListTrojuhelnik::Zprava(const Trojuhelnik::TSoulad &Soulad) const
+{
+    const auto nazvy = [this](const QList<V> &Velicinky) {
+        QStringList texty;
+        for (V v : Velicinky)
+            texty.append(Tlacitko(v)->text());
+        return texty.join(QStringLiteral(", "));
+    };
+    if (Soulad.Rozpor == Trojuhelnik::TRozpor::Zadny)
+        return {};
+    const QString text = JazykXML.Obecne(Klic(Soulad.Rozpor));
+    if (Soulad.Rozpor == Trojuhelnik::TRozpor::Neshoda)
+        return text.arg(nazvy(Soulad.Nesouhlasi), nazvy(Soulad.Urcuji));
+    if (Soulad.Rozpor == Trojuhelnik::TRozpor::Hodnoty)
+        return text.arg(nazvy(Soulad.Urcuji));
+    return text;
+}
+
+QString TListTrojuhelnik::Nemozny(V Velicina) const
 {
     // The field sought is no input: what it showed before the press does not count.
     M znamy = Model;
-    znamy.*Vypocet(Velicina).Pole = 0;
-    return Klic(Trojuhelnik::Nemozny(znamy, TypModelu(Typ())));
+    znamy.*Trojuhelnik::PoleVeliciny(Velicina) = 0;
+    return Zprava({ Trojuhelnik::Nemozny(znamy, TypModelu(Typ())), {}, {} });
 }
 
-const char *TListTrojuhelnik::Neplatny(V Velicina, quint16 Cislo) const
+QString TListTrojuhelnik::Neplatny(V Velicina, quint16 Cislo) const
 {
-    const double hodnota = Model.*Vypocet(Velicina).Pole;
+    const double hodnota = Hodnota(Velicina);
     const bool uhel = Velicina >= V::UhelA && Velicina <= V::UhelC1;
     const Trojuhelnik::TTrojTyp typ = TypModelu(Typ());
     // d is 0 where the two circles share their centre (R = 2r, the equilateral triangle).
     const bool kladna = hodnota > 0 || (Velicina == V::MeziStredy && hodnota == 0);
     if (std::isfinite(hodnota) && kladna && !(uhel && hodnota >= 180)
-        && Trojuhelnik::Nemozny(Model, typ) == Trojuhelnik::TRozpor::Zadny)
-        return nullptr;
+        && Trojuhelnik::Nemozny(Model, typ) == Trojuhelnik::TRozpor::Zadny) {
+        Trojuhelnik::TOdchylky odchylky;
+        for (V v : trojuhelnik::Vsechny())
+            odchylky[static_cast<int>(v)] = PolovinaMista(Pole(v), Hodnota(v));
+        return Zprava(
+            Trojuhelnik::Soulad(Model, typ, Velicina, Cislo, trojuhelnik::Vstupy(Velicina, Cislo), odchylky));
+    }
     // Why: first the variant's inputs alone, then with every known value and the result.
     M vstupy;
     for (V v : trojuhelnik::Vstupy(Velicina, Cislo))
-        vstupy.*Vypocet(v).Pole = Model.*Vypocet(v).Pole;
+        vstupy.*Trojuhelnik::PoleVeliciny(v) = Hodnota(v);
     for (const M &hodnoty : { vstupy, Model }) {
-        if (const char *klic = Klic(Trojuhelnik::Rozpor(hodnoty, typ)))
-            return klic;
+        if (const Trojuhelnik::TRozpor rozpor = Trojuhelnik::Rozpor(hodnoty, typ);
+            rozpor != Trojuhelnik::TRozpor::Zadny)
+            return Zprava({ rozpor, {}, {} });
     }
     // Only extreme inputs overflow: every divisor of a chosen variant is above 0.
-    return std::isinf(hodnota) ? "rsPRETECENI" : "rsNENITROJUHELNIK";
+    return JazykXML.Obecne(std::isinf(hodnota) ? "rsPRETECENI" : "rsNENITROJUHELNIK");
 }
 
 void TListTrojuhelnik::VysledekClick(V Velicina)
@@ -273,12 +328,12 @@ void TListTrojuhelnik::VysledekClick(V Velicina)
     TrojuhelnikChange();
     NactiTrojuhelnik();
     Pole(Velicina)->setValue(0);
-    if (const char *klic = Nemozny(Velicina)) {
-        Napoveda().Zprava(JazykXML.Obecne(klic));
+    if (const QString zprava = Nemozny(Velicina); !zprava.isEmpty()) {
+        Napoveda().Zprava(zprava);
         return;
     }
     Model.DruhyUhel = 0;
-    const char *duvod = nullptr;
+    QString duvod;
     // A computation that raised leaves the field at 0: no second chain.
     if (!Retez(Velicina, true, duvod))
         return;
@@ -286,8 +341,8 @@ void TListTrojuhelnik::VysledekClick(V Velicina)
     if (Pole(Velicina)->value() == 0)
         Retez(Velicina, false, duvod);
     if (Pole(Velicina)->value() == 0) {
-        if (duvod)
-            Napoveda().Zprava(JazykXML.Obecne(duvod));
+        if (!duvod.isEmpty())
+            Napoveda().Zprava(duvod);
     } else if (Model.DruhyUhel > 0) {
         Napoveda().Zprava(JazykXML.Obecne("rsDRUHYTROJUHELNIK")
                               .arg(Tlacitko(Velicina)->text(),

@@ -5,15 +5,7 @@ namespace trojuhelnik {
 
 namespace {
 
-// Short names of the quantities for the tables.
-constexpr V a = V::StranaA, b = V::StranaB, c = V::StranaC;
-constexpr V Rv = V::PolomerO, Rm = V::PolomerV, d = V::MeziStredy;
-constexpr V ha = V::VyskaA, hb = V::VyskaB, hc = V::VyskaC;
-constexpr V ta = V::TezniceA, tb = V::TezniceB, tc = V::TezniceC;
-constexpr V ca = V::PrumetnaA, cb = V::PrumetnaB;
-constexpr V al = V::UhelA, be = V::UhelB, ga = V::UhelC;
-constexpr V al1 = V::UhelA1, be1 = V::UhelB1, ga1 = V::UhelC1;
-constexpr V Ob = V::Obvod, Pl = V::Obsah;
+using namespace Trojuhelnik::velicina;
 
 using TVar = varianty::TVariantaVelicin<V>;
 using TKomb = varianty::TKombinace<V>;

@@ -1,5 +1,6 @@
 #include "mathematics/GonioFunkce.h"
 #include "mathematics/triangle/Trojuhelnik.h"
+#include "mathematics/triangle/TrojuhelnikSoulad.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -367,6 +368,17 @@ private Q_SLOTS:
                                     << TRozpor::Polomery;
         QTest::newRow("R = 2r, equilateral")
             << O << THodnoty { { &M::PolomerO, 2 }, { &M::PolomerV, 1 } } << Z << Z;
+        const auto R = int(trtRovnoramenny);
+        QTest::newRow("isosceles, leg a 1 and base 10")
+            << R << THodnoty { { &M::StranaA, 1 }, { &M::StranaC, 10 } } << TRozpor::Zakladna
+            << TRozpor::Zakladna;
+        QTest::newRow("isosceles, leg b 5 and base 10, flat")
+            << R << THodnoty { { &M::StranaB, 5 }, { &M::StranaC, 10 } } << TRozpor::Zakladna
+            << TRozpor::Zakladna;
+        QTest::newRow("isosceles, leg a 5.001 and base 10")
+            << R << THodnoty { { &M::StranaA, 5.001 }, { &M::StranaC, 10 } } << Z << Z;
+        QTest::newRow("general, a 1 and c 10 leave b open")
+            << O << THodnoty { { &M::StranaA, 1 }, { &M::StranaC, 10 } } << Z << Z;
     }
     void rozpor()
     {
@@ -377,6 +389,86 @@ private Q_SLOTS:
         const M m = pripravek::Model<M>(Vsechna, 0, hodnoty);
         QCOMPARE(Nemozny(m, static_cast<TTrojTyp>(typ)), nemozny);
         QCOMPARE(Rozpor(m, static_cast<TTrojTyp>(typ)), rozpor);
+    }
+
+    // A result and the inputs of its variant, each typed to three decimals (half a digit
+    // 0,0005): they agree while each lies within the rounding carried through to first order;
+    // values that fix the triangle once must still fit one of the type.
+    void soulad_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<int>("vysledek");
+        QTest::addColumn<int>("varianta");
+        QTest::addColumn<TRozpor>("rozpor");
+        QTest::addColumn<QList<int>>("nesouhlasi");
+        QTest::addColumn<QList<int>>("urcuji");
+        const auto V = [](TVelicina v) { return int(v); };
+        const int a = V(TVelicina::StranaA), b = V(TVelicina::StranaB), c = V(TVelicina::StranaC);
+        const int alfa = V(TVelicina::UhelA);
+        const int plocha = V(TVelicina::Obsah), obvod = V(TVelicina::Obvod), r = V(TVelicina::PolomerV);
+        const auto Z = TRozpor::Zadny;
+        // d alpha = d b / (c sin alpha) + b d c / (c² sin alpha) + its own: 0,0176°.
+        const THodnoty bc = { { &M::StranaB, 4 }, { &M::StranaC, 5 } };
+        QTest::newRow("right, b 4, c 5, alpha 36.87 as shown")
+            << int(trtPravouhly) << bc + THodnoty { { &M::UhelA, 36.87 } } << plocha << 8 << Z
+            << QList<int> {} << QList<int> {};
+        QTest::newRow("right, b 4, c 5, alpha 36.86 within the rounding")
+            << int(trtPravouhly) << bc + THodnoty { { &M::UhelA, 36.86 } } << plocha << 8 << Z
+            << QList<int> {} << QList<int> {};
+        QTest::newRow("right, b 4, c 5, alpha 36.85 beyond it")
+            << int(trtPravouhly) << bc + THodnoty { { &M::UhelA, 36.85 } } << plocha << 8 << TRozpor::Neshoda
+            << QList<int> { alfa } << QList<int> { b, c };
+        // The equilateral triangle's sides agree within the two roundings, 0,001.
+        const THodnoty ab = { { &M::StranaA, 1 }, { &M::StranaB, 1 } };
+        QTest::newRow("equilateral, sides 1, 1, 1.0009")
+            << int(trtRovnostranny) << ab + THodnoty { { &M::StranaC, 1.0009 } } << r << 2 << Z
+            << QList<int> {} << QList<int> {};
+        QTest::newRow("equilateral, sides 1, 1, 1.0011")
+            << int(trtRovnostranny) << ab + THodnoty { { &M::StranaC, 1.0011 } } << r << 2 << TRozpor::Neshoda
+            << QList<int> { c } << QList<int> { a };
+        // r ≤ O / (6 √3): 1 and 10.392 are the equilateral triangle's, shown rounded.
+        QTest::newRow("general, r 1, perimeter 10.392")
+            << int(trtObecny) << THodnoty { { &M::PolomerV, 1 }, { &M::Obvod, 10.392 } } << plocha << 16 << Z
+            << QList<int> {} << QList<int> {};
+        QTest::newRow("general, r 1, perimeter 10")
+            << int(trtObecny) << THodnoty { { &M::PolomerV, 1 }, { &M::Obvod, 10 } } << plocha << 16
+            << TRozpor::Hodnoty << QList<int> {} << QList<int> { r, obvod };
+        // Three sides and the area: the area disagrees with the sides.
+        QTest::newRow("general, 3, 4, 5 and area 6.1, R")
+            << int(trtObecny) << Trojice + THodnoty { { &M::Obsah, 6.1 } } << V(TVelicina::PolomerO) << 9
+            << TRozpor::Neshoda << QList<int> { plocha } << QList<int> { a, b, c };
+    }
+    void soulad()
+    {
+        QFETCH(int, typ);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(int, vysledek);
+        QFETCH(int, varianta);
+        QFETCH(TRozpor, rozpor);
+        QFETCH(QList<int>, nesouhlasi);
+        QFETCH(QList<int>, urcuji);
+        const auto t = static_cast<TTrojTyp>(typ);
+        const auto v = static_cast<TVelicina>(vysledek);
+        M m = pripravek::Model<M>(Vsechna, 0, hodnoty);
+        if (t == trtPravouhly)
+            m.UhelC = 90;
+        QVERIFY((m.*MetodaVeliciny(v))(t, quint16(varianta)));
+        QList<TVelicina> vstupy;
+        for (const auto &[pole, h] : hodnoty)
+            vstupy.append(static_cast<TVelicina>(Vsechna.indexOf(pole)));
+        TOdchylky odchylky;
+        odchylky.fill(5e-4);
+        const TSoulad s = Soulad(m, t, v, quint16(varianta), vstupy, odchylky);
+        QCOMPARE(s.Rozpor, rozpor);
+        const auto cisla = [](const QList<TVelicina> &Velicinky) {
+            QList<int> c;
+            for (TVelicina x : Velicinky)
+                c.append(int(x));
+            return c;
+        };
+        QCOMPARE(cisla(s.Nesouhlasi), nesouhlasi);
+        QCOMPARE(cisla(s.Urcuji), urcuji);
     }
 
     // The triangle's formulas leave their own angle and value in the goniometric model.

@@ -1,4 +1,5 @@
 #include "frame/HlavniRozhrani.h"
+#include "frame/MoznostiF.h"
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
@@ -23,9 +24,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -316,11 +320,6 @@ private Q_SLOTS:
             QTest::addRow("%s: 5, 7, 40 at all places", Nazev)
                 << Locale << true << ab40 << stisky << 94.60365460202934
                 << QList<V> { V::StranaB, V::PolomerO };
-            QTest::addRow("%s: 3, 4, 4.5 and an area that does not fit them", Nazev)
-                << Locale << false
-                << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "4.5" },
-                       { V::Obsah, "5.333" } }
-                << QList<V> { V::UhelB } << 60.611 << QList<V> { V::Obsah, V::StranaA, V::StranaC };
         });
     }
     void tupyUhel()
@@ -349,6 +348,132 @@ private Q_SLOTS:
         for (V v : vstupy)
             QCOMPARE(platform::fieldBackground(Pole(v)), platform::toQColor(convar::HodnotyVstupu));
         QCOMPARE(Zprava(), QString());
+    }
+
+    // Values that fix the triangle more than once must agree with the triangle the result belongs
+    // to, each within the rounding of its field; values that fix it once must fit a triangle of
+    // the type, its implied sides included (the legs of the isosceles type are equal). Otherwise
+    // the field stays empty and the message line names the values. Typed after the options
+    // dialog was opened and confirmed.
+    void neshoda_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<TZapis>("zapis");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("klic"); // empty: computed
+        QTest::addColumn<QList<V>>("nesouhlasi"); // the values the message names first
+        QTest::addColumn<QList<V>>("urcuji"); // and then
+        QTest::addColumn<QString>("text");
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            const QString zakladna = QStringLiteral("rsNENITROJUHELNIKZAKLADNA");
+            const QString neshoda = QStringLiteral("rsNENITROJUHELNIKNESHODA");
+            const QString hodnoty = QStringLiteral("rsNENITROJUHELNIKHODNOTY");
+            const TZapis ramena1 = { { V::StranaA, "1" }, { V::StranaC, "10" } };
+            QTest::addRow("%s: isosceles, legs a 1, base c 10, perimeter", Nazev)
+                << Locale << 1 << ramena1 << V::Obvod << zakladna << QList<V> {} << QList<V> {} << QString();
+            QTest::addRow("%s: isosceles, legs a 1, base c 10, area", Nazev)
+                << Locale << 1 << ramena1 << V::Obsah << zakladna << QList<V> {} << QList<V> {} << QString();
+            QTest::addRow("%s: isosceles, leg b 1, base c 10, perimeter", Nazev)
+                << Locale << 1 << TZapis { { V::StranaB, "1" }, { V::StranaC, "10" } } << V::Obvod << zakladna
+                << QList<V> {} << QList<V> {} << QString();
+            QTest::addRow("%s: isosceles, legs a 6, base c 10, perimeter", Nazev)
+                << Locale << 1 << TZapis { { V::StranaA, "6" }, { V::StranaC, "10" } } << V::Obvod
+                << QString() << QList<V> {} << QList<V> {} << QStringLiteral("22");
+
+            const QList<V> strany = { V::StranaA, V::StranaB, V::StranaC };
+            QTest::addRow("%s: general, sides 3, 4, 5 with alpha 40 and beta 50, gamma", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "5" }, { V::UhelA, "40" },
+                       { V::UhelB, "50" } }
+                << V::UhelC << neshoda << QList<V> { V::UhelA, V::UhelB } << strany << QString();
+            QTest::addRow("%s: general, sides 3, 4, 5 with alpha 36.87 and beta 53.13, gamma", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "5" },
+                       { V::UhelA, "36.87" }, { V::UhelB, "53.13" } }
+                << V::UhelC << QString() << QList<V> {} << QList<V> {} << QStringLiteral("90");
+            QTest::addRow("%s: general, 3, 4, 4.5 and an area that does not fit them, beta", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "4.5" },
+                       { V::Obsah, "5.333" } }
+                << V::UhelB << neshoda << QList<V> { V::Obsah } << strany << QString();
+            QTest::addRow("%s: right, b 4, c 5, alpha 40, area", Nazev)
+                << Locale << 0 << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::UhelA, "40" } }
+                << V::Obsah << neshoda << QList<V> { V::UhelA } << QList<V> { V::StranaB, V::StranaC }
+                << QString();
+            QTest::addRow("%s: right, b 4, c 5, alpha 36.87 as shown, area", Nazev)
+                << Locale << 0 << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::UhelA, "36.87" } }
+                << V::Obsah << QString() << QList<V> {} << QList<V> {} << QStringLiteral("6");
+            const QList<V> bcRS = { V::StranaB, V::StranaC, V::PolomerO, V::Obsah };
+            QTest::addRow("%s: general, b 4, c 5, R 3, area 6, side a", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::PolomerO, "3" },
+                       { V::Obsah, "6" } }
+                << V::StranaA << hodnoty << QList<V> {} << bcRS << QString();
+            QTest::addRow("%s: general, b 4, c 5, R 2.5, area 6, side a", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::PolomerO, "2.5" },
+                       { V::Obsah, "6" } }
+                << V::StranaA << QString() << QList<V> {} << QList<V> {} << QStringLiteral("3");
+            QTest::addRow("%s: isosceles, a 5, b 6, gamma 60, area", Nazev)
+                << Locale << 1 << TZapis { { V::StranaA, "5" }, { V::StranaB, "6" }, { V::UhelC, "60" } }
+                << V::Obsah << neshoda << QList<V> { V::StranaB } << QList<V> { V::StranaA, V::UhelC }
+                << QString();
+            QTest::addRow("%s: equilateral, a 2, r 1, perimeter", Nazev)
+                << Locale << 2 << TZapis { { V::StranaA, "2" }, { V::PolomerV, "1" } } << V::Obvod
+                << QString() << QList<V> {} << QList<V> {} << QStringLiteral("6");
+            QTest::addRow("%s: general, perimeter 10, r 1, area", Nazev)
+                << Locale << 3 << TZapis { { V::Obvod, "10" }, { V::PolomerV, "1" } } << V::Obsah << hodnoty
+                << QList<V> {} << QList<V> { V::PolomerV, V::Obvod } << QString();
+            QTest::addRow("%s: right, hc 3 above half of c from the area 6, side c", Nazev)
+                << Locale << 0 << TZapis { { V::VyskaC, "3" }, { V::Obsah, "6" } } << V::StranaC << hodnoty
+                << QList<V> {} << QList<V> { V::VyskaC, V::Obsah } << QString();
+        });
+    }
+    void neshoda()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(TZapis, zapis);
+        QFETCH(V, vysledek);
+        QFETCH(QString, klic);
+        QFETCH(QList<V>, nesouhlasi);
+        QFETCH(QList<V>, urcuji);
+        QFETCH(QString, text);
+        testsupport::setLocale(locale);
+        const std::unique_ptr<TFormMoznosti> moznosti(FormMoznosti = new TFormMoznosti);
+        const auto bezMoznosti = qScopeGuard([] { FormMoznosti = nullptr; });
+        testsupport::modals().expectDialog([](QDialog &d) {
+            d.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            return d.result();
+        });
+        FOkno->Akce(QStringLiteral("aMoznosti"))->trigger();
+        testsupport::modals().verifyAllUsed();
+        Typ(typ);
+        Napsat(zapis);
+        Stisknout({ vysledek });
+        QCOMPARE(Pole(vysledek)->displayText(), Cislo(text.toLatin1().constData()));
+        QCOMPARE(StrankaTrojuhelnik.SpravnyVysledek, klic.isEmpty());
+        if (klic.isEmpty()) {
+            QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle(FontStyleFlag::Bold));
+            QCOMPARE(Zprava(), QString());
+            return;
+        }
+        const auto nazvy = [this](const QList<V> &Velicinky) {
+            QStringList texty;
+            for (V v : Velicinky)
+                texty.append(Tlacitko(v)->text());
+            return texty.join(QStringLiteral(", "));
+        };
+        QString zprava = pripravek::Obecne(klic.toLatin1().constData());
+        if (!nesouhlasi.isEmpty())
+            zprava = zprava.arg(nazvy(nesouhlasi));
+        if (!urcuji.isEmpty())
+            zprava = zprava.arg(nazvy(urcuji));
+        QCOMPARE(Zprava(), zprava);
+        for (V v : Vsechny)
+            QVERIFY2(platform::fontStyle(Pole(v)) != FontStyle(FontStyleFlag::Bold),
+                qPrintable(Pole(v)->objectName()));
     }
 
     // A computed side typed over counts as typed, even as the same text it showed.
