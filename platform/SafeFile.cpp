@@ -34,7 +34,7 @@ void removeLeftovers(const QString &path)
 
 } // namespace
 
-RegularFile readRegularFile(const QString &path, qint64 maxSize)
+RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file)
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -53,15 +53,23 @@ RegularFile readRegularFile(const QString &path, qint64 maxSize)
         ::close(fd);
         return { RegularFile::Failed, true, {}, QStringLiteral("larger than %1 bytes").arg(maxSize) };
     }
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return { RegularFile::Failed, true, {}, file.errorString() };
     }
-    const QByteArray bytes = file.readAll();
+    return { RegularFile::Read, true, {}, {} };
+}
+
+RegularFile readRegularFile(const QString &path, qint64 maxSize)
+{
+    QFile file;
+    RegularFile result = openRegularFile(path, maxSize, file);
+    if (result.state != RegularFile::Read)
+        return result;
+    result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return { RegularFile::Failed, true, {}, file.errorString() };
-    return { RegularFile::Read, true, bytes, {} };
+    return result;
 }
 
 bool isSaveLeftover(const QString &fileName, const QString &target)
@@ -87,13 +95,21 @@ AtomicFile::AtomicFile(const QString &path)
 bool AtomicFile::open()
 {
     if (m_file.fileName().isEmpty())
-        return fail(QStringLiteral("No file name"));
-    return m_file.open(QIODevice::WriteOnly) || fail(m_file.errorString());
+        return fail(QStringLiteral("No file name"), ENOENT);
+    return m_file.open(QIODevice::WriteOnly) || failWithErrno();
 }
 
-bool AtomicFile::fail(const QString &reason)
+bool AtomicFile::failWithErrno()
+{
+    // taken before anything else can change it
+    const int error = errno;
+    return fail(m_file.errorString(), error);
+}
+
+bool AtomicFile::fail(const QString &reason, int systemError)
 {
     m_error = reason;
+    m_systemError = systemError;
     // A cancelled file is never renamed; the temporary file goes when m_file is destroyed or
     // committed.
     if (m_file.isOpen())
@@ -106,14 +122,14 @@ bool AtomicFile::usable()
     // after a failure the file stays cancelled, with the first reason
     if (!m_error.isEmpty())
         return false;
-    return m_file.isOpen() || fail(QStringLiteral("The file is not open"));
+    return m_file.isOpen() || fail(QStringLiteral("The file is not open"), EBADF);
 }
 
 bool AtomicFile::write(const QByteArray &bytes)
 {
     if (!usable())
         return false;
-    return m_file.write(bytes) == bytes.size() || fail(m_file.errorString());
+    return m_file.write(bytes) == bytes.size() || failWithErrno();
 }
 
 bool AtomicFile::commit()
@@ -124,21 +140,26 @@ bool AtomicFile::commit()
     // flushes it too, but renames the temporary file over the old one even when that flush
     // failed, and ignores a failed sync; so both are done, and checked, before it.
     if (m_file.error() != QFileDevice::NoError || !m_file.flush())
-        return fail(m_file.errorString());
+        return failWithErrno();
     // A file system that cannot sync (EINVAL and the like) has nothing more to report.
     const int handle = m_file.handle();
-    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
-        return fail(qt_error_string(errno));
+    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+        const int error = errno;
+        return fail(qt_error_string(error), error);
+    }
     if (!m_file.commit())
-        return fail(m_file.errorString());
+        return failWithErrno();
     return true;
 }
 
-QString writeAtomically(const QString &path, const QByteArray &bytes)
+QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError)
 {
     AtomicFile file(path);
-    if (!file.open() || !file.write(bytes) || !file.commit())
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
+        if (systemError)
+            *systemError = file.systemError();
         return file.errorString();
+    }
     removeLeftovers(path);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -19,6 +20,9 @@ struct RegularFile
 // Reads path only when it is a regular file or a link to one; anything else is not read, so a
 // FIFO in a file's place never blocks the program.
 RegularFile readRegularFile(const QString &path, qint64 maxSize);
+// Opens path for reading as readRegularFile would read it, and leaves the reading to the caller:
+// state Read when `file` is open (bytes stay empty).
+RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file);
 
 // A file that is replaced whole or not at all: its bytes go to a temporary file beside it
 // (QSaveFile), which takes the file's place at commit() only when every step succeeded: each
@@ -41,25 +45,31 @@ public:
     bool write(const QByteArray &bytes);
     // Puts the file in place; false when any step failed, the old file then untouched.
     bool commit();
-    // Why the last step failed.
+    // Why the last step failed, and the system's error number of that step (0 when it gave
+    // none).
     QString errorString() const { return m_error; }
+    int systemError() const { return m_systemError; }
 
 private:
-    bool fail(const QString &reason);
+    bool fail(const QString &reason, int systemError);
+    // The same with the error number the failed call left.
+    bool failWithErrno();
     bool usable();
 
     QSaveFile m_file;
     QString m_error;
+    int m_systemError = 0;
 };
 
 // Writes bytes to path as one AtomicFile, so a failed or killed save leaves the old file whole.
-// Returns an empty text on success, else the reason.
+// Returns an empty text on success, else the reason; systemError, when given, then receives the
+// system's error number of the failed step.
 //
 // After a successful save, the temporary files that earlier killed saves of the same file left
 // behind ("<name>.XXXXXX") are removed. Such a name ends in six random ASCII letters of both
 // cases; a suffix that reads as a word ("zaloha", "Backup", "KOPIE": no capital after the
 // first letter, or no small letter) is never taken for one, so a user's own copy stays.
-QString writeAtomically(const QString &path, const QByteArray &bytes);
+QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError = nullptr);
 
 // Whether fileName is the name of such a leftover temporary file of a save of target.
 bool isSaveLeftover(const QString &fileName, const QString &target);
