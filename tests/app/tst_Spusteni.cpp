@@ -76,7 +76,7 @@ QStringList createdWindows()
     return created;
 }
 
-// Answers every box with OK and keeps what it said.
+// Answers every box with OK and keeps what it said; closes every dialog and counts them.
 class BoxesAnswered : public platform::ModalResponder
 {
 public:
@@ -85,9 +85,14 @@ public:
         texts << request.text;
         return platform::mb::IdOk;
     }
-    int dialog(QDialog &) override { return 0; }
+    int dialog(QDialog &) override
+    {
+        ++dialogs;
+        return 0;
+    }
 
     QStringList texts;
+    int dialogs = 0;
 };
 
 // Counts the paint events each message box receives.
@@ -398,30 +403,43 @@ private Q_SLOTS:
     // when the user opens it later, ends the program with that one request, whichever window of
     // the program it reaches: the read stops, the rows are not handed over, no box is shown and
     // no message waits, and the list's file stays as it was; also when the list is damaged
-    // further on (a field of a million characters at its end).
+    // further on (a field of a million characters at its end). Nothing the first show would do
+    // after the page (the quick selection) holds the end up.
     void closeWhileAListLoads_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("damaged");
         QTest::addColumn<bool>("atStart");
-        QTest::newRow("at start, to the main window") << "FormHlavni" << false << true;
-        QTest::newRow("at start, to the splash") << "FormUvod" << false << true;
-        QTest::newRow("damaged list, at start, to the splash") << "FormUvod" << true << true;
-        QTest::newRow("opening the page, to the main window") << "FormHlavni" << false << false;
-        QTest::newRow("damaged list, opening the page") << "FormHlavni" << true << false;
+        QTest::addColumn<bool>("quickSelection"); // shown at start, after the last page
+        QTest::newRow("at start, to the main window") << "FormHlavni" << false << true << false;
+        QTest::newRow("at start, to the splash") << "FormUvod" << false << true << false;
+        QTest::newRow("at start with the quick selection, to the splash")
+            << "FormUvod" << false << true << true;
+        QTest::newRow("damaged list, at start, to the splash") << "FormUvod" << true << true << false;
+        QTest::newRow("opening the page, to the main window") << "FormHlavni" << false << false << false;
+        QTest::newRow("damaged list, opening the page") << "FormHlavni" << true << false << false;
     }
     void closeWhileAListLoads()
     {
         QFETCH(QString, window);
         QFETCH(bool, damaged);
         QFETCH(bool, atStart);
+        QFETCH(bool, quickSelection);
         const QString list = turningList();
         const auto cleanUp = qScopeGuard([] {
             startfixture::removeSettingsAndList();
             convar::HlaseniSeznamu.clear();
+            convar::VyberPolozek = false;
             platform::setModalResponder(&testsupport::modals());
         });
         openCuttingSpeedsWithList(30000);
+        if (quickSelection) {
+            platform::RegistryStore registry;
+            QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8"), true));
+            registry.writeBool(QStringLiteral("Poprve860"), true);
+            registry.writeBool(QStringLiteral("VyberPolozek"), true);
+            registry.closeKey();
+        }
         if (damaged)
             startfixture::damageTurningListAtItsEnd(1000000);
         if (!atStart)
@@ -460,6 +478,7 @@ private Q_SLOTS:
         QCOMPARE(requests, 1);
         QCOMPARE(result, 0);
         QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.dialogs, 0);
         QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), 0);
         QCOMPARE(convar::HlaseniSeznamu, QString());
         QCOMPARE(testsupport::readFile(list), before);
