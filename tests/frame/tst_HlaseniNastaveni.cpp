@@ -2,9 +2,7 @@
 #include "frame/convar.h"
 #include "frame/convar_duvody.h"
 #include "platform/RegistryStore.h"
-#include "tests/frame/ChybejiciKlice.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -17,6 +15,10 @@
 
 #include <cerrno>
 #include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using platform::RegistryStore;
 
@@ -33,6 +35,59 @@ QString SlozkaDat()
 {
     return convar::SlozkaDatAplikace() + QStringLiteral("/Pelvantor 8");
 }
+
+// While it lives, the folder is read-only as it is for an ordinary user: its write bits are
+// cleared, and for this thread the privilege to write anywhere (a root's CAP_DAC_OVERRIDE) is set
+// aside.
+class SlozkaJenProCteni
+{
+public:
+    explicit SlozkaJenProCteni(const QString &slozka)
+        : m_slozka(slozka)
+        , m_prava(QFile::permissions(slozka))
+    {
+        QVERIFY(QFile::setPermissions(slozka, m_prava & ~(QFile::WriteOwner | QFile::WriteUser)));
+        QCOMPARE(syscall(SYS_capget, &m_hlavicka, m_schopnosti), 0L);
+        __user_cap_data_struct bez[2] = { m_schopnosti[0], m_schopnosti[1] };
+        bez[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        QCOMPARE(syscall(SYS_capset, &m_hlavicka, bez), 0L);
+    }
+    ~SlozkaJenProCteni()
+    {
+        syscall(SYS_capset, &m_hlavicka, m_schopnosti);
+        QFile::setPermissions(m_slozka, m_prava);
+    }
+    SlozkaJenProCteni(const SlozkaJenProCteni &) = delete;
+    SlozkaJenProCteni &operator=(const SlozkaJenProCteni &) = delete;
+
+private:
+    QString m_slozka;
+    QFile::Permissions m_prava;
+    __user_cap_header_struct m_hlavicka { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_schopnosti[2] {};
+};
+
+// Collects the keys of the language file that a lookup of the loaded texts did not find.
+class ChybejiciKlice
+{
+public:
+    ChybejiciKlice()
+    {
+        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
+        JazykXML.setChybejiciKlic([this](const QString &sekce, const QString &klic) {
+            m_klice << sekce + QLatin1Char('/') + klic;
+        });
+    }
+    ~ChybejiciKlice()
+    {
+        JazykXML.setChybejiciKlic({});
+        JazykXML.setDokument(nullptr);
+    }
+    QStringList Klice() const { return m_klice; }
+
+private:
+    QStringList m_klice;
+};
 
 // Why the settings cannot be written.
 enum class Prekazka { PlnyDisk, SlozkaJenProCteni, SouborMistoSlozky };
@@ -89,7 +144,7 @@ private Q_SLOTS:
         {
             ChybejiciKlice klice;
             std::optional<testsupport::FullDisk> disk;
-            std::optional<testsupport::ReadOnlyFolder> slozka;
+            std::optional<SlozkaJenProCteni> slozka;
             if (prekazka == Prekazka::PlnyDisk)
                 disk.emplace(100);
             else if (prekazka == Prekazka::SlozkaJenProCteni)
@@ -126,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(!JazykXML.Nacteny());
         testsupport::modals().expectBox();
         {
-            std::optional<testsupport::ReadOnlyFolder> slozka;
+            std::optional<SlozkaJenProCteni> slozka;
             if (!souborNaMiste)
                 slozka.emplace(convar::SlozkaDatAplikace());
             convar::TNastaveniOkna okno;

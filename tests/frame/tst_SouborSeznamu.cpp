@@ -2,15 +2,13 @@
 #include "frame/SouborSeznamu.h"
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
-#include "tests/frame/ChybejiciKlice.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,25 +20,6 @@
 using platform::ListRow;
 
 namespace {
-
-// The English words of a text, the paths it names left out: words of the system's and the
-// toolkit's messages that no Czech text has.
-QStringList AnglickaSlova(QString Text, const QStringList &Cesty)
-{
-    for (const QString &cesta : Cesty)
-        Text.remove(cesta);
-    static const QStringList anglicka = { "unable", "cannot", "could", "not", "file", "directory", "space",
-        "left", "device", "permission", "denied", "error", "failed", "keep", "copy", "create", "the", "of",
-        "as", "read", "write", "only", "exists", "large", "than", "unreadable", "system", "no", "is" };
-    QStringList nalezena;
-    static const QRegularExpression slovo(QStringLiteral("\\w+"));
-    for (auto shoda = slovo.globalMatch(Text); shoda.hasNext();) {
-        const QString s = shoda.next().captured().toLower();
-        if (anglicka.contains(s))
-            nalezena << s;
-    }
-    return nalezena;
-}
 
 QList<ListRow> Radky(int Pocet)
 {
@@ -60,6 +39,13 @@ class tst_SouborSeznamu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup()
+    {
+        JazykXML.setChybejiciKlic({});
+        JazykXML.setDokument(nullptr);
+        FChybejiciKlice.clear();
+    }
+
     void dlouhySeznamNezastaviOkno()
     {
         // Long enough to be read on its own thread for a while, even on a fast machine.
@@ -165,7 +151,7 @@ private Q_SLOTS:
     // both stay on disk byte for byte, and each save's box names the copy that keeps its version.
     void kazdaPoskozenaVerzeZustane()
     {
-        ChybejiciKlice klice;
+        NacistJazyk();
         QTemporaryDir slozka;
         const QString soubor = slozka.filePath(QStringLiteral("Pelvantor 8/rychlostis.xml"));
         const QList<std::pair<QByteArray, QString>> verze = {
@@ -193,7 +179,7 @@ private Q_SLOTS:
         QString hlaseni;
         QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Loaded);
         QCOMPARE(nactene, Radky(2));
-        QCOMPARE(klice.Klice(), QStringList());
+        QCOMPARE(FChybejiciKlice, QStringList());
     }
 
     // Every way a list may fail to be read or saved: what the boxes say, and the reason the save
@@ -225,7 +211,7 @@ private Q_SLOTS:
         QFETCH(QString, prekazka);
         QFETCH(bool, poskozeny);
         QFETCH(QString, duvod);
-        ChybejiciKlice klice;
+        NacistJazyk();
         QTemporaryDir docasna;
         const QString slozka = docasna.filePath(QStringLiteral("Pelvantor 8"));
         const QString soubor = slozka + QStringLiteral("/rychlostis.xml");
@@ -251,11 +237,11 @@ private Q_SLOTS:
         QString chyba;
         {
             std::optional<testsupport::FullDisk> disk;
-            std::optional<testsupport::ReadOnlyFolder> jenProCteni;
+            std::optional<testsupport::WithoutPermissions> jenProCteni;
             if (prekazka == QLatin1String("full disk"))
                 disk.emplace(8);
             else if (prekazka == QLatin1String("read-only"))
-                jenProCteni.emplace(slozka);
+                jenProCteni.emplace(slozka, testsupport::NoWrite);
             try {
                 SouborSeznamu::Ulozit(soubor, Radky(2));
             } catch (const platform::Exception &e) {
@@ -267,13 +253,29 @@ private Q_SLOTS:
         receno << chyba;
         for (const platform::MessageBoxRequest &box : testsupport::modals().takeBoxes())
             receno << box.text;
-        const QStringList cesty = { soubor + QStringLiteral(".unreadable"), soubor, slozka };
-        for (const QString &text : std::as_const(receno))
-            QVERIFY2(AnglickaSlova(text, cesty).isEmpty(), qPrintable(text));
-        QCOMPARE(klice.Klice(), QStringList());
+        // the paths aside: the user's and the program's names
+        for (QString text : std::as_const(receno)) {
+            for (const QString &cesta : { soubor + QStringLiteral(".unreadable"), soubor, slozka })
+                text.remove(cesta);
+            QVERIFY2(testsupport::englishWords(text).isEmpty(), qPrintable(text));
+        }
+        QCOMPARE(FChybejiciKlice, QStringList());
         if (!duvod.isEmpty() && QFileInfo(soubor).isFile())
             QCOMPARE(testsupport::readFile(soubor), predtim);
     }
+
+private:
+    // The language file read as at the program's start (until the test's end); the keys a lookup
+    // of its texts did not find go to FChybejiciKlice.
+    void NacistJazyk()
+    {
+        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
+        JazykXML.setChybejiciKlic([this](const QString &sekce, const QString &klic) {
+            FChybejiciKlice << sekce + QLatin1Char('/') + klic;
+        });
+    }
+
+    QStringList FChybejiciKlice;
 };
 
 PELVANT_TEST(tst_SouborSeznamu)

@@ -1,8 +1,8 @@
 #include "platform/ListFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/RandomText.h"
-#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -383,11 +383,11 @@ private Q_SLOTS:
         ListFile::SaveResult result;
         {
             std::optional<testsupport::FullDisk> full;
-            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            std::optional<testsupport::WithoutPermissions> readOnly;
             if (obstacle == QLatin1String("full disk"))
                 full.emplace(16);
             else if (obstacle == QLatin1String("read-only"))
-                readOnly.emplace(folder);
+                readOnly.emplace(folder, testsupport::NoWrite);
             result = ListFile::save(path, someRows);
         }
         QCOMPARE(result.failure, failure);

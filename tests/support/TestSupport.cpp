@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -130,6 +131,24 @@ QString onlyBoxText(const std::function<void()> &action)
     action();
     const QList<platform::MessageBoxRequest> boxes = modals().takeBoxes();
     return boxes.size() == 1 ? boxes[0].text : QString();
+}
+
+QStringList englishWords(const QString &text)
+{
+    static const QStringList words = { "Unable", "cannot", "could", "failed", "error", "file", "files",
+        "directory", "folder", "Elements", "nested", "deeper", "text", "longer", "larger", "large", "bytes",
+        "characters", "levels", "No such", "Permission", "denied", "space", "left", "device", "read", "write",
+        "open", "not", "found", "missing", "invalid", "unknown", "memory", "library", "refers", "exists",
+        "too", "the", "is", "of", "than", "no", "value", "type", "archive", "worksheet", "picture",
+        "document", "content", "end", "entries", "operation", "allowed", "only", "system", "name" };
+    QStringList found;
+    for (const QString &word : words) {
+        const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        if (whole.match(text).hasMatch())
+            found << word;
+    }
+    return found;
 }
 
 QString sourceDataDir()

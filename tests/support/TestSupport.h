@@ -57,6 +57,10 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // Runs `action`, which is to show exactly one box: the box's text, or "" when it showed none or
 // more.
 QString onlyBoxText(const std::function<void()> &action);
+// The English words of the system's, Qt's and the platform's messages about files ("Unable",
+// "file", "directory", "No such", "Permission", "denied", "space", ...) that `text` holds as
+// whole words, in any case; none in a text that is Czech.
+QStringList englishWords(const QString &text);
 QString sourceDataDir();
 QString testDataDir(); // tests/data of the source tree
 
