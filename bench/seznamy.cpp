@@ -8,8 +8,8 @@
 //   bench_seznamy [largest [repeats]]   (default 100000 and 5; sizes are the powers of ten from
 //                                        1 000 up to the largest; delete and add are repeated and
 //                                        their median printed)
-#include "bench/ProgramOffscreen.h"
 #include "bench/Median.h"
+#include "bench/ProgramOffscreen.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/SeznamRychlosti.h"
@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -81,8 +82,9 @@ void ZapsatSeznam(const TStranka &Stranka, int Pocet)
     for (int i = 0; i < Pocet; ++i)
         radky.append(Stranka.Radek(i));
     const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Stranka.Soubor, radky);
-    if (!vysledek.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(vysledek.error));
+    if (!vysledek.saved()) {
+        std::fprintf(stderr, "%s cannot be written: %s\n", qPrintable(vysledek.failedPath),
+            std::strerror(vysledek.systemError));
         std::exit(1);
     }
 }

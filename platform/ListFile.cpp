@@ -4,14 +4,17 @@
 #include "platform/ShallowXmlReader.h"
 #include "platform/XmlDocument.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -30,6 +33,9 @@ QString ListRow::text(QStringView name) const
 namespace ListFile {
 
 namespace {
+
+// How many bytes of a file are read, decoded, compared at a time.
+constexpr qint64 Piece = 65536;
 
 // The row number of an element name "P<digits>" as its digits without leading zeros ("0" for
 // zero), so numbers of any length compare by length first; empty for any other name.
@@ -114,16 +120,137 @@ void appendEscaped(QString &out, const QString &text)
     out += QStringView(text).mid(done);
 }
 
-} // namespace
+// Makes the folder and its missing parents: 0, or the system's error number (ENOTDIR where a
+// file stands in the way).
+int makeFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return 0;
+    if (info.exists() || info.isSymLink())
+        return ENOTDIR;
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath()) {
+        if (const int error = makeFolder(parent))
+            return error;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return 0;
+    const int error = errno;
+    // made meanwhile by someone else
+    return error == EEXIST && QFileInfo(folder).isDir() ? 0 : error;
+}
 
-Status parse(const QByteArray &bytes, QList<ListRow> &rows)
+// Whether two regular files hold the same bytes.
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
+        || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray piece = first.read(Piece);
+        if (piece.isEmpty() || second.read(Piece) != piece)
+            return false;
+    }
+    return true;
+}
+
+// Copies a file byte for byte to `to` (atomically, as every file is written): 0, or the system's
+// error number.
+int copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return errno != 0 ? errno : EIO;
+    AtomicFile copy(to);
+    if (!copy.open())
+        return copy.systemError();
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() && source.error() != QFileDevice::NoError)
+            return errno != 0 ? errno : EIO;
+        if (!copy.write(piece))
+            return copy.systemError();
+    }
+    return copy.commit() ? 0 : copy.systemError();
+}
+
+struct KeptCopy
+{
+    QString path; // the copy that holds the file, or where it could not be made
+    int systemError = 0; // why it could not be made
+};
+
+// Keeps the file at the first free copy's name, unless a copy before that holds its bytes
+// already.
+KeptCopy keepCopy(const QString &path)
+{
+    for (int number = 1;; ++number) {
+        const QString copy = unreadableCopy(path, number);
+        const QFileInfo taken(copy);
+        if (!taken.exists() && !taken.isSymLink())
+            return { copy, copyFile(path, copy) };
+        if (taken.isFile() && sameBytes(path, copy))
+            return { copy };
+    }
+}
+
+// A document's text a piece at a time, decoded from the bytes `next` gives (empty at their end;
+// false when they cannot be read), for the reader. Reading ends when the bytes or the text
+// fail, or when `cancel` is set.
+class DocumentText
+{
+public:
+    using Bytes = std::function<bool(QByteArray &)>;
+
+    DocumentText(Bytes next, const std::atomic<bool> *cancel)
+        : m_next(std::move(next))
+        , m_cancel(cancel)
+    { }
+
+    bool next(QString &piece)
+    {
+        while (!m_ended) {
+            if (m_cancel && m_cancel->load(std::memory_order_relaxed)) {
+                m_cancelled = m_ended = true;
+                break;
+            }
+            QByteArray bytes;
+            bool decoded = false;
+            if (!m_next(bytes)) {
+                m_ended = true;
+            } else if (bytes.isEmpty()) {
+                m_ended = true;
+                decoded = m_decoder.finish(piece);
+            } else {
+                decoded = m_decoder.decode(bytes, piece);
+            }
+            m_failed = !decoded && !m_cancelled;
+            if (!decoded)
+                m_ended = true;
+            else if (!piece.isEmpty())
+                return true;
+        }
+        return false;
+    }
+    bool failed() const { return m_failed; }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    Bytes m_next;
+    const std::atomic<bool> *m_cancel;
+    XmlDecoder m_decoder;
+    bool m_ended = false;
+    bool m_failed = false;
+    bool m_cancelled = false;
+};
+
+Status readRows(DocumentText &document, QList<ListRow> &rows)
 {
     using Token = QXmlStreamReader::TokenType;
     rows.clear();
-    QString text, encoding;
-    if (!XmlDocument::decode(bytes, text, encoding))
-        return Status::Unreadable;
-    ShallowXmlReader reader(text);
+    ShallowXmlReader reader([&document](QString &piece) { return document.next(piece); });
     // Names are taken as written: a prefix without its declaration is no error here.
     reader.xml().setNamespaceProcessing(false);
     QList<ListRow> found;
@@ -134,7 +261,7 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
     for (Token token = reader.readNext(); token != Token::EndDocument; token = reader.readNext()) {
         switch (token) {
         case Token::StartDocument:
-            // decode() takes the declaration away: one the reader still meets was not at the
+            // The decoder takes the declaration away: one the reader still meets was not at the
             // start (a second byte order mark before it) and may name another encoding.
             if (!reader.xml().documentVersion().isEmpty())
                 return Status::Unreadable;
@@ -159,10 +286,15 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
                 numbers.append(std::exchange(number, {}));
             }
             break;
-        default: // not well-formed, or damaged (ShallowXmlReader)
-            return Status::Unreadable;
+        default: // not well-formed, damaged (ShallowXmlReader), or the text failed
+            return document.cancelled() ? Status::Cancelled : Status::Unreadable;
         }
     }
+    // The text may fail after the root (bytes that are no text, in what follows it).
+    if (document.cancelled())
+        return Status::Cancelled;
+    if (document.failed())
+        return Status::Unreadable;
 
     std::vector<qsizetype> order(found.size());
     std::iota(order.begin(), order.end(), 0);
@@ -174,17 +306,42 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
     return Status::Loaded;
 }
 
-Status read(const QString &path, QList<ListRow> &rows)
+} // namespace
+
+Status parse(const QByteArray &bytes, QList<ListRow> &rows)
+{
+    qsizetype given = 0;
+    DocumentText document(
+        [&](QByteArray &piece) {
+            // Each piece shares the bytes.
+            piece = QByteArray::fromRawData(
+                bytes.constData() + given, std::min<qsizetype>(Piece, bytes.size() - given));
+            given += piece.size();
+            return true;
+        },
+        nullptr);
+    return readRows(document, rows);
+}
+
+Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel)
 {
     rows.clear();
-    // Lists stay far below this; anything larger is no list of ours.
-    constexpr qint64 largest = qint64(1) << 30;
-    const RegularFile file = readRegularFile(path, largest);
-    if (file.state == RegularFile::Missing)
+    QFile file;
+    const RegularFile opened = openRegularFile(path, LargestFile, file);
+    if (opened.state == RegularFile::Missing)
         return Status::Missing;
-    if (file.state == RegularFile::Failed)
+    if (opened.state == RegularFile::Failed)
         return Status::Unreadable;
-    return parse(file.bytes, rows);
+    qint64 given = 0;
+    DocumentText document(
+        [&](QByteArray &piece) {
+            piece = file.read(Piece);
+            given += piece.size();
+            // A file that grew past the limit while it was read is refused as well.
+            return file.error() == QFileDevice::NoError && given <= LargestFile;
+        },
+        cancel);
+    return readRows(document, rows);
 }
 
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
@@ -208,28 +365,37 @@ QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
     return XmlDocument::encode(out, known);
 }
 
+QString unreadableCopy(const QString &path, int number)
+{
+    const QString first = path + QStringLiteral(".unreadable");
+    return number <= 1 ? first : first + QLatin1Char('.') + QString::number(number);
+}
+
 SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &encoding)
 {
     SaveResult result;
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        result.error = QStringLiteral("Unable to create directory %1").arg(info.absolutePath());
+    const auto fail = [&result](SaveResult::Failure failure, int systemError, const QString &failedPath) {
+        result.failure = failure;
+        result.systemError = systemError;
+        result.failedPath = failedPath;
         return result;
-    }
+    };
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (const int error = makeFolder(folder))
+        return fail(SaveResult::Failure::Folder, error, folder);
+    if (info.exists() && !info.isFile())
+        return fail(SaveResult::Failure::NotAFile, 0, path);
     QList<ListRow> old;
     if (info.isFile() && read(path, old) == Status::Unreadable) {
-        // A copy made by an earlier failure is kept as it is.
-        const QFileInfo copy(path + QStringLiteral(".unreadable"));
-        if (!copy.isFile()) {
-            if (copy.exists() || copy.isSymLink() || !QFile::copy(path, copy.filePath())) {
-                result.error = QStringLiteral("Unable to keep a copy of the unreadable file as %1")
-                                   .arg(copy.filePath());
-                return result;
-            }
-            result.keptCopy = copy.filePath();
-        }
+        const KeptCopy kept = keepCopy(path);
+        if (kept.systemError != 0)
+            return fail(SaveResult::Failure::Copy, kept.systemError, kept.path);
+        result.keptCopy = kept.path;
     }
-    result.error = writeAtomically(path, toBytes(rows, encoding));
+    int error = 0;
+    if (!writeAtomically(path, toBytes(rows, encoding), &error).isEmpty())
+        return fail(SaveResult::Failure::Write, error, path);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
 #include <initializer_list>
 #include <utility>
 
@@ -42,14 +43,21 @@ private:
 // nests deeper than root, row and field. Writing numbers the rows from P0 without gaps.
 namespace ListFile {
 
-enum class Status { Loaded, Missing, Unreadable };
+enum class Status { Loaded, Missing, Unreadable, Cancelled };
 
-// Reads the rows of a file. Missing: no file of that name. Unreadable: not a regular file (a
-// FIFO, a folder), not readable, not well-formed, in an encoding that is not known exactly
-// (XmlDocument::knownEncoding), or damaged: nested deeper than the three levels, or with a text
-// longer than any value (ShallowXmlReader); rows then stay empty. A damaged file is refused
-// where the damage starts, however deep or long it goes on.
-Status read(const QString &path, QList<ListRow> &rows);
+// No list the program writes comes near this size (a list of 100 000 rows, far more than anyone
+// types in, takes some 14 MB, and 28 MB in UTF-16); a larger file is no list of ours.
+constexpr qint64 LargestFile = qint64(64) << 20;
+
+// Reads the rows of a file, a piece at a time: the file is never held whole, and reading stops
+// where it fails. Missing: no file of that name. Unreadable: not a regular file (a FIFO, a
+// folder), larger than LargestFile (refused before it is read), not readable, not well-formed, in
+// an encoding that is not known exactly (XmlDocument::knownEncoding), or damaged: nested deeper
+// than the three levels, or with a text longer than any value (ShallowXmlReader). A damaged file
+// is refused where the damage starts, however deep or long it goes on. Cancelled: `cancel` was
+// set while the file was read (it is looked at before each piece). Rows stay empty unless the
+// file was Loaded.
+Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel = nullptr);
 // The same from a file's bytes: Loaded or Unreadable.
 Status parse(const QByteArray &bytes, QList<ListRow> &rows);
 
@@ -61,14 +69,32 @@ QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding = QString
 
 struct SaveResult
 {
-    QString error; // empty when the file was written
-    QString keptCopy; // the copy kept of an unreadable file, when one was made now
+    enum class Failure {
+        None, // the file was written
+        Folder, // the folder failedPath could not be made
+        NotAFile, // a folder or a special file stands at failedPath, the list's place
+        Copy, // the unreadable file could not be copied to failedPath
+        Write, // the file failedPath could not be written
+    };
+    Failure failure = Failure::None;
+    int systemError = 0; // the system's error number of the failed step, 0 when it gave none
+    QString failedPath;
+    // The copy that keeps the unreadable file the save replaced (made now or found identical);
+    // empty when there was none to keep.
+    QString keptCopy;
+
+    bool saved() const { return failure == Failure::None; }
 };
+
+// Where an unreadable file is kept: path + ".unreadable" for the first, then
+// ".unreadable.2", ".unreadable.3" and so on.
+QString unreadableCopy(const QString &path, int number);
 
 // Writes the rows to path atomically (writeAtomically), creating missing folders. An existing
 // regular file at path that cannot be read as a list (the user's data, perhaps repairable) is
-// first copied byte for byte to path + ".unreadable" unless that copy exists already; when the
-// copy cannot be made, nothing is written. The file is written in `encoding` as toBytes does.
+// first copied byte for byte to the first free unreadableCopy() name, unless a copy already
+// there holds the same bytes; so every damaged version a save replaced is kept. When the copy
+// cannot be made, nothing is written. The file is written in `encoding` as toBytes does.
 SaveResult save(const QString &path, const QList<ListRow> &rows,
     const QString &encoding = QStringLiteral("windows-1250"));
 

@@ -36,7 +36,7 @@ void removeLeftovers(const QString &path)
 
 } // namespace
 
-RegularFile readRegularFile(const QString &path, qint64 maxSize)
+RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file)
 {
     const auto failed = [](bool regular, const QString &error, int systemError) {
         return RegularFile { RegularFile::Failed, regular, {}, error, systemError };
@@ -58,18 +58,27 @@ RegularFile readRegularFile(const QString &path, qint64 maxSize)
         ::close(fd);
         return failed(true, QStringLiteral("larger than %1 bytes").arg(maxSize), EFBIG);
     }
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int error = errno;
         ::close(fd);
         return failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
     }
-    const QByteArray bytes = file.readAll();
+    return { RegularFile::Read, true, {}, {} };
+}
+
+RegularFile readRegularFile(const QString &path, qint64 maxSize)
+{
+    QFile file;
+    RegularFile result = openRegularFile(path, maxSize, file);
+    if (result.state != RegularFile::Read)
+        return result;
+    result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         const int error = errno;
-        return failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
+        return { RegularFile::Failed, true, {}, file.errorString(),
+            systemErrorOf(file.errorString(), error) };
     }
-    return { RegularFile::Read, true, bytes, {} };
+    return result;
 }
 
 bool isSaveLeftover(const QString &fileName, const QString &target)

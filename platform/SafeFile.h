@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -22,6 +23,9 @@ struct RegularFile
 // Reads path only when it is a regular file or a link to one; anything else is not read, so a
 // FIFO in a file's place never blocks the program.
 RegularFile readRegularFile(const QString &path, qint64 maxSize);
+// Opens path for reading as readRegularFile would read it, and leaves the reading to the caller:
+// state Read when `file` is open (bytes stay empty).
+RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file);
 
 // A file that is replaced whole or not at all: its bytes go to a temporary file beside it
 // (QSaveFile), which takes the file's place at commit() only when every step succeeded: each
@@ -44,7 +48,8 @@ public:
     bool write(const QByteArray &bytes);
     // Puts the file in place; false when any step failed, the old file then untouched.
     bool commit();
-    // Why the last step failed.
+    // Why the last step failed, and the system's error number of that step (0 when it gave
+    // none).
     QString errorString() const { return m_error; }
     // The same as the system's error number, for the program to word: ENOSPC (or EFBIG, EDQUOT)
     // a full disk, EACCES no permission, ENOTDIR a file where a folder should be, EISDIR a

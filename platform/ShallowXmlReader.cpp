@@ -1,6 +1,7 @@
 #include "platform/ShallowXmlReader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -15,31 +16,46 @@ constexpr qsizetype LongestHeld = 16 * ShallowXmlReader::LongestText;
 } // namespace
 
 ShallowXmlReader::ShallowXmlReader(const QString &document)
-    : m_text(document)
+    // The pieces share the document's text, never detached.
+    : m_source([document, fed = qsizetype(0)](QString &piece) mutable {
+        if (fed >= document.size())
+            return false;
+        qsizetype n = std::min(Piece, document.size() - fed);
+        // The parser encodes each piece on its own: a surrogate pair must not be cut.
+        if (fed + n < document.size() && document.at(fed + n - 1).isHighSurrogate())
+            ++n;
+        piece = document.mid(fed, n);
+        fed += n;
+        return true;
+    })
+{ }
+
+ShallowXmlReader::ShallowXmlReader(Source source)
+    : m_source(std::move(source))
 { }
 
 bool ShallowXmlReader::feed()
 {
-    if (m_fed >= m_text.size())
+    QString piece;
+    if (!m_source(piece))
         return false;
-    qsizetype n = std::min(Piece, m_text.size() - m_fed);
-    // The parser encodes each piece on its own: a surrogate pair must not be cut.
-    if (m_fed + n < m_text.size() && m_text.at(m_fed + n - 1).isHighSurrogate())
-        ++n;
-    m_xml.addData(m_text.mid(m_fed, n));
-    m_fed += n;
-    m_held += n;
+    m_held += piece.size();
+    m_xml.addData(piece);
     return true;
 }
 
 // The parser ends the document with its root when the text given so far ends there, so the rest
-// is read here: it may hold what may follow a root (white space, comments, instructions) alone.
-bool ShallowXmlReader::restMayFollowTheRoot() const
+// is read here: it may hold what may follow a root (white space, comments, instructions) alone,
+// and no more of it than the longest piece the parser may hold back.
+bool ShallowXmlReader::restMayFollowTheRoot()
 {
-    if (m_fed >= m_text.size())
-        return true;
     QString afterARoot = QStringLiteral("<r/>");
-    afterARoot += QStringView(m_text).sliced(m_fed);
+    QString piece;
+    while (m_source(piece)) {
+        afterARoot += piece;
+        if (afterARoot.size() > LongestHeld)
+            return false;
+    }
     QXmlStreamReader rest(afterARoot);
     while (!rest.atEnd())
         rest.readNext();

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -90,25 +91,6 @@ bool nestsDeeper(const QString &text, int deepest)
 // The declaration's name of the UTF-16 document: little-endian, with a byte order mark.
 const QLatin1String unicodeName("unicode");
 constexpr QByteArrayView utf16Mark("\xFF\xFE", 2);
-
-// The text of a UTF-16 document without its byte order mark and its declaration, which must
-// name "unicode" when there is one; false for anything else.
-bool decodeUnicode(QByteArrayView bytes, QString &text)
-{
-    QStringDecoder decoder(QStringConverter::Utf16LE);
-    text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    // The declaration is ASCII: its characters and bytes count alike in its Latin-1 copy.
-    const qsizetype end = text.indexOf(QLatin1String("?>"));
-    QString declared;
-    const QByteArray head = end < 0 ? QByteArray() : text.first(end + 2).toLatin1();
-    const qsizetype length = readDeclaration(head, declared);
-    if (length > 0 && XmlDocument::knownEncoding(declared) != unicodeName)
-        return false;
-    text.remove(0, length);
-    return true;
-}
 
 } // namespace
 
@@ -198,26 +180,99 @@ QString XmlDocument::knownEncoding(const QString &name)
 
 bool XmlDocument::decode(const QByteArray &bytes, QString &text, QString &encoding)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith(utf16Mark)) {
-        encoding = unicodeName;
-        return decodeUnicode(view.sliced(utf16Mark.size()), text) && firstNonXml(text, 0) == text.size();
+    XmlDecoder decoder;
+    QString rest;
+    const bool decoded = decoder.decode(bytes, text) && decoder.finish(rest);
+    encoding = decoder.encoding();
+    text += rest;
+    return decoded;
+}
+
+bool XmlDecoder::decode(QByteArrayView bytes, QString &text)
+{
+    text.clear();
+    switch (m_state) {
+    case State::Failed:
+        return false;
+    case State::Body:
+        return take(m_decoder.decode(bytes), text);
+    case State::Head:
+        break;
     }
-    const bool utf8Mark = view.startsWith("\xEF\xBB\xBF");
+    // A whole document is not copied.
+    if (m_head.isEmpty() && bytes.size() >= HeadSize)
+        return begin(bytes, text);
+    m_head += bytes;
+    if (m_head.size() < HeadSize)
+        return true;
+    return begin(std::exchange(m_head, {}), text);
+}
+
+bool XmlDecoder::finish(QString &text)
+{
+    text.clear();
+    if (m_state == State::Head && !begin(std::exchange(m_head, {}), text))
+        return false;
+    if (m_state == State::Failed)
+        return false;
+    // A pair's first half with no second one.
+    if (!m_held.isEmpty()) {
+        m_state = State::Failed;
+        return false;
+    }
+    return true;
+}
+
+bool XmlDecoder::begin(QByteArrayView head, QString &text)
+{
+    m_state = State::Failed;
+    if (head.startsWith(utf16Mark)) {
+        // The declaration of a UTF-16 document, which must name "unicode" when it has one.
+        m_encoding = unicodeName;
+        m_decoder = QStringDecoder(QStringConverter::Utf16LE);
+        QString decoded = m_decoder.decode(head.sliced(utf16Mark.size()));
+        // The declaration is ASCII: its characters and bytes count alike in its Latin-1 copy.
+        const qsizetype end = decoded.indexOf(QLatin1String("?>"));
+        QString declared;
+        const QByteArray declaration = end < 0 ? QByteArray() : decoded.first(end + 2).toLatin1();
+        const qsizetype length = readDeclaration(declaration, declared);
+        if (length > 0 && XmlDocument::knownEncoding(declared) != unicodeName)
+            return false;
+        decoded.remove(0, length);
+        m_state = State::Body;
+        return take(std::move(decoded), text);
+    }
+    const bool utf8Mark = head.startsWith("\xEF\xBB\xBF");
     if (utf8Mark)
-        view = view.sliced(3);
+        head = head.sliced(3);
     QString declared;
     // The declaration names a byte encoding the decoded text no longer has: it is left out.
-    view = view.sliced(readDeclaration(view, declared));
-    encoding = knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
+    head = head.sliced(readDeclaration(head, declared));
+    m_encoding = XmlDocument::knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
     // A UTF-16 document starts with its byte order mark.
-    if (encoding.isEmpty() || encoding == unicodeName || (utf8Mark && encoding != QLatin1String("UTF-8")))
+    if (m_encoding.isEmpty() || m_encoding == unicodeName
+        || (utf8Mark && m_encoding != QLatin1String("UTF-8")))
         return false;
     // A second byte order mark stays in the text, where the parser refuses it.
-    QStringDecoder decoder(encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
-    text = decoder.decode(view);
+    m_decoder = QStringDecoder(m_encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
+    m_state = State::Body;
+    return take(m_decoder.decode(head), text);
+}
+
+bool XmlDecoder::take(QString decoded, QString &text)
+{
+    text = std::exchange(m_held, {}) + decoded;
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        m_held = text.back();
+        text.chop(1);
+    }
     // The parser lets some of what XML cannot hold pass (a NUL in a name): such a file is refused.
-    return !decoder.hasError() && firstNonXml(text, 0) == text.size();
+    if (m_decoder.hasError() || firstNonXml(text, 0) != text.size()) {
+        m_state = State::Failed;
+        text.clear();
+        return false;
+    }
+    return true;
 }
 
 QByteArray XmlDocument::encode(const QString &text, const QString &encoding)

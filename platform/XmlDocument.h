@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDomDocument>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 
@@ -68,7 +70,7 @@ public:
     // The document text of a file's bytes, decoded as its declaration says (UTF-8 when it has
     // none; UTF-16LE after its byte order mark, declared "unicode" or not at all), without the
     // declaration; false for an encoding that is not known exactly or bytes that are not valid
-    // in it.
+    // in it. (XmlDecoder decodes a file a piece at a time.)
     static bool decode(const QByteArray &bytes, QString &text, QString &encoding);
     // Encodes text in a known encoding, writing characters it lacks as "&#N;"; "unicode" gives
     // the byte order mark and UTF-16LE.
@@ -79,6 +81,35 @@ public:
 private:
     QDomDocument m_dom;
     QString m_encoding = QStringLiteral("UTF-8");
+};
+
+// Decodes a document's bytes a piece at a time as XmlDocument::decode() decodes them whole. The
+// encoding is read from the first HeadSize bytes (a declaration that does not end there is no
+// declaration), which are held back until they have come; after them each piece is decoded as it
+// comes, a character cut between two pieces held back until its rest has come. No piece of text
+// ends with the first half of a surrogate pair.
+class XmlDecoder
+{
+public:
+    static constexpr qsizetype HeadSize = 65536;
+
+    // The text of the next bytes (empty while they are held back); false when they are not valid
+    // in the document's encoding or it names one that is not known exactly, and from then on.
+    bool decode(QByteArrayView bytes, QString &text);
+    // The end of the bytes: the text held back; false as decode() gives it.
+    bool finish(QString &text);
+    // The encoding as XmlDocument::decode() names it, once the head was read.
+    const QString &encoding() const { return m_encoding; }
+
+private:
+    bool begin(QByteArrayView head, QString &text);
+    bool take(QString decoded, QString &text);
+
+    enum class State { Head, Body, Failed } m_state = State::Head;
+    QByteArray m_head;
+    QStringDecoder m_decoder;
+    QString m_encoding;
+    QString m_held; // the first half of a surrogate pair at the end of the last text
 };
 
 } // namespace platform

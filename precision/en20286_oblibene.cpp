@@ -34,6 +34,7 @@ void TZakladniUchylky::NactiSeznam(QList<TOblibenaTolerance> &Seznam)
     QString hlaseni;
     switch (SouborSeznamu::Nacist(cesta, radky, hlaseni)) {
     case platform::ListFile::Status::Missing:
+    case platform::ListFile::Status::Cancelled:
         return;
     case platform::ListFile::Status::Unreadable:
         Hlaseni.Dialog(

@@ -180,6 +180,10 @@ void TFormHlavni::FormShow()
             } },
     };
     for (const auto &[kod, krok] : kroky) {
+        // A close asked for while a step read a list ends the program; no step after it
+        // (the quick selection) holds that up.
+        if (SouborSeznamu::ZavreniPozadano())
+            break;
         try {
             krok();
         } catch (const platform::Exception &e) {
@@ -260,7 +264,8 @@ bool TFormHlavni::MuzeZavrit() const
 
 void TFormHlavni::closeEvent(QCloseEvent *event)
 {
-    // A request that comes too early is kept, not lost: the window closes once it can.
+    // A request that comes too early is kept, not lost: the window closes once it can. One that
+    // comes while a list is read stops the read, so that is soon.
     if (!MuzeZavrit()) {
         if (SouborSeznamu::NacitaSe())
             SouborSeznamu::PozadatZavreni(true);

@@ -7,6 +7,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -31,44 +33,71 @@ private Q_SLOTS:
         testsupport::modals().verifyAllUsed();
     }
 
-    // While the first show reads a 100,000-row list only the splash is on screen. It has the
-    // focus, and one Alt+F4 ends the program once the list is there; the list's file stays as it
-    // was.
-    void altF4WhileAListLoadsEndsTheProgram()
+    // One Alt+F4 while a long list is read ends the program within a second: the read stops,
+    // no box is shown, and the list's file stays as it was. At start only the splash is on
+    // screen and has the focus; a page opened later is read with the main window in front.
+    // The lists: 100 000 rows, and the same with a field of 34 MB at its end (50 MB in all).
+    void altF4WhileAListIsReadEndsTheProgram_data()
     {
-        constexpr int rows = 100000;
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("100 000 rows, at start") << false << true;
+        QTest::newRow("damaged 50 MB list, at start") << true << true;
+        QTest::newRow("100 000 rows, opening the page") << false << false;
+    }
+    void altF4WhileAListIsReadEndsTheProgram()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(bool, atStart);
+        const QString list = startfixture::turningList();
         const auto cleanUp = qScopeGuard(startfixture::removeSettingsAndList);
-        startfixture::openCuttingSpeedsWithList(rows);
-        const QByteArray before = testsupport::readFile(startfixture::turningList());
+        startfixture::openCuttingSpeedsWithList(100000);
+        if (damaged)
+            startfixture::damageTurningListAtItsEnd(34 << 20);
+        if (!atStart)
+            startfixture::openAtStart(QStringLiteral("A08"));
+        const QByteArray before = testsupport::readFile(list);
 
+        bool opened = atStart;
         bool pressed = false;
-        bool loadedUnfocused = false;
+        bool unfocused = false;
+        QElapsedTimer sinceTheKey;
         QTimer user;
         user.setInterval(10);
         connect(&user, &QTimer::timeout, this, [&] {
-            if (pressed || loadedUnfocused)
-                return;
-            if (SouborSeznamu::NacitaSe()) {
-                // a person presses the keys at the window on screen
-                if (xkeyboard::hasFocus(QApplication::topLevelWidgets())) {
-                    pressed = true;
-                    xkeyboard::pressAltF4();
+            if (!opened) {
+                if (FormHlavni && FormHlavni->isActiveWindow()) {
+                    opened = true;
+                    // from a click's own event, so that this timer runs on while the page is opened
+                    QTimer::singleShot(0, FormHlavni,
+                        [] { FormHlavni->SpustitAkci(QStringLiteral("aRezneRychlosti"), nullptr); });
                 }
-            } else if (SeznamRychlosti(odSoustruzeni).Radky().size() == rows && FormHlavni) {
-                // the list was read while no window of the program had the focus
-                loadedUnfocused = true;
-                FormHlavni->close();
+                return;
+            }
+            if (pressed || unfocused || !SouborSeznamu::NacitaSe())
+                return;
+            // a person presses the keys at the window on screen
+            if (xkeyboard::hasFocus(QApplication::topLevelWidgets())) {
+                pressed = true;
+                sinceTheKey.start();
+                xkeyboard::pressAltF4();
+            } else if (!atStart) {
+                unfocused = true;
             }
         });
         user.start();
         const int result = startfixture::runToTheEnd();
+        const qint64 ended = sinceTheKey.isValid() ? sinceTheKey.elapsed() : -1;
         user.stop();
-        QVERIFY2(!loadedUnfocused, "no window of the program had the focus while the list was read");
-        QVERIFY(pressed);
+        QVERIFY2(!unfocused, "the main window did not have the focus while the list was read");
+        QVERIFY2(pressed, "no window of the program had the focus while the list was read");
         QCOMPARE(result, 0);
         QVERIFY(!FormHlavni);
-        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), rows);
-        QCOMPARE(testsupport::readFile(startfixture::turningList()), before);
+        QVERIFY2(
+            ended < 1000, qPrintable(QStringLiteral("the program ended %1 ms after the key").arg(ended)));
+        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), 0);
+        QCOMPARE(testsupport::readFile(list), before);
+        QVERIFY(!QFile::exists(list + QStringLiteral(".unreadable")));
     }
 };
 

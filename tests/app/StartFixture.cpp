@@ -4,6 +4,7 @@
 #include "frame/convar.h"
 #include "platform/ListFile.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,19 +19,33 @@ QString turningList()
         + QStringLiteral("/rychlostis.xml");
 }
 
-void openCuttingSpeedsWithList(int rows)
+void openAtStart(const QString &code)
 {
     platform::RegistryStore registry;
     QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8\\Pozice"), true));
-    registry.writeString(QStringLiteral("PosledniPrikaz"), QStringLiteral("A01"));
+    registry.writeString(QStringLiteral("PosledniPrikaz"), code);
     registry.closeKey();
+}
+
+void damageTurningListAtItsEnd(qsizetype length)
+{
+    QByteArray content = testsupport::readFile(turningList());
+    const qsizetype end = content.lastIndexOf("</");
+    QVERIFY(end > 0);
+    content.insert(end, "<P9999999><Popis>" + QByteArray(length, 'x') + "</Popis></P9999999>");
+    testsupport::writeFile(turningList(), content);
+}
+
+void openCuttingSpeedsWithList(int rows)
+{
+    openAtStart(QStringLiteral("A01"));
     QList<platform::ListRow> content;
     content.reserve(rows);
     for (int i = 0; i < rows; ++i)
         content.append({ { QStringLiteral("Popis"), QStringLiteral("Ocel %1").arg(i) },
             { QStringLiteral("RychlostC"), QStringLiteral("120") },
             { QStringLiteral("RychlostD"), QStringLiteral("5") } });
-    QVERIFY(platform::ListFile::save(turningList(), content).error.isEmpty());
+    QVERIFY(platform::ListFile::save(turningList(), content).saved());
 }
 
 void removeSettingsAndList()

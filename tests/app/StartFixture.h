@@ -12,6 +12,11 @@ QString turningList();
 // Settings that open the cutting speeds at start, whose first show reads the turning list:
 // `rows` rows in the user's file.
 void openCuttingSpeedsWithList(int rows);
+// Settings that open the page of that command code at start.
+void openAtStart(const QString &code);
+// Damages the turning list at its end: a row whose description is `length` characters long,
+// far longer than any value, after all the list's rows.
+void damageTurningListAtItsEnd(qsizetype length);
 
 // Removes the settings file and the turning list the test made.
 void removeSettingsAndList();

@@ -76,7 +76,7 @@ QStringList createdWindows()
     return created;
 }
 
-// Answers every box with OK and keeps what it said.
+// Answers every box with OK and keeps what it said; closes every dialog and counts them.
 class BoxesAnswered : public platform::ModalResponder
 {
 public:
@@ -85,9 +85,14 @@ public:
         texts << request.text;
         return platform::mb::IdOk;
     }
-    int dialog(QDialog &) override { return 0; }
+    int dialog(QDialog &) override
+    {
+        ++dialogs;
+        return 0;
+    }
 
     QStringList texts;
+    int dialogs = 0;
 };
 
 // Counts the paint events each message box receives.
@@ -394,48 +399,70 @@ private Q_SLOTS:
         QCOMPARE(opened, window);
     }
 
-    // A close request that comes while the first show reads a long list (the calculation used
-    // last shows it) ends the program with that one request, whichever window of the program
-    // it reaches; the list is read whole and its file stays as it was. A long list damaged at
-    // its end (a field of a million characters) does not hold the end up with its box: its
-    // message waits for the next start.
+    // A close request that comes while a long list is read, as the first show opens its page or
+    // when the user opens it later, ends the program with that one request, whichever window of
+    // the program it reaches: the read stops, the rows are not handed over, no box is shown and
+    // no message waits, and the list's file stays as it was; also when the list is damaged
+    // further on (a field of a million characters at its end). Nothing the first show would do
+    // after the page (the quick selection) holds the end up.
     void closeWhileAListLoads_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("to the main window") << "FormHlavni" << false;
-        QTest::newRow("to the splash") << "FormUvod" << false;
-        QTest::newRow("damaged list, to the main window") << "FormHlavni" << true;
-        QTest::newRow("damaged list, to the splash") << "FormUvod" << true;
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<bool>("quickSelection"); // shown at start, after the last page
+        QTest::newRow("at start, to the main window") << "FormHlavni" << false << true << false;
+        QTest::newRow("at start, to the splash") << "FormUvod" << false << true << false;
+        QTest::newRow("at start with the quick selection, to the splash")
+            << "FormUvod" << false << true << true;
+        QTest::newRow("damaged list, at start, to the splash") << "FormUvod" << true << true << false;
+        QTest::newRow("opening the page, to the main window") << "FormHlavni" << false << false << false;
+        QTest::newRow("damaged list, opening the page") << "FormHlavni" << true << false << false;
     }
     void closeWhileAListLoads()
     {
         QFETCH(QString, window);
         QFETCH(bool, damaged);
-        constexpr int rows = 30000;
+        QFETCH(bool, atStart);
+        QFETCH(bool, quickSelection);
         const QString list = turningList();
         const auto cleanUp = qScopeGuard([] {
             startfixture::removeSettingsAndList();
             convar::HlaseniSeznamu.clear();
+            convar::VyberPolozek = false;
             platform::setModalResponder(&testsupport::modals());
         });
-        openCuttingSpeedsWithList(rows);
-        if (damaged) {
-            QByteArray content = testsupport::readFile(list);
-            const qsizetype end = content.lastIndexOf("</");
-            QVERIFY(end > 0);
-            content.insert(end, "<P99999><Popis>" + QByteArray(1000000, 'x') + "</Popis></P99999>");
-            testsupport::writeFile(list, content);
+        openCuttingSpeedsWithList(30000);
+        if (quickSelection) {
+            platform::RegistryStore registry;
+            QVERIFY(registry.openKey(QStringLiteral("Software\\Kwerta\\Pelvantor 8"), true));
+            registry.writeBool(QStringLiteral("Poprve860"), true);
+            registry.writeBool(QStringLiteral("VyberPolozek"), true);
+            registry.closeKey();
         }
+        if (damaged)
+            startfixture::damageTurningListAtItsEnd(1000000);
+        if (!atStart)
+            startfixture::openAtStart(QStringLiteral("A08"));
         const QByteArray before = testsupport::readFile(list);
         BoxesAnswered boxes;
         platform::setModalResponder(&boxes);
 
-        // The window manager's close request (Alt+F4), once, to the window named.
+        // The user opens the cutting speeds once the window is there, then asks to close while
+        // the list is read: the window manager's close request (Alt+F4), once, to the window
+        // named.
+        bool opened = atStart;
         int requests = 0;
         QTimer user;
         user.setInterval(0);
         connect(&user, &QTimer::timeout, this, [&] {
+            if (!opened && FormHlavni && FormHlavni->isVisible() && !QApplication::activeModalWidget()) {
+                opened = true;
+                // from a click's own event, so that this timer runs on while the page is opened
+                QTimer::singleShot(0, FormHlavni,
+                    [] { FormHlavni->SpustitAkci(QStringLiteral("aRezneRychlosti"), nullptr); });
+                return;
+            }
             if (requests > 0 || !SouborSeznamu::NacitaSe())
                 return;
             for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -451,10 +478,11 @@ private Q_SLOTS:
         QCOMPARE(requests, 1);
         QCOMPARE(result, 0);
         QCOMPARE(boxes.texts, QStringList());
-        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), damaged ? 0 : rows);
-        QCOMPARE(convar::HlaseniSeznamu,
-            damaged ? JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + list : QString());
+        QCOMPARE(boxes.dialogs, 0);
+        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), 0);
+        QCOMPARE(convar::HlaseniSeznamu, QString());
         QCOMPARE(testsupport::readFile(list), before);
+        QVERIFY(!QFile::exists(list + QStringLiteral(".unreadable")));
     }
 
     // A list the program cannot read (nested 200000 deep in a field), of the page the settings
@@ -590,7 +618,10 @@ private Q_SLOTS:
         QVERIFY(!FormHlavni);
         QStringList starts;
         if (listChanged)
-            starts << QStringLiteral("Nelze uložit soubor: rychlostis.xml.\r(");
+            starts << QStringLiteral(
+                "Nelze uložit soubor: rychlostis.xml.\r(soubor %1 nelze zapsat: na disku není "
+                "pro soubor dost místa.)")
+                          .arg(list);
         starts << QStringLiteral(
             "Nastavení programu nelze uložit do registru pod klíč "
             "Software\\Kwerta\\Pelvantor 8.\rNázev klíče: Software\\Kwerta\\Pelvantor 8.\r(");

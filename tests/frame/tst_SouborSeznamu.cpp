@@ -1,15 +1,36 @@
+#include "frame/JazykXML.h"
 #include "frame/SouborSeznamu.h"
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
 
 using platform::ListRow;
+
+namespace {
+
+QList<ListRow> Radky(int Pocet)
+{
+    QList<ListRow> radky;
+    for (int i = 0; i < Pocet; ++i)
+        radky << ListRow { { QStringLiteral("Popis"), QStringLiteral("ocel %1").arg(i) },
+            { QStringLiteral("RychlostC"), QString::number(100 + i) }, { QStringLiteral("RychlostD"), "5" } };
+    return radky;
+}
+
+} // namespace
 
 // The one loader and saver of the program's lists: a long list is read while the window stays
 // live and handed over whole; a save that fails leaves the file as it was.
@@ -18,16 +39,20 @@ class tst_SouborSeznamu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup()
+    {
+        JazykXML.setChybejiciKlic({});
+        JazykXML.setDokument(nullptr);
+        FChybejiciKlice.clear();
+    }
+
     void dlouhySeznamNezastaviOkno()
     {
         // Long enough to be read on its own thread for a while, even on a fast machine.
-        constexpr int Pocet = 20000;
         QTemporaryDir slozka;
         const QString soubor = slozka.filePath(QStringLiteral("rychlostis.xml"));
-        QList<platform::ListRow> radky;
-        for (int i = 0; i < Pocet; ++i)
-            radky.append({ { QStringLiteral("Popis"), QStringLiteral("řádek %1").arg(i) } });
-        QVERIFY(platform::ListFile::save(soubor, radky).error.isEmpty());
+        const QList<platform::ListRow> radky = Radky(20000);
+        QVERIFY(platform::ListFile::save(soubor, radky).saved());
 
         // What the window does meanwhile: a timer of the window keeps running.
         int behemCteni = 0;
@@ -45,17 +70,62 @@ private Q_SLOTS:
         QCOMPARE(nactene, radky);
     }
 
+    // While a long list is read the window takes no click and no key: a button is not pressed,
+    // a field takes no text and a shortcut does not run. Once the list is there they work again.
+    void behemCteniOknoNebereVstup()
+    {
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("rychlostis.xml"));
+        QVERIFY(platform::ListFile::save(soubor, Radky(20000)).saved());
+        QWidget okno;
+        auto *rozvrzeni = new QVBoxLayout(&okno);
+        auto *pole = new QLineEdit(&okno);
+        auto *tlacitko = new QPushButton(QStringLiteral("Přidat"), &okno);
+        rozvrzeni->addWidget(pole);
+        rozvrzeni->addWidget(tlacitko);
+        auto *zkratka = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &okno);
+        int stisky = 0, zkratky = 0;
+        connect(tlacitko, &QPushButton::clicked, this, [&] { ++stisky; });
+        connect(zkratka, &QShortcut::activated, this, [&] { ++zkratky; });
+        QVERIFY(testsupport::showFocused(okno, pole));
+        const auto uzivatel = [&] {
+            testsupport::typeKeys(pole, QStringLiteral("12"));
+            QTest::keyClick(pole, Qt::Key_K, Qt::ControlModifier);
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+        };
+
+        bool behemCteni = false;
+        QTimer casovac;
+        casovac.setInterval(0);
+        connect(&casovac, &QTimer::timeout, this, [&] {
+            if (!behemCteni && SouborSeznamu::NacitaSe()) {
+                behemCteni = true;
+                uzivatel();
+            }
+        });
+        casovac.start();
+        QList<platform::ListRow> nactene;
+        QString hlaseni;
+        QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Loaded);
+        casovac.stop();
+        QVERIFY(behemCteni);
+        QCOMPARE(pole->text(), QString());
+        QCOMPARE(stisky, 0);
+        QCOMPARE(zkratky, 0);
+
+        uzivatel();
+        QCOMPARE(pole->text(), QStringLiteral("12"));
+        QCOMPARE(stisky, 1);
+        QCOMPARE(zkratky, 1);
+    }
+
     // A list saved on a full disk (one row deleted from 40): the save raises with the reason,
     // the file keeps every byte and still reads as the 40 rows, and no temporary file is left.
     void fullDiskKeepsTheList()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pelvantor 8/rychlostis.xml"));
-        QList<ListRow> rows;
-        for (int i = 0; i < 40; ++i)
-            rows << ListRow { { QStringLiteral("Popis"), QStringLiteral("ocel %1").arg(i) },
-                { QStringLiteral("Rychlost1"), QString::number(100 + i) },
-                { QStringLiteral("Rychlost2"), "5" } };
+        QList<ListRow> rows = Radky(40);
         SouborSeznamu::Ulozit(path, rows);
         const QByteArray stored = testsupport::readFile(path);
         rows.removeAt(7);
@@ -76,6 +146,136 @@ private Q_SLOTS:
         QCOMPARE(read.size(), 40);
         QVERIFY(message.isEmpty());
     }
+
+    // Two different damaged versions of a list, each read as a page reads it and then saved over:
+    // both stay on disk byte for byte, and each save's box names the copy that keeps its version.
+    void kazdaPoskozenaVerzeZustane()
+    {
+        NacistJazyk();
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("Pelvantor 8/rychlostis.xml"));
+        const QList<std::pair<QByteArray, QString>> verze = {
+            { "<Polozky><P0><Popis>moje \xe8\xed\x9ale</Popis><P1>", soubor + QStringLiteral(".unreadable") },
+            { "<Polozky><P0><Popis>" + QByteArray(70000, 'x') + "</Popis></P0></Polozky>",
+                soubor + QStringLiteral(".unreadable.2") },
+        };
+        for (const auto &[obsah, kopie] : verze) {
+            testsupport::writeFile(soubor, obsah);
+            QList<ListRow> nactene;
+            QString hlaseni;
+            QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Unreadable);
+            testsupport::modals().expectBox();
+            SouborSeznamu::Ulozit(soubor, Radky(2));
+            const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(boxy[0].text,
+                QStringLiteral("Soubor seznamu se nepodařilo načíst, proto byl jeho původní "
+                               "obsah před uložením změn zachován v souboru %1")
+                    .arg(kopie));
+        }
+        QCOMPARE(testsupport::readFile(verze[0].second), verze[0].first);
+        QCOMPARE(testsupport::readFile(verze[1].second), verze[1].first);
+        QList<ListRow> nactene;
+        QString hlaseni;
+        QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Loaded);
+        QCOMPARE(nactene, Radky(2));
+        QCOMPARE(FChybejiciKlice, QStringList());
+    }
+
+    // Every way a list may fail to be read or saved: what the boxes say, and the reason the save
+    // gives, are Czech, word for word from the language file.
+    void duvodyJsouCeske_data()
+    {
+        QTest::addColumn<QString>("prekazka");
+        QTest::addColumn<bool>("poskozeny");
+        QTest::addColumn<QString>("duvod"); // %1 the list, %2 its folder; empty: saved
+        const QString kopie = QStringLiteral("kopii nečitelného souboru nelze uložit jako %1.unreadable: ");
+        QTest::newRow("full disk") << "full disk" << false
+                                   << "soubor %1 nelze zapsat: na disku není pro soubor dost místa";
+        QTest::newRow("full disk, damaged list")
+            << "full disk" << true << kopie + QStringLiteral("na disku není pro soubor dost místa");
+        QTest::newRow("read-only folder")
+            << "read-only" << false << "soubor %1 nelze zapsat: program k tomu nemá oprávnění";
+        QTest::newRow("read-only folder, damaged list")
+            << "read-only" << true << kopie + QStringLiteral("program k tomu nemá oprávnění");
+        QTest::newRow("a file where the folder should be")
+            << "file in place" << false
+            << "složku %2 nelze vytvořit: v cestě stojí soubor tam, kde má být složka";
+        QTest::newRow("a folder where the list should be")
+            << "folder at the list" << false
+            << "soubor %1 nelze zapsat: na jeho místě je složka nebo zvláštní soubor";
+        QTest::newRow("damaged list") << "" << true << "";
+    }
+    void duvodyJsouCeske()
+    {
+        QFETCH(QString, prekazka);
+        QFETCH(bool, poskozeny);
+        QFETCH(QString, duvod);
+        NacistJazyk();
+        QTemporaryDir docasna;
+        const QString slozka = docasna.filePath(QStringLiteral("Pelvantor 8"));
+        const QString soubor = slozka + QStringLiteral("/rychlostis.xml");
+        if (prekazka == QLatin1String("file in place"))
+            testsupport::writeFile(slozka, "");
+        else if (prekazka == QLatin1String("folder at the list"))
+            QVERIFY(QDir().mkpath(soubor));
+        else
+            testsupport::writeFile(
+                soubor, poskozeny ? "<Polozky><P0>" : platform::ListFile::toBytes(Radky(3)));
+        const QByteArray predtim = testsupport::readFile(soubor);
+
+        QStringList receno;
+        QList<ListRow> nactene;
+        QString hlaseni;
+        SouborSeznamu::Nacist(soubor, nactene, hlaseni);
+        if (poskozeny)
+            QCOMPARE(
+                hlaseni, QStringLiteral("Soubor nemá platný formát XML a nelze jej načíst: %1").arg(soubor));
+        receno << hlaseni;
+        if (duvod.isEmpty())
+            testsupport::modals().expectBox();
+        QString chyba;
+        {
+            std::optional<testsupport::FullDisk> disk;
+            std::optional<testsupport::WithoutPermissions> jenProCteni;
+            if (prekazka == QLatin1String("full disk"))
+                disk.emplace(8);
+            else if (prekazka == QLatin1String("read-only"))
+                jenProCteni.emplace(slozka, testsupport::NoWrite);
+            try {
+                SouborSeznamu::Ulozit(soubor, Radky(2));
+            } catch (const platform::Exception &e) {
+                chyba = e.message();
+            }
+        }
+        QCOMPARE(
+            chyba, QString(duvod).replace(QLatin1String("%1"), soubor).replace(QLatin1String("%2"), slozka));
+        receno << chyba;
+        for (const platform::MessageBoxRequest &box : testsupport::modals().takeBoxes())
+            receno << box.text;
+        // the paths aside: the user's and the program's names
+        for (QString text : std::as_const(receno)) {
+            for (const QString &cesta : { soubor + QStringLiteral(".unreadable"), soubor, slozka })
+                text.remove(cesta);
+            QVERIFY2(testsupport::englishWords(text).isEmpty(), qPrintable(text));
+        }
+        QCOMPARE(FChybejiciKlice, QStringList());
+        if (!duvod.isEmpty() && QFileInfo(soubor).isFile())
+            QCOMPARE(testsupport::readFile(soubor), predtim);
+    }
+
+private:
+    // The language file read as at the program's start (until the test's end); the keys a lookup
+    // of its texts did not find go to FChybejiciKlice.
+    void NacistJazyk()
+    {
+        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
+        JazykXML.setChybejiciKlic([this](const QString &sekce, const QString &klic) {
+            FChybejiciKlice << sekce + QLatin1Char('/') + klic;
+        });
+    }
+
+    QStringList FChybejiciKlice;
 };
 
 PELVANT_TEST(tst_SouborSeznamu)

@@ -3,6 +3,7 @@
 #include "machining/SeznamRychlosti.h"
 #include "platform/XmlDocument.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/RandomText.h"
 #include "tests/support/TestSupport.h"
 
@@ -188,8 +189,8 @@ private Q_SLOTS:
     }
 
     // A user's file the list cannot read: the list is empty and says why; the first save after
-    // an edit keeps the file byte for byte as ".unreadable" and says where; a second damaged
-    // file never replaces that copy.
+    // an edit keeps the file byte for byte as ".unreadable" and says where; a second, different
+    // damaged file is kept beside it as ".unreadable.2", and that copy is named in turn.
     void poskozenySoubor_data()
     {
         QTest::addColumn<QByteArray>("obsah");
@@ -240,28 +241,40 @@ private Q_SLOTS:
         testsupport::writeFile(cesta, "<Polozky>");
         zpet.NactiSeznam(hlaseni);
         zpet.Pridat(Radek("dalsi", "3,0", "0,3"));
+        testsupport::modals().expectBox();
         UlozitZmeny(zpet);
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
+            pripravek::Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + cesta
+                + QStringLiteral(".unreadable.2"));
         QVERIFY(zpet.Ulozeno());
         QCOMPARE(testsupport::readFile(cesta + QStringLiteral(".unreadable")), obsah);
+        QCOMPARE(testsupport::readFile(cesta + QStringLiteral(".unreadable.2")), QByteArray("<Polozky>"));
     }
 
-    // With no copy possible (something else in its place), the damaged file is not written
-    // over: the save fails with its box and the list stays unsaved.
+    // With no copy possible (a full disk), the damaged file is not written over: the save fails
+    // with its box, which says why in Czech, and the list stays unsaved.
     void poskozenySouborBezKopie()
     {
         const QString cesta = Cesta("rychlostis.xml");
         testsupport::writeFile(cesta, "<Polozky>");
-        QVERIFY(QDir().mkpath(cesta + QStringLiteral(".unreadable")));
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("nova", "2,0", "0,2"));
         testsupport::modals().expectBox();
-        UlozitZmeny(seznam);
+        {
+            testsupport::FullDisk plny(4);
+            UlozitZmeny(seznam);
+        }
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(
-            pripravek::Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": rychlostis.xml.\r(")));
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNELZEULOZITSOUBOR")
+                + QStringLiteral(
+                    ": rychlostis.xml.\r(kopii nečitelného souboru nelze uložit jako %1.unreadable: "
+                    "na disku není pro soubor dost místa.)")
+                      .arg(cesta));
         QVERIFY(!seznam.Ulozeno());
         QCOMPARE(testsupport::readFile(cesta), QByteArray("<Polozky>"));
+        QVERIFY(!QFile::exists(cesta + QStringLiteral(".unreadable")));
     }
 
     // Random text in every written element (any Unicode, surrogate pairs and unpaired ones,

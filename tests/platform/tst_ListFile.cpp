@@ -1,13 +1,20 @@
 #include "platform/ListFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/RandomText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -15,6 +22,7 @@ using namespace platform;
 using ListFile::Status;
 
 Q_DECLARE_METATYPE(ListRow)
+Q_DECLARE_METATYPE(platform::ListFile::SaveResult::Failure)
 
 namespace {
 
@@ -282,61 +290,223 @@ private Q_SLOTS:
         QCOMPARE(back, someRows);
     }
 
-    // A file that cannot be read is copied byte for byte before the first save over it; a later
-    // failure never replaces that copy; a readable file is simply replaced.
-    void saveKeepsUnreadableFile()
+    // Every damaged version a save replaces is kept byte for byte, each under a name of its
+    // own; a version kept already is not copied again, and the result names its copy; a
+    // readable file is simply replaced.
+    void saveKeepsEveryUnreadableVersion()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("user/list.xml"));
-        const QString copy = path + QStringLiteral(".unreadable");
+        const QString first = path + QStringLiteral(".unreadable");
+        const QString second = path + QStringLiteral(".unreadable.2");
+        const QString third = path + QStringLiteral(".unreadable.3");
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("user"))));
-        const QByteArray damaged = "<?xml version=\"1.0\"?><Polozky><P0><Popis>moje</Popis>";
-        QVERIFY(write(path, damaged));
+        const QByteArray damagedA = "<?xml version=\"1.0\"?><Polozky><P0><Popis>moje</Popis>";
+        const QByteArray damagedB = "<Polozky><P0><Popis>moje druhá</Popis></P0><P1>";
+        const QList<std::pair<QByteArray, QString>> versions = {
+            { damagedA, first }, // the first copy
+            { damagedB, second }, // another version: a copy of its own
+            { damagedA, first }, // kept already: named, not copied again
+            { QByteArray("\x00\x01", 2), third },
+            { ListFile::toBytes(someRows), QString() }, // readable: nothing to keep
+        };
+        for (const auto &[damaged, copy] : versions) {
+            QVERIFY(write(path, damaged));
+            const ListFile::SaveResult result = ListFile::save(path, someRows);
+            QVERIFY(result.saved());
+            QCOMPARE(result.keptCopy, copy);
+            QList<ListRow> rows;
+            QCOMPARE(ListFile::read(path, rows), Status::Loaded);
+            QCOMPARE(rows, someRows);
+        }
+        QCOMPARE(contents(first), damagedA);
+        QCOMPARE(contents(second), damagedB);
+        QCOMPARE(contents(third), QByteArray("\x00\x01", 2));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("user"))).entryList(QDir::Files | QDir::Hidden).size(), 4);
 
-        ListFile::SaveResult result = ListFile::save(path, someRows);
-        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-        QCOMPARE(result.keptCopy, copy);
-        QCOMPARE(contents(copy), damaged);
-        QList<ListRow> rows;
-        QCOMPARE(ListFile::read(path, rows), Status::Loaded);
-        QCOMPARE(rows, someRows);
-
-        QVERIFY(write(path, QByteArray("\x00\x01", 2)));
-        result = ListFile::save(path, someRows);
-        QVERIFY(result.error.isEmpty());
-        QVERIFY(result.keptCopy.isEmpty());
-        QCOMPARE(contents(copy), damaged);
-
-        QVERIFY(QFile::remove(copy));
-        result = ListFile::save(path, {});
-        QVERIFY(result.keptCopy.isEmpty());
-        QVERIFY(!QFile::exists(copy));
-        QCOMPARE(ListFile::read(path, rows), Status::Loaded);
-        QVERIFY(rows.isEmpty());
+        // A name taken by something else (a folder) or freed by the user is skipped or reused.
+        QVERIFY(QFile::remove(first));
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QDir().mkpath(second));
+        QVERIFY(write(path, "<Polozky>"));
+        QCOMPARE(ListFile::save(path, someRows).keptCopy, first);
+        QVERIFY(write(path, "<Polozky><P0>"));
+        QCOMPARE(ListFile::save(path, someRows).keptCopy, path + QStringLiteral(".unreadable.4"));
+        QCOMPARE(contents(first), QByteArray("<Polozky>"));
+        QCOMPARE(contents(path + QStringLiteral(".unreadable.4")), QByteArray("<Polozky><P0>"));
     }
 
-    // When no copy can be kept, the unreadable file is not written over.
-    void noCopyNoSave()
+    // What stands in the way of a save: the step that failed, the system's reason and the path
+    // it failed at; the file keeps every byte and nothing is left beside it (no copy, no
+    // temporary file).
+    void saveFailures_data()
     {
+        using F = ListFile::SaveResult::Failure;
+        QTest::addColumn<QByteArray>("before"); // null: no file yet
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<F>("failure");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("failedAt"); // relative to the temporary folder
+        const QByteArray damaged = "<Polozky><P0><Popis>moje</Popis>";
+        const QByteArray list
+            = ListFile::toBytes({ { { QStringLiteral("Popis"), QStringLiteral("stará") } } });
+        QTest::newRow("a file where the folder should be")
+            << QByteArray() << "file in place" << F::Folder << ENOTDIR << "user";
+        QTest::newRow("a folder where the list should be")
+            << QByteArray() << "folder at the list" << F::NotAFile << 0 << "user/list.xml";
+        QTest::newRow("full disk") << list << "full disk" << F::Write << EFBIG << "user/list.xml";
+        QTest::newRow("full disk, damaged list")
+            << damaged << "full disk" << F::Copy << EFBIG << "user/list.xml.unreadable";
+        QTest::newRow("read-only folder") << list << "read-only" << F::Write << EACCES << "user/list.xml";
+        QTest::newRow("read-only folder, damaged list")
+            << damaged << "read-only" << F::Copy << EACCES << "user/list.xml.unreadable";
+    }
+    void saveFailures()
+    {
+        using F = ListFile::SaveResult::Failure;
+        QFETCH(QByteArray, before);
+        QFETCH(QString, obstacle);
+        QFETCH(F, failure);
+        QFETCH(int, systemError);
+        QFETCH(QString, failedAt);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("list.xml"));
-        QVERIFY(write(path, "<Polozky>"));
-        QVERIFY(QDir().mkpath(path + QStringLiteral(".unreadable")));
-        const ListFile::SaveResult result = ListFile::save(path, someRows);
-        QVERIFY(!result.error.isEmpty());
-        QCOMPARE(contents(path), QByteArray("<Polozky>"));
+        const QString folder = dir.filePath(QStringLiteral("user"));
+        const QString path = folder + QStringLiteral("/list.xml");
+        if (obstacle == QLatin1String("file in place"))
+            QVERIFY(write(folder, "x"));
+        else
+            QVERIFY(QDir().mkpath(obstacle == QLatin1String("folder at the list") ? path : folder));
+        if (!before.isNull())
+            QVERIFY(write(path, before));
+        const QStringList beside
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ListFile::SaveResult result;
+        {
+            std::optional<testsupport::FullDisk> full;
+            std::optional<testsupport::WithoutPermissions> readOnly;
+            if (obstacle == QLatin1String("full disk"))
+                full.emplace(16);
+            else if (obstacle == QLatin1String("read-only"))
+                readOnly.emplace(folder, testsupport::NoWrite);
+            result = ListFile::save(path, someRows);
+        }
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(result.systemError, systemError);
+        QCOMPARE(result.failedPath, dir.filePath(failedAt));
+        QVERIFY(result.keptCopy.isEmpty());
+        if (!before.isNull())
+            QCOMPARE(contents(path), before);
+        if (QFileInfo(folder).isDir())
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), beside);
     }
 
     void saveCreatesFolders()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a/b/list.xml"));
-        QVERIFY(ListFile::save(path, someRows).error.isEmpty());
+        QVERIFY(ListFile::save(path, someRows).saved());
         QList<ListRow> rows;
         QCOMPARE(ListFile::read(path, rows), Status::Loaded);
         QCOMPARE(rows, someRows);
-        QVERIFY(write(dir.filePath(QStringLiteral("file")), "x"));
-        QVERIFY(!ListFile::save(dir.filePath(QStringLiteral("file/list.xml")), someRows).error.isEmpty());
+    }
+
+    // A file is read a piece at a time (64 KiB of bytes, the first piece held until the
+    // declaration is read): a character whose bytes, or a pair of UTF-16 surrogates, lie across
+    // two pieces reads as the whole file's bytes read at once.
+    void readInPieces_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("firstByte"); // of the text in the file
+        QTest::newRow("windows-1250") << "windows-1250" << QStringLiteral("čř") << qsizetype(65535);
+        QTest::newRow("UTF-8, four bytes across the first piece")
+            << "UTF-8" << QStringLiteral("\U0001F600") << qsizetype(65534);
+        QTest::newRow("UTF-8, four bytes across a later piece")
+            << "UTF-8" << QStringLiteral("\U0001F600") << qsizetype(2 * 65536 - 3);
+        QTest::newRow("UTF-8, two bytes across")
+            << "UTF-8" << QStringLiteral("ž") << qsizetype(2 * 65536 - 1);
+        QTest::newRow("UTF-16, a pair across the first piece")
+            << "unicode" << QStringLiteral("\U0001F600") << qsizetype(65534);
+        QTest::newRow("UTF-16, a pair across a later piece")
+            << "unicode" << QStringLiteral("\U0001F600") << qsizetype(2 * 65536 - 2);
+    }
+    void readInPieces()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QString, text);
+        QFETCH(qsizetype, firstByte);
+        const bool utf16 = encoding == QLatin1String("unicode");
+        const auto encoded = [&](const QString &t) {
+            return QByteArray(QStringEncoder(utf16 ? "UTF-16LE" : qPrintable(encoding)).encode(t));
+        };
+        // Fields of x before the text put it where the row asks (a field is at most 65536
+        // characters long).
+        ListRow row;
+        QByteArray bytes;
+        for (;;) {
+            ListRow withText = row;
+            withText.append(QStringLiteral("A"), text);
+            bytes = ListFile::toBytes({ withText }, encoding);
+            const qsizetype filler = (firstByte - bytes.indexOf(encoded(text))) / (utf16 ? 2 : 1);
+            if (filler <= 60000) {
+                row.append(QStringLiteral("A"), QString(filler, QLatin1Char('x')) + text);
+                break;
+            }
+            row.append(QStringLiteral("A"), QString(60000, QLatin1Char('x')));
+        }
+        const QList<ListRow> rows = { row };
+        bytes = ListFile::toBytes(rows, encoding);
+        QCOMPARE(bytes.indexOf(encoded(text)), firstByte);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(write(path, bytes));
+        QList<ListRow> read, parsed;
+        QCOMPARE(ListFile::read(path, read), Status::Loaded);
+        QCOMPARE(read, rows);
+        QCOMPARE(ListFile::parse(bytes, parsed), Status::Loaded);
+        QCOMPARE(parsed, rows);
+    }
+
+    // A file larger than any list is refused, whatever it holds; one a byte smaller is read.
+    void largestFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        // Runs of blanks between empty elements of the root fill the file: no row, no text too
+        // long.
+        const QByteArray start = "<Polozky><P0><A>x</A></P0>";
+        const QByteArray end = "</Polozky>";
+        const QByteArray run = QByteArray(65536 - 4, ' ') + "<X/>";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(start) == start.size());
+        while (file.size() + run.size() + end.size() <= ListFile::LargestFile)
+            QVERIFY(file.write(run) == run.size());
+        const QByteArray last = QByteArray(ListFile::LargestFile - file.size() - end.size(), ' ') + end;
+        QVERIFY(file.write(last) == last.size());
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), ListFile::LargestFile);
+        const QList<ListRow> expected = { { { QStringLiteral("A"), QStringLiteral("x") } } };
+        QList<ListRow> rows;
+        QCOMPARE(ListFile::read(path, rows), Status::Loaded);
+        QCOMPARE(rows, expected);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(" ") == 1);
+        file.close();
+        QCOMPARE(ListFile::read(path, rows), Status::Unreadable);
+        QVERIFY(rows.isEmpty());
+    }
+
+    // A read asked to stop gives no rows.
+    void cancelledRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(write(path, ListFile::toBytes(someRows)));
+        const std::atomic<bool> cancel = true;
+        QList<ListRow> rows = someRows;
+        QCOMPARE(ListFile::read(path, rows, &cancel), Status::Cancelled);
+        QVERIFY(rows.isEmpty());
     }
 };
 
