@@ -1,6 +1,5 @@
 #include "frame/VystupyStranek.h"
 #include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
@@ -21,17 +20,6 @@ private:
     template<typename W = QWidget> W *Prvek(const QString &Nazev) const
     {
         return FOkno->findChild<W *>(Nazev);
-    }
-
-    // Types Text over the whole text of field Nazev, with the locale's decimal separator for ".".
-    void Napsat(const QString &Nazev, const QString &Text)
-    {
-        auto *pole = Prvek<platform::NumericEdit>(Nazev);
-        QVERIFY2(pole, qPrintable(Nazev));
-        QVERIFY(testsupport::showFocused(*FOkno, pole));
-        pole->selectAll();
-        QTest::keyClick(pole, Qt::Key_Delete);
-        QTest::keyClicks(pole, QString(Text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
     }
 
     void Stisknout(const QString &Tlacitko)
@@ -119,12 +107,6 @@ private Q_SLOTS:
         QFETCH(QStringList, vysledky);
         testsupport::setLocale(jazyk);
         FOkno->Akce(akce)->trigger();
-        // The inner sheet that holds the input comes up as its tab shows it.
-        for (QWidget *w = Prvek(vstup); w; w = w->parentWidget())
-            if (auto *podlist = qobject_cast<platform::TabSheet *>(w)) {
-                podlist->activate();
-                break;
-            }
         const auto vyplnene = [&] {
             QStringList texty;
             for (const QString &nazev : vysledky)
@@ -134,13 +116,14 @@ private Q_SLOTS:
         };
 
         if (!dalsi.isEmpty())
-            Napsat(dalsi.section(QLatin1Char(' '), 0, 0), dalsi.section(QLatin1Char(' '), 1));
-        Napsat(vstup, platny);
+            pripravek::Napsat(
+                *FOkno, dalsi.section(QLatin1Char(' '), 0, 0), dalsi.section(QLatin1Char(' '), 1));
+        pripravek::Napsat(*FOkno, vstup, platny);
         Stisknout(tlacitko);
         testsupport::modals().takeBoxes();
         QCOMPARE(vyplnene(), vysledky);
 
-        Napsat(vstup, odmitnuty);
+        pripravek::Napsat(*FOkno, vstup, odmitnuty);
         testsupport::modals().expectBox();
         Stisknout(tlacitko);
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);

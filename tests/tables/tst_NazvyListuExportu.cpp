@@ -1,16 +1,13 @@
 #include "frame/VystupyStranek.h"
-#include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,27 +20,6 @@ class tst_NazvyListuExportu : public QObject
 
 private:
     std::unique_ptr<TFormHlavni> FOkno;
-
-    // Types Text over the whole text of the control Nazev, with the locale's decimal separator
-    // for ".".
-    void Napsat(const QString &Nazev, const QString &Text)
-    {
-        auto *prvek = FOkno->findChild<QWidget *>(Nazev);
-        QVERIFY2(prvek, qPrintable(Nazev));
-        // The inner sheet that holds it comes up as its tab shows it.
-        for (QWidget *w = prvek; w; w = w->parentWidget())
-            if (auto *podlist = qobject_cast<platform::TabSheet *>(w)) {
-                podlist->activate();
-                break;
-            }
-        QVERIFY(testsupport::showFocused(*FOkno, prvek));
-        if (auto *radek = qobject_cast<QLineEdit *>(prvek))
-            radek->selectAll();
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(prvek))
-            spin->selectAll();
-        QTest::keyClick(prvek, Qt::Key_Delete);
-        QTest::keyClicks(prvek, QString(Text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-    }
 
 private Q_SLOTS:
     void init()
@@ -108,7 +84,8 @@ private Q_SLOTS:
         testsupport::setLocale(jazyk);
         FOkno->Akce(akce)->trigger();
         for (const QString &vstup : std::as_const(vstupy))
-            Napsat(vstup.section(QLatin1Char('='), 0, 0), vstup.section(QLatin1Char('='), 1));
+            pripravek::Napsat(
+                *FOkno, vstup.section(QLatin1Char('='), 0, 0), vstup.section(QLatin1Char('='), 1));
         auto *tlacitko_ = FOkno->findChild<QAbstractButton *>(tlacitko);
         QVERIFY2(tlacitko_ && tlacitko_->isVisible(), qPrintable(tlacitko));
         QTest::mouseClick(tlacitko_, Qt::LeftButton);
