@@ -2,6 +2,7 @@
 
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
+#include "frame/KostraListu.h"
 #include "frame/NapovedaRozhrani.h"
 #include "platform/ScreenFit.h"
 #include "platform/widgets/PageControl.h"
@@ -307,6 +308,12 @@ int KontextPrvku(const QWidget *W)
             return kontext;
         if (const int kontext = KontextZalozek(w); kontext > 0)
             return kontext;
+        // A control of a calculation sheet without a topic of its own (a sub-page built later, its
+        // tab) has the sheet's; the area above it holds other sheets' topics.
+        if (qobject_cast<const TKostraListu *>(w)) {
+            const int kontext = KontextStranky(w);
+            return kontext > 0 ? kontext : napoveda::Obsah;
+        }
     }
     return napoveda::Obsah;
 }

@@ -69,7 +69,8 @@ void NapovedaObsah();
 
 // The topic F1 opens over widget W: the help context of W or of its nearest parent that carries
 // one; 0 (the contents) when none does. The tab bar of a page control has the topic of the page
-// it shows (that of the first control on the page that carries one).
+// it shows (that of the first control on the page that carries one); any control of a
+// calculation sheet that finds none below the sheet has the sheet's (likewise its first).
 int KontextPrvku(const QWidget *W);
 
 // Makes the help window the program's help viewer (napoveda::Zobrazit) and F1 a key of the whole

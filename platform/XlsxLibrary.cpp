@@ -167,4 +167,26 @@ QString xlsxNumberFormat(const DisplayedNumber &number)
     return format;
 }
 
+QString xlsxSheetName(const QString &title, const QString &fallback)
+{
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    QString name;
+    for (const QChar c : title)
+        if (!forbidden.contains(c) && c.category() != QChar::Other_Control)
+            name += c;
+    const auto trim = [&name] {
+        name = name.trimmed();
+        while (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\''))) {
+            name.remove(name.startsWith(QLatin1Char('\'')) ? 0 : name.size() - 1, 1);
+            name = name.trimmed();
+        }
+    };
+    trim();
+    if (name.size() > 31) {
+        name.truncate(name[30].isHighSurrogate() ? 30 : 31);
+        trim();
+    }
+    return name.isEmpty() ? fallback : name;
+}
+
 } // namespace platform

@@ -101,4 +101,8 @@ private:
 // "0.0E+00".
 QString xlsxNumberFormat(const DisplayedNumber &number);
 
+// A title as a worksheet's name: at most 31 characters, none of []:*?/\ or control characters,
+// no apostrophe at either end; `fallback` when nothing is left.
+QString xlsxSheetName(const QString &title, const QString &fallback);
+
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
 #include "precision/ExportSeznamu.h"
 
 #include <QAbstractButton>
@@ -147,15 +148,27 @@ const TZmenaListu *ZmenaListu(const char *Obsluha)
     return nullptr;
 }
 
+namespace {
+
+// The result fields of a change handler as the sheet stands: those of Pozadi, and those of
+// PozadiKdyz while its check box is ticked.
+QStringList PoleVysledku(const TZmenaListu &Zmena, QWidget *Okno)
+{
+    QStringList pole = Zmena.Pozadi;
+    const auto *podminka = qobject_cast<const QAbstractButton *>(Najit(Okno, Zmena.Podminka));
+    if (podminka && podminka->isChecked())
+        pole << Zmena.PozadiKdyz;
+    return pole;
+}
+
+} // namespace
+
 void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
 {
     Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
     if (Zmena.Priznak)
         Zmena.Priznak->SpravnyVysledek = false;
-    QStringList pozadi = Zmena.Pozadi;
-    const auto *podminka = qobject_cast<const QAbstractButton *>(Najit(Okno, Zmena.Podminka));
-    if (podminka && podminka->isChecked())
-        pozadi << Zmena.PozadiKdyz;
+    const QStringList pozadi = PoleVysledku(Zmena, Okno);
     for (const QString &nazev : pozadi) {
         if (QWidget *pole = Najit(Okno, nazev)) {
             // Clears the computed colour and mark; the style is the Styl list's.
@@ -171,6 +184,20 @@ void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
     }
     if (auto *hlaseni = qobject_cast<QLabel *>(Najit(Okno, Zmena.Hlaseni)))
         hlaseni->clear();
+}
+
+void VyprazdnitVysledky(const TZmenaListu &Zmena, QWidget *Okno)
+{
+    for (const QString &nazev : PoleVysledku(Zmena, Okno))
+        if (auto *pole = qobject_cast<platform::NumericEdit *>(Najit(Okno, nazev)))
+            pole->clear();
+}
+
+void Odmitnout(const char *Obsluha, QWidget *Okno, int Kod, const QString &TextChyby)
+{
+    if (const TZmenaListu *zmena = ZmenaListu(Obsluha))
+        VyprazdnitVysledky(*zmena, Okno);
+    Hlasit(Kod, TextChyby);
 }
 
 void OznacitVypocet(QWidget *Pole)

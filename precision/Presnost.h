@@ -141,6 +141,14 @@ const TZmenaListu *ZmenaListu(const char *Obsluha);
 // message label is emptied.
 void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno);
 
+// Empties the result fields of Zmena (those whose look it resets: the deviations of the limits
+// and fits only while the ISO system computes them), so that after a refused or failed
+// calculation no result of earlier inputs stands beside the inputs the box refused.
+void VyprazdnitVysledky(const TZmenaListu &Zmena, QWidget *Okno);
+// A calculation that ends without a result: the result fields of change handler Obsluha emptied,
+// then the box of the model's code Kod (see Hlasit).
+void Odmitnout(const char *Obsluha, QWidget *Okno, int Kod, const QString &TextChyby = QString());
+
 // The computed look of a result field: HodnotySpocitane on its font (Obarvovat 0) or background
 // (1), bold, and the computed mark that the result lists test before adding.
 void OznacitVypocet(QWidget *Pole);

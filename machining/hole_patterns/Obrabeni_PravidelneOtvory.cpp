@@ -46,6 +46,7 @@ Document ObsahListu(const L &List)
     const int p = List.AktivniPodlist();
     Document d;
     d.title = List.Stranky()->activePage()->caption();
+    d.sheetName = List.caption() + QStringLiteral(" (") + d.title + QLatin1Char(')');
     for (V v : L::Veliciny(p)) {
         const QWidget *pole = List.Pole(p, v);
         Field f { List.Titulek(p, v), varianty::Hodnota(pole), {}, std::nullopt };

@@ -117,6 +117,8 @@ struct DocxLayout
 struct Document
 {
     QString title;
+    // The worksheet's name in a spreadsheet (made fit by xlsxSheetName); empty: the title.
+    QString sheetName;
     QList<Field> fields;
     QString tableTitle;
     Table table;

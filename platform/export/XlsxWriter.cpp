@@ -92,8 +92,9 @@ QByteArray XlsxWriter::render(const Document &document) const
     if (!workbook.isValid())
         throw SaveError(workbook.error());
     const XlsxLibrary &x = workbook.library();
-    // The sheet keeps the library's default name.
-    lxw_worksheet *sheet = x.workbook_add_worksheet(workbook.book(), nullptr);
+    const QString name = xlsxSheetName(
+        document.sheetName.isEmpty() ? document.title : document.sheetName, QStringLiteral("Seznam"));
+    lxw_worksheet *sheet = x.workbook_add_worksheet(workbook.book(), name.toUtf8().constData());
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     QHash<QString, lxw_format *> formats;
     const auto numberFormat = [&](const QString &code) -> lxw_format * {

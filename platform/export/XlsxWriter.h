@@ -4,7 +4,8 @@
 
 namespace platform::exports {
 
-// Spreadsheet (xlsx) with one worksheet of the library's default name: the title in A1, one row
+// Spreadsheet (xlsx) with one worksheet named after the content (its sheet name, else its title,
+// within what a worksheet's name may hold; "Seznam" when nothing is left): the title in A1, one row
 // per field (label, value as a number, unit caption as it is shown), an empty row after the
 // fields, the table title, the header and the rows of the table. A text that is a number in the
 // user's locale ("0,55", "1 234,5") is written as that number with as many decimals shown as

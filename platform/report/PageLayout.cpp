@@ -1,6 +1,7 @@
 #include "platform/report/PageLayout.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/TextFit.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,18 +20,25 @@ constexpr qreal ContinuationGap = 6;
 // of memo lines down to it stays an int.
 constexpr qreal EndlessBottom = 1e8;
 
-// A content part with its top after memos above it have grown.
+// A content part with its top after memos and rows above it have grown.
 struct Laid
 {
     const Item *item;
     QRectF rect;
+    std::optional<FittedText> fitted;
 };
 
 // Tops of the band's parts after growth: a part below a growing memo (overlapping it
-// horizontally) moves down by the memo's growth.
-QList<Laid> growBand(const Band &band)
+// horizontally) moves down by the memo's growth, a part below a grown row (overlapping the
+// row's span) by the row's growth.
+QList<Laid> growBand(const Band &band, const QHash<const Label *, FittedText> &fits)
 {
     const QList<Item *> items = band.items();
+    const auto fittedOf = [&fits](const Item *item) -> const FittedText * {
+        const auto *label = qobject_cast<const Label *>(item);
+        const auto it = label ? fits.constFind(label) : fits.constEnd();
+        return it != fits.constEnd() ? &*it : nullptr;
+    };
     QList<Laid> laid;
     laid.reserve(items.size());
     for (const Item *item : items) {
@@ -38,13 +46,19 @@ QList<Laid> growBand(const Band &band)
         qreal push = 0;
         for (const Item *other : items) {
             const QRect o = other->geometry();
-            const int growth = other->contentHeight() - o.height();
+            const FittedText *row = fittedOf(other);
+            const int growth = row ? row->growth : other->contentHeight() - o.height();
             if (other == item || growth <= 0 || o.top() + o.height() > g.top())
                 continue;
-            if (o.left() < g.left() + g.width() && g.left() < o.left() + o.width())
+            const int left = row ? row->spanLeft : o.left();
+            const int right = row ? row->spanRight : o.left() + o.width();
+            if (left < g.left() + g.width() && g.left() < right)
                 push += growth;
         }
-        laid.append({ item, QRectF(g.left(), g.top() + push, g.width(), item->contentHeight()) });
+        const FittedText *fitted = fittedOf(item);
+        const int height = fitted ? std::max(g.height(), fitted->height()) : item->contentHeight();
+        laid.append({ item, QRectF(g.left(), g.top() + push, g.width(), height),
+            fitted ? std::optional<FittedText>(*fitted) : std::nullopt });
     }
     std::stable_sort(
         laid.begin(), laid.end(), [](const Laid &a, const Laid &b) { return a.rect.top() < b.rect.top(); });
@@ -85,17 +99,20 @@ public:
     void flow(const Band &band)
     {
         qreal delta = m_cursor; // page y = band y + delta
-        const QList<Laid> laid = growBand(band);
+        // A sheet's columns widen to their texts: only pages fit them into their rows.
+        const QList<Laid> laid
+            = growBand(band, m_endless ? QHash<const Label *, FittedText>() : fitRows(band));
         qreal bandBottom = band.height();
         for (int i = 0; i < laid.size();) {
             int end = i;
             while (end < laid.size() && laid[end].rect.top() == laid[i].rect.top())
                 ++end;
             const qreal groupTop = laid[i].rect.top();
-            // Parts that share a top stay together on one page.
+            // Parts that share a top stay together on one page; an empty part needs no page.
             bool overflows = false;
             for (int k = i; k < end; ++k)
-                if (laid[k].item->kind() != Item::Kind::Memo && laid[k].rect.bottom() + delta > m_bottom)
+                if (laid[k].item->kind() != Item::Kind::Memo && laid[k].rect.bottom() + delta > m_bottom
+                    && isFilled({ laid[k].item, {}, 0, 0, std::nullopt }))
                     overflows = true;
             if (overflows && groupTop + delta > continuationTop()) {
                 newPage();
@@ -103,7 +120,7 @@ public:
             }
             for (int k = i; k < end; ++k)
                 if (laid[k].item->kind() != Item::Kind::Memo)
-                    place(laid[k].item, laid[k].rect.translated(0, delta));
+                    place(laid[k], delta);
             for (int k = i; k < end; ++k)
                 if (const auto *memo = qobject_cast<const Memo *>(laid[k].item))
                     delta = flowMemo(*memo, laid[k].rect, delta);
@@ -149,8 +166,8 @@ private:
                 fit = 1; // a line taller than the page
             }
             const int n = qMin(fit, count - first);
-            m_pages.last().items.append(
-                { &memo, QRectF(rect.left() + Report::Margin, y, rect.width(), n * step), first, n });
+            m_pages.last().items.append({ &memo,
+                QRectF(rect.left() + Report::Margin, y, rect.width(), n * step), first, n, std::nullopt });
             first += n;
             y += n * step;
             if (first < count) {
@@ -164,17 +181,24 @@ private:
 
     qreal continuationTop() const { return m_top + ContinuationGap; }
 
-    void place(const Item *item, const QRectF &rect)
+    void place(const Laid &laid, qreal delta)
     {
-        m_pages.last().items.append({ item, rect.translated(Report::Margin, 0), 0, 0 });
+        m_pages.last().items.append(
+            { laid.item, laid.rect.translated(Report::Margin, delta), 0, 0, laid.fitted });
     }
 
+    // A header or footer keeps its height: a fitted title takes a smaller font, the band no room.
     void placeBand(Page &page, const Band &band, qreal top)
     {
+        const QHash<const Label *, FittedText> fits
+            = m_endless ? QHash<const Label *, FittedText>() : fitRows(band);
         for (const Item *item : band.items()) {
             const QRect g = item->geometry();
-            page.items.append(
-                { item, QRectF(Report::Margin + g.left(), top + g.top(), g.width(), g.height()), 0, 0 });
+            const auto *label = qobject_cast<const Label *>(item);
+            const auto fitted
+                = label && fits.contains(label) ? std::optional(fits.value(label)) : std::nullopt;
+            page.items.append({ item, QRectF(Report::Margin + g.left(), top + g.top(), g.width(), g.height()),
+                0, 0, fitted });
         }
         const qreal left = Report::Margin, right = Report::PageWidth - Report::Margin;
         if (band.topRule().isValid())
@@ -233,8 +257,13 @@ void paintPage(QPainter &painter, const Page &page)
         painter.drawLine(rule.line);
         painter.restore();
     }
-    for (const PlacedItem &placed : page.items)
-        placed.item->paint(painter, placed.rect, placed.firstLine, placed.lineCount);
+    for (const PlacedItem &placed : page.items) {
+        const auto *label = qobject_cast<const Label *>(placed.item);
+        if (label && placed.fitted)
+            label->paint(painter, placed.rect, *placed.fitted);
+        else
+            placed.item->paint(painter, placed.rect, placed.firstLine, placed.lineCount);
+    }
 }
 
 bool paintPages(const QList<Page> &pages, QPagedPaintDevice &device)

@@ -35,6 +35,16 @@ QList<TextRow> textRows(const QList<PlacedItem> &items, qreal tolerance)
         if (const auto *label = qobject_cast<const Label *>(placed.item)) {
             if (label->caption().isEmpty())
                 continue;
+            if (placed.fitted) {
+                const FittedText &fitted = *placed.fitted;
+                for (int i = 0; i < fitted.lines.size(); ++i) {
+                    const QRectF rect(placed.rect.left(), placed.rect.top() + fitted.lineTop(i),
+                        placed.rect.width(), fitted.font.lineHeight());
+                    pieces.append(
+                        { fitted.lines[i], fitted.font, label->alignment(), rect, label->autoSize() });
+                }
+                continue;
+            }
             const QRectF rect(placed.rect.topLeft(), QSizeF(placed.rect.width(), label->font().lineHeight()));
             pieces.append(
                 { label->displayText(), label->font(), label->alignment(), rect, label->autoSize() });

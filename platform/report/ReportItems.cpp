@@ -103,6 +103,20 @@ void Label::paint(QPainter &painter, const QRectF &frame, int, int) const
     painter.restore();
 }
 
+void Label::paint(QPainter &painter, const QRectF &frame, const FittedText &fitted) const
+{
+    painter.save();
+    painter.setFont(fitted.font.toQFont());
+    painter.setPen(fitted.font.color);
+    const int flags = int(m_alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    for (int i = 0; i < fitted.lines.size(); ++i) {
+        const QRectF line(
+            frame.left(), frame.top() + fitted.lineTop(i), frame.width(), fitted.font.lineHeight());
+        painter.drawText(line, flags, fitted.lines[i]);
+    }
+    painter.restore();
+}
+
 Memo::Memo(const QString &name, const QRect &geometry, const FontSpec &font, QObject *band)
     : Item(name, geometry, band)
     , m_font(font)

@@ -44,6 +44,25 @@ struct FontSpec
 // Text in the symbol encoding shown as Unicode: "a" -> alpha, "W" -> Omega; the rest stays.
 QString symbolToUnicode(const QString &text);
 
+// A label's text as it prints where the design's room is too small for it (see fitRows): the
+// smaller font it takes and its lines, one under the other from `shift` pixels below the frame's
+// top (a single line keeps the baseline of the design's font).
+struct FittedText
+{
+    FontSpec font;
+    QStringList lines;
+    int shift = 0;
+    // What the band's parts below it move down by to make room for its lines, and the span of
+    // its row across the band (design pixels): the parts below that span move.
+    int growth = 0;
+    int spanLeft = 0;
+    int spanRight = 0;
+
+    int height() const { return shift + int(lines.size()) * font.lineHeight(); }
+    // Where line i starts below the frame's top.
+    int lineTop(qsizetype i) const { return shift + int(i) * font.lineHeight(); }
+};
+
 class Item : public QObject
 {
     Q_OBJECT
@@ -101,6 +120,8 @@ public:
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
     void paint(QPainter &painter, const QRectF &frame, int firstLine, int lineCount) const override;
+    // The caption as fitted: its lines in the fitted font, each aligned in the frame's width.
+    void paint(QPainter &painter, const QRectF &frame, const FittedText &fitted) const;
 
 private:
     QString m_caption;

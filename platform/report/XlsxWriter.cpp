@@ -340,28 +340,6 @@ private:
 
 } // namespace
 
-QString XlsxWriter::sheetName(const QString &title)
-{
-    static const QString forbidden = QStringLiteral("[]:*?/\\");
-    QString name;
-    for (const QChar c : title)
-        if (!forbidden.contains(c) && c.category() != QChar::Other_Control)
-            name += c;
-    const auto trim = [&name] {
-        name = name.trimmed();
-        while (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\''))) {
-            name.remove(name.startsWith(QLatin1Char('\'')) ? 0 : name.size() - 1, 1);
-            name = name.trimmed();
-        }
-    };
-    trim();
-    if (name.size() > 31) {
-        name.truncate(name[30].isHighSurrogate() ? 30 : 31);
-        trim();
-    }
-    return name.isEmpty() ? QString::fromLatin1(FallbackSheetName) : name;
-}
-
 bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error, int *systemError) const
 {
     auto fail = [error, systemError](const QString &why, int number) {
@@ -380,7 +358,7 @@ bool XlsxWriter::write(const Report &report, QIODevice &out, QString *error, int
         Book book(path, folder.path(), m_locale);
         if (!book.isValid())
             return fail(book.error(), book.systemError());
-        const QString name = sheetName(report.title());
+        const QString name = platform::xlsxSheetName(report.title(), QString::fromLatin1(FallbackSheetName));
         if (!book.addSheet(layoutSheet(report), name))
             return fail(QStringLiteral("cannot add the worksheet %1").arg(name), ENOMEM);
         if (!book.close())

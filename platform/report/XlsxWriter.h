@@ -9,7 +9,8 @@ namespace report {
 
 class Report;
 
-// The report as an Excel workbook of one worksheet named after the report's title. The texts
+// The report as an Excel workbook of one worksheet named after the report's title
+// (platform::xlsxSheetName; "Sestava" when the title leaves nothing). The texts
 // sit in a grid of cells whose columns and rows follow the design positions (fonts, styles and
 // alignment kept), so a row's caption, symbol, value and unit fill cells of their own. A value
 // that reads as a number in the locale is written as a number, with as many decimals as it
@@ -26,10 +27,6 @@ public:
     // (platform::XlsxWorkbook::systemError).
     bool write(
         const Report &report, QIODevice &out, QString *error = nullptr, int *systemError = nullptr) const;
-
-    // A title as a worksheet name: at most 31 characters, none of []:*?/\ or control
-    // characters, no apostrophe at either end; "Sestava" when nothing is left.
-    static QString sheetName(const QString &title);
 
 private:
     QLocale m_locale;

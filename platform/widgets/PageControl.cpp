@@ -116,8 +116,24 @@ void PageControl::setActivePageIndex(int index)
         return;
     Q_EMIT pageAboutToActivate(index);
     m_stack->setCurrentIndex(index);
+    keepFocusShown();
     rebuildTabs();
     Q_EMIT activePageChanged(index);
+}
+
+void PageControl::keepFocusShown()
+{
+    QWidget *focus = window()->focusWidget();
+    TabSheet *page = activePage();
+    if (!page || !focus || focus->isVisible() || !m_stack->isAncestorOf(focus))
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 TabSheet *PageControl::activePage() const
@@ -179,6 +195,7 @@ void PageControl::onTabBarChanged(int tabIndex)
         return;
     Q_EMIT pageAboutToActivate(index);
     m_stack->setCurrentIndex(index);
+    keepFocusShown();
     Q_EMIT activePageChanged(index);
     Q_EMIT changed();
 }

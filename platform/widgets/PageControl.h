@@ -70,6 +70,10 @@ private:
 
     void rebuildTabs();
     void onTabBarChanged(int tabIndex);
+    // The page stack gives the focus back to the control that last had it on the page that comes
+    // up, which may since have gone hidden with an inner page: such a focus moves to the first
+    // control of the shown page that Tab reaches, so keys and F1 act on what the user sees.
+    void keepFocusShown();
 
     QList<TabSheet *> m_pages;
     QTabBar *m_tabBar = nullptr;

@@ -102,7 +102,7 @@ void TListUchylkyOdlitku::bbUchylOdlUchylkaClick()
     UchylkyOdlitku.Vypocet();
     const int kod = UchylkyOdlitku.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, UchylkyOdlitku.TextChyby);
+        presnost::Odmitnout("UchylkyOdlitkuChange", this, kod, UchylkyOdlitku.TextChyby);
         return;
     }
     jvceUchylOdlUchylka->setValue(UchylkyOdlitku.Uchylka);

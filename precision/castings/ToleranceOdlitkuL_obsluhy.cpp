@@ -64,7 +64,7 @@ void TListToleranceOdlitku::bbTolOdlPridavekClick()
     ToleranceOdlitku.VypocetPridavku();
     const int kod = ToleranceOdlitku.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, ToleranceOdlitku.TextChyby);
+        presnost::Odmitnout("PridavkyOdlitkuChange", this, kod, ToleranceOdlitku.TextChyby);
         // A refused dimension is to be corrected; a failed calculation is not the user's.
         if (kod != 99)
             jvceTolOdlPridRozmer->setFocus();
@@ -84,7 +84,7 @@ void TListToleranceOdlitku::bbTolOdlToleranceClick()
     ToleranceOdlitku.VypocetTolerance(iso8062::TDruhTolerance(rgpTolOdlDruh->itemIndex()));
     const int kod = ToleranceOdlitku.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, ToleranceOdlitku.TextChyby);
+        presnost::Odmitnout("ToleranceOdlitkuChange", this, kod, ToleranceOdlitku.TextChyby);
         return;
     }
     jvceTolOdlTolerance->setValue(ToleranceOdlitku.Tolerance);

@@ -64,7 +64,7 @@ void TListUchylkyVykovku::bbPridVykPridavekClick()
     PridavkyVykovku.Vypocet(csn429030::TDruhPridavku(cbxPridVykProvedeni->currentIndex()));
     const int kod = PridavkyVykovku.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, PridavkyVykovku.TextChyby);
+        presnost::Odmitnout("PridavkyVykovkuChange", this, kod, PridavkyVykovku.TextChyby);
         return;
     }
     jvcePridVykPridavek->setValue(PridavkyVykovku.PridavekObrabeni);
@@ -81,7 +81,7 @@ void TListUchylkyVykovku::bbUchylVykUchylkyClick()
     UchylkyVykovku.Vypocet(csn429030::TDruhStrany(rgpUchylVykRozmer->itemIndex()));
     const int kod = UchylkyVykovku.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, UchylkyVykovku.TextChyby);
+        presnost::Odmitnout("UchylkyVykovkuChange", this, kod, UchylkyVykovku.TextChyby);
         return;
     }
     jvceUchylVykHorni->setValue(UchylkyVykovku.UchylkaH);

@@ -143,7 +143,7 @@ void TListUchylkyMerek::bbUchylMerUchylkyClick()
     // A refused size puts the focus back into it; a failed computation (99) has its box and no
     // result.
     if (kod != 0) {
-        presnost::Hlasit(kod, UchylkyMerek.TextChyby);
+        presnost::Odmitnout("UchylkyMerekChange", this, kod, UchylkyMerek.TextChyby);
         if (kod != 99)
             jvceUchylMerDelka->setFocus();
         return;

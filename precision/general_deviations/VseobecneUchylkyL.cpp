@@ -166,7 +166,7 @@ void TListVseobecneUchylky::bbVseUchylToleranceClick()
     // A refused size puts the focus back into it; a failed computation (99) has its box and no
     // result.
     if (kod != 0) {
-        presnost::Hlasit(kod, VseobecneUchylky.TextChyby);
+        presnost::Odmitnout("VseobecneUchylkyChange", this, kod, VseobecneUchylky.TextChyby);
         if (kod != 99)
             jvceVseUchylkyJmenovity->setFocus();
         return;

@@ -126,7 +126,7 @@ void TListVseobecneTolerance::bbVseTolToleranceClick()
     // A refused size puts the focus back into it; a failed computation (99) has its box and no
     // result.
     if (kod != 0) {
-        presnost::Hlasit(kod, VseobecneTolerance.TextChyby);
+        presnost::Odmitnout("VseobecneToleranceChange", this, kod, VseobecneTolerance.TextChyby);
         if (kod != 99)
             jvceVseTolJmenovity->setFocus();
         return;

@@ -70,7 +70,7 @@ void TListGeometrickeTolerance::bbGeoTolToleranceClick()
         GeometrickeTolerance.VypocetZavislosti(csn014405::TDruhZavislosti(druh - PrvniZavislost));
     const int kod = GeometrickeTolerance.CisloChyby;
     if (kod != 0) {
-        presnost::Hlasit(kod, GeometrickeTolerance.TextChyby);
+        presnost::Odmitnout("GeometrickeToleranceChange", this, kod, GeometrickeTolerance.TextChyby);
         if (kod != 99)
             jvceGeoTolJmenovity->setFocus();
         return;

@@ -86,9 +86,12 @@ private:
     void VytvoritMereni(QGridLayout *Mrizka);
     void Propojit();
     void NactiVstupyZakladniUchylky();
+    // After a refused calculation: the results, the distances and the limits they were measured
+    // from are emptied.
+    void VyprazdnitVysledky();
 
-    // The model as of the result shown (all 0 before the first): the distances and the half
-    // read its limits, never those of a refused calculation.
+    // The model as of the result shown (all 0 before the first and after a refusal): the
+    // distances and the half read its limits, never those of a refused calculation.
     en20286::TZakladniUchylky FZobrazeny;
     bool FVzdalenostiPlati = false;
 };

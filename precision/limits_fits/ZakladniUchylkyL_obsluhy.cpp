@@ -76,14 +76,18 @@ void TListZakladniUchylky::bbZakUchylStredClick()
     // No size, or a combination the system does not define: the user is to change the size.
     const bool odmitnuto
         = kod == en20286::TZakladniUchylky::BezRozmeru || (kod >= 100 && kod <= 116 && kod != 102);
-    if (kod == 1 || kod == 99 || kod == 102 || odmitnuto)
+    if (kod == 1 || odmitnuto) {
+        // The size stays as typed, to be mended; nothing of an earlier size stays beside it.
+        VyprazdnitVysledky();
         presnost::Hlasit(kod, ZakladniUchylky.TextChyby);
-    if (kod == 1 || kod == 99)
-        return;
-    if (odmitnuto) {
-        jvceZakUchylJmenovity->setFocus();
+        if (odmitnuto)
+            jvceZakUchylJmenovity->setFocus();
         return;
     }
+    if (kod == 99 || kod == 102)
+        presnost::Hlasit(kod, ZakladniUchylky.TextChyby);
+    if (kod == 99)
+        return;
     // The limits of this result serve the distances and the half until the next one.
     FZobrazeny = ZakladniUchylky;
     jvceZakUchylTolerance->setValue(ZakladniUchylky.Tolerance);
@@ -104,6 +108,17 @@ void TListZakladniUchylky::bbZakUchylStredClick()
     if (convar::DoSeznamu)
         lvZakladniUchylky->PridatExecute();
     convar::NastaveniNactena = false;
+}
+
+void TListZakladniUchylky::VyprazdnitVysledky()
+{
+    presnost::VyprazdnitVysledky(*presnost::ZmenaListu("ZakladniUchylkyChange"), this);
+    jvceZakUchylZmerenyChange(this);
+    for (platform::NumericEdit *vzdalenost :
+        { jvceZakUchylOdHorniho, jvceZakUchylOdStredu, jvceZakUchylOdDolniho })
+        vzdalenost->clear();
+    // The distances and the half start again from no limits, as before the first result.
+    FZobrazeny = en20286::TZakladniUchylky();
 }
 
 void TListZakladniUchylky::bbZakUchylVzdalenostiClick()

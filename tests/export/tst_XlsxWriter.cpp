@@ -41,7 +41,7 @@ private Q_SLOTS:
         const Document d = fixture::circle();
         const testsupport::ReadWorkbook book = testsupport::readWorkbook(saved(d, "cs_CZ.UTF-8", folder));
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
-        QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Sheet1") });
+        QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Kružnice") });
         // Rows 2 to 7: label, value as a number, unit caption untrimmed; row 8 empty;
         // the list title in row 9, the columns in row 10, the holes from row 11.
         QCOMPARE(book.text("A1"), QStringLiteral("Kružnice"));
@@ -72,6 +72,45 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(book.cells.size(), 1 + 2 + 5 * 3 + 1 + 5 + 8 * 5);
+    }
+
+    // The worksheet is named after the content: its sheet name where it has one, else its title,
+    // made a name a spreadsheet takes.
+    void worksheetName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("sheetName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title") << "Základní úchylky"
+                               << ""
+                               << "Základní úchylky";
+        QTest::newRow("sheet name before the title") << "Kružnice"
+                                                     << "Pravidelné otvory (Kružnice)"
+                                                     << "Pravidelné otvory (Kružnice)";
+        QTest::newRow("cut to 31 characters") << "Tolerance odlitků (Přídavky na obrábění)"
+                                              << ""
+                                              << "Tolerance odlitků (Přídavky na";
+        QTest::newRow("characters a name cannot hold") << "Závit [M10]: 6g/6H"
+                                                       << ""
+                                                       << "Závit M10 6g6H";
+        QTest::newRow("nothing left") << "[?]"
+                                      << ""
+                                      << "Seznam";
+    }
+
+    void worksheetName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, sheetName);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        Document d = fixture::circle();
+        d.title = title;
+        d.sheetName = sheetName;
+        const testsupport::ReadWorkbook book = testsupport::readWorkbook(saved(d, "cs_CZ.UTF-8", folder));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.sheetNames, QStringList { expected });
+        QCOMPARE(book.text("A1"), title);
     }
 
     // A text that is a number in the user's locale is a number shown with its decimals (and

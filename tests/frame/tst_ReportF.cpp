@@ -3,6 +3,7 @@
 #include "frame/convar.h"
 #include "platform/report/ReportPreview.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ReportInk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -288,6 +289,73 @@ private Q_SLOTS:
         QVERIFY(pdf.size() > 1000);
         static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
         QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+    }
+
+    // A value too long for its column never prints over the caption (or symbol) beside it, in
+    // any layout with caption and value rows: it keeps its right edge and all its characters,
+    // and the rows below it stay clear of it.
+    void longValuesKeepClearOfTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("value");
+        // a³ of a cube with a = 123 456 789, with the grouping of the decimal comma
+        const QString objem
+            = QStringLiteral("1 881 676 372 353 657 772 490 265,000").replace(u' ', QChar(0xA0));
+        const QString dlouha = QStringLiteral("1 000 000 000 000 000 000 000 000 000 000 000 000 000 000,000")
+                                   .replace(u' ', QChar(0xA0));
+        for (const char *layout : { "Standard", "Pa", "Uz", "So" }) {
+            QTest::addRow("%s, 25 digits", layout) << layout << 2 << "" << objem;
+            QTest::addRow("%s, 55 digits, broken over lines", layout) << layout << 2 << "" << dlouha;
+        }
+        QTest::newRow("Standard, beside a symbol") << "Standard" << 3 << "abg" << objem;
+    }
+
+    void longValuesKeepClearOfTheirCaptions()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, row);
+        QFETCH(QString, symbol);
+        QFETCH(QString, value);
+        TReportForm form;
+        report::Report *sestava = form.rlrptStandard;
+        report::Label *popis = form.rllblText(row), *hodnota = form.rllblHodnota(row),
+                      *jednotka = form.rllblJednotka(row), *pod = form.rllblText(row + 1);
+        if (layout == QLatin1String("Pa")) {
+            sestava = form.rlrptPravidelneOtvory;
+            popis = form.rllblTextPa(row), hodnota = form.rllblHodnotaPa(row);
+            jednotka = form.rllblJednotkaPa(row), pod = form.rllblTextPa(row + 1);
+        } else if (layout == QLatin1String("Uz")) {
+            sestava = form.rlrptUchylkyZavitu;
+            popis = form.rllblTextUz(row), hodnota = form.rllblHodnotaUz(row), jednotka = nullptr;
+            pod = form.rllblTextUz(row + 1);
+        } else if (layout == QLatin1String("So")) {
+            sestava = form.rlrptSouradnice;
+            popis = form.rllblTextSo(row), hodnota = form.rllblHodnotaSo(row);
+            jednotka = form.rllblJednotkaSo(row), pod = form.rllblTextSo(row + 1);
+        }
+        popis->setCaption(QStringLiteral("Objem"));
+        hodnota->setCaption(value);
+        hodnota->setFontStyle(FontStyle::Bold);
+        if (jednotka)
+            jednotka->setCaption(QStringLiteral("mm³"));
+        pod->setCaption(QStringLiteral("Povrch"));
+        if (!symbol.isEmpty())
+            form.rllblSymbolRadku(row)->setCaption(symbol);
+
+        const QList<report::Page> pages = report::layoutPages(*sestava);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(testsupport::overlappingLabels(pages.first()), QStringList());
+        for (const report::PlacedItem &placed : pages.first().items) {
+            if (placed.item != hodnota)
+                continue;
+            QString tisk = testsupport::printedText(placed), cely = value;
+            QCOMPARE(tisk.remove(QChar(0xA0)).remove(u' '), cely.remove(QChar(0xA0)));
+            const QRectF inkoust = testsupport::inkOf(placed);
+            QVERIFY2(std::abs(inkoust.right() - placed.rect.right()) < 2,
+                qPrintable(QStringLiteral("%1 ends at %2").arg(inkoust.right()).arg(placed.rect.right())));
+        }
     }
 
     void previewOffersTheFourSaveFormats()

@@ -16,11 +16,14 @@
 #include "platform/XmlDocument.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace pripravek {
@@ -147,6 +150,24 @@ void Zadat(QWidget *Pole, double Hodnota)
         cislo->setValue(Hodnota);
     else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
         spin->setValue(Hodnota);
+}
+
+void Napsat(TFormHlavni &Okno, const QString &Nazev, const QString &Text)
+{
+    auto *prvek = Okno.findChild<QWidget *>(Nazev);
+    QVERIFY2(prvek, qPrintable(Nazev));
+    for (QWidget *w = prvek; w; w = w->parentWidget())
+        if (auto *podlist = qobject_cast<platform::TabSheet *>(w)) {
+            podlist->activate();
+            break;
+        }
+    QVERIFY(testsupport::showFocused(Okno, prvek));
+    if (auto *radek = qobject_cast<QLineEdit *>(prvek))
+        radek->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(prvek))
+        spin->selectAll();
+    QTest::keyClick(prvek, Qt::Key_Delete);
+    QTest::keyClicks(prvek, QString(Text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
 void Vyplnit(const QList<QWidget *> &Vsechna, const QList<std::pair<QWidget *, double>> &Hodnoty)

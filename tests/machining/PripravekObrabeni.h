@@ -65,6 +65,10 @@ void Zavrit(std::unique_ptr<TFormHlavni> &Okno);
 
 // Writes a value into a field as typing does: the change handler runs.
 void Zadat(QWidget *Pole, double Hodnota);
+// Types Text over the whole text of control Nazev of Okno with real keys, its inner sheet shown
+// as its tab shows it; a "." is typed as the locale's decimal separator. Fails the test when
+// there is no such control.
+void Napsat(TFormHlavni &Okno, const QString &Nazev, const QString &Text);
 // The value of a numeric or spin field.
 double Hodnota(const QWidget *Pole);
 // Fills a sub-page as a user would: every field the user can type into (of Pole(v) for v in

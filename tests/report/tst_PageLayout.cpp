@@ -1,5 +1,7 @@
 #include "ReportFixture.h"
 #include "platform/report/PageLayout.h"
+#include "platform/report/PageText.h"
+#include "tests/support/ReportInk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPainter>
@@ -116,6 +118,54 @@ private Q_SLOTS:
         QCOMPARE(placementsOf(page, s.text2).first().rect.top(), BodyTop + 28);
     }
 
+    // A value too long for the room beside its caption shrinks, then breaks over lines that take
+    // the space down to the next row, and beyond it the row grows: the rows below its span move
+    // down, the picture beside it stays. The texts the writers take are the fitted ones.
+    void longValueMakesRoomBesideItsCaption_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("rowsMove");
+        const auto grouped = [](int groups) {
+            QStringList g(groups, QStringLiteral("888"));
+            return g.join(QChar(0xA0)) + QStringLiteral(",125");
+        };
+        QTest::newRow("fits as designed") << grouped(3) << 1 << false << false;
+        QTest::newRow("25 digits, smaller font") << grouped(8) << 1 << true << false;
+        QTest::newRow("two lines in the row's space") << grouped(14) << 2 << true << false;
+        QTest::newRow("four lines, the row grows") << grouped(30) << 4 << true << true;
+    }
+
+    void longValueMakesRoomBesideItsCaption()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, lines);
+        QFETCH(bool, smaller);
+        QFETCH(bool, rowsMove);
+        Sample s = reporttest::filledSample();
+        s.symbol->setCaption(QString());
+        s.value1->setCaption(value);
+        const QList<Page> pages = layoutPages(*s.report);
+        QCOMPARE(pages.size(), 1);
+        const Page &page = pages.first();
+        QCOMPARE(testsupport::overlappingLabels(page), QStringList());
+        const PlacedItem placed = placementsOf(page, s.value1).value(0);
+        QCOMPARE(placed.fitted.has_value(), smaller);
+        QCOMPARE(testsupport::printedText(placed).remove(QChar(0xA0)), QString(value).remove(QChar(0xA0)));
+        QCOMPARE(placementsOf(page, s.text2).value(0).rect.top() > BodyTop + 28, rowsMove);
+        QCOMPARE(placementsOf(page, s.picture).value(0).rect.top(), BodyTop + 6);
+
+        QList<TextPiece> pieces;
+        for (const TextRow &row : textRows(itemsOfBand(page, BandType::Summary)))
+            for (const TextPiece &piece : row.pieces)
+                if (value.contains(piece.text))
+                    pieces << piece;
+        QCOMPARE(pieces.size(), lines);
+        for (const TextPiece &piece : std::as_const(pieces))
+            QCOMPARE(piece.font.pixelSize < s.value1->font().pixelSize, smaller);
+    }
+
     void partsSharingATopMoveToTheNextPageTogether()
     {
         Sample s = reporttest::sample();
@@ -123,6 +173,17 @@ private Q_SLOTS:
         auto *lastValue = s.content->addLabel(
             QStringLiteral("lblLastValue"), QRect(192, 990, 93, 16), s.text1->font(), Qt::AlignRight);
         auto *fits = s.content->addLabel(QStringLiteral("lblFits"), QRect(1, 900, 100, 16), s.text1->font());
+        last->setCaption(QStringLiteral("Poslední"));
+        lastValue->setCaption(QStringLiteral("12,5"));
+        fits->setCaption(QStringLiteral("Vejde se"));
+        // an empty part under the page's end needs no page
+        s.content->addLabel(QStringLiteral("lblEmpty"), QRect(1, 1000, 100, 16), s.text1->font());
+        QCOMPARE(layoutPages(*s.report).size(), 2);
+        last->setCaption(QString());
+        lastValue->setCaption(QString());
+        QCOMPARE(layoutPages(*s.report).size(), 1);
+        last->setCaption(QStringLiteral("Poslední"));
+        lastValue->setCaption(QStringLiteral("12,5"));
         const QList<Page> pages = layoutPages(*s.report);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(placementsOf(pages[0], fits).size(), 1);

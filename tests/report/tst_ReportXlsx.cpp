@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "platform/XlsxLibrary.h"
 #include "platform/report/XlsxWriter.h"
 #include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
@@ -332,7 +333,7 @@ private Q_SLOTS:
     void sheetNames()
     {
         QFETCH(QString, title);
-        QTEST(XlsxWriter::sheetName(title), "name");
+        QTEST(platform::xlsxSheetName(title, QStringLiteral("Sestava")), "name");
     }
 
     void strippedTitleNamesTheSavedSheet()

@@ -4,16 +4,21 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
+#include "platform/report/PageLayout.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/cuboid/PripravekHranolu.h"
+#include "tests/support/ReportInk.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hranol_test;
@@ -96,6 +101,55 @@ private Q_SLOTS:
         F.OveritSestavu(titulek, Vsechny, vysledek, nepouzite, QStringLiteral("hranol_%1").arg(typ));
         QCOMPARE(ReportForm->rllblHodnota(static_cast<int>(Vsechny.indexOf(vysledek)) + 1)->caption(),
             F.Pole(vysledek)->displayText());
+    }
+
+    // A cube of a 123 456 789 has a volume of 25 digits: in the preview (and so the print and the
+    // PDF, painted alike) it keeps clear of its caption "Objem" and prints every digit, typed
+    // with real keys in either locale.
+    void dlouhaHodnotaNeprekryvaPopis_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::Czechia);
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void dlouhaHodnotaNeprekryvaPopis()
+    {
+        QFETCH(QLocale, jazyk);
+        testsupport::setLocale(jazyk);
+        F.Typ(Krychle);
+        QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(a)));
+        QTest::keyClicks(F.Pole(a), QStringLiteral("123456789"));
+        QTest::mouseClick(F.Tlacitko(V), Qt::LeftButton);
+        const QString objem = F.Pole(V)->displayText();
+        QVERIFY2(QString(objem).remove(jazyk.groupSeparator()).startsWith(QLatin1String("188167637178915")),
+            qPrintable(objem));
+        const TReportForm &r
+            = pripravek::Sestava([this] { F.Okno->Akce(QStringLiteral("aNahled"))->trigger(); });
+        const int radek = static_cast<int>(Vsechny.indexOf(V)) + 1;
+        QCOMPARE(r.rllblText(radek)->caption(), QStringLiteral("Objem"));
+        QCOMPARE(r.rllblHodnota(radek)->caption(), objem);
+        const QList<report::Page> stranky = report::layoutPages(*r.rlrptStandard);
+        QCOMPARE(stranky.size(), 1);
+        QCOMPARE(testsupport::overlappingLabels(stranky.first()), QStringList());
+        for (const report::PlacedItem &umisteni : stranky.first().items)
+            if (umisteni.item == r.rllblHodnota(radek))
+                QCOMPARE(testsupport::printedText(umisteni), objem);
+        obrazec_test::UlozitPdf(r, QStringLiteral("hranol_objem_") + jazyk.name());
+
+        // The spreadsheet holds the volume as a number in a cell of its own beside the caption.
+        QTemporaryDir slozka;
+        const QString xlsx = slozka.filePath(QStringLiteral("hranol.xlsx"));
+        QVERIFY(r.rlrptStandard->save(report::Format::Xlsx, xlsx));
+        const testsupport::ReadWorkbook kniha = testsupport::readWorkbook(xlsx);
+        QVERIFY2(kniha.error.isEmpty(), qPrintable(kniha.error));
+        const QString popis = kniha.find(QStringLiteral("Objem"));
+        QVERIFY(!popis.isEmpty());
+        QString hodnota;
+        for (auto it = kniha.cells.cbegin(); it != kniha.cells.cend(); ++it)
+            if (testsupport::rowOf(it.key()) == testsupport::rowOf(popis) && it->isNumber())
+                hodnota = it.key();
+        QVERIFY(!hodnota.isEmpty());
+        QCOMPARE(kniha.number(hodnota), F.Pole(V)->value());
     }
 
     // The print action prints the same report without preview; without a result both refuse.

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow(".6 1500 / 2500") << 1500.0 << 2500.0 << 5 << "uch690";
         QTest::newRow("0") << 0.0 << 100.0 << 2 << "uch300";
     }
-    // The previous deviation stays, without the computed look, and cannot be added.
+    // The previous deviation is emptied, and nothing can be added.
     void refusals()
     {
         QFETCH(double, jmenovity);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Uchylky"), klic));
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
-        QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QStringLiteral("0,080"));
+        QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QString());
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylOdlUchylka));
         FList->lvUchylkyOdlitku->Pridat()->trigger();
         QCOMPARE(Seznam()->itemCount(), 0);

@@ -178,7 +178,6 @@ private Q_SLOTS:
             Pridavek(100, 2);
         else
             Tolerance(druh, 100, stupen);
-        const QString pred = vysledek->displayText();
         QVERIFY(vysledek->value() > 0);
         tlacitko->setFocus();
         QCOMPARE(Odmitnuti([&] {
@@ -188,7 +187,7 @@ private Q_SLOTS:
                 Tolerance(druh, rozmer, stupen);
         }),
             Text("Uchylky", klic));
-        QCOMPARE(vysledek->displayText(), pred);
+        QCOMPARE(vysledek->displayText(), QString());
         QVERIFY(!presnost::JeVypocteno(vysledek));
         QCOMPARE(
             FList->focusWidget(), pridavek ? static_cast<QWidget *>(FList->jvceTolOdlPridRozmer) : tlacitko);

@@ -159,7 +159,7 @@ private Q_SLOTS:
         Pridavek(200, 630, 0);
         QCOMPARE(FList->jvcePridVykPridavek->displayText(), QStringLiteral("4,500"));
         QCOMPARE(Odmitnuti([&] { Pridavek(kolmo, vyska, 0); }), Text("Uchylky", klic));
-        QCOMPARE(FList->jvcePridVykPridavek->displayText(), QStringLiteral("4,500"));
+        QCOMPARE(FList->jvcePridVykPridavek->displayText(), QString());
         QVERIFY(!presnost::JeVypocteno(FList->jvcePridVykPridavek));
         QVERIFY(!platform::fontStyle(FList->jvcePridVykPridavek).testFlag(platform::FontStyleFlag::Bold));
         QCOMPARE(FList->lvPridVykPridavek->Seznam()->itemCount(), 1);
@@ -223,8 +223,9 @@ private Q_SLOTS:
         QFETCH(int, stupen);
         QFETCH(QString, klic);
         Uchylky(20, 20, 0);
-        QCOMPARE(Odmitnuti([&] { Uchylky(kolmo, smer, stupen); }), Text("Uchylky", klic));
         QCOMPARE(VysledkyUchylek(), QStringList({ "0,250", "-0,100", "0,3500" }));
+        QCOMPARE(Odmitnuti([&] { Uchylky(kolmo, smer, stupen); }), Text("Uchylky", klic));
+        QCOMPARE(VysledkyUchylek(), QStringList(3));
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylVykTolerance));
         QCOMPARE(FList->lvUchylVykUchylky->Seznam()->itemCount(), 1);
         OcekavatNevypocteno();

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(double, delka);
         QFETCH(QString, klic);
         Spocitat(100, 0);
-        const QStringList pred = Vysledky();
+        QVERIFY(!Vysledky().constFirst().isEmpty());
         FList->bbUchylMerUchylky->setFocus();
         testsupport::modals().expectBox();
         Spocitat(delka, 0);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Uchylky"), klic));
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
         QCOMPARE(FList->focusWidget(), FList->jvceUchylMerDelka);
-        QCOMPARE(Vysledky(), pred);
+        QCOMPARE(Vysledky(), QStringList(4));
         QVERIFY(!Presnost::UchylkyMerek.SpravnyVysledek);
         QCOMPARE(Seznam()->itemCount(), 1);
     }

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("linear 4000.01") << 0 << 4000.01 << 1 << "uch203";
     }
 
-    // The box of the refusal, the focus in the size; the previous values stay unmarked and
+    // The box of the refusal, the focus in the size; the previous values are emptied and
     // nothing can be previewed.
     void refusedSizes()
     {
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QFETCH(int, trida);
         QFETCH(QString, klic);
         Spocitat(druh, 40, 1);
-        const QStringList pred = Vysledky();
+        QVERIFY(!Vysledky().constFirst().isEmpty());
         FList->bbVseUchylTolerance->setFocus();
         testsupport::modals().expectBox();
         Spocitat(druh, rozmer, trida);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Uchylky"), klic));
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
         QCOMPARE(FList->focusWidget(), FList->jvceVseUchylkyJmenovity);
-        QCOMPARE(Vysledky(), pred);
+        QCOMPARE(Vysledky(), QStringList(Vysledky().size()));
         QVERIFY(!Presnost::VseobecneUchylky.SpravnyVysledek);
         QVERIFY(!presnost::JeVypocteno(FList->jvceVseUchylTolerance));
         QCOMPARE(Seznam()->itemCount(), 1);

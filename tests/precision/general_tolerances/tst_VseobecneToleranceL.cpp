@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(double, rozmer);
         QFETCH(QString, klic);
         Spocitat(druh, 40, 0);
-        const QString pred = FList->jvceVseTolTolerance->displayText();
+        QVERIFY(!FList->jvceVseTolTolerance->displayText().isEmpty());
         FList->bbVseTolTolerance->setFocus();
         testsupport::modals().expectBox();
         Spocitat(druh, rozmer, 0);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, pripravek::Text(QStringLiteral("Uchylky"), klic));
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
         QCOMPARE(FList->focusWidget(), FList->jvceVseTolJmenovity);
-        QCOMPARE(FList->jvceVseTolTolerance->displayText(), pred);
+        QCOMPARE(FList->jvceVseTolTolerance->displayText(), QString());
         QVERIFY(!Presnost::VseobecneTolerance.SpravnyVysledek);
         QCOMPARE(Seznam()->itemCount(), 1);
     }

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QFETCH(double, rozmer);
         QFETCH(QString, klic);
         Spocitat(druh, 40, QStringLiteral("7"));
-        const QString predchozi = FList->jvceGeoTolTolerance->displayText();
+        QVERIFY(!FList->jvceGeoTolTolerance->displayText().isEmpty());
         FList->bbGeoTolTolerance->setFocus();
         testsupport::modals().expectBox();
         Spocitat(druh, rozmer, QStringLiteral("7"));
@@ -218,7 +218,8 @@ private Q_SLOTS:
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
         QCOMPARE(FList->focusWidget(), FList->jvceGeoTolJmenovity);
         QVERIFY(!Presnost::GeometrickeTolerance.SpravnyVysledek);
-        QCOMPARE(FList->jvceGeoTolTolerance->displayText(), predchozi);
+        QCOMPARE(FList->jvceGeoTolTolerance->displayText(), QString());
+        QCOMPARE(FList->jvceGeoTolToleranceM->displayText(), QString());
         QVERIFY(!presnost::JeVypocteno(FList->jvceGeoTolTolerance));
         QCOMPARE(Seznam()->itemCount(), 1);
 

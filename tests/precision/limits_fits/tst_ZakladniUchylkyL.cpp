@@ -240,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(boxy[0].style & styl);
         QCOMPARE(FList->focusWidget(), FList->jvceZakUchylJmenovity);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
-        QCOMPARE(FList->jvceZakUchylRozmerHorni->displayText(), QStringLiteral("40,0250"));
+        QCOMPARE(Vysledky(), QStringList(7));
         QVERIFY(!presnost::JeVypocteno(FList->jvceZakUchylStred));
         QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
         QCOMPARE(Seznam()->itemCount(), 1);
@@ -253,7 +253,8 @@ private Q_SLOTS:
     }
 
     // ISO 286 starts above 0: an empty or zero size is refused with an information box in
-    // either mode; the focus goes to the size and the result shown before stays, unmarked.
+    // either mode; the focus goes to the size and the results of the size before are emptied,
+    // the deviations typed by the user kept.
     void sizeAboveZeroRequired_data()
     {
         QTest::addColumn<QLocale>("jazyk");
@@ -274,7 +275,6 @@ private Q_SLOTS:
         QFETCH(bool, iso);
         testsupport::setLocale(jazyk);
         Spocitat(40, QStringLiteral("H"), QStringLiteral("7"));
-        const QString horni = FList->jvceZakUchylRozmerHorni->displayText();
         if (!iso) {
             QTest::mouseClick(FList->chkZakUchylPouzivat, Qt::LeftButton, {},
                 QPoint(6, FList->chkZakUchylPouzivat->height() / 2));
@@ -291,7 +291,14 @@ private Q_SLOTS:
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
         QCOMPARE(FList->focusWidget(), FList->jvceZakUchylJmenovity);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
-        QCOMPARE(FList->jvceZakUchylRozmerHorni->displayText(), horni);
+        QStringList prazdne(7);
+        if (!iso) {
+            prazdne[2] = FList->jvceZakUchylUchylkaHorni->displayText();
+            prazdne[3] = FList->jvceZakUchylUchylkaDolni->displayText();
+            QCOMPARE(FList->jvceZakUchylUchylkaHorni->value(), 1.0);
+            QCOMPARE(FList->jvceZakUchylUchylkaDolni->value(), -1.0);
+        }
+        QCOMPARE(Vysledky(), prazdne);
         QVERIFY(!presnost::JeVypocteno(FList->jvceZakUchylStred));
         QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
         QCOMPARE(Seznam()->itemCount(), 1);
@@ -377,7 +384,8 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, Uch("uch001"));
         QVERIFY(boxy[0].style & platform::mb::IconError);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
-        QCOMPARE(FList->jvceZakUchylStred->value(), 0.0);
+        // The derived sizes are empty; the deviations the user typed stay to be mended.
+        QCOMPARE(Vysledky(), QStringList({ "", "", "-0,2000", "0,1000", "", "", "" }));
 
         // Typed as a user does: a deviation takes its sign.
         for (auto [pole, klavesy] : { std::pair { FList->jvceZakUchylUchylkaHorni, QStringLiteral("0,1") },
@@ -435,26 +443,71 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceZakUchylOdHorniho->value(), 0.0);
     }
 
-    void distancesAndHalfUseTheResultShown()
+    // After a refused size nothing of the size before stays: B01 1.5 h7, a measured size, then
+    // 4000 (above the system's 3150 mm), typed as a user types in either locale. The fields,
+    // the distances and the chart are empty, the half and the distances start again from no
+    // limits; the list keeps its row and the preview has no result.
+    void refusalLeavesNothingOfTheSizeBefore_data()
     {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("decimal comma") << QLocale(QLocale::Czech, QLocale::Czechia);
+    }
+
+    void refusalLeavesNothingOfTheSizeBefore()
+    {
+        QFETCH(QLocale, jazyk);
+        testsupport::setLocale(jazyk);
         auto polovina = [this] {
             double hodnota = -1;
             testsupport::modals().expectDialog([&](QDialog &) {
                 hodnota = FormPolovina->jvcePolovina->value();
                 return int(QDialog::Accepted);
             });
-            FList->sbZakUchylPolovinaClick();
+            QTest::mouseClick(FList->sbZakUchylPolovina, Qt::LeftButton);
             return hodnota;
         };
+        const QList<platform::NumericEdit *> vzdalenosti
+            = { FList->jvceZakUchylOdHorniho, FList->jvceZakUchylOdStredu, FList->jvceZakUchylOdDolniho };
+        const auto texty = [](const QList<platform::NumericEdit *> &Pole) {
+            QStringList t;
+            for (const platform::NumericEdit *p : Pole)
+                t << p->displayText();
+            return t;
+        };
+        const QChar d = jazyk.decimalPoint().at(0);
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("1") + d + QStringLiteral("5"));
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("h"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("7"));
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        QCOMPARE(
+            FList->jvceZakUchylTolerance->displayText(), QStringLiteral("0") + d + QStringLiteral("0100"));
+        QCOMPARE(FList->jvceZakUchylStred->displayText(), QStringLiteral("1") + d + QStringLiteral("4950"));
+        PRESNE(polovina(), 0.7475);
+        Napsat(FList->jvceZakUchylZmereny, QStringLiteral("1") + d + QStringLiteral("495"));
+        QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
+        QVERIFY(!texty(vzdalenosti).contains(QString()));
+        QCOMPARE(PoctyBodu(), QList<int>({ 1, 1, 1, 1, 1 }));
+
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("4000"));
+        const QString box
+            = testsupport::onlyBoxText([this] { QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton); });
+        QCOMPARE(box, Uch("uch100"));
+        QCOMPARE(FList->jvceZakUchylJmenovity->value(), 4000.0);
+        QCOMPARE(Vysledky(), QStringList(7));
+        QCOMPARE(texty(vzdalenosti), QStringList(3));
+        QCOMPARE(FList->shpZakUchylZmereny->Barva(), clBtnHighlight);
+        QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
         QCOMPARE(polovina(), 0.0);
-        Spocitat(40, QStringLiteral("H"), QStringLiteral("7"));
-        testsupport::modals().expectBox();
-        Spocitat(4000, QStringLiteral("H"), QStringLiteral("7"));
-        testsupport::modals().takeBoxes();
-        PRESNE(polovina(), 20.006249999999998);
-        FList->jvceZakUchylZmereny->setValue(40.01);
-        FList->bbZakUchylVzdalenostiClick();
-        QCOMPARE(FList->shpZakUchylZmereny->Barva(), convar::HodnotySpocitane);
+        QCOMPARE(Seznam()->itemCount(), 1);
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
+
+        // The next valid size gives its own result again.
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("40"));
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        QCOMPARE(FList->jvceZakUchylStred->displayText(), QStringLiteral("39") + d + QStringLiteral("9875"));
+        PRESNE(polovina(), 19.99375);
     }
 
     void addingFollowsTheComputedMark_data()
