@@ -17,7 +17,9 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace obrazec {
 
@@ -169,6 +171,87 @@ QString Nekladna(const QString &Titulek)
 QString MimoUhel(const QString &Titulek, double Mez)
 {
     return JazykXML.Obecne("rsOBRAZECUHEL").arg(Titulek, QLocale().toString(Mez, 'g', 15));
+}
+
+double PulKroku(const QWidget *Pole, double Hodnota)
+{
+    double krok = 0;
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole)) {
+        int mista = cislo->decimalPlaces();
+        const QString maska = cislo->displayFormat();
+        if (const qsizetype tecka = maska.indexOf(QLatin1Char('.')); tecka >= 0) {
+            int maskou = 0;
+            for (qsizetype i = tecka + 1;
+                 i < maska.size() && (maska[i] == QLatin1Char('0') || maska[i] == QLatin1Char('#')); ++i)
+                ++maskou;
+            mista = std::min(mista, maskou);
+        } else if (!maska.isEmpty()) {
+            mista = 0;
+        }
+        krok = std::pow(10.0, -mista);
+        // A value that rounds to 0 shows three significant digits.
+        if (Hodnota != 0 && std::abs(Hodnota) < krok / 2)
+            krok = std::pow(10.0, std::floor(std::log10(std::abs(Hodnota))) - 2);
+    } else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole)) {
+        krok = spin->decimals() > 0 ? std::pow(10.0, -spin->decimals()) : 0;
+    }
+    return std::max(krok / 2, std::abs(Hodnota) * 1e-12);
+}
+
+TRozptyl Rozptyl(const QList<double> &Kroky, const std::function<double(qsizetype, double)> &Rozdil)
+{
+    TRozptyl r;
+    r.Rozdil = Rozdil(-1, 0);
+    // Values that meet the relation exactly need no spread.
+    if (r.Rozdil == 0)
+        return r;
+    for (qsizetype i = 0; i < Kroky.size(); ++i) {
+        double zmena = 0, smer = 0, nejblize = std::abs(r.Rozdil);
+        for (const double posun : { Kroky[i], -Kroky[i] }) {
+            const double d = Rozdil(i, posun);
+            if (!std::isfinite(d))
+                continue;
+            zmena = std::max(zmena, std::abs(d - r.Rozdil));
+            if (std::abs(d) < nejblize) {
+                nejblize = std::abs(d);
+                smer = posun;
+            }
+        }
+        r.Mez += zmena;
+        r.Smer.append(smer);
+        if (zmena > 0)
+            r.Zavisle.append(i);
+    }
+    return r;
+}
+
+double Hranice(const std::function<bool(double)> &Plati)
+{
+    if (!Plati(1))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Halving 1 fifty-three times reaches the precision of a double.
+    double neplati = 0, plati = 1;
+    for (int i = 0; i < 53; ++i) {
+        const double stred = (neplati + plati) / 2;
+        (Plati(stred) ? plati : neplati) = stred;
+    }
+    return plati;
+}
+
+QString Nesouhlasi(const char *Klic, const QStringList &Titulky)
+{
+    QStringList uvozene;
+    for (const QString &t : Titulky)
+        uvozene.append(QStringLiteral("„%1“").arg(t));
+    QString seznam = uvozene.value(0);
+    for (qsizetype i = 1; i < uvozene.size(); ++i) {
+        const QString spojka = i + 1 < uvozene.size()
+            ? QStringLiteral(", ")
+            : QLatin1Char(' ') + JazykXML.Obecne("rsOBRAZECSPOJKA") + QLatin1Char(' ');
+        seznam += spojka + uvozene[i];
+    }
+    const QString text = JazykXML.Obecne(Klic ? Klic : "rsOBRAZECNESHODA");
+    return text.contains(QLatin1String("%1")) ? text.arg(seznam) : text;
 }
 
 QString MimoPole(const QWidget *Pole, const QString &Titulek, double Hodnota)

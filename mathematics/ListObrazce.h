@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 // What the figure sheets share that does not depend on a figure's types.
 namespace obrazec {
@@ -53,6 +54,42 @@ QString Podminka(const char *Klic);
 // zero; an angle not strictly between 0° and Mez.
 QString Nekladna(const QString &Titulek);
 QString MimoUhel(const QString &Titulek, double Mez);
+// Half the last digit the field Pole shows of Hodnota: how far a value typed from the field may
+// lie from the one it holds. A numeric field rounds to its decimal places, or to those of its
+// display mask where that shows fewer, and shows a value that would round to 0 with three
+// significant digits; a spin field without decimals takes whole numbers, typed exactly. Never
+// below a trillionth of the value, which covers the error of the double arithmetic.
+double PulKroku(const QWidget *Pole, double Hodnota);
+
+// A relation of a computation (see TShoda) against the rounding of its inputs: Rozdil at the
+// values as given; Mez, the most the inputs' rounding may move it, as first-order propagation
+// takes it (for each input the larger change of its two moves by half its last digit, summed);
+// the inputs it depends on (by index); and for each input the move of the two (or none) that
+// brings Rozdil nearer 0. Where Rozdil is 0 the rest is not looked for.
+struct TRozptyl
+{
+    double Rozdil = 0;
+    double Mez = 0;
+    QList<qsizetype> Zavisle;
+    QList<double> Smer;
+
+    // The values meet the relation as far as their rounding can tell (a relation off by exactly
+    // the rounding, give or take the error of the double arithmetic, still meets it).
+    bool Souhlasi() const { return std::isfinite(Rozdil) && std::abs(Rozdil) <= Mez * (1 + 1e-9); }
+};
+// The spread of a relation over inputs of the rounding Kroky (half a last digit each):
+// Rozdil(i, Posun) is its value with input i moved by Posun and the result computed again, and
+// Rozdil(-1, 0) at the values as given. A move whose value is no number changes nothing.
+TRozptyl Rozptyl(const QList<double> &Kroky, const std::function<double(qsizetype, double)> &Rozdil);
+// The least part (above 0, at most 1) of a move at which Plati holds, found by halving the
+// interval between a part where it does not hold and one where it does; NaN when it does not
+// hold for the whole move.
+double Hranice(const std::function<bool(double)> &Plati);
+// The message line's reason for values further from a relation than their rounding allows: the
+// text of Klic (section "Obecne"; %1, where it has one, the captions Titulky), or with no Klic
+// that the values of Titulky do not agree.
+QString Nesouhlasi(const char *Klic, const QStringList &Titulky);
+
 // That a result does not fit the range of its field Pole, as the field would show it (rounded to
 // its decimal places, a spin field's to a whole number): a sentence of its own, as the figure may
 // well exist; empty when it fits.
@@ -247,18 +284,19 @@ protected:
     }
 
     // The press of the result button of Velicina: the change handler, the copy-in, the field
-    // emptied, then the first line of the shape's priority list whose inputs are filled is
-    // computed; while the field then still reads exactly 0, the first matching line of the last
-    // list. A result is written only when the values form the figure and its field can show it
-    // (see Neexistuje): otherwise the field stays empty and unmarked, and unless a last line
-    // gives a result, the message line says why. A computation the model refused (its box was
+    // emptied (a spin field too shows nothing), then the first line of the shape's priority list
+    // whose inputs are filled is computed; while the field then still reads exactly 0, the first
+    // matching line of the last list. A result is written only when the values form the figure
+    // and its field can show it (see Overit): otherwise the field stays empty and unmarked, and
+    // unless a last line gives a result, the message line says why. With no line matching, the
+    // message line shows what BezVstupu says. A computation the model refused (its box was
     // shown) ends the press: the field stays empty and unmarked, and no last line follows.
     // Returns the variant whose result the field shows; 0 when none does.
     quint16 Vypocitat(V Velicina)
     {
         FNazvane.Zmena();
         FNazvane.Prevzeti();
-        varianty::NastavitHodnotu(Pole(Velicina), 0);
+        varianty::NastavitHodnotu(Pole(Velicina), std::numeric_limits<double>::quiet_NaN());
         QString zprava;
         const obrazec::TVarianta<V> *radek = Vybrat(FPopis.Poradi, Velicina);
         TSpocteni spocteni = radek ? Spocitat(Velicina, *radek, zprava) : TSpocteni::Zapsano;
@@ -270,6 +308,8 @@ protected:
                 spocteni = Spocitat(Velicina, *posledni, zprava);
             }
         }
+        if (!radek)
+            this->Napoveda().Zprava(BezVstupu(Velicina));
         if (spocteni == TSpocteni::Neexistuje)
             this->Napoveda().Zprava(zprava);
         return radek && spocteni == TSpocteni::Zapsano ? radek->Cislo : 0;
@@ -328,6 +368,14 @@ protected:
     {
         Q_UNUSED(Velicina);
         return Hodnota > 0;
+    }
+    // The message line after a press of Velicina that no line of its priority lists matched:
+    // none, as the button's hint tells what a result needs, unless a figure says more (a value
+    // typed that does not count as given).
+    virtual QString BezVstupu(V Velicina) const
+    {
+        Q_UNUSED(Velicina);
+        return QString();
     }
     // Writes the model's result into the field of Velicina (its change handler runs); true when
     // the field then shows a result to mark. A figure that shows some results otherwise (rounded,
@@ -424,7 +472,7 @@ private:
         const TVazba *b = Vazba(Velicina);
         if (!b || !b->Vypocet(FModel, Typ(), Radek.Cislo))
             return TSpocteni::Odmitnuto;
-        Zprava = Neexistuje(Velicina, Radek.Vstupy);
+        Zprava = Overit(Velicina, Radek);
         if (!Zprava.isEmpty())
             return TSpocteni::Neexistuje;
         if (!Zapsat(Velicina, FModel.*b->Pole))
@@ -436,27 +484,40 @@ private:
         return TSpocteni::Zapsano;
     }
 
-    // Why the inputs Vstupy and the result of Velicina in the model form no figure of the shape,
-    // or why its field cannot show the result; empty when neither. In this order: an input angle
-    // at its bound, a condition of the inputs alone, a result that is no finite number, a
-    // condition that takes in the result, a result not above zero, a result angle at or beyond its
-    // bound, a result beyond its field's range.
-    QString Neexistuje(V Velicina, const QList<V> &Vstupy) const
+    // Why the inputs and the result of the line Radek of Velicina in the model form no figure of
+    // the shape, or why its field cannot show the result; empty when neither. In this order: an
+    // input angle at its bound, a condition of the inputs alone, a relation of the inputs alone
+    // (see TShoda) they are further from than their rounding allows, a result that is no finite
+    // number, a condition that takes in the result, such a relation that does, a result not above
+    // zero, a result angle at or beyond its bound, a result beyond its field's range. A result
+    // that is no number from inputs that break a relation only within their rounding is computed
+    // again from the inputs moved, within their rounding, to where the relation holds (a right
+    // angle from rounded sides): the model then holds those inputs and that result.
+    QString Overit(V Velicina, const obrazec::TVarianta<V> &Radek)
     {
         const char *veta = FPopis.Neexistuje.value(std::max(Typ(), 0), FPopis.Neexistuje.value(0));
         const auto proc = [veta](const QString &Proc) { return obrazec::Neexistuje(veta, Proc); };
-        for (V v : Vstupy) {
+        const QList<V> &vstupy = Radek.Vstupy;
+        for (V v : vstupy) {
             const obrazec::TUhel<V> *u = Uhel(v);
             if (u && !(FModel.*Vazba(v)->Pole < u->Mez))
                 return proc(obrazec::MimoUhel(Tlacitko(v)->text(), u->Mez));
         }
-        if (const char *klic = Porusena(Vstupy))
+        if (const char *klic = Porusena(vstupy))
             return proc(obrazec::Podminka(klic));
-        const double hodnota = FModel.*Vazba(Velicina)->Pole;
-        if (!std::isfinite(hodnota))
+        TBlizka blizka;
+        QString vztah = Vztahy(Velicina, Radek, false, &blizka);
+        if (!vztah.isEmpty())
+            return proc(vztah);
+        if (!std::isfinite(FModel.*Vazba(Velicina)->Pole)
+            && !(blizka.Shoda && Prisunout(Velicina, Radek, blizka)))
             return proc(QString());
-        if (const char *klic = Porusena(Vstupy + QList<V> { Velicina }))
+        const double hodnota = FModel.*Vazba(Velicina)->Pole;
+        if (const char *klic = Porusena(vstupy + QList<V> { Velicina }))
             return proc(obrazec::Podminka(klic));
+        vztah = Vztahy(Velicina, Radek, true, nullptr);
+        if (!vztah.isEmpty())
+            return proc(vztah);
         const QString titulek = Tlacitko(Velicina)->text();
         if (!Vyplneno(Velicina, hodnota))
             return proc(obrazec::Nekladna(titulek));
@@ -465,6 +526,91 @@ private:
             return proc(obrazec::MimoUhel(titulek, u->Mez));
         // The figure may exist; its field cannot show it.
         return obrazec::MimoPole(Pole(Velicina), titulek, hodnota);
+    }
+
+    // A relation the inputs break within their rounding, and how far.
+    struct TBlizka
+    {
+        const obrazec::TShoda<V, M> *Shoda = nullptr;
+        obrazec::TRozptyl Rozptyl;
+    };
+    // The relations of the shape for the press of Velicina by Radek, those over its inputs alone
+    // or (SVysledkem) those that take in its result: the message of the first one the values are
+    // further from than the rounding of the inputs allows; empty when none is. Blizka gets the
+    // first one they break within it.
+    QString Vztahy(V Velicina, const obrazec::TVarianta<V> &Radek, bool SVysledkem, TBlizka *Blizka) const
+    {
+        const QList<V> vse = Radek.Vstupy + QList<V> { Velicina };
+        const auto mezi = [](const QList<V> &Veliciny, const QList<V> &Mnozina) {
+            return std::all_of(
+                Veliciny.begin(), Veliciny.end(), [&Mnozina](V v) { return Mnozina.contains(v); });
+        };
+        for (const obrazec::TShoda<V, M> &s : FPopis.Shoda) {
+            if (!obrazec::PlatiPro(s.Typy, Typ()) || !mezi(s.Veliciny, vse)
+                || mezi(s.Veliciny, Radek.Vstupy) == SVysledkem || (s.Krome && vse.contains(*s.Krome)))
+                continue;
+            const obrazec::TRozptyl r = Rozptyl(s, Velicina, Radek);
+            if (!r.Souhlasi()) {
+                QStringList titulky;
+                for (qsizetype i : r.Zavisle)
+                    titulky.append(Tlacitko(Radek.Vstupy[i])->text());
+                return obrazec::Nesouhlasi(s.Klic, titulky);
+            }
+            if (Blizka && !Blizka->Shoda && r.Rozdil != 0)
+                *Blizka = { &s, r };
+        }
+        return QString();
+    }
+    // How far the model's values are from the relation s and how far the rounding of the inputs
+    // of Radek may move it, each input moved by half the last digit its field shows and the result
+    // computed again.
+    obrazec::TRozptyl Rozptyl(
+        const obrazec::TShoda<V, M> &s, V Velicina, const obrazec::TVarianta<V> &Radek) const
+    {
+        QList<double> kroky;
+        for (V v : Radek.Vstupy)
+            kroky.append(obrazec::PulKroku(Pole(v), FModel.*Vazba(v)->Pole));
+        return obrazec::Rozptyl(kroky, [&](qsizetype Vstup, double Posun) {
+            if (Vstup < 0)
+                return s.Rozdil(FModel);
+            QList<double> posuny(kroky.size(), 0.0);
+            posuny[Vstup] = Posun;
+            return s.Rozdil(Posunuty(Velicina, Radek, posuny));
+        });
+    }
+    // A copy of the model with the inputs of Radek moved by Posuny and Velicina computed again.
+    M Posunuty(V Velicina, const obrazec::TVarianta<V> &Radek, const QList<double> &Posuny) const
+    {
+        M kopie = FModel;
+        for (qsizetype i = 0; i < Radek.Vstupy.size(); ++i)
+            kopie.*Vazba(Radek.Vstupy[i])->Pole += Posuny[i];
+        Vazba(Velicina)->Vypocet(kopie, Typ(), Radek.Cislo);
+        return kopie;
+    }
+    // Moves the inputs of Radek, within their rounding, towards where the relation of Blizka holds,
+    // no further than to where it holds and Velicina computed from them is a finite number; the
+    // model then holds them and that result. False, the model untouched, when no such place lies
+    // within the rounding.
+    bool Prisunout(V Velicina, const obrazec::TVarianta<V> &Radek, const TBlizka &Blizka)
+    {
+        const obrazec::TRozptyl &r = Blizka.Rozptyl;
+        // The whole move reaches a hair beyond the rounding, as TRozptyl::Souhlasi allows, so
+        // that a relation off by exactly the rounding holds at its end.
+        const auto posuny = [&r](double Cast) {
+            QList<double> p;
+            for (double x : r.Smer)
+                p.append(x * Cast * (1 + 1e-9));
+            return p;
+        };
+        const double cast = obrazec::Hranice([&](double Cast) {
+            const M m = Posunuty(Velicina, Radek, posuny(Cast));
+            const double d = Blizka.Shoda->Rozdil(m);
+            return std::isfinite(m.*Vazba(Velicina)->Pole) && (d == 0 || (d > 0) != (r.Rozdil > 0));
+        });
+        if (std::isnan(cast))
+            return false;
+        FModel = Posunuty(Velicina, Radek, posuny(cast));
+        return true;
     }
     // The key of the first condition of the shape over quantities all among Veliciny that the
     // model's values break; nullptr when none is.

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The tables of a figure sheet (square and rectangle, rhombus, trapezoid, polygon, circle, ...),
 // one line per row, so that the code reads like the figure's own tables. V is the figure's
@@ -106,7 +107,9 @@ template<typename V> struct TRadekObrazce
 
 // A condition the values of a figure meet on the shapes Typy, read from the model M: it is checked
 // for a computation whose inputs and result include every quantity of Veliciny, and when it does
-// not hold, the text of Klic (section "Obecne") says which condition the values break.
+// not hold, the text of Klic (section "Obecne") says which condition the values break. It is
+// checked as the values stand, so its bound is one only a degenerate figure reaches (a side of
+// zero); a bound that valid figures reach is a TShoda, checked within the rounding of the fields.
 template<typename V, typename M> struct TExistence
 {
     quint32 Typy;
@@ -114,6 +117,31 @@ template<typename V, typename M> struct TExistence
     bool (*Plati)(const M &);
     const char *Klic;
 };
+
+// A relation the values of a figure meet on the shapes Typy as far as the fields can tell: it is
+// checked, within the rounding of the fields as they show their values, for a computation whose
+// inputs and result include every quantity of Veliciny and not Krome (where one is named). Rozdil, read from
+// the model M after the computation, is 0 where the values meet the relation and otherwise how far they are
+// from it, in any unit: for two ways the values fix one quantity the difference of the two, for an inequality
+// how far it is broken (Presah). The sheet finds by itself how far the rounding of the inputs alone may move
+// Rozdil (mathematics/ListObrazce.h); values further from the relation form no figure, and the text of Klic
+// (section "Obecne"; %1, where it has one, the captions of the inputs Rozdil depends on) says so; without
+// Klic, the sentence that those values do not agree.
+template<typename V, typename M> struct TShoda
+{
+    quint32 Typy;
+    QList<V> Veliciny;
+    double (*Rozdil)(const M &);
+    const char *Klic = nullptr;
+    std::optional<V> Krome = std::nullopt;
+};
+
+// How far Hodnota reaches beyond Mez, 0 while it does not: the Rozdil of "Hodnota ≤ Mez" (NaN
+// stays NaN).
+constexpr double Presah(double Hodnota, double Mez)
+{
+    return Hodnota <= Mez ? 0 : Hodnota - Mez;
+}
 
 // Whether a segment of length Strana closes a triangle with the sides X and Y: shorter than their
 // sum and longer than their difference (a diagonal with two sides of a parallelogram).
@@ -190,6 +218,9 @@ template<typename V, typename M, typename S> struct TPopisObrazce
     // What the values of a figure meet, and its angles with their bounds.
     QList<TExistence<V, M>> Existence = {};
     QList<TUhel<V>> Uhly = {};
+    // What the values meet within the rounding of the fields: inputs that fix one quantity more
+    // than once, and inequalities that valid figures reach (a right angle).
+    QList<TShoda<V, M>> Shoda = {};
 };
 
 } // namespace obrazec

@@ -8,6 +8,7 @@
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/mathematics/PripravekObrazce.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 
 // A formula of a row of the guard's test.
 using TVzorecTestu = std::function<double(double)>;
@@ -106,6 +108,84 @@ public:
     { }
     using TZaklad::Vypocitat;
     platform::NumericEdit *Cislo(TVelicina Velicina) const { return RadekVeliciny(Velicina).Cislo(); }
+};
+
+// A figure to check relations within the rounding of the fields: X from Y and Z by variant 1
+// (Y + Z, or the arc sine of Z / Y in degrees), and from Y, Z and W by variant 2 alike. Which
+// relation holds depends on Vztah, so that each row meets one of them.
+enum class TVelicinaS : quint8 { X, Y, Z, W };
+enum class TVztah : quint8 { Vstupy, SVysledkem, Nerovnost };
+
+struct TModelS
+{
+    double X = 0, Y = 0, Z = 0, W = 0;
+    TVztah Vztah = TVztah::Vstupy;
+    bool Arcsin = false;
+
+    bool VypocetX(quint16)
+    {
+        return obrazec::Vypocitat(
+            X, [this] { return Arcsin ? std::asin(Z / Y) * 180 / std::numbers::pi : Y + Z; });
+    }
+    bool VypocetJine(quint16) { return false; }
+};
+
+using TZakladS = TListObrazce<TVelicinaS, TModelS, TStranka>;
+
+const obrazec::TPopisObrazce<TVelicinaS, TModelS, TStranka> &PopisS()
+{
+    using V = TVelicinaS;
+    using M = TModelS;
+    static const obrazec::TPopisObrazce<V, M, TStranka> popis {
+        .Akce = "aZkouskaS",
+        .Kod = "Z02",
+        .Kontext = 0,
+        .Zkratka = "ZkS",
+        .Hlaseni = "lblHlaseniZkouskaS",
+        .Obrazek = "imgZkouskyS",
+        .Obrazky = {},
+        .Ikona = "imgZkouskaS",
+        .IkonaSoubor = "",
+        .Radky = {
+            { V::X, { "bbZkSX", "X", "jvceZkSX", "sbZkSX", "mm" } },
+            { V::Y, { "bbZkSY", "Y", "jvceZkSY", "sbZkSY", "mm" } },
+            { V::Z, { "bbZkSZ", "Z", "jvceZkSZ", "sbZkSZ", "mm" } },
+            { V::W, { "bbZkSW", "W", "jvceZkSW", "sbZkSW", "mm" } },
+        },
+        .Vazby = {
+            { V::X, &M::X, obrazec::Metoda(&M::VypocetX), &TStranka::ObarveniX, &TStranka::Vypocty },
+            { V::Y, &M::Y, obrazec::Metoda(&M::VypocetJine), &TStranka::ObarveniJine, &TStranka::Vypocty },
+            { V::Z, &M::Z, obrazec::Metoda(&M::VypocetJine), &TStranka::ObarveniJine, &TStranka::Vypocty },
+            { V::W, &M::W, obrazec::Metoda(&M::VypocetJine), &TStranka::ObarveniJine, &TStranka::Vypocty },
+        },
+        .Poradi = {
+            { V::X, obrazec::KazdyTyp, 2, { V::Y, V::Z, V::W } },
+            { V::X, obrazec::KazdyTyp, 1, { V::Y, V::Z } },
+        },
+        .Neexistuje = { "rsNENIKRUH" },
+        // Z equals Y, but not with W; X is twice Y; Z is at most Y.
+        .Shoda = {
+            { obrazec::KazdyTyp, { V::Y, V::Z },
+                [](const M &m) { return m.Vztah == TVztah::Vstupy ? m.Z - m.Y : 0; }, nullptr, V::W },
+            { obrazec::KazdyTyp, { V::X, V::Y },
+                [](const M &m) { return m.Vztah == TVztah::SVysledkem ? m.X - 2 * m.Y : 0; },
+                "rsPODMCELYPOCETSTRAN" },
+            { obrazec::KazdyTyp, { V::Y, V::Z },
+                [](const M &m) { return m.Vztah == TVztah::Nerovnost ? obrazec::Presah(m.Z, m.Y) : 0; },
+                "rsPODMVYSKASTRANA" },
+        },
+    };
+    return popis;
+}
+
+class TListZkouskaS : public TZakladS
+{
+public:
+    TListZkouskaS(TModelS &Model, TStranka &Stranka)
+        : TZakladS("tsZkouskaS", "Zkouška", PopisS(), Model, Stranka)
+    { }
+    using TZakladS::Vypocitat;
+    platform::NumericEdit *Cislo(TVelicinaS Velicina) const { return RadekVeliciny(Velicina).Cislo(); }
 };
 
 } // namespace
@@ -223,6 +303,112 @@ private Q_SLOTS:
         const bool platny = varianta != 0 && x->value() > 0;
         QCOMPARE(stranka.SpravnyVysledek, platny && !barvy);
         QCOMPARE(stranka.Oznaceno, platny && barvy ? QList<quint16> { varianta } : QList<quint16> {});
+    }
+
+    // Relations checked within the rounding of the fields (three decimals, or one): values that
+    // meet one as far as that rounding can tell give their result; values further off give none,
+    // and the message line names the inputs the relation depends on, in the generic sentence or
+    // the relation's own text. A relation is left out where its excluded quantity takes part.
+    // Inputs that break an inequality within their rounding and make the formula give no number
+    // are moved, within it, to where it holds: the arc sine of Z / Y at Z a rounding above Y is
+    // 90°.
+    void vztahy_data()
+    {
+        QTest::addColumn<int>("vztah");
+        QTest::addColumn<bool>("arcsin");
+        QTest::addColumn<int>("mista");
+        QTest::addColumn<QList<double>>("yzw");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zprava");
+        using L = QList<double>;
+        const QString kruh = pripravek::Obecne("rsNENIKRUH") + QLatin1Char(' ');
+        const QString yz = QStringLiteral("„Y“ a „Z“");
+        const int vstupy = int(TVztah::Vstupy), vysledek = int(TVztah::SVysledkem),
+                  nerovnost = int(TVztah::Nerovnost);
+        QTest::newRow("equal") << vstupy << false << 3 << L { 2, 2, 0 } << QStringLiteral("4") << QString();
+        QTest::newRow("a last digit apart")
+            << vstupy << false << 3 << L { 2, 2.001, 0 } << QStringLiteral("4,001") << QString();
+        QTest::newRow("two last digits apart") << vstupy << false << 3 << L { 2, 2.002, 0 } << QString()
+                                               << kruh + pripravek::Obecne("rsOBRAZECNESHODA").arg(yz);
+        QTest::newRow("one decimal: a last digit apart")
+            << vstupy << false << 1 << L { 2, 2.1, 0 } << QStringLiteral("4,1") << QString();
+        QTest::newRow("one decimal: two last digits apart")
+            << vstupy << false << 1 << L { 2, 2.2, 0 } << QString()
+            << kruh + pripravek::Obecne("rsOBRAZECNESHODA").arg(yz);
+        QTest::newRow("left out with W")
+            << vstupy << false << 3 << L { 2, 3, 1 } << QStringLiteral("5") << QString();
+        QTest::newRow("with the result, a last digit apart")
+            << vysledek << false << 3 << L { 2, 2.001, 0 } << QStringLiteral("4,001") << QString();
+        QTest::newRow("with the result, two last digits apart")
+            << vysledek << false << 3 << L { 2, 2.002, 0 } << QString()
+            << kruh + pripravek::Obecne("rsPODMCELYPOCETSTRAN").arg(yz);
+        QTest::newRow("inequality held")
+            << nerovnost << true << 3 << L { 2, 1, 0 } << QStringLiteral("30") << QString();
+        QTest::newRow("inequality broken within the rounding: moved to it")
+            << nerovnost << true << 3 << L { 2, 2.001, 0 } << QStringLiteral("90") << QString();
+        QTest::newRow("inequality broken beyond the rounding")
+            << nerovnost << true << 3 << L { 2, 2.002, 0 } << QString()
+            << kruh + pripravek::Obecne("rsPODMVYSKASTRANA");
+    }
+    void vztahy()
+    {
+        QFETCH(int, vztah);
+        QFETCH(bool, arcsin);
+        QFETCH(int, mista);
+        QFETCH(QList<double>, yzw);
+        QFETCH(QString, text);
+        QFETCH(QString, zprava);
+        TModelS model;
+        model.Vztah = TVztah(vztah);
+        model.Arcsin = arcsin;
+        TStranka stranka;
+        TListZkouskaS list(model, stranka);
+        const QList<TVelicinaS> vstupy = { TVelicinaS::Y, TVelicinaS::Z, TVelicinaS::W };
+        for (TVelicinaS v :
+            QList<TVelicinaS> { TVelicinaS::X, TVelicinaS::Y, TVelicinaS::Z, TVelicinaS::W }) {
+            list.Cislo(v)->setDecimalPlaces(mista);
+            list.Cislo(v)->setDisplayFormat(QStringLiteral(",0.###"));
+        }
+        for (qsizetype i = 0; i < vstupy.size(); ++i)
+            pripravek::Zadat(list.Pole(vstupy[i]), yzw[i]);
+        list.Vypocitat(TVelicinaS::X);
+        QCOMPARE(list.Cislo(TVelicinaS::X)->displayText(), text);
+        QCOMPARE(list.Hlaseni()->text(), zprava);
+        QCOMPARE(stranka.Oznaceno.isEmpty(), text.isEmpty());
+        // The fields keep what was typed, whatever the model computed from.
+        QCOMPARE(list.Cislo(TVelicinaS::Z)->value(), yzw[1]);
+    }
+
+    // Half the last digit a field shows: by its decimal places or its display mask, whichever
+    // shows fewer; three significant digits for a value that would round to 0; none for a spin
+    // field's whole numbers; never below a trillionth of the value.
+    void pulKroku_data()
+    {
+        QTest::addColumn<int>("mista"); // -1: a spin field
+        QTest::addColumn<QString>("maska");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<double>("krok");
+        QTest::newRow("three places") << 3 << QStringLiteral(",0.###") << 2.0 << 0.0005;
+        QTest::newRow("all places, the mask shows three") << 15 << QStringLiteral(",0.###") << 2.0 << 0.0005;
+        QTest::newRow("trailing zeros") << 15 << QStringLiteral(",0.00000") << 2.0 << 0.000005;
+        QTest::newRow("two places, no mask") << 2 << QString() << 2.0 << 0.005;
+        QTest::newRow("a mask without decimals") << 3 << QStringLiteral(",0") << 2.0 << 0.5;
+        QTest::newRow("three significant digits") << 3 << QStringLiteral(",0.###") << 6.28e-5 << 5e-8;
+        QTest::newRow("a trillionth of a large value") << 3 << QStringLiteral(",0.###") << 1e15 << 1000.0;
+        QTest::newRow("spin field") << -1 << QString() << 6.0 << 6e-12;
+    }
+    void pulKroku()
+    {
+        QFETCH(int, mista);
+        QFETCH(QString, maska);
+        QFETCH(double, hodnota);
+        QFETCH(double, krok);
+        platform::NumericEdit cislo;
+        platform::SpinEdit spin;
+        cislo.setDecimalPlaces(std::max(mista, 0));
+        cislo.setDisplayFormat(maska);
+        const QWidget *pole = mista < 0 ? static_cast<QWidget *>(&spin) : &cislo;
+        QVERIFY(qAbs(obrazec::PulKroku(pole, hodnota) - krok) <= krok * 1e-9);
     }
 
     // The guard of the figure models' formulas: values that form no figure are written as IEEE
