@@ -35,6 +35,14 @@ SpinEdit::SpinEdit(QWidget *parent)
         m_rule->noteEditStart();
         Q_EMIT changed();
     });
+    // An empty text is no value, so the spin box keeps quiet when a person deletes the number:
+    // the field changed all the same.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            return;
+        m_rule->noteEditStart();
+        Q_EMIT changed();
+    });
 }
 
 void SpinEdit::setMinValue(double value)

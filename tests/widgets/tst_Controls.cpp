@@ -186,6 +186,25 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
     }
 
+    void spinEditTellsOfADeletedNumber()
+    {
+        SpinEdit spin;
+        spin.setBounds(0, 100);
+        QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&spin, QStringLiteral("2"));
+        QSignalSpy changed(&spin, &SpinEdit::changed);
+        QTest::keyClick(&spin, Qt::Key_Backspace);
+        QCOMPARE(spin.text(), QString());
+        QCOMPARE(changed.size(), 1);
+        // Typed again, and deleted whole by a selection.
+        QTest::keyClicks(&spin, QStringLiteral("7"));
+        QCOMPARE(changed.size(), 2);
+        QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&spin, Qt::Key_Delete);
+        QCOMPARE(spin.text(), QString());
+        QCOMPARE(changed.size(), 3);
+    }
+
     void resultButtonUnderlineAndMouse()
     {
         QWidget window;

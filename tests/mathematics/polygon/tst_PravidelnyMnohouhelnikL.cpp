@@ -396,6 +396,20 @@ private Q_SLOTS:
         QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
     }
 
+    // Deleting the count the message was about is a change like any other: the message goes.
+    void smazanyPocet()
+    {
+        F.Vyplnit({ { a, 5 }, { n, 2 } });
+        F.Tlacitko(R)->click();
+        QVERIFY(!F.List->lblHlaseniPravidelnyMnohouhelnik->text().isEmpty());
+        QWidget *pocet = F.List->Pole(n);
+        QVERIFY(testsupport::showFocused(*F.Okno, pocet));
+        QTest::keyClick(pocet, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pocet, Qt::Key_Backspace);
+        QCOMPARE(F.List->RadekVeliciny(n).Spin()->text(), QString());
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
+    }
+
     // Whether two lengths give a whole side count is judged within the rounding the fields show:
     // R 10 and r 8,7 (6.08 sides) are refused at three decimal places, and give a side at one
     // decimal place set in the options dialog, typed in either number format.
