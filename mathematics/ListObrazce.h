@@ -594,10 +594,12 @@ private:
     bool Prisunout(V Velicina, const obrazec::TVarianta<V> &Radek, const TBlizka &Blizka)
     {
         const obrazec::TRozptyl &r = Blizka.Rozptyl;
+        // The whole move reaches a hair beyond the rounding, as TRozptyl::Souhlasi allows, so
+        // that a relation off by exactly the rounding holds at its end.
         const auto posuny = [&r](double Cast) {
             QList<double> p;
             for (double x : r.Smer)
-                p.append(x * Cast);
+                p.append(x * Cast * (1 + 1e-9));
             return p;
         };
         const double cast = obrazec::Hranice([&](double Cast) {

@@ -6,6 +6,7 @@
 #include "frame/RegistrListu.h"
 
 #include <cmath>
+#include <numbers>
 
 PELVANT_LIST(TListPravidelnyMnohouhelnik, TOblast::Matematika, 6, "tsPravidelnyMnohouhelnik");
 
@@ -26,6 +27,12 @@ const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Fialova(0x8
 bool TriStrany(double Pocet)
 {
     return std::nearbyint(Pocet) >= 3;
+}
+
+// How far a side count is from a whole count of three sides at least.
+double OdCelehoPoctu(double Pocet)
+{
+    return Pocet < 3 ? 3 - Pocet : Pocet - std::nearbyint(Pocet);
 }
 
 const obrazec::TPopisObrazce<V, M, P> &Popis()
@@ -126,6 +133,15 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { Jediny, { a, R }, [](const M &m) { return m.StranaA < m.PolomerO * 2; }, "rsPODMSTRANAOPSANA" },
         },
         .Uhly = { { alfa, 180 }, { omega, 180 } },
+        // Without the side count, the radii and the angles fix it: a whole count of three sides
+        // at least (a/2 = √(R² − r²) gives the radii of a side and the other radius).
+        .Shoda = {
+            { Jediny, { R, r },
+                [](const M &m) { return OdCelehoPoctu(std::numbers::pi / std::acos(m.PolomerV / m.PolomerO)); },
+                "rsPODMCELYPOCETSTRAN", n },
+            { Jediny, { alfa, omega }, [](const M &m) { return OdCelehoPoctu(360 / m.UhelA); },
+                "rsPODMCELYPOCETSTRAN", n },
+        },
     };
     return popis;
 }
@@ -171,6 +187,16 @@ TListPravidelnyMnohouhelnik::TListPravidelnyMnohouhelnik()
 bool TListPravidelnyMnohouhelnik::Vyplneno(V Velicina, double Hodnota) const
 {
     return Velicina == n ? Hodnota > 2 : Hodnota > 0;
+}
+
+QString TListPravidelnyMnohouhelnik::BezVstupu(V Velicina) const
+{
+    // A count of one or two sides typed does not count as given: say so, unless it is the count
+    // that is pressed for.
+    const double pocet = RadekVeliciny(n).Spin()->value();
+    if (Velicina == n || pocet <= 0 || Vyplneno(n, pocet))
+        return QString();
+    return obrazec::Neexistuje("rsNENIMNOHOUHELNIK", obrazec::Podminka("rsPODMPOCETSTRAN"));
 }
 
 bool TListPravidelnyMnohouhelnik::Zapsat(V Velicina, double Hodnota)

@@ -78,6 +78,8 @@ protected:
     // A side count is given only above 2 (a polygon has three sides at least); the other
     // quantities above zero.
     bool Vyplneno(TVelicinaPravmn Velicina, double Hodnota) const override;
+    // After a press that no line matched: a count of one or two sides typed is no count.
+    QString BezVstupu(TVelicinaPravmn Velicina) const override;
     // The side count is shown as a whole number, a half to the even neighbour, with "≈" when that
     // is not the computed count.
     bool Zapsat(TVelicinaPravmn Velicina, double Hodnota) override;

@@ -238,15 +238,10 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
         .Povoleni = { { r, Kosoctverec } },
         .NulovatJen = { { r, Kosoctverec } },
         .Neexistuje = { "rsNENIKOSOCTVEREC", "rsNENIKOSODELNIK" },
-        // The height is at most the slanted side b; in the rhombus the inscribed diameter at most a
-        // side, each diagonal shorter than two sides and longer than the inscribed diameter, the
-        // area at most a side squared; in the rhomboid the area at most the product of the sides,
-        // a diagonal closes a triangle with them, and a side is shorter than half the perimeter.
+        // In the rhombus each diagonal is shorter than two sides and longer than the inscribed
+        // diameter; in the rhomboid a diagonal closes a triangle with the sides, and a side is
+        // shorter than half the perimeter.
         .Existence = {
-            { Oba, { h, b }, [](const M &m) { return m.Vyska <= m.StranaB; }, "rsPODMVYSKASTRANA" },
-            { Kosoctverec, { h, a }, [](const M &m) { return m.Vyska <= m.StranaA; }, "rsPODMVYSKASTRANA" },
-            { Kosoctverec, { r, a }, [](const M &m) { return m.PolomerV * 2 <= m.StranaA; }, "rsPODMVEPSANASTRANA" },
-            { Kosoctverec, { r, b }, [](const M &m) { return m.PolomerV * 2 <= m.StranaB; }, "rsPODMVEPSANASTRANA" },
             { Kosoctverec, { p, a }, [](const M &m) { return m.UhloprickaP < m.StranaA * 2; },
                 "rsPODMUHLOPRICKADVESTRANY" },
             { Kosoctverec, { p, b }, [](const M &m) { return m.UhloprickaP < m.StranaB * 2; },
@@ -259,10 +254,6 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
                 "rsPODMVEPSANAUHLOPRICKA" },
             { Kosoctverec, { q, r }, [](const M &m) { return m.PolomerV * 2 < m.UhloprickaQ; },
                 "rsPODMVEPSANAUHLOPRICKA" },
-            { Kosoctverec, { S, a }, [](const M &m) { return m.Obsah <= m.StranaA * m.StranaA; }, "rsPODMOBSAHSTRANA" },
-            { Kosoctverec, { S, b }, [](const M &m) { return m.Obsah <= m.StranaB * m.StranaB; }, "rsPODMOBSAHSTRANA" },
-            { Kosodelnik, { S, a, b }, [](const M &m) { return m.Obsah <= m.StranaA * m.StranaB; },
-                "rsPODMOBSAHSTRANY" },
             { Kosodelnik, { p, a, b }, [](const M &m) { return obrazec::UzaviraTrojuhelnik(m.UhloprickaP, m.StranaA, m.StranaB); },
                 "rsPODMUHLOPRICKATROJUHELNIK" },
             { Kosodelnik, { q, a, b }, [](const M &m) { return obrazec::UzaviraTrojuhelnik(m.UhloprickaQ, m.StranaA, m.StranaB); },
@@ -271,6 +262,23 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { Kosodelnik, { O, b }, [](const M &m) { return m.Obvod > m.StranaB * 2; }, "rsPODMOBVODSTRANA" },
         },
         .Uhly = { { al, 180 }, { be, 180 } },
+        // What a right angle reaches: the height at most the slanted side b; in the rhombus the
+        // height and the inscribed diameter at most a side and the area at most a side squared,
+        // in the rhomboid the area at most the product of the sides.
+        .Shoda = {
+            { Oba, { h, b }, [](const M &m) { return obrazec::Presah(m.Vyska, m.StranaB); }, "rsPODMVYSKASTRANA" },
+            { Kosoctverec, { h, a }, [](const M &m) { return obrazec::Presah(m.Vyska, m.StranaA); }, "rsPODMVYSKASTRANA" },
+            { Kosoctverec, { r, a }, [](const M &m) { return obrazec::Presah(m.PolomerV * 2, m.StranaA); },
+                "rsPODMVEPSANASTRANA" },
+            { Kosoctverec, { r, b }, [](const M &m) { return obrazec::Presah(m.PolomerV * 2, m.StranaB); },
+                "rsPODMVEPSANASTRANA" },
+            { Kosoctverec, { S, a }, [](const M &m) { return obrazec::Presah(m.Obsah, m.StranaA * m.StranaA); },
+                "rsPODMOBSAHSTRANA" },
+            { Kosoctverec, { S, b }, [](const M &m) { return obrazec::Presah(m.Obsah, m.StranaB * m.StranaB); },
+                "rsPODMOBSAHSTRANA" },
+            { Kosodelnik, { S, a, b }, [](const M &m) { return obrazec::Presah(m.Obsah, m.StranaA * m.StranaB); },
+                "rsPODMOBSAHSTRANY" },
+        },
     };
     return popis;
 }

@@ -3,6 +3,8 @@
 
 #include "frame/RegistrListu.h"
 
+#include <cmath>
+
 PELVANT_LIST(TListLichobeznik, TOblast::Matematika, 5, "tsLichobeznik");
 
 namespace {
@@ -132,9 +134,9 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { S, Vzdy, { { m, h }, { a, c, h }, { d, m, alfa }, { b, m, beta } } },
         },
         .Neexistuje = { "rsNENILICHOBEZNIK" },
-        // A side is shorter than the perimeter less the other three; the height at most a leg; a
-        // base shorter than twice the midline; the area above half a base times the height and at
-        // most a leg times the midline; a diagonal closes a triangle with its two sides.
+        // A side is shorter than the perimeter less the other three; a base shorter than twice the
+        // midline; the area above half a base times the height; a diagonal closes a triangle with
+        // its two sides.
         .Existence = {
             { Vzdy, { O, b, c, d }, [](const M &x) { return x.Obvod > x.StranaB + x.StranaC + x.StranaD; },
                 "rsPODMOBVODTRISTRANY" },
@@ -144,20 +146,35 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
                 "rsPODMOBVODTRISTRANY" },
             { Vzdy, { O, a, b, c }, [](const M &x) { return x.Obvod > x.StranaA + x.StranaB + x.StranaC; },
                 "rsPODMOBVODTRISTRANY" },
-            { Vzdy, { h, b }, [](const M &x) { return x.Vyska <= x.StranaB; }, "rsPODMVYSKARAMENO" },
-            { Vzdy, { h, d }, [](const M &x) { return x.Vyska <= x.StranaD; }, "rsPODMVYSKARAMENO" },
             { Vzdy, { m, a }, [](const M &x) { return x.StranaA < x.Pricka * 2; }, "rsPODMPRICKAZAKLADNA" },
             { Vzdy, { m, c }, [](const M &x) { return x.StranaC < x.Pricka * 2; }, "rsPODMPRICKAZAKLADNA" },
             { Vzdy, { S, h, a }, [](const M &x) { return x.Obsah > x.StranaA * x.Vyska / 2; }, "rsPODMOBSAHZAKLADNA" },
             { Vzdy, { S, h, c }, [](const M &x) { return x.Obsah > x.StranaC * x.Vyska / 2; }, "rsPODMOBSAHZAKLADNA" },
-            { Vzdy, { S, m, b }, [](const M &x) { return x.Obsah <= x.StranaB * x.Pricka; }, "rsPODMOBSAHRAMENO" },
-            { Vzdy, { S, m, d }, [](const M &x) { return x.Obsah <= x.StranaD * x.Pricka; }, "rsPODMOBSAHRAMENO" },
             { Vzdy, { p, a, b }, [](const M &x) { return obrazec::UzaviraTrojuhelnik(x.UhloprickaP, x.StranaA, x.StranaB); },
                 "rsPODMUHLOPRICKATROJUHELNIK" },
             { Vzdy, { q, a, d }, [](const M &x) { return obrazec::UzaviraTrojuhelnik(x.UhloprickaQ, x.StranaA, x.StranaD); },
                 "rsPODMUHLOPRICKATROJUHELNIK" },
         },
         .Uhly = { { alfa, 180 }, { beta, 180 } },
+        // The four sides close a trapezoid: the bases differ by less than the legs together and
+        // by more than the legs differ, which for equal bases (a parallelogram) makes the legs
+        // equal. What a right angle reaches: the height at most a leg, the area at most a leg
+        // times the midline.
+        .Shoda = {
+            { Vzdy, { a, b, c, d },
+                [](const M &x) {
+                    const double zakladny = std::abs(x.StranaA - x.StranaC);
+                    return obrazec::Presah(std::abs(x.StranaB - x.StranaD), zakladny)
+                        + obrazec::Presah(zakladny, x.StranaB + x.StranaD);
+                },
+                "rsPODMCTYRISTRANY" },
+            { Vzdy, { h, b }, [](const M &x) { return obrazec::Presah(x.Vyska, x.StranaB); }, "rsPODMVYSKARAMENO" },
+            { Vzdy, { h, d }, [](const M &x) { return obrazec::Presah(x.Vyska, x.StranaD); }, "rsPODMVYSKARAMENO" },
+            { Vzdy, { S, m, b }, [](const M &x) { return obrazec::Presah(x.Obsah, x.StranaB * x.Pricka); },
+                "rsPODMOBSAHRAMENO" },
+            { Vzdy, { S, m, d }, [](const M &x) { return obrazec::Presah(x.Obsah, x.StranaD * x.Pricka); },
+                "rsPODMOBSAHRAMENO" },
+        },
     };
     return popis;
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
@@ -300,8 +301,8 @@ template<typename L, typename V> struct TPripravek
     }
     // A row of Neexistujici, typed key by key and pressed with the mouse. Values that form the
     // figure compute as before: the result, bold and valid, and no message. Values that do not
-    // write nothing (the field reads 0), mark nothing and open no box, and the message line says
-    // why until the next change of a field.
+    // write nothing (the field reads 0 and shows nothing, a spin field too), mark nothing and
+    // open no box, and the message line says why until the next change of a field.
     void OveritNeexistujici() const
     {
         QFETCH(QLocale, locale);
@@ -317,6 +318,9 @@ template<typename L, typename V> struct TPripravek
         for (int i = 0; i < veliciny.size(); ++i) {
             QWidget *pole = List->Pole(veliciny[i]);
             QVERIFY(testsupport::showFocused(*Okno, pole));
+            // A spin field emptied shows its 0: the text is selected to be typed over.
+            if (qobject_cast<platform::SpinEdit *>(pole))
+                QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(pole, QString(texty[i]).replace(QLatin1Char('.'), QLocale().decimalPoint()));
         }
         QTest::mouseClick(Tlacitko(vysledek), Qt::LeftButton);
@@ -331,6 +335,8 @@ template<typename L, typename V> struct TPripravek
         QCOMPARE(pripravek::Hodnota(List->Pole(vysledek)), 0.0);
         if (const platform::NumericEdit *cislo = Pole(vysledek))
             QCOMPARE(cislo->displayText(), QString());
+        else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(List->Pole(vysledek)))
+            QCOMPARE(spin->text(), QString());
         Neoznaceno();
         QVERIFY(!Platny());
         QWidget *prvni = List->Pole(veliciny.first());

@@ -1,4 +1,5 @@
 #include "frame/DataModul.h"
+#include "frame/MoznostiF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/convar.h"
 #include "mathematics/Matematika.h"
@@ -6,12 +7,16 @@
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/mathematics/polygon/PripravekMnohouhelniku.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -345,8 +350,93 @@ private Q_SLOTS:
         obrazec_test::Neexistujici<V>("a 21, R 10: r", 0, { { a, "21" }, { R, "10" } }, r,
             Zprava("rsNENIMNOHOUHELNIK", "rsPODMSTRANAOPSANA"));
         obrazec_test::Neexistujici<V>("alpha 72: n", 0, { { alfa, "72" } }, n, QString(), 5);
+        // Without a side count, two lengths or an angle must give a whole count of three sides at
+        // least, as far as the fields' three decimals tell; the message names the values.
+        const auto celyPocet = [](const char *Hodnoty) {
+            return Zprava("rsNENIMNOHOUHELNIK",
+                pripravek::Obecne("rsPODMCELYPOCETSTRAN").arg(QString::fromUtf8(Hodnoty)));
+        };
+        obrazec_test::Neexistujici<V>("a 19.9, R 10: r, 2.1 sides", 0, { { a, "19.9" }, { R, "10" } }, r,
+            celyPocet("„Strana (a)“ a „Poloměr (R)“"));
+        obrazec_test::Neexistujici<V>("R 10, r 1: a, 2.1 sides", 0, { { R, "10" }, { r, "1" } }, a,
+            celyPocet("„Poloměr (R)“ a „Poloměr (r)“"));
+        obrazec_test::Neexistujici<V>("a 10, r 0.5: R, 2.1 sides", 0, { { a, "10" }, { r, "0.5" } }, R,
+            celyPocet("„Strana (a)“ a „Poloměr (r)“"));
+        obrazec_test::Neexistujici<V>("R 10, r 9: a, 6.97 sides", 0, { { R, "10" }, { r, "9" } }, a,
+            celyPocet("„Poloměr (R)“ a „Poloměr (r)“"));
+        obrazec_test::Neexistujici<V>(
+            "alpha 7: omega, 51.4 sides", 0, { { alfa, "7" } }, omega, celyPocet("„Úhel (α)“"));
+        obrazec_test::Neexistujici<V>("R 10, r 8.66: a of the hexagon the fields show", 0,
+            { { R, "10" }, { r, "8.66" } }, a, QString(), 10.001);
+        obrazec_test::Neexistujici<V>(
+            "a 10, R 10: r of the hexagon", 0, { { a, "10" }, { R, "10" } }, r, QString(), 8.66);
+        obrazec_test::Neexistujici<V>(
+            "a 17.321, R 10: r of the triangle", 0, { { a, "17.321" }, { R, "10" } }, r, QString(), 5);
+        obrazec_test::Neexistujici<V>("alpha 72: omega", 0, { { alfa, "72" } }, omega, QString(), 108);
+        // A count of one or two sides typed is no count: the press says so.
+        for (const char *pocet : { "1", "2" }) {
+            for (V vysledek : { R, O, S })
+                obrazec_test::Neexistujici<V>(
+                    qPrintable(QStringLiteral("a 5, n %1: %2")
+                                   .arg(QLatin1String(pocet), QLatin1String(Nazev(vysledek)))),
+                    0, { { a, "5" }, { n, pocet } }, vysledek,
+                    Zprava("rsNENIMNOHOUHELNIK", "rsPODMPOCETSTRAN"));
+        }
     }
     void neexistujici() { F.OveritNeexistujici(); }
+
+    // A side count pressed without its inputs, or refused, leaves its spin field empty, not "0",
+    // and says nothing where nothing was given.
+    void pocetBezVstupu()
+    {
+        F.Vyplnit({ { a, 5 } });
+        F.Tlacitko(n)->click();
+        QCOMPARE(F.List->RadekVeliciny(n).Spin()->text(), QString());
+        QCOMPARE(F.Hodnota(n), 0.0);
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
+    }
+
+    // Whether two lengths give a whole side count is judged within the rounding the fields show:
+    // R 10 and r 8,7 (6.08 sides) are refused at three decimal places, and give a side at one
+    // decimal place set in the options dialog, typed in either number format.
+    void zaokrouhleniPoMoznostech_data() { obrazec_test::SloupceLokalu(); }
+    void zaokrouhleniPoMoznostech()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        const auto zadat = [this, &locale] {
+            F.Vyplnit({});
+            for (const auto &[velicina, text] : { std::pair { R, "10" }, std::pair { r, "8.7" } }) {
+                QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(velicina)));
+                QTest::keyClicks(F.Pole(velicina),
+                    QString::fromLatin1(text).replace(QLatin1Char('.'), locale.decimalPoint()));
+            }
+            QTest::mouseClick(F.Tlacitko(a), Qt::LeftButton);
+        };
+        zadat();
+        QCOMPARE(F.Hodnota(a), 0.0);
+        QVERIFY(!F.List->lblHlaseniPravidelnyMnohouhelnik->text().isEmpty());
+
+        FormMoznosti = new TFormMoznosti;
+        const auto obnovit = qScopeGuard([this] {
+            delete FormMoznosti;
+            FormMoznosti = nullptr;
+            convar::DesetinnychMist = 3;
+            F.Okno->NastavFormatyCisel();
+        });
+        testsupport::modals().expectDialog([](QDialog &d) {
+            d.findChild<platform::SpinEdit *>(QStringLiteral("jvseDesetinnaMista"))->setValue(1);
+            d.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            return d.result();
+        });
+        F.Okno->Akce(QStringLiteral("aMoznosti"))->trigger();
+        testsupport::modals().verifyAllUsed();
+        QCOMPARE(qobject_cast<platform::NumericEdit *>(F.Pole(a))->decimalPlaces(), 1);
+        zadat();
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
+        QCOMPARE(F.Hodnota(a), 9.9);
+        QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
+    }
 
     // Every line of the marking table after its variant: the inputs, every other field not used,
     // the side count's spin field among them, the result; a variant without a line marks the

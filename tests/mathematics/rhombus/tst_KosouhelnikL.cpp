@@ -220,6 +220,18 @@ private Q_SLOTS:
             { { a, "10" }, { al, "200" } }, S, QString(), 34.202);
         obrazec_test::Neexistujici<V>(
             "rhombus h 5, alpha 30: a", Kosoctverec, { { h, "5" }, { al, "30" } }, a, QString(), 10);
+        // A right angle from values rounded as the fields show them: an area a rounding above the
+        // side squared (or the sides' product) still gives 90°; further off, nothing.
+        obrazec_test::Neexistujici<V>("rhombus a 10, S 100.001: alpha of a square", Kosoctverec,
+            { { a, "10" }, { S, "100.001" } }, al, QString(), 90);
+        obrazec_test::Neexistujici<V>("rhombus a 10, S 100.02: alpha", Kosoctverec,
+            { { a, "10" }, { S, "100.02" } }, al, Zprava("rsNENIKOSOCTVEREC", "rsPODMOBSAHSTRANA"));
+        obrazec_test::Neexistujici<V>("rhomboid a 3.333, b 6, S 20: beta of a rectangle", Kosodelnik,
+            { { a, "3.333" }, { b, "6" }, { S, "20" } }, be, QString(), 90);
+        obrazec_test::Neexistujici<V>("rhombus a 5, h 5.001: beta of a square", Kosoctverec,
+            { { a, "5" }, { h, "5.001" } }, be, QString(), 90);
+        obrazec_test::Neexistujici<V>("rhombus a 5, h 5.002: beta", Kosoctverec,
+            { { a, "5" }, { h, "5.002" } }, be, Zprava("rsNENIKOSOCTVEREC", "rsPODMVYSKASTRANA"));
     }
     void neexistujici() { F.OveritNeexistujici(); }
 

@@ -324,6 +324,28 @@ private Q_SLOTS:
         obrazec_test::Neexistujici<V>("h 4, alpha 30: d", 0, { { h, "4" }, { alfa, "30" } }, d, QString(), 8);
         obrazec_test::Neexistujici<V>("b 5, c 4, d 5, O 24: a", 0,
             { { b, "5" }, { c, "4" }, { d, "5" }, { O, "24" } }, a, QString(), 10);
+        // Four sides close a trapezoid only when the bases differ by less than the legs together
+        // and by more than they differ; equal bases (a parallelogram) take equal legs.
+        const QString ctyriStrany = Zprava("rsNENILICHOBEZNIK", "rsPODMCTYRISTRANY");
+        obrazec_test::Neexistujici<V>(
+            "a 10, b 1, c 1, d 1: O", 0, { { a, "10" }, { b, "1" }, { c, "1" }, { d, "1" } }, O, ctyriStrany);
+        obrazec_test::Neexistujici<V>(
+            "b 1, c 1, d 1, O 13: a", 0, { { b, "1" }, { c, "1" }, { d, "1" }, { O, "13" } }, a, ctyriStrany);
+        obrazec_test::Neexistujici<V>("a 10, b 2, c 9, d 5: O, legs apart more than the bases", 0,
+            { { a, "10" }, { b, "2" }, { c, "9" }, { d, "5" } }, O, ctyriStrany);
+        obrazec_test::Neexistujici<V>("a 10, b 5, c 10, d 6: O, a parallelogram of unequal legs", 0,
+            { { a, "10" }, { b, "5" }, { c, "10" }, { d, "6" } }, O, ctyriStrany);
+        obrazec_test::Neexistujici<V>("a 10, b 5, c 10, d 5: O of a parallelogram", 0,
+            { { a, "10" }, { b, "5" }, { c, "10" }, { d, "5" } }, O, QString(), 30);
+        obrazec_test::Neexistujici<V>("b 5, c 10, d 5, O 30: a of a parallelogram", 0,
+            { { b, "5" }, { c, "10" }, { d, "5" }, { O, "30" } }, a, QString(), 10);
+        // A right angle from values rounded as the fields show them: the area a rounding above the
+        // leg times the midline still gives 90°; further off, nothing.
+        obrazec_test::Neexistujici<V>("d 3.333, m 7, S 23.333: alpha of a right trapezoid", 0,
+            { { d, "3.333" }, { m, "7" }, { S, "23.333" } }, alfa, QString(), 90);
+        obrazec_test::Neexistujici<V>("d 3.333, m 7, S 23.34: alpha", 0,
+            { { d, "3.333" }, { m, "7" }, { S, "23.34" } }, alfa,
+            Zprava("rsNENILICHOBEZNIK", "rsPODMOBSAHRAMENO"));
     }
     void neexistujici() { F.OveritNeexistujici(); }
 
