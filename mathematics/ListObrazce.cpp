@@ -202,6 +202,9 @@ TRozptyl Rozptyl(const QList<double> &Kroky, const std::function<double(qsizetyp
 {
     TRozptyl r;
     r.Rozdil = Rozdil(-1, 0);
+    // Values that meet the relation exactly need no spread.
+    if (r.Rozdil == 0)
+        return r;
     for (qsizetype i = 0; i < Kroky.size(); ++i) {
         double zmena = 0, smer = 0, nejblize = std::abs(r.Rozdil);
         for (const double posun : { Kroky[i], -Kroky[i] }) {

@@ -65,7 +65,7 @@ double PulKroku(const QWidget *Pole, double Hodnota);
 // values as given; Mez, the most the inputs' rounding may move it, as first-order propagation
 // takes it (for each input the larger change of its two moves by half its last digit, summed);
 // the inputs it depends on (by index); and for each input the move of the two (or none) that
-// brings Rozdil nearer 0.
+// brings Rozdil nearer 0. Where Rozdil is 0 the rest is not looked for.
 struct TRozptyl
 {
     double Rozdil = 0;
