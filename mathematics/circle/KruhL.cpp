@@ -5,6 +5,7 @@
 #include "frame/RegistrListu.h"
 #include "platform/widgets/NumericEdit.h"
 
+#include <cmath>
 #include <numbers>
 
 PELVANT_LIST(TListKruh, TOblast::Matematika, 7, "tsKruh");
@@ -23,6 +24,20 @@ const QColor Namornicka(0x00, 0x00, 0x80), Zelena(0x00, 0x80, 0x00), Fialova(0x8
 const QColor Olivova(0x80, 0x80, 0x00), Modrozelena(0x00, 0x80, 0x80), Kastanova(0x80, 0x00, 0x00);
 const QColor Oranzova(0xFF, 0x80, 0x00);
 constexpr double Pi = std::numbers::pi;
+
+// How far the chord Tetiva is from a segment of height Vyska in a circle of diameter Prumer, in
+// squares: t² = 4·h·(D − h).
+double TetivaUsece(double Tetiva, double Prumer, double Vyska)
+{
+    return Tetiva * Tetiva - 4 * Vyska * (Prumer - Vyska);
+}
+
+// How far the arc Oblouk is from that segment's: the cosine of half the central angle is
+// 1 − 2h / D, and the arc is D / 2 times the angle.
+double ObloukUsece(double Oblouk, double Prumer, double Vyska)
+{
+    return Oblouk - Prumer * std::acos(1 - 2 * Vyska / Prumer);
+}
 
 const obrazec::TPopisObrazce<V, M, P> &Popis()
 {
@@ -321,6 +336,19 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
             { Mezikruzi, { Sv, alfa, R },
                 [](const M &m) { return m.ObsahVysece < m.Uhel / 360 * Pi * m.Polomer * m.Polomer; },
                 "rsPODMOBSAHVYSECEMEZIKRUZI" },
+        },
+        // Where the inputs fix the segment more than once, the ways agree: the circle and the
+        // height fix the chord and the arc. They apply to the lines with the chord and the area
+        // besides the circle and the height, the only ones whose inputs fix the segment twice.
+        .Shoda = {
+            { Usec, { D, h, t, l, S }, [](const M &m) { return TetivaUsece(m.Tetiva, m.Prumer, m.Vyska); },
+                "rsSHODATETIVAUSECE" },
+            { Usec, { R, h, t, l, S },
+                [](const M &m) { return TetivaUsece(m.Tetiva, 2 * m.Polomer, m.Vyska); }, "rsSHODATETIVAUSECE" },
+            { Usec, { D, h, t, l, S }, [](const M &m) { return ObloukUsece(m.Delka, m.Prumer, m.Vyska); },
+                "rsSHODAOBLOUKUSECE" },
+            { Usec, { R, h, t, l, S },
+                [](const M &m) { return ObloukUsece(m.Delka, 2 * m.Polomer, m.Vyska); }, "rsSHODAOBLOUKUSECE" },
         },
     };
     return popis;

@@ -27,6 +27,25 @@ double Kub(double x)
     return x * x * x;
 }
 
+// How far a cap of height Vyska on a sphere of diameter Prumer is from the base radius Zaklad, in
+// squares: a² = h·(D − h). A height not above zero is left to its own check.
+double ZakladUsece(double Zaklad, double Prumer, double Vyska)
+{
+    return Vyska > 0 ? Zaklad * Zaklad - Vyska * (Prumer - Vyska) : 0;
+}
+
+// How far a zone's bases lie from the sphere of diameter Prumer, in squares: the lower base's
+// plane lies w = (a² − b² − h²) / 2h from the centre towards the upper one, and R² = a² + w². A
+// height not above zero is left to its own check.
+double KouleVrstvy(const Koule::TKoule &m, double Prumer)
+{
+    if (!(m.Vyska > 0))
+        return 0;
+    const double a2 = m.PolomerA * m.PolomerA;
+    const double w = (a2 - m.PolomerB * m.PolomerB - m.Vyska * m.Vyska) / (2 * m.Vyska);
+    return Prumer * Prumer / 4 - (a2 + w * w);
+}
+
 const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
 {
     static const obrazec::TPopisObrazce<Vel, Mod, P> popis {
@@ -222,6 +241,21 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
                 "rsPODMPLASTPODSTAVA" },
             { Usec, { S, a }, [](const Mod &m) { return m.ObsahPovrchu > 2 * Pi * m.PolomerA * m.PolomerA; },
                 "rsPODMPOVRCHPODSTAVA" },
+        },
+        // Where the inputs fix the figure more than once, the ways agree. A sector's base radius
+        // follows from the sphere and the height (the surface chooses between the two heights a
+        // base gives); a zone's sphere follows from its bases and height. Each applies to the
+        // lines with the surface, the only ones whose inputs fix the figure twice.
+        .Shoda = {
+            { Vysec, { D, a, h, S }, [](const Mod &m) { return ZakladUsece(m.PolomerA, m.Prumer, m.Vyska); },
+                "rsSHODAPODSTAVAVYSECE" },
+            { Vysec, { R, a, h, S },
+                [](const Mod &m) { return ZakladUsece(m.PolomerA, 2 * m.Polomer, m.Vyska); },
+                "rsSHODAPODSTAVAVYSECE" },
+            { Vrstva, { D, a, b, h, S }, [](const Mod &m) { return KouleVrstvy(m, m.Prumer); },
+                "rsSHODAKOULEVRSTVY" },
+            { Vrstva, { R, a, b, h, S }, [](const Mod &m) { return KouleVrstvy(m, 2 * m.Polomer); },
+                "rsSHODAKOULEVRSTVY" },
         },
     };
     return popis;

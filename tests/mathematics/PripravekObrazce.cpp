@@ -3,6 +3,7 @@
 #include "frame/DataModul.h"
 #include "frame/HlavniRozhrani.h"
 #include "frame/KontextNapovedy.h"
+#include "frame/MoznostiF.h"
 #include "frame/NahledF.h"
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
@@ -19,15 +20,18 @@
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
+#include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/Tag.h"
 #include "shell/HlavniF.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <cmath>
@@ -291,6 +295,24 @@ void ObnovitNastaveni()
     if (QWidget *fokus = QApplication::focusWidget())
         fokus->clearFocus();
     ZavritBublinu();
+}
+
+void PotvrditMoznosti(TFormHlavni &Okno)
+{
+    const bool vlastni = !FormMoznosti;
+    if (vlastni)
+        FormMoznosti = new TFormMoznosti;
+    testsupport::modals().expectDialog([](QDialog &d) {
+        d.findChild<platform::SpinEdit *>(QStringLiteral("jvseDesetinnaMista"))->setValue(3);
+        d.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        return d.result();
+    });
+    Okno.Akce(QStringLiteral("aMoznosti"))->trigger();
+    testsupport::modals().verifyAllUsed();
+    if (vlastni) {
+        delete FormMoznosti;
+        FormMoznosti = nullptr;
+    }
 }
 
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno)

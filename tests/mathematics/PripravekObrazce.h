@@ -175,6 +175,9 @@ std::unique_ptr<TFormHlavni> OtevritOkno(const char *Akce, const char *Nazev);
 // 1), the Czech locale, the picture window closed, no balloon hint showing and no field focused.
 void ObnovitNastaveni();
 void ZavritOkno(std::unique_ptr<TFormHlavni> &Okno);
+// The options dialog opened from Okno's menu and confirmed with the shell's three decimal places,
+// as a user does who looked at the options before typing.
+void PotvrditMoznosti(TFormHlavni &Okno);
 
 // The fixture of the sheet L with the quantities V (the enum of its rows).
 template<typename L, typename V> struct TPripravek

@@ -179,6 +179,38 @@ private Q_SLOTS:
     }
     void neexistujici() { F.OveritNeexistujici(); }
 
+    // Values that fix a segment more than once, typed in either number format after the options
+    // dialog was confirmed: a circle of 10 and a height of 1 leave the chord 6 and the arc 6,435,
+    // so neither the chord 9 nor the arc 10 fits, nothing is written and the message line names
+    // the values that disagree. The chord and arc of a circle of 12 and a height of 2, as their
+    // fields show them, give the area and from it the arc.
+    void shoda_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<V>();
+        const auto usec = [](const char *Klic, const char *Vstupy) {
+            return Zprava("rsNENIKRUHOVAUSEC", pripravek::Obecne(Klic).arg(QString::fromUtf8(Vstupy)));
+        };
+        obrazec_test::Neexistujici<V>("segment D 10, l 10, h 1, t 9: S", Usec,
+            { { D, "10" }, { l, "10" }, { h, "1" }, { t, "9" } }, S,
+            usec("rsSHODATETIVAUSECE", "„Průměr (D)“, „Výška (h)“ a „Tětiva (t)“"));
+        obrazec_test::Neexistujici<V>("segment D 10, l 10, h 1, t 6: S", Usec,
+            { { D, "10" }, { l, "10" }, { h, "1" }, { t, "6" } }, S,
+            usec("rsSHODAOBLOUKUSECE", "„Průměr (D)“, „Délka (l)“ a „Výška (h)“"));
+        obrazec_test::Neexistujici<V>("segment D 10, h 1, t 9, S 7: l", Usec,
+            { { D, "10" }, { h, "1" }, { t, "9" }, { S, "7" } }, l,
+            usec("rsSHODATETIVAUSECE", "„Průměr (D)“, „Výška (h)“ a „Tětiva (t)“"));
+        obrazec_test::Neexistujici<V>("segment D 12, l 10.093, h 2, t 8.944: S 12.391", Usec,
+            { { D, "12" }, { l, "10.093" }, { h, "2" }, { t, "8.944" } }, S, QString(), 12.391);
+        obrazec_test::Neexistujici<V>("segment D 12, h 2, t 8.944, S 12.39: l 10.093", Usec,
+            { { D, "12" }, { h, "2" }, { t, "8.944" }, { S, "12.39" } }, l, QString(), 10.093);
+    }
+    void shoda()
+    {
+        obrazec_test::PotvrditMoznosti(*F.Okno);
+        F.OveritNeexistujici();
+    }
+
     // A diameter of 200 digits typed in either number format: its area overflows the doubles, so
     // the model's box says so; the field stays empty and unmarked, and no message is shown.
     void preteceni_data() { obrazec_test::SloupceLokalu(); }

@@ -205,6 +205,46 @@ private Q_SLOTS:
     }
     void neexistujici() { F.OveritNeexistujici(); }
 
+    // Values that fix a sector or a zone more than once, typed in either number format after the
+    // options dialog was confirmed. A base of 3 on a sphere of 10 leaves the sector's cap the
+    // height 1 or 9, and the surface chooses between them; 100 fits neither, so nothing is written
+    // and the message line names the values. Bases of 3 and 4 leave the zone the height 1 or 7;
+    // the surface 361,283 would give 9, and the height 9 fits no zone either. The surfaces of the
+    // two heights, typed as their fields show them, give the heights.
+    void shoda_data()
+    {
+        using obrazec_test::Zprava;
+        obrazec_test::SloupceNeexistujicich<Vel>();
+        const QString vysec = Zprava("rsNENIKULOVAVYSEC",
+            pripravek::Obecne("rsSHODAPODSTAVAVYSECE")
+                .arg(QStringLiteral("„Průměr (D)“, „Poloměr (a)“ a „Obsah povrchu“")));
+        obrazec_test::Neexistujici<Vel>(
+            "sector D 10, a 3, S 100: h", Vysec, { { D, "10" }, { a, "3" }, { S, "100" } }, h, vysec);
+        obrazec_test::Neexistujici<Vel>("sector D 10, a 3, S 78.54: h 1", Vysec,
+            { { D, "10" }, { a, "3" }, { S, "78.54" } }, h, QString(), 1);
+        obrazec_test::Neexistujici<Vel>("sector D 10, a 3, S 329.867: h 9", Vysec,
+            { { D, "10" }, { a, "3" }, { S, "329.867" } }, h, QString(), 9);
+        const auto vrstva = [](const char *Vstupy) {
+            return Zprava(
+                "rsNENIKULOVAVRSTVA", pripravek::Obecne("rsSHODAKOULEVRSTVY").arg(QString::fromUtf8(Vstupy)));
+        };
+        obrazec_test::Neexistujici<Vel>("zone D 10, a 3, b 4, S 361.283: h", Vrstva,
+            { { D, "10" }, { a, "3" }, { b, "4" }, { S, "361.283" } }, h,
+            vrstva("„Průměr (D)“, „Poloměr (a)“, „Poloměr (b)“ a „Obsah povrchu“"));
+        obrazec_test::Neexistujici<Vel>("zone D 10, a 3, b 4, h 9: S", Vrstva,
+            { { D, "10" }, { a, "3" }, { b, "4" }, { h, "9" } }, S,
+            vrstva("„Průměr (D)“, „Poloměr (a)“, „Poloměr (b)“ a „Výška (h)“"));
+        obrazec_test::Neexistujici<Vel>("zone D 10, a 3, b 4, S 298.451: h 7", Vrstva,
+            { { D, "10" }, { a, "3" }, { b, "4" }, { S, "298.451" } }, h, QString(), 7);
+        obrazec_test::Neexistujici<Vel>("zone D 10, a 3, b 4, S 109.956: h 1", Vrstva,
+            { { D, "10" }, { a, "3" }, { b, "4" }, { S, "109.956" } }, h, QString(), 1);
+    }
+    void shoda()
+    {
+        obrazec_test::PotvrditMoznosti(*F.Okno);
+        F.OveritNeexistujici();
+    }
+
     // Every line of the marking tables: the inputs, every other field not used (disabled ones
     // too), the result. A variant marks alike whatever the shape, so each line runs on the whole
     // sphere, where a, b, h and M are disabled, and on the first shape that chooses it. A variant
