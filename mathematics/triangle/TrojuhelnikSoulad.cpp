@@ -20,7 +20,6 @@ namespace {
 using V = TVelicina;
 using THodnoty = std::array<double, PocetVelicin>;
 using TMaska = quint32;
-using vzorce::K;
 using vzorce::RadNaSt;
 
 using namespace velicina;
@@ -245,7 +244,7 @@ std::optional<TStrany> ZTvaru(TTrojTyp Typ, const TZname &Z, const TVolba &Volba
     if (!std::all_of(uhly.begin(), uhly.end(), [](double u) { return u > 0 && u < 180; }))
         return std::nullopt;
     const std::optional<THodnoty> jednotkovy
-        = ZeStran(std::sin(uhly[0] * K), std::sin(uhly[1] * K), std::sin(uhly[2] * K));
+        = ZeStran(vzorce::Sin(uhly[0]), vzorce::Sin(uhly[1]), vzorce::Sin(uhly[2]));
     const int delka = Volba.Z[2];
     if (!jednotkovy || (delka >= 0 && !((*jednotkovy)[delka] > 0)))
         return std::nullopt;
@@ -280,7 +279,7 @@ std::optional<TStrany> Postavit(TTrojTyp Typ, const TZname &Z, const TVolba &Vol
         const double x = h(0), y = h(1);
         const double treti = Volba.Pravidlo == TPravidlo::DveStranyObvod
             ? h(2) - x - y
-            : std::sqrt(std::max(0.0, x * x + y * y - 2 * x * y * std::cos(h(2) * K)));
+            : std::sqrt(std::max(0.0, x * x + y * y - 2 * x * y * vzorce::Cos(h(2))));
         // The two given sides (a and b, a and c, or b and c) in their places, the third in the
         // place left.
         if (Volba.Z[1] == I(b))
@@ -290,7 +289,7 @@ std::optional<TStrany> Postavit(TTrojTyp Typ, const TZname &Z, const TVolba &Vol
     case TPravidlo::StranaUhelObvod: {
         // b + c = O − a and a² = (b + c)² − 2bc(1 + cos alpha).
         const double x = h(0), soucet = h(2) - x;
-        const double soucin = (soucet * soucet - x * x) / (2 * (1 + std::cos(h(1) * K)));
+        const double soucin = (soucet * soucet - x * x) / (2 * (1 + vzorce::Cos(h(1))));
         Podminky.append({ 4 * soucin, soucet * soucet, TRozpor::Hodnoty, maska });
         const double rozdil = std::sqrt(std::max(0.0, soucet * soucet - 4 * soucin));
         const double y = (soucet + rozdil) / 2, z = (soucet - rozdil) / 2;
