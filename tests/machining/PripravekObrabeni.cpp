@@ -127,6 +127,13 @@ std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale)
     return okno;
 }
 
+void ZpetDoCestiny()
+{
+    testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    convar::FormatCisel = QLocale();
+    FormatVstupu = QLocale();
+}
+
 TListRezneRychlosti *List(TFormHlavni &Okno)
 {
     return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));

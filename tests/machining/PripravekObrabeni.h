@@ -53,6 +53,9 @@ std::unique_ptr<TFormHlavni> OknoSNulami();
 // Okno(false) in Locale: the locale made the default, and the fields write and read numbers in
 // it, as on a desktop of that language.
 std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale);
+// Back to the tests' Czech locale and the number formats the program starts with, after a
+// window in another locale.
+void ZpetDoCestiny();
 TListRezneRychlosti *List(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);

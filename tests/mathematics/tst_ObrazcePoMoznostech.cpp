@@ -60,9 +60,7 @@ private Q_SLOTS:
         testsupport::modals().reset();
         delete FormMoznosti;
         FormMoznosti = nullptr;
-        testsupport::setLocale(Locale(QStringLiteral("cs")));
-        convar::FormatCisel = QLocale();
-        FormatVstupu = QLocale();
+        pripravek::ZpetDoCestiny();
     }
 
     void vysledek_data()

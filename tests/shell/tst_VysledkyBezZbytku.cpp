@@ -272,9 +272,7 @@ private Q_SLOTS:
         FOkno.reset();
         delete FormMoznosti;
         FormMoznosti = nullptr;
-        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
-        convar::FormatCisel = QLocale();
-        FormatVstupu = QLocale();
+        pripravek::ZpetDoCestiny();
     }
 
     void kazdaStranka_data()

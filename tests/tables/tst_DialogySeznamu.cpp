@@ -118,9 +118,7 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
         QApplication::clipboard()->clear();
         pripravek::Zavrit(FOkno);
-        testsupport::setLocale(Locale(QStringLiteral("cs")));
-        convar::FormatCisel = QLocale();
-        FormatVstupu = QLocale();
+        pripravek::ZpetDoCestiny();
     }
 
     // The dialog opens in its first field; Tab walks the fields top to bottom, then OK and

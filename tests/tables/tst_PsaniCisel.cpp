@@ -74,9 +74,7 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
         QApplication::clipboard()->clear();
         pripravek::Zavrit(FOkno);
-        testsupport::setLocale(Locale(QStringLiteral("cs")));
-        convar::FormatCisel = QLocale();
-        FormatVstupu = QLocale();
+        pripravek::ZpetDoCestiny();
     }
 
     void odmitnutaKlavesa_data()
