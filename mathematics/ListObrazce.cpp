@@ -177,21 +177,7 @@ double PulKroku(const QWidget *Pole, double Hodnota)
 {
     double krok = 0;
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole)) {
-        int mista = cislo->decimalPlaces();
-        const QString maska = cislo->displayFormat();
-        if (const qsizetype tecka = maska.indexOf(QLatin1Char('.')); tecka >= 0) {
-            int maskou = 0;
-            for (qsizetype i = tecka + 1;
-                 i < maska.size() && (maska[i] == QLatin1Char('0') || maska[i] == QLatin1Char('#')); ++i)
-                ++maskou;
-            mista = std::min(mista, maskou);
-        } else if (!maska.isEmpty()) {
-            mista = 0;
-        }
-        krok = std::pow(10.0, -mista);
-        // A value that rounds to 0 shows three significant digits.
-        if (Hodnota != 0 && std::abs(Hodnota) < krok / 2)
-            krok = std::pow(10.0, std::floor(std::log10(std::abs(Hodnota))) - 2);
+        krok = cislo->shownStep(Hodnota);
     } else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole)) {
         krok = spin->decimals() > 0 ? std::pow(10.0, -spin->decimals()) : 0;
     }

@@ -61,30 +61,11 @@ double &Hodnota(V Velicina)
     return Model.*Trojuhelnik::PoleVeliciny(Velicina);
 }
 
-// The decimals the unfocused field shows: its display mask's, at most its decimal places.
-int ZobrazenaMista(const platform::NumericEdit *Pole)
-{
-    const QString maska = Pole->displayFormat();
-    if (maska.isEmpty())
-        return Pole->decimalPlaces();
-    const qsizetype tecka = maska.indexOf(QLatin1Char('.'));
-    if (tecka < 0)
-        return 0;
-    int mista = 0;
-    for (qsizetype i = tecka + 1;
-         i < maska.size() && (maska[i] == QLatin1Char('0') || maska[i] == QLatin1Char('#')); ++i)
-        ++mista;
-    return std::min(mista, Pole->decimalPlaces());
-}
-
 // Half the last digit the field shows Hodnota with: how far the true value may lie from one
-// typed from it. A value the decimals round to 0 shows three significant digits.
+// typed from it.
 double PolovinaMista(const platform::NumericEdit *Pole, double Hodnota)
 {
-    const double krok = std::pow(10.0, -ZobrazenaMista(Pole));
-    if (Hodnota != 0 && std::fabs(Hodnota) < krok / 2)
-        return std::pow(10.0, std::floor(std::log10(std::fabs(Hodnota))) - 2) / 2;
-    return krok / 2;
+    return Pole->shownStep(Hodnota) / 2;
 }
 
 // The fields a type holds at fixed values; the change handler leaves their marks alone.

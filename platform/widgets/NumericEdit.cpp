@@ -164,6 +164,24 @@ QString NumericEdit::displayText() const
     return formatNonZero(m_displayFormat, shown);
 }
 
+double NumericEdit::shownStep(double value) const
+{
+    int places = m_decimalPlaces;
+    if (!m_displayFormat.isEmpty()) {
+        const qsizetype point = m_displayFormat.indexOf(QLatin1Char('.'));
+        int masked = 0;
+        for (qsizetype i = point + 1; point >= 0 && i < m_displayFormat.size()
+             && (m_displayFormat[i] == QLatin1Char('0') || m_displayFormat[i] == QLatin1Char('#'));
+             ++i)
+            ++masked;
+        places = std::min(places, masked);
+    }
+    const double step = std::pow(10.0, -places);
+    if (value != 0 && std::fabs(value) < step / 2)
+        return std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
+    return step;
+}
+
 void NumericEdit::setShowButton(bool on)
 {
     if (m_showButton == on)

@@ -68,6 +68,11 @@ public:
 
     // A mask of formatFloat; an empty mask shows the edit text.
     QString displayFormat() const { return m_displayFormat; }
+    // The value of the last digit the field shows Value with while it does not have the focus:
+    // that of the display mask's decimals (at most the decimal places; without a mask, the
+    // decimal places), or of the third significant digit for a value those decimals round to 0.
+    // How far the number behind a shown value may lie from it is half of it.
+    double shownStep(double value) const;
     void setDisplayFormat(const QString &mask);
 
     // No bounds while the two are equal (both 0 by default).

@@ -167,6 +167,16 @@ class tst_CeskeDuvody : public QObject
 {
     Q_OBJECT
 
+private:
+    // The language file as the first show reads it, with the error title it sets.
+    static bool NacistJazyk()
+    {
+        if (!JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")))
+            return false;
+        convar::rsCHYBA = JazykXML.Obecne("rsCHYBA");
+        return true;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -294,8 +304,7 @@ private Q_SLOTS:
     {
         QFETCH(Prekazka, prekazka);
         QFETCH(int, typ);
-        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
-        convar::rsCHYBA = JazykXML.Obecne("rsCHYBA");
+        QVERIFY(NacistJazyk());
         QTemporaryDir slozka;
         const QString soubor = slozka.filePath(QStringLiteral("vystupy/otvory.dat"));
         testsupport::writeFile(soubor, "dřívější");
@@ -331,8 +340,7 @@ private Q_SLOTS:
     {
         QFETCH(Prekazka, prekazka);
         QFETCH(QString, nazev);
-        QVERIFY(JazykXML.Nacist(QStringLiteral("lng/pelvant.xml")));
-        convar::rsCHYBA = JazykXML.Obecne("rsCHYBA");
+        QVERIFY(NacistJazyk());
         QTemporaryDir slozka;
         const QString soubor = slozka.filePath(QStringLiteral("sestavy/") + nazev);
         testsupport::writeFile(soubor, "dřívější");

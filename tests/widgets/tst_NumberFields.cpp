@@ -657,6 +657,41 @@ private Q_SLOTS:
         // The separator was replaced, and the field is still one a person typed into.
         QVERIFY(field.isModified());
     }
+
+    // The step of the last digit a field shows, read off the text it shows: the decimals after the
+    // separator, or those of the mantissa and the exponent of a tiny value.
+    void shownStep_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<double>("value");
+        QTest::newRow("mask of three places") << ",0.###" << 3 << 1.23456;
+        QTest::newRow("mask shorter than the places") << ",0.#" << 3 << 2.25;
+        QTest::newRow("mask of whole numbers") << ",0" << 3 << 1234.4;
+        QTest::newRow("no mask") << "" << 2 << 3.14159;
+        QTest::newRow("a value the places round to 0") << ",0.###" << 3 << 6.2832e-5;
+        QTest::newRow("a tiny negative value") << ",0.###" << 3 << -2.45e-16;
+    }
+    void shownStep()
+    {
+        QFETCH(QString, mask);
+        QFETCH(int, places);
+        QFETCH(double, value);
+        NumericEdit field;
+        field.setDecimalPlaces(places);
+        field.setDisplayFormat(mask);
+        field.setMinValue(-1e9);
+        field.setMaxValue(1e9);
+        field.setValue(value);
+        const QString shown = field.text();
+        const QChar point = QLocale().decimalPoint().front();
+        const qsizetype e = shown.indexOf(QLatin1Char('E'));
+        const QString digits = e < 0 ? shown : shown.left(e);
+        const qsizetype at = digits.indexOf(point);
+        const int decimals = at < 0 ? 0 : int(digits.size() - at - 1);
+        const int exponent = e < 0 ? 0 : shown.mid(e + 1).toInt();
+        QCOMPARE(field.shownStep(value), std::pow(10.0, exponent - decimals));
+    }
 };
 
 PELVANT_TEST(tst_NumberFields)
