@@ -5,19 +5,29 @@
 
 namespace Konst {
 
+namespace {
+
+// Files written by earlier versions hold "0" as the decimal part of every value that had none.
+// After a whole part in scientific notation ("6E-05") no one typed it: a decimal part after the
+// exponent makes no number. After any other whole part it may have been typed ("5,0") and stays.
+bool DoplnenaNula(const QString &Cela, const QString &Desetinna)
+{
+    return Desetinna == u"0" && Cela.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 std::pair<QString, QString> RozdelitHodnotu(const QString &Hodnota, QChar Oddelovac)
 {
-    if (Hodnota.isEmpty())
-        return {};
     const qsizetype i = Hodnota.indexOf(Oddelovac);
-    const QString cela = i < 0 ? Hodnota : Hodnota.left(i);
-    const QString desetinna = i < 0 ? QString() : Hodnota.mid(i + 1);
-    return { cela, desetinna.isEmpty() ? QStringLiteral("0") : desetinna };
+    if (i < 0)
+        return { Hodnota, QString() };
+    return { Hodnota.left(i), Hodnota.mid(i + 1) };
 }
 
 QString SpojitHodnotu(const QString &Cela, const QString &Desetinna, QChar Oddelovac)
 {
-    return Desetinna.isEmpty() ? Cela : Cela + Oddelovac + Desetinna;
+    return Desetinna.isEmpty() || DoplnenaNula(Cela, Desetinna) ? Cela : Cela + Oddelovac + Desetinna;
 }
 
 TKonstanty::TKonstanty(QObject *parent)

@@ -14,10 +14,12 @@ namespace Konst {
 inline constexpr char Soubor[] = "konstanty.xml";
 
 // A value as the file keeps it, so that the file moves between locales: the text before the
-// first separator and the text after it. A value without a decimal part is kept as "0" after
-// the separator ("42" gives "42" and "0"); an empty value gives two empty parts.
+// first separator and the text after it, empty when the value has no separator ("42" gives "42"
+// and "", "6E-05" gives "6E-05" and "").
 std::pair<QString, QString> RozdelitHodnotu(const QString &Hodnota, QChar Oddelovac);
-// The value of the two parts; an empty decimal part gives the whole part alone.
+// The value of the two parts: the whole part alone when the decimal part is empty, or is the "0"
+// that earlier versions wrote after a value in scientific notation ("6E-05" and "0" give
+// "6E-05"); else the two joined by the separator ("5" and "0" give "5,0").
 QString SpojitHodnotu(const QString &Cela, const QString &Desetinna, QChar Oddelovac);
 
 // Rows: Nazev the name, Text1 the value, Text2 the unit. Written in windows-1250, elements

@@ -113,9 +113,10 @@ private:
     // Whether every field of Pole holds a value above zero; an empty field holds none, whatever
     // a spin field kept. The first field that does not is named on the warning line.
     bool Zadano(std::initializer_list<const QWidget *> Pole);
-    // The angle of Pole in whole degrees (halves to the even neighbour) when it lies within Od
-    // to Do; else nothing, and the field is named on the warning line with the range.
-    std::optional<double> Uhel(const platform::NumericEdit *Pole, int Od, int Do);
+    // The angle of Pole, in degrees as the field holds it, when it lies above 0° (from 0° on with
+    // OdNuly) and below 90°; else nothing, and the field is named on the warning line with the
+    // range.
+    std::optional<double> Uhel(const platform::NumericEdit *Pole, bool OdNuly);
     // The module, teeth and pressure angle of a gear sheet into Kolo; false when one is missing
     // (named on the warning line) or the module is no number (the error box): nothing is read
     // then.

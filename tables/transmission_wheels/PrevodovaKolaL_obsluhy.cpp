@@ -210,13 +210,14 @@ bool TListPrevodovaKola::Zadano(std::initializer_list<const QWidget *> Pole)
     return true;
 }
 
-std::optional<double> TListPrevodovaKola::Uhel(const platform::NumericEdit *Pole, int Od, int Do)
+std::optional<double> TListPrevodovaKola::Uhel(const platform::NumericEdit *Pole, bool OdNuly)
 {
-    const double uhel = std::nearbyint(Pole->value());
-    if (Pole->holdsValue() && !Pole->editText().isEmpty() && uhel >= Od && uhel <= Do)
+    const double uhel = Pole->value();
+    const bool vRozsahu = (OdNuly ? uhel >= 0 : uhel > 0) && uhel < 90;
+    if (Pole->holdsValue() && !Pole->editText().isEmpty() && vRozsahu)
         return uhel;
-    lblPrevodovaKola->setText(
-        JazykXML.Obecne("rsZADEJUHEL").arg(QString::number(Od), QString::number(Do), NazevVstupu(Pole)));
+    lblPrevodovaKola->setText(JazykXML.Obecne(OdNuly ? "rsZADEJUHELODNULY" : "rsZADEJUHEL")
+                                  .arg(QStringLiteral("0"), QStringLiteral("90"), NazevVstupu(Pole)));
     return std::nullopt;
 }
 
@@ -299,7 +300,7 @@ bool TListPrevodovaKola::PrevzitOzubeni(const TOzubeni &Ozubeni, TOzubeneKolo &K
     if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseZubuN }))
         return false;
     // At 0° the base circle would be the pitch circle; from 90° on it has no size.
-    const std::optional<double> alfa = Uhel(Ozubeni.jvceUhel, 1, 89);
+    const std::optional<double> alfa = Uhel(Ozubeni.jvceUhel, false);
     if (!alfa)
         return false;
     Kolo.Modul = modul;
@@ -331,7 +332,7 @@ void TListPrevodovaKola::btnPkOkVypocetSClick()
     if (!PrevzitOzubeni(Sikme, k))
         return;
     // 0° is a straight tooth; from 90° on the teeth would lie across the wheel.
-    const std::optional<double> beta = Uhel(Sikme.jvceSklon, 0, 89);
+    const std::optional<double> beta = Uhel(Sikme.jvceSklon, true);
     if (!beta)
         return;
     k.UhelSklonu = *beta;

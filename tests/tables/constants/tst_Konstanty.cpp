@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,48 @@ QStringList Nazvy(const platform::ListView *Seznam)
         nazvy.append(Seznam->item(i)->caption());
     return nazvy;
 }
+
+// The rows as the list view shows them.
+QList<TRadek> Radky(const platform::ListView *Seznam)
+{
+    QList<TRadek> radky;
+    for (int i = 0; i < Seznam->itemCount(); ++i) {
+        const platform::ListItem *r = Seznam->item(i);
+        radky.append({ r->caption(), r->subItem(0), r->subItem(1) });
+    }
+    return radky;
+}
+
+// The rows a fresh list reads from the file, as the program reads them at its start.
+QList<TRadek> Nacteno()
+{
+    TKonstanty seznam;
+    QString hlaseni;
+    if (seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni) != platform::ListFile::Status::Loaded)
+        return {};
+    return seznam.Radky();
+}
+
+// The two parts of each value in the bytes of a file, in the order of its rows.
+using TCasti = QList<std::pair<QByteArray, QByteArray>>;
+TCasti Casti(const QByteArray &Soubor)
+{
+    static const QRegularExpression hodnota(
+        QStringLiteral("<Hodnota>([^<]*)</Hodnota><HodnotaD>([^<]*)</HodnotaD>"));
+    TCasti casti;
+    for (const QRegularExpressionMatch &m : hodnota.globalMatch(QString::fromLatin1(Soubor)))
+        casti.append({ m.captured(1).toLatin1(), m.captured(2).toLatin1() });
+    return casti;
+}
+
+// A value written in Czech with the decimal separator of Jazyk.
+QString VJazyce(QString Cesky, const QLocale &Jazyk)
+{
+    return Cesky.replace(QLatin1Char(','), Jazyk.decimalPoint());
+}
+
+const QLocale Cestina(QLocale::Czech, QLocale::CzechRepublic);
+const QLocale Anglictina(QLocale::English, QLocale::UnitedStates);
 
 // Answers the row dialog with the three texts (Vysledek: OK or Cancel).
 std::function<int(QDialog &)> Dialog(
@@ -87,9 +130,10 @@ private Q_SLOTS:
     {
         QDir::setCurrent(testsupport::sourceDataDir());
         testsupport::modals().verifyAllUsed();
+        pripravek::ZpetDoCestiny();
     }
 
-    // A value is split at its first separator; one without a decimal part keeps "0" after it.
+    // A value is split at its first separator; one without a decimal part has an empty one.
     void hodnotaVSouboru_data()
     {
         QTest::addColumn<QString>("hodnota");
@@ -102,16 +146,21 @@ private Q_SLOTS:
                                  << "12,75";
         QTest::newRow("whole number") << "42"
                                       << "42"
-                                      << "0"
-                                      << "42,0";
+                                      << ""
+                                      << "42";
         QTest::newRow("scientific") << "6,674E-11"
                                     << "6"
                                     << "674E-11"
                                     << "6,674E-11";
+        QTest::newRow("scientific without a decimal part") << "6E-05"
+                                                           << "6E-05"
+                                                           << ""
+                                                           << "6E-05";
+        // The file holds no trailing separator: the value comes back without it.
         QTest::newRow("separator last") << "12,"
                                         << "12"
-                                        << "0"
-                                        << "12,0";
+                                        << ""
+                                        << "12";
         QTest::newRow("two separators") << "1,2,3"
                                         << "1"
                                         << "2,3"
@@ -145,15 +194,142 @@ private Q_SLOTS:
         const QByteArray soubor = testsupport::readFile(Uzivatel());
         QVERIFY(soubor.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
         QVERIFY(soubor.contains("<Nazev>G</Nazev><Hodnota>6</Hodnota><HodnotaD>674E-11</HodnotaD>"));
-        QVERIFY(soubor.contains("<Hodnota>42</Hodnota><HodnotaD>0</HodnotaD><Jednotka></Jednotka>"));
+        QVERIFY(soubor.contains("<Hodnota>42</Hodnota><HodnotaD></HodnotaD><Jednotka></Jednotka>"));
 
         TKonstanty zpet;
         QString hlaseni;
         QCOMPARE(zpet.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni), platform::ListFile::Status::Loaded);
         QVERIFY(hlaseni.isEmpty());
         const QList<TRadek> ocekavane
-            = { { "b;c", "1,5;2", "m;s" }, { "G", "6,674E-11", "m³·kg⁻¹·s⁻²" }, { "Odpor Ω", "42,0", "" } };
+            = { { "b;c", "1,5;2", "m;s" }, { "G", "6,674E-11", "m³·kg⁻¹·s⁻²" }, { "Odpor Ω", "42", "" } };
         QCOMPARE(zpet.Radky(), ocekavane);
+    }
+
+    // A value typed with the keys into the row dialog comes back after a restart exactly as the
+    // list showed it, and so does every row of the delivered list saved with it: the file holds
+    // the value's text before and after its first separator, nothing added.
+    void hodnotaPoRestartu_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QByteArray>("cela");
+        QTest::addColumn<QByteArray>("desetinna");
+        const QList<std::tuple<const char *, const char *, QByteArray, QByteArray>> hodnoty = {
+            { "scientific E-05", "6E-05", "6E-05", "" },
+            { "scientific E-3", "2E-3", "2E-3", "" },
+            { "scientific with decimals", "1,5E10", "1", "5E10" },
+            { "negative scientific", "-1,602176634E-19", "-1", "602176634E-19" },
+            { "whole", "42", "42", "" },
+            { "negative whole", "-40", "-40", "" },
+            { "negative with decimals", "-273,15", "-273", "15" },
+            { "long digits", "3,14159265358979323846", "3", "14159265358979323846" },
+            { "zero", "0", "0", "" },
+        };
+        for (const auto &[nazev, hodnota, cela, desetinna] : hodnoty) {
+            for (const QLocale &jazyk : { Cestina, Anglictina })
+                QTest::addRow("%s, %s", nazev, qPrintable(jazyk.name()))
+                    << jazyk << VJazyce(QString::fromLatin1(hodnota), jazyk) << cela << desetinna;
+        }
+    }
+    void hodnotaPoRestartu()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, hodnota);
+        QFETCH(QByteArray, cela);
+        QFETCH(QByteArray, desetinna);
+        auto okno = pripravek::OknoVJazyce(jazyk);
+        QVERIFY(okno);
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        testsupport::modals().expectDialog([&hodnota](QDialog &Dialog) {
+            Dialog.show();
+            if (!QTest::qWaitForWindowExposed(&Dialog))
+                return int(QDialog::Rejected);
+            // The dialog starts from the texts of the last row; each is typed over.
+            for (const auto &[pole, text] :
+                { std::pair { FormKonstantyData->edtNazev, QStringLiteral("Test") },
+                    std::pair { FormKonstantyData->edtHodnota, hodnota } }) {
+                QTest::keySequence(pole, QKeySequence::SelectAll);
+                QTest::keyClicks(pole, text);
+            }
+            QTest::keyClick(FormKonstantyData->edtHodnota, Qt::Key_Return);
+            const int vysledek = Dialog.isVisible() ? int(QDialog::Rejected) : Dialog.result();
+            Dialog.hide();
+            return vysledek;
+        });
+        okno->findChild<QAction *>(QStringLiteral("aKonstantyPridat"))->trigger();
+        const QList<TRadek> ukazane = Radky(list->lvKonstanty);
+        QVERIFY(ukazane.size() > 1);
+        QVERIFY(ukazane.contains(TRadek { QStringLiteral("Test"), hodnota, QString() }));
+
+        // Leaving the sheet saves the list.
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        const QByteArray soubor = testsupport::readFile(Uzivatel());
+        QVERIFY2(soubor.contains("<Nazev>Test</Nazev><Hodnota>" + cela + "</Hodnota><HodnotaD>" + desetinna
+                     + "</HodnotaD>"),
+            soubor.constData());
+        QCOMPARE(Nacteno(), ukazane);
+        list = Otevrit(*okno);
+        QCOMPARE(Radky(list->lvKonstanty), ukazane);
+        pripravek::Zavrit(okno);
+    }
+
+    // Lists written by other hands: in the documented form, where a value without a decimal part
+    // has an empty "HodnotaD", and by earlier versions of the program, which wrote "0" there. Each
+    // shows its values in the locale, and a save writes the parts that give them back.
+    void souborJinehoZapisu_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<QStringList>("hodnoty"); // as shown, written in Czech
+        QTest::addColumn<TCasti>("ulozene"); // the parts of each value after a save
+        const QStringList dokumentovane { "299792458", "1,5E+10", "6E-05", "-273,15", "-40",
+            "3,14159265358979323846", "" };
+        const TCasti dokumentovaneCasti { { "299792458", "" }, { "1", "5E+10" }, { "6E-05", "" },
+            { "-273", "15" }, { "-40", "" }, { "3", "14159265358979323846" }, { "", "" } };
+        // An earlier version's "0" after a whole number may have been typed ("5,0") and stays;
+        // after an exponent it makes no number, and goes.
+        const QStringList drivejsi { "5,0", "-40,0", "6E-05", "2E-3", "1,5E10", "12,75" };
+        const TCasti drivejsiCasti { { "5", "0" }, { "-40", "0" }, { "6E-05", "" }, { "2E-3", "" },
+            { "1", "5E10" }, { "12", "75" } };
+        for (const QLocale &jazyk : { Cestina, Anglictina }) {
+            QStringList d, s;
+            for (const QString &h : dokumentovane)
+                d << VJazyce(h, jazyk);
+            for (const QString &h : drivejsi)
+                s << VJazyce(h, jazyk);
+            QTest::addRow("documented form, %s", qPrintable(jazyk.name()))
+                << jazyk << "tvar_souboru.xml" << d << dokumentovaneCasti;
+            QTest::addRow("earlier versions, %s", qPrintable(jazyk.name()))
+                << jazyk << "drivejsi_verze.xml" << s << drivejsiCasti;
+        }
+    }
+    void souborJinehoZapisu()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, soubor);
+        QFETCH(QStringList, hodnoty);
+        QFETCH(TCasti, ulozene);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        testsupport::writeFile(Uzivatel(),
+            testsupport::readFile(
+                QStringLiteral(PELVANT_SOURCE_DIR "/tests/tables/constants/data/") + soubor));
+        QStringList nactene;
+        for (const TRadek &r : Nacteno())
+            nactene << r.Text1;
+        QCOMPARE(nactene, hodnoty);
+
+        TKonstanty seznam;
+        QString hlaseni;
+        seznam.NactiSeznam(QLatin1String(Konst::Soubor), hlaseni);
+        seznam.Ulozit();
+        QCOMPARE(Casti(testsupport::readFile(Uzivatel())), ulozene);
+        nactene.clear();
+        for (const TRadek &r : Nacteno())
+            nactene << r.Text1;
+        QCOMPARE(nactene, hodnoty);
     }
 
     // Adding sorts by name, case-sensitive and locale-aware; editing keeps the place.
@@ -221,7 +397,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hodnota");
         QTest::addColumn<QString>("jednotka");
         QTest::newRow("speed of light") << "Rychlost světla"
-                                        << "299792458,0"
+                                        << "299792458"
                                         << "m·s⁻¹";
         QTest::newRow("Planck") << "Planckova"
                                 << "6,62607015E-34"
@@ -236,10 +412,10 @@ private Q_SLOTS:
                                   << "6,02214076E23"
                                   << "mol⁻¹";
         QTest::newRow("caesium") << "Frekvence přechodu cesia"
-                                 << "9192631770,0"
+                                 << "9192631770"
                                  << "Hz";
         QTest::newRow("luminous efficacy") << "Světelná účinnost"
-                                           << "683,0"
+                                           << "683"
                                            << "lm·W⁻¹";
         QTest::newRow("gravitation") << "Gravitační konstanta"
                                      << "6,67430E-11"
@@ -367,11 +543,11 @@ private Q_SLOTS:
         QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
         QVERIFY(Konst::Konstanty().Ulozeno());
         const QByteArray soubor = testsupport::readFile(Uzivatel());
-        QVERIFY(soubor.contains("<P0><Nazev>Y</Nazev><Hodnota>42</Hodnota><HodnotaD>0</HodnotaD>"));
+        QVERIFY(soubor.contains("<P0><Nazev>Y</Nazev><Hodnota>42</Hodnota><HodnotaD></HodnotaD>"));
         QVERIFY(soubor.contains("<P1><Nazev>M;N</Nazev><Hodnota>12</Hodnota><HodnotaD>75</HodnotaD>"));
 
         list = Otevrit(*okno);
-        QCOMPARE(list->lvKonstanty->item(0)->subItems().at(0), QStringLiteral("42,0"));
+        QCOMPARE(list->lvKonstanty->item(0)->subItems().at(0), QStringLiteral("42"));
         lv->setSelectedItem(lv->item(0));
         testsupport::modals().expectBox(platform::mb::IdYes);
         list->aKonstantySmazatExecute();

@@ -36,6 +36,8 @@
 using L = TListPrevodovaKola;
 // Fields by name, each with the text typed into it (a radio button is clicked).
 using TVstupy = QList<std::pair<QString, QString>>;
+// Rows of a result list by number, each with the value it shows.
+using TRadky = QList<std::pair<int, QString>>;
 
 namespace {
 
@@ -245,22 +247,56 @@ private Q_SLOTS:
         QVERIFY(!FList->lblPrevodovaKola->text().startsWith(QLatin1String("uch")));
     }
 
-    void uhelZaberu_data()
+    // The angles are computed as typed, with every decimal the field holds, against the
+    // textbook formulas with module 2 and teeth 20 and 40: the base circles d_b = m·z·cos α,
+    // the pitch circle d = m·z / cos β and the centre distance a = m·(z1 + z2) / (2·cos β).
+    void uhelJakZadany_data()
     {
-        QTest::addColumn<double>("zadany");
-        QTest::addColumn<double>("pouzity");
-        QTest::newRow("20.5 to the even 20") << 20.5 << 20.0;
-        QTest::newRow("21.5 to the even 22") << 21.5 << 22.0;
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("vypocet");
+        QTest::addColumn<TVstupy>("uhly");
+        QTest::addColumn<TRadky>("radky");
+        const QList<std::tuple<const char *, int, TVstupy, TRadky>> pripady = {
+            { "pressure angle 14,5: 40·cos 14,5° = 38,726", 2, { { "jvcePkOkUhelP", "14,5" } },
+                { { 11, "38,726" }, { 12, "77,452" } } },
+            { "pressure angle 22,5: 40·cos 22,5° = 36,955", 2, { { "jvcePkOkUhelP", "22,5" } },
+                { { 11, "36,955" }, { 12, "73,910" } } },
+            { "normal pressure angle 14,5 of straight teeth on the helical sheet", 3,
+                { { "jvcePkOkUhelS", "14,5" } }, { { 14, "38,726" }, { 15, "77,452" } } },
+            { "helix angle 15,4: 40 / cos 15,4° = 41,490", 3, { { "jvcePkOkSklonS", "15,4" } },
+                { { 12, "41,490" }, { 13, "82,979" }, { 22, "62,235" } } },
+        };
+        for (const auto &[nazev, vypocet, uhly, radky] : pripady) {
+            QTest::addRow("%s, cs", nazev)
+                << QLocale(QLocale::Czech, QLocale::CzechRepublic) << vypocet << uhly << radky;
+            QTest::addRow("%s, en", nazev)
+                << QLocale(QLocale::English, QLocale::UnitedStates) << vypocet << uhly << radky;
+        }
     }
-    void uhelZaberu()
+    void uhelJakZadany()
     {
-        QFETCH(double, zadany);
-        QFETCH(double, pouzity);
-        Ozubena(0);
-        Vyplnit(FList->Prime, QStringLiteral("2"), 20, 40);
-        FList->Prime.jvceUhel->setValue(zadany);
-        FList->Prime.btnVypocet->click();
-        PRESNE(PrevodKola::CelniPrime.UhelZaberu, pouzity);
+        QFETCH(QLocale, jazyk);
+        QFETCH(int, vypocet);
+        QFETCH(TVstupy, uhly);
+        QFETCH(TRadky, radky);
+        Jazyk(jazyk);
+        const auto [tlacitko, seznam] = Vypocet(vypocet);
+        const L::TOzubeni &o = vypocet == 2 ? FList->Prime : FList->Sikme;
+        QVERIFY(Napsat(o.cbeModul, QStringLiteral("2")));
+        QVERIFY(Napsat(o.jvseZubuC, QStringLiteral("20")));
+        QVERIFY(Napsat(o.jvseZubuN, QStringLiteral("40")));
+        for (const auto &[nazev, text] : uhly) {
+            auto *pole = FList->findChild<platform::NumericEdit *>(nazev);
+            QVERIFY2(pole, qPrintable(nazev));
+            QVERIFY(Napsat(pole, Desetinne(text)));
+            QCOMPARE(pole->editText(), Desetinne(text));
+        }
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QVERIFY(FList->lblPrevodovaKola->text().isEmpty()
+            || FList->lblPrevodovaKola->text() == pripravek::Obecne("rsPRIMEZUBYSTOUPANI"));
+        const QStringList h = Hodnoty(seznam);
+        for (const auto &[radek, hodnota] : radky)
+            QCOMPARE(h.value(radek), Desetinne(hodnota));
     }
 
     void sikme()
@@ -271,9 +307,9 @@ private Q_SLOTS:
         FList->Sikme.btnVypocet->click();
         const QStringList h = Hodnoty(FList->lvPkOzubena);
         QCOMPARE(h.size(), 24);
-        QCOMPARE(h[0], QStringLiteral("14,076"));
-        QCOMPARE(h[22], QStringLiteral("62,117"));
-        QCOMPARE(h[23], QStringLiteral("1,561"));
+        QCOMPARE(h[0], QStringLiteral("14,450"));
+        QCOMPARE(h[22], QStringLiteral("62,235"));
+        QCOMPARE(h[23], QStringLiteral("1,557"));
         QVERIFY(FList->lblPrevodovaKola->text().isEmpty());
     }
 
@@ -409,7 +445,8 @@ private Q_SLOTS:
         QTest::addColumn<TVstupy>("vstupy");
         QTest::addColumn<QByteArray>("klic");
         QTest::addColumn<QStringList>("argumenty");
-        const QByteArray zadej = "rsZADEJKLADNOU", uhel = "rsZADEJUHEL", neexistuje = "rsKOLONEEXISTUJE";
+        const QByteArray zadej = "rsZADEJKLADNOU", uhel = "rsZADEJUHEL", sklon = "rsZADEJUHELODNULY",
+                         neexistuje = "rsKOLONEEXISTUJE";
         const QList<std::tuple<const char *, int, TVstupy, QByteArray, QStringList>> pripady = {
             { "welded chain, inputs emptied by the link kind", 0, { { "rbtPkSrDlouhoclankovy", "" } }, zadej,
                 { "Tloušťka článku" } },
@@ -427,21 +464,21 @@ private Q_SLOTS:
                 { { "jvcePkRkPrumerV", "12" }, { "jvcePkRkRoztecV", "8" }, { "jvcePkRkSirkaV", "3" } },
                 neexistuje, { "Patní kružnice" } },
             { "straight teeth, module empty", 2, { { "cbePkOkModulP", "" } }, zadej, { "Modul" } },
-            { "straight teeth, pressure angle 0,4 rounding to 0", 2, { { "jvcePkOkUhelP", "0,4" } }, uhel,
-                { "1", "89", "Úhel záběru" } },
-            { "straight teeth, pressure angle 89,5 rounding to 90", 2, { { "jvcePkOkUhelP", "89,5" } }, uhel,
-                { "1", "89", "Úhel záběru" } },
+            { "straight teeth, pressure angle 0", 2, { { "jvcePkOkUhelP", "0" } }, uhel,
+                { "0", "90", "Úhel záběru" } },
+            { "straight teeth, pressure angle 90", 2, { { "jvcePkOkUhelP", "90" } }, uhel,
+                { "0", "90", "Úhel záběru" } },
             { "straight teeth, two driving teeth", 2,
                 { { "cbePkOkModulP", "2" }, { "jvsePkOkZubuPc", "2" }, { "jvsePkOkZubuPn", "40" } },
                 neexistuje, { "Patní kružnice hnacího kola" } },
             { "helical teeth, negative module", 3, { { "cbePkOkModulS", "-2" } }, zadej,
                 { "Normálový modul" } },
             { "helical teeth, pressure angle empty", 3, { { "jvcePkOkUhelS", "" } }, uhel,
-                { "1", "89", "Normálový úhel záběru" } },
-            { "helical teeth, helix angle empty", 3, { { "jvcePkOkSklonS", "" } }, uhel,
-                { "0", "89", "Úhel sklonu zubu" } },
-            { "helical teeth, helix angle 90", 3, { { "jvcePkOkSklonS", "90" } }, uhel,
-                { "0", "89", "Úhel sklonu zubu" } },
+                { "0", "90", "Normálový úhel záběru" } },
+            { "helical teeth, helix angle empty", 3, { { "jvcePkOkSklonS", "" } }, sklon,
+                { "0", "90", "Úhel sklonu zubu" } },
+            { "helical teeth, helix angle 90", 3, { { "jvcePkOkSklonS", "90" } }, sklon,
+                { "0", "90", "Úhel sklonu zubu" } },
         };
         const QList<std::pair<const char *, QLocale>> jazyky = {
             { "cs", QLocale(QLocale::Czech, QLocale::CzechRepublic) },
