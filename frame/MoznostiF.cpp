@@ -1,6 +1,7 @@
 #include "frame/MoznostiF.h"
 
 #include "frame/HlavniRozhrani.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/Nastaveni.h"
 #include "frame/Vlastnosti.h"
 #include "platform/Modal.h"
@@ -84,6 +85,8 @@ TFormMoznosti::TFormMoznosti(QWidget *parent)
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormMoznosti"));
+    // F1 here explains the whole program, not the page on screen.
+    napoveda::NastavitBezStranky(this);
     platform::setTag(this, -1);
     setWindowTitle(QStringLiteral("Možnosti nastavení"));
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 TFormNapoveda *FormNapoveda = nullptr;
@@ -232,11 +234,28 @@ void TFormNapoveda::NactiTexty()
     prevzit(FOdkazObsah, QStringLiteral("rsOBSAHNAPOVEDY"));
 }
 
+bool TFormNapoveda::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        NadDialogem();
+    return QWidget::event(event);
+}
+
 void TFormNapoveda::showEvent(QShowEvent *event)
 {
     NactiTexty();
+    NadDialogem();
     QWidget::showEvent(event);
     platform::fitToScreen(*this, size()); // inside the screen it opens on
+}
+
+void TFormNapoveda::NadDialogem()
+{
+    // A modal dialog blocks every window but those that stand over it: as one of them, the help
+    // window takes clicks, the wheel and keys while the dialog is open; with none open, it stands
+    // on its own.
+    if (windowHandle())
+        windowHandle()->setTransientParent(QGuiApplication::modalWindow());
 }
 
 namespace {
@@ -292,6 +311,9 @@ int KontextStranky(const QWidget *Stranka)
     return 0;
 }
 
+// The topic a dialog takes from the window it was opened over (KontextNad), set when it is shown.
+constexpr char KontextNadProperty[] = "HelpContextOfOpener";
+
 // The tabs of a page control stand for the page they show, which is not among their parents.
 int KontextZalozek(const QWidget *W)
 {
@@ -314,13 +336,37 @@ int KontextPrvku(const QWidget *W)
             const int kontext = KontextStranky(w);
             return kontext > 0 ? kontext : napoveda::Obsah;
         }
+        // A dialog without a topic of its own has that of the page it was opened over.
+        if (w->isWindow()) {
+            if (napoveda::BezStranky(w))
+                return napoveda::Obsah;
+            if (const int kontext = w->property(KontextNadProperty).toInt(); kontext > 0)
+                return kontext;
+        }
     }
     return napoveda::Obsah;
 }
 
 namespace {
 
-// F1 anywhere in the program: the key goes to the focused widget first, so its topic wins.
+// The topic of the window a dialog opens over: that of the control focused there (or of the
+// window itself, a dialog over a dialog), else that of the calculation sheet shown there, as when
+// the focus is on the main window's side bar.
+int KontextNad(const QWidget *Okno)
+{
+    if (!Okno)
+        return napoveda::Obsah;
+    if (const int kontext = KontextPrvku(Okno->focusWidget() ? Okno->focusWidget() : Okno); kontext > 0)
+        return kontext;
+    for (const TKostraListu *list : Okno->findChildren<TKostraListu *>()) {
+        if (list->isVisible())
+            return KontextStranky(list);
+    }
+    return napoveda::Obsah;
+}
+
+// F1 anywhere in the program: the key goes to the focused widget first, so its topic wins. A
+// dialog takes the topic of the window it opens over as it is shown.
 class TKlavesaNapovedy : public QObject
 {
 public:
@@ -329,6 +375,15 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override
     {
+        if (udalost->type() == QEvent::Show && !udalost->spontaneous()) {
+            auto *dialog = qobject_cast<QDialog *>(objekt);
+            if (dialog && dialog->isWindow() && !napoveda::BezStranky(dialog)) {
+                const QWidget *nad = QApplication::activeWindow();
+                if (!nad || nad == dialog)
+                    nad = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+                dialog->setProperty(KontextNadProperty, KontextNad(nad));
+            }
+        }
         if (udalost->type() == QEvent::KeyPress) {
             const auto *klavesa = static_cast<QKeyEvent *>(udalost);
             if (klavesa->key() == Qt::Key_F1 && klavesa->modifiers() == Qt::NoModifier) {

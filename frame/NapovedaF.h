@@ -9,6 +9,7 @@ class QToolBar;
 class QAction;
 
 // The help window: HTML pages of the help folder in a browser with contents, back and forward.
+// A modal dialog does not block it: it is read beside the dialog it explains.
 // A context number's topic is its own page "<number>.html" when the folder has one; otherwise
 // the map "mapa.xml" of the folder names its page (with an optional anchor) in an area's
 // overview. The map also names the contents page. A missing page shows a message in the window
@@ -40,6 +41,7 @@ public:
     void NactiTexty();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -47,6 +49,8 @@ private:
     QString ZpravaChybiStranka(const QUrl &stranka) const;
     QUrl AdresaStranky(const QString &stranka) const;
     void Zobrazit(const QString &stranka, int kontext);
+    // Stands over the modal dialog that is open, so that it does not block the window.
+    void NadDialogem();
 
     QToolBar *tbNastroje;
     QAction *aObsah;
@@ -70,7 +74,10 @@ void NapovedaObsah();
 // The topic F1 opens over widget W: the help context of W or of its nearest parent that carries
 // one; 0 (the contents) when none does. The tab bar of a page control has the topic of the page
 // it shows (that of the first control on the page that carries one); any control of a
-// calculation sheet that finds none below the sheet has the sheet's (likewise its first).
+// calculation sheet that finds none below the sheet has the sheet's (likewise its first). A
+// control of a dialog that finds none in the dialog has the topic of the window the dialog was
+// opened over (of its focused control, or of the calculation sheet it shows), unless the dialog
+// belongs to the whole program (napoveda::NastavitBezStranky).
 int KontextPrvku(const QWidget *W);
 
 // Makes the help window the program's help viewer (napoveda::Zobrazit) and F1 a key of the whole

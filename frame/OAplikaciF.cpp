@@ -1,6 +1,7 @@
 #include "frame/OAplikaciF.h"
 
 #include "frame/Hlaseni.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/SoubUtility.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
@@ -100,6 +101,8 @@ TFormOAplikaci::TFormOAplikaci(QWidget *parent)
     , FSouborProgramu(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("FormOAplikaci"));
+    // F1 here explains the whole program, not the page on screen.
+    napoveda::NastavitBezStranky(this);
     setProperty("Tag", -1);
     setWindowTitle(QStringLiteral("O aplikaci"));
     setFixedSize(Sirka, Vyska);

@@ -1,6 +1,7 @@
 #include "frame/VyberF.h"
 
 #include "frame/DataModul.h"
+#include "frame/KontextNapovedy.h"
 #include "frame/convar.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ListItem.h"
@@ -122,6 +123,8 @@ TFormVyber::TFormVyber(QWidget *parent)
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormVyber"));
+    // F1 here explains the whole program, not the page on screen.
+    napoveda::NastavitBezStranky(this);
     setWindowTitle(QStringLiteral("Pelvantor 8 - Rychlý výběr položky"));
     setFixedSize(885, 400);
     QFont pismo(QStringLiteral("Tahoma"));

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -196,6 +197,9 @@ private:
     void ZmenaVypoctu();
 
     QList<platform::NumericEdit *> ZamerenaPole() const;
+    // Whether the key is the shortcut of an Edit command, which acts on Pole, a numeric field of
+    // this window, itself.
+    bool PrikazPole(const QObject *Pole, const QKeyEvent &Klavesa) const;
     void KonverzePole(QObject *Sender, int Jednotka);
 
     QObject *FamHlavniMenu = nullptr;

@@ -8,6 +8,7 @@
 #include "frame/OAplikaciF.h"
 #include "platform/Modal.h"
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldKeys.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -237,6 +238,20 @@ void TFormHlavni::aOAplikaciExecute()
         platform::execDialog(*FormOAplikaci);
 }
 
+bool TFormHlavni::PrikazPole(const QObject *Pole, const QKeyEvent &Klavesa) const
+{
+    const auto *pole = qobject_cast<const platform::NumericEdit *>(Pole);
+    if (!pole || pole->window() != this)
+        return false;
+    const QKeySequence klavesy(Klavesa.keyCombination());
+    for (const char *nazev : { "aVyjmout", "aKopirovat", "aVlozit", "aVymazat", "aVymazatVse" }) {
+        const QAction *akce = FAkce.value(QLatin1String(nazev));
+        if (akce && akce->isEnabled() && akce->shortcut() == klavesy)
+            return true;
+    }
+    return false;
+}
+
 bool TFormHlavni::eventFilter(QObject *watched, QEvent *event)
 {
     // The user's first key or click may choose a command before the windows that open later are
@@ -254,19 +269,16 @@ bool TFormHlavni::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    // A numeric field would take the keys of the edit commands for its own editing; the
-    // commands act on the whole field, so their shortcuts win.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *pole = qobject_cast<platform::NumericEdit *>(watched);
-        if (pole && pole->window() == this) {
-            const QKeySequence klavesy(static_cast<QKeyEvent *>(event)->keyCombination());
-            for (const char *nazev : { "aVyjmout", "aKopirovat", "aVlozit", "aVymazat", "aVymazatVse" }) {
-                const QAction *akce = FAkce.value(QLatin1String(nazev));
-                if (akce && akce->isEnabled() && akce->shortcut() == klavesy) {
-                    event->ignore();
-                    return true;
-                }
-            }
+    // A field would take many keys for its own editing before any shortcut sees them (on X11
+    // Ctrl+E moves to the end of the line). The shortcuts come first: the field keeps only its
+    // typing, its caret keys and its clipboard, undo and select-all keys, and still gets a key no
+    // shortcut takes. A numeric field of this window gives even those to the Edit commands, which
+    // act on it as a whole.
+    if (event->type() == QEvent::ShortcutOverride && platform::editsText(watched)) {
+        const auto *klavesa = static_cast<QKeyEvent *>(event);
+        if (!platform::fieldKeepsKey(*klavesa) || PrikazPole(watched, *klavesa)) {
+            event->ignore();
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

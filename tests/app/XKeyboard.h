@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <Qt>
 
 class QWidget;
 
@@ -15,4 +17,18 @@ bool hasFocus(const QList<QWidget *> &windows);
 // Presses and releases Alt+F4.
 void pressAltF4();
 
+// Presses and releases a key (a letter, a digit, F1 to F12, Delete, Insert, Home, End, Left,
+// Right, Backspace, Return, Escape, Tab) with the modifiers (Ctrl, Shift, Alt) held.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 } // namespace xkeyboard
+
+// A person's mouse on the same display, through the same extension: the pointer moves to a point
+// of the screen (global coordinates) and the button or the wheel acts there.
+namespace xmouse {
+
+void click(const QPoint &global);
+// Turns the wheel by Notches (positive: down, towards the end of a page).
+void wheel(const QPoint &global, int notches);
+
+} // namespace xmouse

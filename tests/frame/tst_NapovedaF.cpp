@@ -1,5 +1,6 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
+#include "frame/KostraListu.h"
 #include "frame/NapovedaF.h"
 #include "frame/NapovedaRozhrani.h"
 #include "platform/XmlDocument.h"
@@ -8,15 +9,19 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -330,6 +335,124 @@ private Q_SLOTS:
         napoveda::NastavitZobrazeni({});
         QCOMPARE(stranky.activePageIndex(), 2);
         QCOMPARE(temata, (QList<int> { 1216, 1222, napoveda::Obsah }));
+    }
+
+    // F1 in a dialog with no topic of its own opens the topic of the window it was opened over:
+    // that of the control focused there, else that of the calculation sheet shown there (the
+    // focus on a side bar), also in a box opened over the dialog. A control of the dialog with a
+    // topic keeps it; a dialog of the whole program, and a box over it, open the contents.
+    void f1InADialogOpensTheTopicOfTheWindowBelow_data()
+    {
+        QTest::addColumn<bool>("naListu"); // the focus below on the sheet's field, else beside the sheet
+        QTest::addColumn<bool>("bezStranky"); // the dialog belongs to the whole program
+        QTest::addColumn<bool>("vlastni"); // the dialog's field carries a topic
+        QTest::addColumn<bool>("box"); // F1 in a box opened over the dialog
+        QTest::addColumn<int>("tema");
+        QTest::newRow("focused control") << true << false << false << false << 1222;
+        QTest::newRow("sheet beside the focus") << false << false << false << false << 1216;
+        QTest::newRow("box over the dialog") << true << false << false << true << 1222;
+        QTest::newRow("own topic in the dialog") << true << false << true << false << 1906;
+        QTest::newRow("dialog of the program") << true << true << false << false << napoveda::Obsah;
+        QTest::newRow("box over a dialog of the program") << true << true << false << true << napoveda::Obsah;
+    }
+
+    void f1InADialogOpensTheTopicOfTheWindowBelow()
+    {
+        QFETCH(bool, naListu);
+        QFETCH(bool, bezStranky);
+        QFETCH(bool, vlastni);
+        QFETCH(bool, box);
+        QFETCH(int, tema);
+        InstalovatNapovedu();
+        QList<int> temata;
+        napoveda::NastavitZobrazeni([&](int kontext) { temata << kontext; });
+        const auto modalne = [](QDialog &dialog) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            return QTest::qWaitForWindowActive(&dialog);
+        };
+
+        // A window with a calculation sheet, its first topic 1216, and a field beside it.
+        QWidget okno;
+        auto *list = new TKostraListu("tsTest", "Test", nullptr);
+        napoveda::NastavitKontext(new QLineEdit(list), 1216);
+        auto *pole = new QLineEdit(list);
+        napoveda::NastavitKontext(pole, 1222);
+        auto *vedle = new QLineEdit(&okno);
+        auto *rozlozeni = new QHBoxLayout(&okno);
+        rozlozeni->addWidget(vedle);
+        rozlozeni->addWidget(list);
+        list->layout()->addWidget(list->findChild<QLineEdit *>());
+        list->layout()->addWidget(pole);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QLineEdit *fokus = naListu ? pole : vedle;
+        fokus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fokus);
+
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        if (vlastni)
+            napoveda::NastavitKontext(edit, 1906);
+        if (bezStranky)
+            napoveda::NastavitBezStranky(&dialog);
+        QVERIFY(modalne(dialog));
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QMessageBox zprava(QMessageBox::Information, QStringLiteral("Zpráva"), QStringLiteral("Text"),
+            QMessageBox::Ok, &dialog);
+        if (box)
+            QVERIFY(modalne(zprava));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        napoveda::NastavitZobrazeni({});
+        QCOMPARE(temata, QList<int> { tema });
+    }
+
+    // The help window takes the mouse beside a modal dialog, whether F1 in the dialog opened it
+    // or it was open before: a click on a link of its page opens the linked page, and the dialog
+    // stays open.
+    void helpWindowTakesClicksBesideAModalDialog_data()
+    {
+        QTest::addColumn<bool>("predDialogem");
+        QTest::newRow("opened from the dialog") << false;
+        QTest::newRow("open before the dialog") << true;
+    }
+
+    void helpWindowTakesClicksBesideAModalDialog()
+    {
+        QFETCH(bool, predDialogem);
+        InstalovatNapovedu();
+        if (predDialogem)
+            NapovedaObsah();
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        edit->setFocus();
+        if (!predDialogem)
+            QTest::keyClick(edit, Qt::Key_F1);
+        QVERIFY(FormNapoveda && FormNapoveda->isVisible());
+        QCOMPARE(FormNapoveda->Stranka().fileName(), QStringLiteral("obsah.html"));
+        FormNapoveda->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormNapoveda));
+
+        // the first link of the contents, clicked where it shows
+        auto *prohlizec = FormNapoveda->findChild<QTextBrowser *>(QStringLiteral("tbNapoveda"));
+        QTextCursor odkaz(prohlizec->document());
+        QString cil;
+        for (QTextBlock blok = prohlizec->document()->begin(); blok.isValid() && cil.isEmpty();
+             blok = blok.next())
+            for (auto i = blok.begin(); !i.atEnd() && cil.isEmpty(); ++i)
+                if (i.fragment().charFormat().isAnchor()) {
+                    cil = QUrl(i.fragment().charFormat().anchorHref()).fileName();
+                    odkaz.setPosition(i.fragment().position() + 1);
+                }
+        QVERIFY(!cil.isEmpty() && cil != QLatin1String("obsah.html"));
+        const QPoint bod = prohlizec->viewport()->mapTo(FormNapoveda, prohlizec->cursorRect(odkaz).center());
+        QTest::mouseClick(FormNapoveda->windowHandle(), Qt::LeftButton, {}, bod);
+        QTRY_COMPARE(FormNapoveda->Stranka().fileName(), cil);
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
     }
 
     // Every text the window looks up is in the program's language file.
