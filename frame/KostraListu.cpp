@@ -292,3 +292,11 @@ void TKostraListu::VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek)
 {
     SpravnyVysledek.Svazat(this, FStranky && FStranky->pageCount() > 0 ? FStranky : nullptr);
 }
+
+void TKostraListu::VyprazdnitPredVolbou(QWidget *Volba)
+{
+    QWidget *cast = Volba;
+    while (cast != this && !qobject_cast<platform::TabSheet *>(cast))
+        cast = cast->parentWidget();
+    znaceni::VyprazdnitSpocitane(cast);
+}

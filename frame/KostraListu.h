@@ -125,6 +125,17 @@ protected:
     // A result belongs to its sub-page: the page object's flag follows the sub-page shown (see
     // TPlatnyVysledek).
     void VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek);
+    // Binds a switch of the sheet's choice (a kind, a shape, a type of insert: Signal of control
+    // Volba) to handler Obsluha of sheet class L, which runs once the results of the choice before
+    // are emptied: every field that carries the computed mark on the sub-page Volba stands on (on
+    // the sheet without sub-pages). Opening the sheet, which runs Obsluha itself, keeps them.
+    template<typename L, typename W, typename S> void PropojitVolbu(W *Volba, S Signal, void (L::*Obsluha)())
+    {
+        connect(Volba, Signal, static_cast<L *>(this), [this, Volba, Obsluha] {
+            VyprazdnitPredVolbou(Volba);
+            (static_cast<L *>(this)->*Obsluha)();
+        });
+    }
     // The calculation's action Akce opens the sheet through Otevreni; while Kod is the current
     // command code, leaving a result button hides the hint through Skryti.
     template<typename L>
@@ -139,6 +150,8 @@ protected:
 
 private:
     static TPodlist Rozlozit(QVBoxLayout *Svisle, platform::TabSheet *List);
+    // The emptying of PropojitVolbu.
+    void VyprazdnitPredVolbou(QWidget *Volba);
 
     platform::PageControl *FStranky = nullptr;
     QVBoxLayout *FRozvrzeni;

@@ -13,8 +13,9 @@ class PageControl;
 // that preview, print and export may run. What the flag says always agrees with what the page
 // shows: each sub-page keeps a flag of its own, so a result stays printable while its sub-page is
 // left and shown again, and a result marked as computed on the sub-page shown is valid whatever
-// a handler last wrote (the marks are cleared with every change of an input). Without marks
-// (colouring switched off) the sub-page's own flag counts.
+// a handler last wrote (the marks are cleared with every change of an input; with colouring
+// switched off a result keeps the mark without its look). Without marks the sub-page's own flag
+// counts.
 //
 // Until a sheet binds it, the flag is one plain value.
 class TPlatnyVysledek

@@ -1,5 +1,6 @@
 #include "frame/Varianty.h"
 
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
@@ -54,14 +55,16 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
-bool Vysledek(const QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
+bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
 {
     if (Hodnota(Pole) <= 0)
         return false;
-    if (convar::PouzivatBarvy)
+    if (convar::PouzivatBarvy) {
         Oznacit();
-    else
+    } else {
         SpravnyVysledek = true;
+        znaceni::OznacitBezVzhledu(Pole);
+    }
     return true;
 }
 

@@ -141,8 +141,9 @@ template<typename M, typename D, typename S> struct TVypocet
 };
 
 // The last step of a result: a value above zero in Pole is the page's result, marked through
-// Oznacit while colouring is on, else only flagged valid (SpravnyVysledek). True when it is one.
-bool Vysledek(const QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit);
+// Oznacit while colouring is on, else flagged valid (SpravnyVysledek) and given the computed mark
+// without its look. True when it is one.
+bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit);
 
 // The press of a result button once the change handler ran, the fields were copied into Model
 // and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)

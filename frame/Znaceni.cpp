@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 namespace znaceni {
 
@@ -34,6 +35,15 @@ void Obarvit(QWidget *pole, quint8 Obarvovat, convar::TColor Barva)
         Nastaveni.BarvaTextu(pole, Barva);
     else if (Obarvovat == 1)
         Nastaveni.BarvaPozadi(pole, Barva);
+}
+
+// The fields of Cast, Cast first, that carry the computed mark.
+QList<QWidget *> Spocitane(QWidget *Cast)
+{
+    QList<QWidget *> pole = Cast->findChildren<QWidget *>();
+    pole.prepend(Cast);
+    pole.removeIf([](const QWidget *w) { return !w->property(Spocitano).toBool(); });
+    return pole;
 }
 
 } // namespace
@@ -77,6 +87,12 @@ void Odznacit(QWidget *Pole)
     Pole->setProperty(Spocitano, QVariant());
 }
 
+void OznacitBezVzhledu(QWidget *Pole)
+{
+    if (Pole)
+        Pole->setProperty(Spocitano, true);
+}
+
 bool ObsahujeSpocitane(const QWidget *Cast)
 {
     if (Cast->property(Spocitano).toBool())
@@ -84,6 +100,21 @@ bool ObsahujeSpocitane(const QWidget *Cast)
     const QList<QWidget *> pole = Cast->findChildren<QWidget *>();
     return std::any_of(
         pole.begin(), pole.end(), [](const QWidget *w) { return w->property(Spocitano).toBool(); });
+}
+
+void Vyprazdnit(QWidget *Pole)
+{
+    if (!Pole)
+        return;
+    Pole->setProperty(Spocitano, QVariant());
+    varianty::NastavitHodnotu(Pole, std::numeric_limits<double>::quiet_NaN());
+}
+
+void VyprazdnitSpocitane(QWidget *Cast)
+{
+    // All of them first: emptying one runs a change handler that takes the marks of the rest.
+    for (QWidget *pole : Spocitane(Cast))
+        Vyprazdnit(pole);
 }
 
 } // namespace znaceni

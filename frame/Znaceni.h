@@ -30,9 +30,20 @@ void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepou
 // The unmarked state: window-text font colour, window background, empty font style.
 void Odznacit(QWidget *Pole);
 
+// The computed mark of OznacitSpocitane alone, without its look: the result of a page whose
+// colouring is off, or that gives its result a look of its own, is known as such all the same.
+void OznacitBezVzhledu(QWidget *Pole);
+
 // Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
 // Odznacit has cleared since.
 bool ObsahujeSpocitane(const QWidget *Cast);
+
+// Empties a result field: a numeric or spin field shows nothing (its change handler runs) and
+// loses the computed mark; its look is the change handler's to set.
+void Vyprazdnit(QWidget *Pole);
+// Empties every field of Cast (or Cast itself) that carries the computed mark: after a switch of
+// the page's choice (kind, shape), no result of the choice before stays beside the new one.
+void VyprazdnitSpocitane(QWidget *Cast);
 
 // A row of a page's marking table: after quantity Vysledek was computed with variant Cislo on
 // one of the sub-pages Podlisty, the fields Vstupy were its inputs and Nepouzite the inputs it

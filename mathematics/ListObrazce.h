@@ -232,7 +232,7 @@ protected:
         this->PropojitTlacitka(Obsluhy.Tlacitka);
         this->PropojitPole(Obsluhy.Zmena);
         if (FVolba && Obsluhy.Volba)
-            QObject::connect(FVolba, &platform::RadioGroup::itemIndexChanged, list, Obsluhy.Volba);
+            this->PropojitVolbu(FVolba, &platform::RadioGroup::itemIndexChanged, Obsluhy.Volba);
         // The handlers call each other by their names: a press runs the sheet's own change handler.
         FNazvane.Zmena = [list, f = Obsluhy.Zmena] { (list->*f)(); };
         FNazvane.Prevzeti = [list, f = Obsluhy.Prevzeti] { (list->*f)(); };
@@ -481,6 +481,8 @@ private:
             (FStranka.*b->Obarveni)(Radek.Cislo);
         else
             FStranka.SpravnyVysledek = true;
+        // The look is the figure's colours; the mark tells a switch of the shape what to empty.
+        znaceni::OznacitBezVzhledu(Pole(Velicina));
         return TSpocteni::Zapsano;
     }
 

@@ -8,7 +8,6 @@
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FontStyle.h"
-#include "platform/widgets/NumericEdit.h"
 #include "precision/ExportSeznamu.h"
 
 #include <QAbstractButton>
@@ -189,14 +188,18 @@ void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
 void VyprazdnitVysledky(const TZmenaListu &Zmena, QWidget *Okno)
 {
     for (const QString &nazev : PoleVysledku(Zmena, Okno))
-        if (auto *pole = qobject_cast<platform::NumericEdit *>(Najit(Okno, nazev)))
-            pole->clear();
+        znaceni::Vyprazdnit(Najit(Okno, nazev));
+}
+
+void VyprazdnitVysledky(const char *Obsluha, QWidget *Okno)
+{
+    if (const TZmenaListu *zmena = ZmenaListu(Obsluha))
+        VyprazdnitVysledky(*zmena, Okno);
 }
 
 void Odmitnout(const char *Obsluha, QWidget *Okno, int Kod, const QString &TextChyby)
 {
-    if (const TZmenaListu *zmena = ZmenaListu(Obsluha))
-        VyprazdnitVysledky(*zmena, Okno);
+    VyprazdnitVysledky(Obsluha, Okno);
     Hlasit(Kod, TextChyby);
 }
 

@@ -143,8 +143,11 @@ void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno);
 
 // Empties the result fields of Zmena (those whose look it resets: the deviations of the limits
 // and fits only while the ISO system computes them), so that after a refused or failed
-// calculation no result of earlier inputs stands beside the inputs the box refused.
+// calculation no result of earlier inputs stands beside the inputs the box refused, and after a
+// switch of the sheet's kind no result of the kind before stands under the new one's captions.
 void VyprazdnitVysledky(const TZmenaListu &Zmena, QWidget *Okno);
+// The same for the change handler named Obsluha.
+void VyprazdnitVysledky(const char *Obsluha, QWidget *Okno);
 // A calculation that ends without a result: the result fields of change handler Obsluha emptied,
 // then the box of the model's code Kod (see Hlasit).
 void Odmitnout(const char *Obsluha, QWidget *Okno, int Kod, const QString &TextChyby = QString());

@@ -184,7 +184,7 @@ void TListPrurezTrisky::Propojit()
         if (Index < 0 && cbxPruTriskyVrZubu->count() > 1)
             cbxPruTriskyVrZubu->setItemIndex(1);
     });
-    connect(rgpPruTriskyVrOtvor, &platform::RadioGroup::itemIndexChanged, this, &L::rgpPruTriskyVrOtvorClick);
+    PropojitVolbu(rgpPruTriskyVrOtvor, &platform::RadioGroup::itemIndexChanged, &L::rgpPruTriskyVrOtvorClick);
     VysledekPodlistu(Obrabeni::StrankaPrurezTrisky.SpravnyVysledek);
     RegistrovatPrikaz("aPrurezTrisky", "A04", &L::aPrurezTriskyExecute, &L::SkrytCoVyplnitPruTrisky);
 }

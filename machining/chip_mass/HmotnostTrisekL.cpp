@@ -115,7 +115,7 @@ void TListHmotnostTrisek::Propojit()
         connect(Pole(o.Velicina), &platform::NumericEdit::changed, this,
             o.Velicina == V::Hustota ? &L::jvceHmoTrisekSoHustotaChange : &L::HmotnostTrisekChange);
     connect(cbxHmoTrisekSoMaterial, &platform::ComboBox::changed, this, &L::cbxHmoTrisekSoMaterialChange);
-    connect(rgpHmoTrisekSoDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpHmoTrisekSoDruhClick);
+    PropojitVolbu(rgpHmoTrisekSoDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpHmoTrisekSoDruhClick);
     RegistrovatPrikaz("aHmotnostTrisek", "A03", &L::aHmotnostTrisekExecute, &L::SkrytCoVyplnitHmoTrisek);
     VysledekPodlistu(Obrabeni::StrankaHmotnostTrisek.SpravnyVysledek);
 }

@@ -194,11 +194,11 @@ void TListTloustkaTrisky::Propojit()
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::TloustkaTriskyChange);
     // The lists' change events are the user's choices; the radio group's follows every change.
-    connect(
-        cbxTloTriskySoTypDesticky, &platform::ComboBox::changed, this, &L::cbxTloTriskySoTypDestickyChange);
-    connect(
-        cbxTloTriskyFrTypDesticky, &platform::ComboBox::changed, this, &L::cbxTloTriskyFrTypDestickyChange);
-    connect(rgpTloTriskyFrFreza, &platform::RadioGroup::itemIndexChanged, this, &L::rgpTloTriskyFrFrezaClick);
+    PropojitVolbu(
+        cbxTloTriskySoTypDesticky, &platform::ComboBox::changed, &L::cbxTloTriskySoTypDestickyChange);
+    PropojitVolbu(
+        cbxTloTriskyFrTypDesticky, &platform::ComboBox::changed, &L::cbxTloTriskyFrTypDestickyChange);
+    PropojitVolbu(rgpTloTriskyFrFreza, &platform::RadioGroup::itemIndexChanged, &L::rgpTloTriskyFrFrezaClick);
     VysledekPodlistu(Obrabeni::StrankaTloustkaTrisky.SpravnyVysledek);
     RegistrovatPrikaz("aTloustkaTrisky", "A05", &L::aTloustkaTriskyExecute, &L::SkrytCoVyplnitTloTrisky);
 }

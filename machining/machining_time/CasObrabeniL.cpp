@@ -345,8 +345,8 @@ void TListCasObrabeni::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::CasObrabeniChange);
-    connect(rgpCasObrSoDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpCasObrSoDruhClick);
-    connect(rgpCasObrFrDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpCasObrFrDruhClick);
+    PropojitVolbu(rgpCasObrSoDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpCasObrSoDruhClick);
+    PropojitVolbu(rgpCasObrFrDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpCasObrFrDruhClick);
 
     FSeznam->Propojit(this, &L::aCasObrSoPridatExecute, &L::aCasObrSoUpravitExecute,
         &L::aCasObrSoSmazatExecute, &L::lvCasObrSoustruzeniSelectItem);

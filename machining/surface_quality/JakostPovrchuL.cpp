@@ -342,7 +342,7 @@ void TListJakostPovrchu::Propojit()
     connect(bbJakPovVysRz, &QAbstractButton::clicked, this, &L::bbJakPovVysRzClick);
     connect(bbJakPovPrepRz, &QAbstractButton::clicked, this, &L::bbJakPovPrepRzClick);
     connect(bbJakPovPrepRa, &QAbstractButton::clicked, this, &L::bbJakPovPrepRaClick);
-    connect(rgpJakPovFrDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpJakPovFrDruhClick);
+    PropojitVolbu(rgpJakPovFrDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpJakPovFrDruhClick);
     PriUdalosti(
         lblJakPovFrZubu, { QEvent::MouseMove, QEvent::Enter }, [this] { lblJakPovFrZubuMouseMove(); });
     PriUdalosti(imgJakostiPovrchu, { QEvent::MouseButtonDblClick }, [this] { imgJakostiPovrchuDblClick(); });

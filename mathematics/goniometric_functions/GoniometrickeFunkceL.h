@@ -46,7 +46,8 @@ public:
 
     // Checks the action, stores the command code, rebuilds table and curve and shows the sheet.
     void aGoniometrickeFunkceExecute(QObject *Sender);
-    // The chosen function: its formula, table and curve; no valid result, fields unmarked.
+    // The chosen function: its formula, table and curve; no valid result, fields unmarked. A
+    // switch (Sender the radio group, not the opening) empties the result of the function before.
     void rgpGonioFunkceClick(QObject *Sender);
     // A field changed (Sender; the sheet when a button starts): no valid result, fields unmarked,
     // the changed field in the focus colour.
@@ -67,4 +68,8 @@ private:
     void Odbarvit();
     // After a result above 0: the valid result, the input and computed colours, the result bold.
     void Oznacit(platform::NumericEdit *Vstup, platform::NumericEdit *Vysledek);
+
+    // The field the last press wrote (or emptied) as its result; nullptr before any press and once
+    // it is typed into.
+    platform::NumericEdit *FVysledek = nullptr;
 };

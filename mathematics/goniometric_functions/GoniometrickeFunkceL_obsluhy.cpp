@@ -74,9 +74,14 @@ void TListGoniometrickeFunkce::Odbarvit()
     }
 }
 
-void TListGoniometrickeFunkce::rgpGonioFunkceClick(QObject *)
+void TListGoniometrickeFunkce::rgpGonioFunkceClick(QObject *Sender)
 {
-    // A new function makes the old result stale: the values stay, their marks and the flag go.
+    // A new function makes the old result stale: the input stays, the result, its marks and the
+    // flag go. Opening the sheet keeps the result, as the function stays.
+    if (Sender && FVysledek) {
+        znaceni::Vyprazdnit(FVysledek);
+        FVysledek = nullptr;
+    }
     StrankaGonFunkce.SpravnyVysledek = false;
     lblHlaseniGonioFunkce->clear();
     Odbarvit();
@@ -113,6 +118,9 @@ void TListGoniometrickeFunkce::GonioFunkceChange(QObject *Sender)
     StrankaGonFunkce.SpravnyVysledek = false;
     lblHlaseniGonioFunkce->clear();
     Odbarvit();
+    // A result typed over is an input.
+    if (Sender == FVysledek && FVysledek->isModified())
+        FVysledek = nullptr;
     if (Sender == jvceGfUhel || Sender == jvceGfHodnota)
         Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
 }
@@ -151,6 +159,7 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
         if (model.Uhel > 0 && model.Uhel < MaxUhel)
             chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
     }
+    FVysledek = jvceGfHodnota;
     if (jvceGfHodnota->value() > 0)
         Oznacit(jvceGfUhel, jvceGfHodnota);
 }
@@ -166,6 +175,7 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     model.GoniometrickeFunkceUhel(Typ(rgpGonioFunkce));
     // NaN (sine or cosine beyond 1, secant or cosecant between 0 and 1) and +infinity (secant and
     // cosecant of 0): no angle has the value.
+    FVysledek = jvceGfUhel;
     if (!std::isfinite(model.Uhel)) {
         jvceGfUhel->clear();
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsMIMODEFINICNIOBOR"));

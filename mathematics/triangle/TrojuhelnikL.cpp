@@ -166,7 +166,7 @@ void TListTrojuhelnik::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::TrojuhelnikChange);
-    connect(rgpTrojuhelnik, &platform::RadioGroup::itemIndexChanged, this, &L::rgpTrojuhelnikClick);
+    PropojitVolbu(rgpTrojuhelnik, &platform::RadioGroup::itemIndexChanged, &L::rgpTrojuhelnikClick);
     RegistrovatPrikaz("aTrojuhelnik", "C03", &L::aTrojuhelnikExecute, &L::SkrytCoVyplnitTrojuh);
     PriOpusteni([this] { tsTrojuhelnikHide(); });
     // Clear-all empties the fixed angles and d as well: the type puts them back.

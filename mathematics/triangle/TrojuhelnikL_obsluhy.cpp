@@ -246,6 +246,8 @@ bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
             (StrankaTrojuhelnik.*Obarveni(Velicina))(cislo);
         else
             StrankaTrojuhelnik.SpravnyVysledek = true;
+        // The look is the triangle's colours; the mark tells a switch of the type what to empty.
+        znaceni::OznacitBezVzhledu(pole);
     }
     return true;
 }

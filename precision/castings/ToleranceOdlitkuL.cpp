@@ -117,7 +117,11 @@ void TListToleranceOdlitku::Propojit()
         [this] { ToleranceOdlitkuChange(jvceTolOdlTolRozmer); });
     connect(cbxTolOdlTolStupen, &QComboBox::currentIndexChanged, this,
         [this] { ToleranceOdlitkuChange(cbxTolOdlTolStupen); });
-    connect(rgpTolOdlDruh, &platform::RadioGroup::itemIndexChanged, this, &L::rgpTolOdlDruhClick);
+    // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
+    connect(rgpTolOdlDruh, &platform::RadioGroup::itemIndexChanged, this, [this] {
+        presnost::VyprazdnitVysledky("ToleranceOdlitkuChange", this);
+        rgpTolOdlDruhClick();
+    });
     connect(bbTolOdlPridavek, &QPushButton::clicked, this, &L::bbTolOdlPridavekClick);
     connect(bbTolOdlTolerance, &QPushButton::clicked, this, &L::bbTolOdlToleranceClick);
     // A result belongs to the sub-page it was computed on: another sub-page shown has none.

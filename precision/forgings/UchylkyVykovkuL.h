@@ -53,6 +53,7 @@ public:
     void UchylkyVykovkuChange(QObject *Sender);
     void bbPridVykPridavekClick();
     void bbUchylVykUchylkyClick();
+    // A switch of the kind of dimension: the deviations of the kind before are emptied.
     void rgpUchylVykRozmerClick();
 
 private:

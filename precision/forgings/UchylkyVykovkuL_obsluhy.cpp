@@ -37,6 +37,7 @@ void TListUchylkyVykovku::UchylkyVykovkuChange(QObject *Sender)
 
 void TListUchylkyVykovku::rgpUchylVykRozmerClick()
 {
+    presnost::VyprazdnitVysledky("UchylkyVykovkuChange", this);
     UchylkyVykovkuChange(this);
 }
 

@@ -114,7 +114,11 @@ void TListVseobecneUchylky::Propojit()
         [this] { VseobecneUchylkyChange(jvceVseUchylkyJmenovity); });
     connect(cbeVseUchylTrida, &QComboBox::currentIndexChanged, this,
         [this] { VseobecneUchylkyChange(cbeVseUchylTrida); });
-    connect(rgpVseUchylky, &platform::RadioGroup::itemIndexChanged, this, &L::rgpVseUchylkyClick);
+    // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
+    connect(rgpVseUchylky, &platform::RadioGroup::itemIndexChanged, this, [this] {
+        presnost::VyprazdnitVysledky("VseobecneUchylkyChange", this);
+        rgpVseUchylkyClick();
+    });
     connect(bbVseUchylTolerance, &QPushButton::clicked, this, &L::bbVseUchylToleranceClick);
     hlavni::RegistrovatOtevreni(QStringLiteral("aVseobecneUchylky"), this,
         [this](QObject *Sender) { aVseobecneUchylkyExecute(Sender); });

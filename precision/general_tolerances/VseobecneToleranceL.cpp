@@ -88,7 +88,11 @@ void TListVseobecneTolerance::Propojit()
         [this] { VseobecneToleranceChange(jvceVseTolJmenovity); });
     connect(cbxVseTolTrida, &QComboBox::currentIndexChanged, this,
         [this] { VseobecneToleranceChange(cbxVseTolTrida); });
-    connect(rgpVseTolerance, &platform::RadioGroup::itemIndexChanged, this, &L::rgpVseToleranceClick);
+    // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
+    connect(rgpVseTolerance, &platform::RadioGroup::itemIndexChanged, this, [this] {
+        presnost::VyprazdnitVysledky("VseobecneToleranceChange", this);
+        rgpVseToleranceClick();
+    });
     connect(bbVseTolTolerance, &QPushButton::clicked, this, &L::bbVseTolToleranceClick);
     hlavni::RegistrovatOtevreni(QStringLiteral("aVseobecneTolerance"), this,
         [this](QObject *Sender) { aVseobecneToleranceExecute(Sender); });

@@ -4,6 +4,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/RadioGroup.h"
+#include "precision/Presnost.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 
@@ -100,7 +101,11 @@ void TListGeometrickeTolerance::Propojit()
     for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni })
         connect(vyber, &QComboBox::currentIndexChanged, this,
             [this, vyber] { GeometrickeToleranceChange(vyber); });
-    connect(rgpGeoTolerance, &platform::RadioGroup::itemIndexChanged, this, &L::rgpGeoToleranceClick);
+    // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
+    connect(rgpGeoTolerance, &platform::RadioGroup::itemIndexChanged, this, [this] {
+        presnost::VyprazdnitVysledky("GeometrickeToleranceChange", this);
+        rgpGeoToleranceClick();
+    });
     connect(bbGeoTolTolerance, &QPushButton::clicked, this, &L::bbGeoTolToleranceClick);
     hlavni::RegistrovatOtevreni(QStringLiteral("aGeometrickeTolerance"), this,
         [this](QObject *Sender) { aGeometrickeToleranceExecute(Sender); });

@@ -78,6 +78,8 @@ public:
     void bbZakUchylStredClick();
     void bbZakUchylVzdalenostiClick();
     void sbZakUchylPolovinaClick();
+    // The ISO system or deviations of one's own: the results and the deviations of the choice
+    // before are emptied, the deviations become results or inputs.
     void chkZakUchylPouzivatClick();
     void sbZakUchylOblibeneClick();
 
@@ -86,8 +88,8 @@ private:
     void VytvoritMereni(QGridLayout *Mrizka);
     void Propojit();
     void NactiVstupyZakladniUchylky();
-    // After a refused calculation: the results, the distances and the limits they were measured
-    // from are emptied.
+    // After a refused calculation or a switch of the system: the results, the distances and the
+    // limits they were measured from are emptied.
     void VyprazdnitVysledky();
 
     // The model as of the result shown (all 0 before the first and after a refusal): the

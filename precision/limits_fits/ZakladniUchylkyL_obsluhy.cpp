@@ -2,6 +2,7 @@
 #include "precision/limits_fits/ZakladniUchylkyL.h"
 
 #include "frame/Nastaveni.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "platform/Modal.h"
 #include "platform/widgets/ComboBox.h"
@@ -164,6 +165,12 @@ void TListZakladniUchylky::sbZakUchylPolovinaClick()
 
 void TListZakladniUchylky::chkZakUchylPouzivatClick()
 {
+    // The deviations change sides, results of the system or inputs of one's own: nothing the
+    // choice before computed or was given stays.
+    ZakladniUchylkyChange(this);
+    for (platform::NumericEdit *uchylka : { jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni })
+        znaceni::Vyprazdnit(uchylka);
+    VyprazdnitVysledky();
     const bool iso = chkZakUchylPouzivat->isChecked();
     for (QWidget *prvek : std::initializer_list<QWidget *> { lblZakUchylPole, cbxZakUchylPole,
              lblZakUchylStupen, cbxZakUchylStupen, sbZakUchylOblibene, jvceZakUchylTolerance,
@@ -171,12 +178,10 @@ void TListZakladniUchylky::chkZakUchylPouzivatClick()
         prvek->setEnabled(iso);
     for (platform::NumericEdit *uchylka : { jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni }) {
         uchylka->setReadOnly(iso);
-        if (iso) {
+        if (iso)
             Nastaveni.BarvaPozadi(uchylka, convar::JenProCteni);
-        } else {
-            Nastaveni.BarvaTextu(uchylka, platform::colors::clWindowText);
-            Nastaveni.BarvaPozadi(uchylka, platform::colors::clWindow);
-        }
+        else
+            znaceni::Odznacit(uchylka);
     }
     if (!iso) {
         Nastaveni.BarvaPozadi(jvceZakUchylTolerance, convar::JenProCteni);

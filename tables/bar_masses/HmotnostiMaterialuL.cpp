@@ -213,7 +213,7 @@ void TListHmotnostiMaterialu::Propojit()
         connect(
             pole, &platform::NumericEdit::changed, this, [this, pole] { HmotnostiMaterialuChange(pole); });
     }
-    connect(cbeHmPolotovar, &platform::ComboBox::changed, this, &L::cbeHmPolotovarChange);
+    PropojitVolbu(cbeHmPolotovar, &platform::ComboBox::changed, &L::cbeHmPolotovarChange);
     connect(cbxHmMaterial, &platform::ComboBox::changed, this, &L::cbxHmMaterialChange);
     RegistrovatPrikaz("aHmotnostiMaterialu", "E11", &L::aHmotnostiMaterialuExecute, &L::SkrytCoVyplnitHm);
 }

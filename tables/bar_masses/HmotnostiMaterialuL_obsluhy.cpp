@@ -221,8 +221,10 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
     if (!(vysledek->value() > 0))
         return;
     HmotnostiMaterialu.SpravnyVysledek = true;
-    if (!convar::PouzivatBarvy)
+    if (!convar::PouzivatBarvy) {
+        znaceni::OznacitBezVzhledu(vysledek);
         return;
+    }
     if (Vysledek == V::CtvercovaA) {
         for (V v : { V::Hustota, V::TycL, V::Hmotnost, V::CtvercovaA })
             VychoziBarvy(Pole(v));

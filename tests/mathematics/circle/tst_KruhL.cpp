@@ -380,7 +380,8 @@ private Q_SLOTS:
     void bezBarev() { F.OveritBezBarev(Cely, { { R, 2 } }, D, 4.0); }
 
     // The change handler unmarks every field, those the shape disables too; a shape click keeps
-    // the values, removes the marks and the valid result.
+    // the inputs, removes the marks and the valid result, and empties the result of the shape
+    // before.
     void zmenaOdznaciVse()
     {
         F.Typ(Vysec);
@@ -398,7 +399,7 @@ private Q_SLOTS:
         F.Neoznaceno();
         PRESNE(F.Pole(alfa)->value(), 60.0);
         PRESNE(F.Pole(l)->value(), 6.283);
-        PRESNE(F.Pole(O)->value(), 25.133);
+        QCOMPARE(F.Pole(O)->text(), QString());
     }
 
     // The rows each shape enables (button, field and unit together); D, R, O and S always.

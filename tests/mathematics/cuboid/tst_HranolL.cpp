@@ -396,8 +396,8 @@ private Q_SLOTS:
             F.Tlacitko(tlacitko), F.List->lblHranolVyplnit, F.List->lblHlaseniHranol, text);
     }
 
-    // Switching the shape keeps every value and every field enabled, removes the marks and the
-    // valid result, and loads the other picture.
+    // Switching the shape keeps the inputs and every field enabled, empties the result of the
+    // shape before, removes the marks and the valid result, and loads the other picture.
     void zmenaTypu()
     {
         F.Vyplnit({ { a, 2 } });
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(!StrankaHranol.SpravnyVysledek);
         F.Neoznaceno();
         PRESNE(F.Pole(a)->value(), 2.0);
-        PRESNE(F.Pole(V)->value(), 8.0);
+        QCOMPARE(F.Pole(V)->text(), QString());
         QVERIFY(F.List->imgHranoly->svg() != krychle);
         for (TVel v : Vsechny) {
             QVERIFY(F.Pole(v)->isEnabled());

@@ -178,7 +178,7 @@ private Q_SLOTS:
                 RadekTisku(QStringLiteral("Objem"), QStringLiteral("60"), QStringLiteral("mm³")),
             });
 
-        // The cube, unmarked: every filled field.
+        // The cube, unmarked: every filled field; the volume of the cuboid went with the switch.
         F.Typ(Krychle);
         StrankaHranol.Tisk();
         obrazec_test::OveritTisk(QStringLiteral("Hranol"),
@@ -187,7 +187,6 @@ private Q_SLOTS:
                 RadekTisku(QStringLiteral("Strana (a)"), QStringLiteral("3"), QStringLiteral("mm")),
                 RadekTisku(QStringLiteral("Strana (b)"), QStringLiteral("4"), QStringLiteral("mm")),
                 RadekTisku(QStringLiteral("Strana (c)"), QStringLiteral("5"), QStringLiteral("mm")),
-                RadekTisku(QStringLiteral("Objem"), QStringLiteral("60"), QStringLiteral("mm³")),
                 RadekTisku(QStringLiteral("Obsah povrchu"), QStringLiteral("10"), QStringLiteral("mm²")),
             });
     }

@@ -138,7 +138,8 @@ private Q_SLOTS:
                 RadekTisku(QStringLiteral("Obsah"), QStringLiteral("12"), QStringLiteral("mm²")),
             });
 
-        // The rhombus prints every filled field, r and β among them: no mark is left.
+        // The rhombus prints every filled field, r and β among them: no mark is left. The area
+        // of the rhomboid went with the switch of the shape.
         F.Typ(Kosoctverec);
         StrankaKosouhelnik.Tisk();
         obrazec_test::OveritTisk(QStringLiteral("Kosoúhelník"),
@@ -149,7 +150,6 @@ private Q_SLOTS:
                 RadekTisku(QStringLiteral("Poloměr (r)"), QStringLiteral("1"), QStringLiteral("mm")),
                 RadekTisku(QStringLiteral("Úhel (α)"), QStringLiteral("90"), QStringLiteral("°")),
                 RadekTisku(QStringLiteral("Úhel (β)"), QStringLiteral("60"), QStringLiteral("°")),
-                RadekTisku(QStringLiteral("Obsah"), QStringLiteral("12"), QStringLiteral("mm²")),
             });
     }
 

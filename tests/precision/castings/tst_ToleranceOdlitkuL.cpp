@@ -237,7 +237,8 @@ private Q_SLOTS:
         QCOMPARE(
             stupne, QStringList({ "GCTG 2", "GCTG 3", "GCTG 4", "GCTG 5", "GCTG 6", "GCTG 7", "GCTG 8" }));
         QCOMPARE(FList->cbxTolOdlTolStupen->currentIndex(), 0);
-        QCOMPARE(FList->jvceTolOdlTolerance->displayText(), QStringLiteral("6,0000"));
+        // The tolerance of the kind before is no tolerance of this one.
+        QCOMPARE(FList->jvceTolOdlTolerance->displayText(), QString());
         QVERIFY(!presnost::JeVypocteno(FList->jvceTolOdlTolerance));
         QVERIFY(!Presnost::ToleranceOdlitku.SpravnyVysledek);
     }

@@ -232,7 +232,8 @@ private Q_SLOTS:
     }
 
     // One flag for both sub-pages: a change on either, a kind click, another sub-page shown or
-    // opening the sheet again invalidates the result; the values stay on screen.
+    // opening the sheet again invalidates the result; the values stay on screen, but for a kind
+    // click, which empties the deviations of the kind before.
     void everyChangeInvalidates_data()
     {
         QTest::addColumn<int>("zmena");
@@ -269,7 +270,7 @@ private Q_SLOTS:
             break;
         }
         QVERIFY(!Presnost::UchylkyVykovku.SpravnyVysledek);
-        QCOMPARE(FList->jvceUchylVykHorni->displayText(), QStringLiteral("0,250"));
+        QCOMPARE(FList->jvceUchylVykHorni->displayText(), zmena == 2 ? QString() : QStringLiteral("0,250"));
         OcekavatNevypocteno();
     }
 

@@ -280,7 +280,8 @@ private Q_SLOTS:
         QVERIFY(!FList->lblHmVyplnit->isVisible());
     }
 
-    // Switching the kind keeps every value, shows its page and picture and drops the result.
+    // Switching the kind keeps every input, shows its page and picture and empties the result of
+    // the kind before.
     void zmenaDruhu()
     {
         Vyplnit({ { V::Hustota, 7850 }, { V::KruhovaD, 10 }, { V::PlochaB, 20 }, { V::TycL, 1000 } });
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(FList->pcHmRozmeryPolotovaru->activePageIndex(), 2);
         PRESNE(Pole(V::KruhovaD)->value(), 10.0);
         PRESNE(Pole(V::PlochaB)->value(), 20.0);
-        PRESNE(Pole(V::Hmotnost)->value(), 0.616537558266997);
+        QCOMPARE(Pole(V::Hmotnost)->text(), QString());
         QVERIFY(!FList->Tlacitko(V::Hmotnost)->isUnderlined());
     }
 
