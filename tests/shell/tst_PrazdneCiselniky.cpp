@@ -6,6 +6,7 @@
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -127,24 +128,6 @@ QString Text(const QWidget *Pole)
     return static_cast<const QLineEdit *>(Pole)->text();
 }
 
-QColor BarvaTextu(const QWidget *Pole)
-{
-    if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
-        return spin->textColor();
-    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
-        return cislo->textColor();
-    return Pole->palette().color(QPalette::Text);
-}
-
-QColor BarvaPozadi(const QWidget *Pole)
-{
-    if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
-        return spin->backgroundColor();
-    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
-        return cislo->backgroundColor();
-    return Pole->palette().color(QPalette::Base);
-}
-
 QString Pismo(const QWidget *Prvek)
 {
     const QFont f = Prvek->font();
@@ -185,9 +168,10 @@ QStringList Snimek(QWidget *List, const QString &Kod, const QHash<QString, QStri
             || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))) {
             const QString text = Text(w);
             snimek << (text.isEmpty()
-                    ? QStringLiteral("%1 empty %2").arg(Nazev(w), BarvaPozadi(w).name())
+                    ? QStringLiteral("%1 empty %2").arg(Nazev(w), platform::fieldBackground(w).name())
                     : QStringLiteral("%1 = \"%2\"%3 %4/%5")
-                          .arg(Nazev(w), text, Pismo(w), BarvaTextu(w).name(), BarvaPozadi(w).name()));
+                          .arg(Nazev(w), text, Pismo(w), platform::fieldTextColor(w).name(),
+                              platform::fieldBackground(w).name()));
         } else if (auto *popisek = qobject_cast<QLabel *>(w)) {
             const QPixmap obrazek = popisek->pixmap();
             snimek << QStringLiteral("%1: %2%3").arg(nazev, popisek->text(), Pismo(w))
@@ -436,7 +420,7 @@ private:
         auto *pocet = List->findChild<QWidget *>(Pripad.Pocet);
         if (pocet->font().bold())
             return std::nullopt;
-        return BarvaTextu(pocet) == platform::toQColor(convar::HodnotyVstupu);
+        return platform::fieldTextColor(pocet) == platform::toQColor(convar::HodnotyVstupu);
     }
 
     // Other fields to empty so that the button's formula takes the spin field: none, then the
@@ -457,7 +441,7 @@ private:
             for (QWidget *p : Vstupy(List)) {
                 const QString nazev = Nazev(p);
                 if (nazev != Pripad.Pocet && !Pripad.Prazdna.contains(nazev)
-                    && BarvaTextu(p) == platform::toQColor(convar::HodnotyVstupu))
+                    && platform::fieldTextColor(p) == platform::toQColor(convar::HodnotyVstupu))
                     fronta.append(Pripad.Prazdna + QStringList { nazev });
             }
         }

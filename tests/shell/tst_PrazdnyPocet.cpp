@@ -56,16 +56,6 @@ class tst_PrazdnyPocet : public QObject
 private:
     std::unique_ptr<TFormHlavni> FOkno;
 
-    bool Napsat(QWidget *Pole, const QString &Text)
-    {
-        if (!testsupport::showFocused(*FOkno, Pole))
-            return false;
-        QTest::keyClick(Pole, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Pole, Qt::Key_Backspace);
-        QTest::keyClicks(Pole, Text);
-        return true;
-    }
-
 private Q_SLOTS:
     // The dialogs of the transmission wheels, created once as the program's start does.
     void initTestCase()
@@ -194,11 +184,8 @@ private Q_SLOTS:
         const auto *warning = FOkno->findChild<QLabel *>(QStringLiteral("lblPrevodovaKola"));
 
         // A result first.
-        for (const auto &[nazev, text] : vstupy) {
-            QWidget *vstup = FOkno->findChild<QWidget *>(nazev);
-            QVERIFY2(vstup, qPrintable(nazev));
-            QVERIFY(Napsat(vstup, text));
-        }
+        for (const auto &[nazev, text] : vstupy)
+            pripravek::Napsat(*FOkno, nazev, text);
         // The helix angle's button asks for the centre distance in a dialog, left with Storno.
         const bool dialog = tlacitko == QLatin1String("sbtPkOkSklonSJ");
         if (dialog)
@@ -210,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(!warning || warning->text().isEmpty());
         QVERIFY(testsupport::modals().takeBoxes().isEmpty());
 
-        QVERIFY(Napsat(pole, QString()));
+        pripravek::Napsat(*FOkno, pocet, QString());
         if (!proc.isEmpty() && !warning)
             testsupport::modals().expectBox();
         QVERIFY(stisknout());
