@@ -334,8 +334,11 @@ void TFormMoznosti::Pouzit(convar::TNastaveniOkna &Menu, const TKrokyOkna &Okno)
     };
 
     Kalkulacka = chkKalkulacka->isChecked();
-    DesetinnychMist = static_cast<quint8>(Cela(jvseDesetinnaMista->value()));
-    DesetinnychMistG = static_cast<quint8>(Cela(jvseDesetinnaMistaG->value()));
+    // A field left empty keeps its setting.
+    if (!jvseDesetinnaMista->isEmpty())
+        DesetinnychMist = static_cast<quint8>(Cela(jvseDesetinnaMista->value()));
+    if (!jvseDesetinnaMistaG->isEmpty())
+        DesetinnychMistG = static_cast<quint8>(Cela(jvseDesetinnaMistaG->value()));
     // The two options marked "*" still hold their old values here: the formats built now
     // follow them only from the next start.
     krok(Okno.NastavFormatyCisel);
@@ -354,9 +357,10 @@ void TFormMoznosti::Pouzit(convar::TNastaveniOkna &Menu, const TKrokyOkna &Okno)
     Menu.StylMenu = rgMenu->itemIndex() == 0 ? 0 : rgMenu->itemIndex() == 1 ? 1 : 2;
     Menu.StinyMenu = chkStiny->isChecked();
     Menu.DruhAnimaceMenu = cbDruhAnimace->itemIndex();
-    Menu.DobaTrvaniAnimaceMenu = Cela(jvseDobaAnimace->value());
+    if (!jvseDobaAnimace->isEmpty())
+        Menu.DobaTrvaniAnimaceMenu = Cela(jvseDobaAnimace->value());
     Menu.SkryvatPolozkyMenu = chkSkryvani->isChecked();
-    if (jvseDobaZobrazeni->value() != FDobaZobrazeniZobrazena)
+    if (!jvseDobaZobrazeni->isEmpty() && jvseDobaZobrazeni->value() != FDobaZobrazeniZobrazena)
         Menu.DobaSkryvaniPolozekMenu = static_cast<int>(std::nearbyint(jvseDobaZobrazeni->value() * 1000));
     else
         Menu.DobaSkryvaniPolozekMenu = FDobaZobrazeni;

@@ -113,7 +113,8 @@ QList<QList<V>> Kombinace(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek,
     return kombinace;
 }
 
-// The value a field holds: a numeric edit's or spin edit's value, 0 for anything else.
+// The value a field holds: a numeric edit's or spin edit's value (0 while it is empty, so an
+// emptied field is no input of any variant), 0 for anything else.
 double Hodnota(const QWidget *Pole);
 // Writes a value into a numeric or spin edit; its change handler runs.
 void NastavitHodnotu(QWidget *Pole, double Hodnota);

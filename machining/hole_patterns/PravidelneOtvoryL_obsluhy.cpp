@@ -4,11 +4,11 @@
 
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
+#include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/hole_patterns/PravidelneOtvory.h"
-#include "frame/ObrazekF.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
 
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -93,6 +94,9 @@ void TListPravidelneOtvory::NactiHodnotyPravOtv()
 void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
 {
     PravidelneOtvoryChange();
+    // The results of the last press go; a press without its inputs shows none.
+    for (V v : { V::Roztec, V::Polomer, V::MeziUhel })
+        varianty::NastavitHodnotu(Pole(Kruznice, v), std::numeric_limits<double>::quiet_NaN());
     NactiHodnotyPravOtv();
     if (!(Model().PrumerKruznice > 0) || !Naplnit(Kruznice))
         return;

@@ -151,7 +151,8 @@ void TListPrvocisla::aPrvocislaExecute(QObject *)
 
 void TListPrvocisla::jvsePrvocisloChange()
 {
-    Matematika::StrankaPrvocisla.SpravnyVysledek = true;
+    // An empty field is no number to tell of.
+    Matematika::StrankaPrvocisla.SpravnyVysledek = !jvsePrvocislo->isEmpty();
     Prvocisla::Prvocisla.Hodnota = Cele(jvsePrvocislo);
     const bool mala = Prvocisla::Prvocisla.Hodnota < 2;
     const bool prvocislo = !mala && Prvocisla::Prvocisla.JePrvocislo();

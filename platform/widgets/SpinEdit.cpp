@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +34,39 @@ SpinEdit::SpinEdit(QWidget *parent)
         m_rule->noteEditStart();
         Q_EMIT changed();
     });
-    // An empty text is no value, so the spin box keeps quiet when a person deletes the number:
-    // the field changed all the same.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (!text.isEmpty())
-            return;
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEdit::edited);
+}
+
+double SpinEdit::value() const
+{
+    return m_empty ? 0 : QDoubleSpinBox::value();
+}
+
+void SpinEdit::edited(const QString &text)
+{
+    if (text.isEmpty()) {
+        // An empty text is no value, so the spin box keeps quiet when a person deletes the
+        // number, and would write its number back once the field is left: told it is cleared,
+        // it does not. The edit stays a person's.
+        QDoubleSpinBox::clear();
+        lineEdit()->setModified(true);
+        m_empty = true;
         m_rule->noteEditStart();
         Q_EMIT changed();
-    });
+        return;
+    }
+    if (!m_empty)
+        return;
+    QString typed = text;
+    int pos = lineEdit()->cursorPosition();
+    if (QDoubleSpinBox::validate(typed, pos) != QValidator::Acceptable)
+        return;
+    m_empty = false;
+    // The spin box takes the number after this; it tells of a change of its value only.
+    if (valueFromText(typed) == QDoubleSpinBox::value()) {
+        m_rule->noteEditStart();
+        Q_EMIT changed();
+    }
 }
 
 void SpinEdit::setMinValue(double value)
@@ -66,25 +90,38 @@ void SpinEdit::setBounds(double minValue, double maxValue)
 
 void SpinEdit::setValue(double value)
 {
-    if (std::isfinite(value)) {
-        // An empty field that gets back the value it held changes its text, not its value: the
-        // spin box does not tell of that.
-        const bool emptied = lineEdit()->text().isEmpty();
-        const double held = this->value();
-        QDoubleSpinBox::setValue(value);
-        if (emptied && this->value() == held)
-            Q_EMIT changed();
+    if (!std::isfinite(value)) {
+        clear();
         return;
     }
-    // No number to show, neither a bound nor the value held before; one change, the emptying.
-    {
-        const QSignalBlocker quiet(this);
-        QDoubleSpinBox::setValue(std::clamp(0.0, minimum(), maximum()));
-    }
-    if (!lineEdit()->text().isEmpty()) {
-        lineEdit()->clear();
+    // An empty field that gets back the value it held changes its text, not its value: the spin
+    // box does not tell of that.
+    const bool emptied = m_empty || lineEdit()->text().isEmpty();
+    const double held = QDoubleSpinBox::value();
+    m_empty = false;
+    QDoubleSpinBox::setValue(value);
+    if (emptied && QDoubleSpinBox::value() == held)
+        Q_EMIT changed();
+}
+
+void SpinEdit::clear()
+{
+    // One change, the emptying, and none for a field that shows nothing already.
+    const bool shown = !lineEdit()->text().isEmpty();
+    QDoubleSpinBox::clear();
+    m_empty = true;
+    if (shown) {
+        m_rule->noteEditStart();
         Q_EMIT changed();
     }
+}
+
+// What a person left in an empty field goes, and so does the number the spin box writes back
+// into it when the grouping is switched.
+void SpinEdit::keepEmpty()
+{
+    if (m_empty && !lineEdit()->text().isEmpty())
+        QDoubleSpinBox::clear();
 }
 
 NumberRule SpinEdit::rule() const
@@ -120,6 +157,7 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
     if (isGroupSeparatorShown()) {
         m_grouped = true;
         setGroupSeparatorShown(false);
+        keepEmpty();
     }
     QDoubleSpinBox::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
@@ -129,17 +167,19 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
     // A number a person left outside the bounds (below a minimum above 0) is not taken: the field
-    // goes back to its value, and says why.
+    // goes back to its value, or is empty again, and says why.
     double typed = 0;
     if (lineEdit()->isModified() && tryStringToFloat(lineEdit()->text(), typed, locale())
         && (typed < minimum() || typed > maximum()))
         m_rule->report(Refusal::Range);
+    keepEmpty();
     QDoubleSpinBox::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     if (m_grouped) {
         m_grouped = false;
         setGroupSeparatorShown(true);
+        keepEmpty();
     }
     Q_EMIT exited();
 }
@@ -151,7 +191,31 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Enter takes the text as the focus leaving does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        keepEmpty();
     QDoubleSpinBox::keyPressEvent(event);
+}
+
+// The spin box takes the text a person left as the field is hidden, closed or its window
+// deactivated, and writes its number again when the locale changes.
+void SpinEdit::hideEvent(QHideEvent *event)
+{
+    keepEmpty();
+    QDoubleSpinBox::hideEvent(event);
+}
+
+void SpinEdit::closeEvent(QCloseEvent *event)
+{
+    keepEmpty();
+    QDoubleSpinBox::closeEvent(event);
+}
+
+void SpinEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::LocaleChange)
+        keepEmpty();
+    QDoubleSpinBox::changeEvent(event);
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
@@ -169,6 +233,21 @@ QValidator::State SpinEdit::validate(QString &input, int &pos) const
         m_rule->report(Refusal::Character);
     }
     return state;
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    if (m_empty)
+        setValue(std::clamp(steps * singleStep(), minimum(), maximum()));
+    else
+        QDoubleSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    if (m_empty && !isReadOnly())
+        return StepUpEnabled | StepDownEnabled;
+    return QDoubleSpinBox::stepEnabled();
 }
 
 void SpinEdit::applyBounds()

@@ -11,17 +11,23 @@ class NumberValidator;
 // Spin field for counts (teeth, passes, holes, decimal places). The value is a double shown
 // with `decimals` places (0 by default) and, when groupSeparatorShown, digit grouping while the
 // field does not have the focus. A value written from code outside [minValue, maxValue] becomes
-// the nearer bound, and one that is no finite number leaves the field empty, holding the value
-// nearest 0 that the bounds allow; equal bounds mean no bounds. changed() is the field's change
-// event: emitted
+// the nearer bound; equal bounds mean no bounds. changed() is the field's change event: emitted
 // whenever the shown text changes, by typing, by the arrows and by setValue() from code. A person
 // types digits only, the decimal separator while there are decimals (either of "." and "," becomes
 // the locale's), a minus sign while the range reaches below 0, and no number beyond the bounds;
 // paste and drop are held to the same (a pasted number may have the locale's grouping). What is
 // refused is reported to InputRefusals. The paste key with no text on the clipboard changes nothing.
+//
+// The field may hold no number: it is empty once a person deletes its number, or code writes a
+// value that is no finite number or calls clear(). An empty field reads 0 (below the bounds of a
+// count that starts at 1) and isEmpty() tells it; it stays empty when the focus leaves it, on
+// Enter and when it is hidden and shown again, until a number is typed, stepped to or written.
+// Whatever else a person leaves in it meanwhile (a sign, a number below the minimum) is not
+// taken: the field is empty again. The arrows step an empty field from 0.
 class SpinEdit : public QDoubleSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue)
     Q_PROPERTY(double minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(double maxValue READ maxValue WRITE setMaxValue)
 
@@ -34,8 +40,13 @@ public:
     void setMaxValue(double value);
     void setBounds(double minValue, double maxValue);
 
+    // The number the field holds; 0 while it is empty.
+    double value() const;
+    bool isEmpty() const { return m_empty; }
     // A value written from code (see above).
     void setValue(double value);
+    // Empties the field.
+    void clear() override;
 
     // What the field takes as a person types or pastes.
     NumberRule rule() const;
@@ -54,14 +65,24 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     QValidator::State validate(QString &input, int &pos) const override;
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
 
 private:
     void applyBounds();
+    void edited(const QString &text);
+    // Before the spin box takes the text a person left, and after it writes the number it holds
+    // (as a switch of the grouping does): an empty field shows nothing.
+    void keepEmpty();
 
     NumberValidator *m_rule;
     // Grouping is shown, and is hidden while the field has the focus.
     bool m_grouped = false;
+    bool m_empty = false;
 
     double m_minValue = 0;
     double m_maxValue = 100;

@@ -57,6 +57,11 @@ void TListZobrazeniUhlu::ZobrazeniUhluChange(QObject *Sender)
 
 void TListZobrazeniUhlu::btnZuDekadickyClick()
 {
+    // Degrees or minutes not given make no angle.
+    if (jvseZuStupne->isEmpty() || jvseZuMinuty->isEmpty()) {
+        jvceZuDekadicky->clear();
+        return;
+    }
     const double x
         = Model.VyslednyDesetinnyStupen(Cele(jvseZuStupne), Cele(jvseZuMinuty), jvceZuVteriny->value());
     varianty::NastavitHodnotu(jvceZuDekadicky, x);

@@ -82,6 +82,9 @@ void TListCiselneSoustavy::aCiselneSoustavyExecute(QObject *)
 
 void TListCiselneSoustavy::btnCSPrevestClick()
 {
+    // Without a base the value is no number: no list.
+    if (jvseCSPuvodniSoustava->isEmpty())
+        return;
     QList<CiselneSoustavy::TRadekSoustavy> radky;
     CiselneSoustavy::CiselneSoustavy.PrevedCislo(
         radky, edtCSPuvodniHodnota->text(), static_cast<std::int32_t>(jvseCSPuvodniSoustava->value()));

@@ -86,6 +86,12 @@ void TListCislice::btnCiArabskyClick()
 
 void TListCislice::btnCiRimskyClick()
 {
+    // An empty field is no number, as an empty numeral is none.
+    if (jvseCiArabsky->isEmpty()) {
+        Prevod::StrankaCislice.SpravnyVysledek = false;
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
+        return;
+    }
     Cislice::TCislice &m = Model();
     m.ArabskeCislo = static_cast<std::uint16_t>(Cele(jvseCiArabsky));
     m.VysledneRimskeCislo();
@@ -100,9 +106,11 @@ void TListCislice::btnCiRimskyClick()
 
 void TListCislice::btnTabulkaClick()
 {
+    // A range without one of its ends lists nothing.
     QList<Cislice::TRadekCislic> radky;
-    Model().RimskaCisla(radky, static_cast<std::uint16_t>(Cele(jvseCiTabulkaOd)),
-        static_cast<std::uint16_t>(Cele(jvseCiTabulkaDo)));
+    if (!jvseCiTabulkaOd->isEmpty() && !jvseCiTabulkaDo->isEmpty())
+        Model().RimskaCisla(radky, static_cast<std::uint16_t>(Cele(jvseCiTabulkaOd)),
+            static_cast<std::uint16_t>(Cele(jvseCiTabulkaDo)));
     lvCiRimske->beginUpdate();
     lvCiRimske->clearItems();
     for (const Cislice::TRadekCislic &radek : radky)
@@ -117,6 +125,12 @@ void TListCislice::btnCiVymazatClick()
 
 void TListCislice::btnCiPrevestZlomekClick()
 {
+    // A fraction without its numerator or denominator has no value: no results.
+    if (jvseCiZlomekCitatel->isEmpty() || jvseCiZlomekJmenovatel->isEmpty()) {
+        jvceCiPalce->clear();
+        jvceCiMilimetry->clear();
+        return;
+    }
     Cislice::TCislice &m = Model();
     m.VysledneZlomky(static_cast<std::uint8_t>(Cele(jvseCiZlomekCitatel)),
         static_cast<std::uint8_t>(Cele(jvseCiZlomekJmenovatel)));

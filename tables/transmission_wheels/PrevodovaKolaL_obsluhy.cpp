@@ -118,12 +118,8 @@ void TListPrevodovaKola::pcPkOzubenaKolaChange()
 void TListPrevodovaKola::rbtPkSrKratkoclankovyClick()
 {
     pcPkRetezovaKolaChange();
-    // An emptied count holds its field's lowest value, which the field shows again when left, so
-    // an empty field never computes with the chain picked before.
-    for (platform::SpinEdit *pocet : { jvsePkRkTloustka, jvsePkRkZubu }) {
-        pocet->setValue(pocet->minValue());
+    for (platform::SpinEdit *pocet : { jvsePkRkTloustka, jvsePkRkZubu })
         pocet->clear();
-    }
     jvcePkRkRoztec->clear();
     jvcePkRkSirka->clear();
 }
@@ -200,8 +196,7 @@ bool TListPrevodovaKola::Zadano(std::initializer_list<const QWidget *> Pole)
     for (const QWidget *p : Pole) {
         const auto *pocet = qobject_cast<const platform::SpinEdit *>(p);
         const auto *cislo = qobject_cast<const platform::NumericEdit *>(p);
-        const bool zadano
-            = pocet ? !pocet->cleanText().isEmpty() && pocet->value() > 0 : cislo && cislo->value() > 0;
+        const bool zadano = pocet ? pocet->value() > 0 : cislo && cislo->value() > 0;
         if (!zadano) {
             ChybiVstup(p);
             return false;
@@ -362,6 +357,8 @@ void TListPrevodovaKola::ZapsatPocet(platform::SpinEdit *Pole, int Pocet)
 
 void TListPrevodovaKola::btnPkOkZubuNClick(const TOzubeni &Ozubeni)
 {
+    if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseOtacekC, Ozubeni.jvseOtacekN }))
+        return;
     OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
     OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
     OzubeneKolo.HnaneOtacky = Cely(Ozubeni.jvseOtacekN->value());
@@ -371,6 +368,8 @@ void TListPrevodovaKola::btnPkOkZubuNClick(const TOzubeni &Ozubeni)
 
 void TListPrevodovaKola::btnPkOkOtacekNClick(const TOzubeni &Ozubeni)
 {
+    if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseOtacekC, Ozubeni.jvseZubuN }))
+        return;
     OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
     OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
     OzubeneKolo.HnaneZuby = Cely(Ozubeni.jvseZubuN->value());
@@ -400,6 +399,8 @@ void TListPrevodovaKola::sbtPkOkSklonSJClick()
         Chyba(JazykXML.Obecne("rsCHVSTUP") + QStringLiteral(".\n(") + e.message() + QStringLiteral(".)"));
         return;
     }
+    if (!Zadano({ Sikme.jvseZubuC, Sikme.jvseZubuN }))
+        return;
     CelniSikme.HnaciZuby = Cely(Sikme.jvseZubuC->value());
     CelniSikme.HnaneZuby = Cely(Sikme.jvseZubuN->value());
     if (!FormUhelSklonu || platform::execDialog(*FormUhelSklonu) != QDialog::Accepted)

@@ -322,6 +322,35 @@ private Q_SLOTS:
         QCOMPARE(*menu.DobaSkryvaniPolozekMenu, vysledek);
     }
 
+    // A number field emptied by keys keeps its setting: confirming takes no number from it.
+    void emptiedFieldKeepsItsSetting_data()
+    {
+        QTest::addColumn<QString>("pole");
+        for (const char *pole :
+            { "jvseDesetinnaMista", "jvseDesetinnaMistaG", "jvseDobaAnimace", "jvseDobaZobrazeni" })
+            QTest::newRow(pole) << QString::fromLatin1(pole);
+    }
+
+    void emptiedFieldKeepsItsSetting()
+    {
+        QFETCH(QString, pole);
+        convar::TNastaveniOkna menu = VychoziMenu();
+        const QVariantList pred = Nastaveni();
+        const QVariantList menuPred = Menu(menu);
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            platform::SpinEdit *spin = Spin(d, qPrintable(pole));
+            [&] { QVERIFY(testsupport::showFocused(d, spin)); }();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(spin, Qt::Key_Backspace);
+            QTest::mouseClick(Prvek<QPushButton>(d, "btnOK"), Qt::LeftButton);
+            [&] { QVERIFY(spin->isEmpty()); }();
+            return d.result();
+        });
+        QVERIFY(m_okno->Spustit(menu, Kroky()));
+        QCOMPARE(Nastaveni(), pred);
+        QCOMPARE(Menu(menu), menuPred);
+    }
+
     void cancelChangesNothing_data()
     {
         QTest::addColumn<bool>("puvodni");

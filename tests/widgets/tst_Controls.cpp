@@ -143,9 +143,9 @@ private Q_SLOTS:
         QTest::newRow("inside") << 1.0 << 10.0 << 4.0 << 4.0;
         QTest::newRow("equal bounds: none") << 0.0 << 0.0 << -250.0 << -250.0;
         QTest::newRow("32-bit count") << 0.0 << 2147483647.0 << 2147483647.0 << 2147483647.0;
-        // What is no number empties the field; it holds the value nearest 0 it may, no bound.
+        // What is no number empties the field, which reads 0 whatever its bounds.
         QTest::newRow("NaN") << 0.0 << 10.0 << std::numeric_limits<double>::quiet_NaN() << 0.0;
-        QTest::newRow("infinity") << 1.0 << 10.0 << std::numeric_limits<double>::infinity() << 1.0;
+        QTest::newRow("infinity") << 1.0 << 10.0 << std::numeric_limits<double>::infinity() << 0.0;
         QTest::newRow("minus infinity, no bounds")
             << 0.0 << 0.0 << -std::numeric_limits<double>::infinity() << 0.0;
     }
@@ -164,11 +164,16 @@ private Q_SLOTS:
         QCOMPARE(spin.value(), value);
         QCOMPARE(changed.size(), value == 5 ? 0 : 1);
         const bool finite = std::isfinite(written);
+        QCOMPARE(spin.isEmpty(), !finite);
         QCOMPARE(spin.text(), finite ? QString::number(qint64(value)) : QString());
-        // Writing the value it holds shows it (again).
+        // Writing the value it shows changes nothing; an emptied field shows the number it held
+        // before again, and that is a change.
         changed.clear();
-        spin.setValue(value);
-        QCOMPARE(spin.text(), QString::number(qint64(value)));
+        const double shown = finite ? value : 5;
+        spin.setValue(shown);
+        QCOMPARE(spin.text(), QString::number(qint64(shown)));
+        QVERIFY(!spin.isEmpty());
+        QCOMPARE(spin.value(), shown);
         QCOMPARE(changed.size(), finite ? 0 : 1);
     }
 
@@ -203,6 +208,105 @@ private Q_SLOTS:
         QTest::keyClick(&spin, Qt::Key_Delete);
         QCOMPARE(spin.text(), QString());
         QCOMPARE(changed.size(), 3);
+    }
+
+    // A number a person deletes does not come back: the field reads 0 and stays empty however
+    // it is left, with whatever else was typed and not taken (below the minimum) dropped.
+    void spinEditEmptiedStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        for (const QString &typed : { QString(), QStringLiteral("1") }) {
+            const QString nazev
+                = typed.isEmpty() ? QStringLiteral("emptied") : QStringLiteral("below the minimum");
+            for (const char *left : { "focus", "enter", "hidden", "locale" })
+                QTest::addRow("%s, %s", qPrintable(nazev), left) << typed << QString::fromLatin1(left);
+        }
+    }
+
+    void spinEditEmptiedStaysEmpty()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QWidget window;
+        auto *spin = new SpinEdit(&window);
+        spin->setBounds(3, 100);
+        spin->setGroupSeparatorShown(true);
+        spin->setValue(6);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        QVERIFY(testsupport::showFocused(window, spin));
+        QSignalSpy changed(spin, &SpinEdit::changed);
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->text(), typed);
+        if (left == QLatin1String("focus")) {
+            other->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(other->hasFocus());
+        } else if (left == QLatin1String("enter")) {
+            QTest::keyClick(spin, Qt::Key_Return);
+        } else if (left == QLatin1String("hidden")) {
+            spin->hide();
+            spin->show();
+        } else {
+            spin->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        }
+        QCOMPARE(spin->text(), QString());
+        QVERIFY(spin->isEmpty());
+        QCOMPARE(spin->value(), 0.0);
+        QCOMPARE(changed.size(), 1);
+        // Entered and left once more, it is still empty.
+        QVERIFY(testsupport::showFocused(window, spin));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(spin->text(), QString());
+        QCOMPARE(spin->value(), 0.0);
+    }
+
+    // An empty field takes a number again by typing, by the arrows (from 0, within the bounds)
+    // and from code, the number it held before the deletion too; each is one change.
+    void spinEditFilledAgain_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("written");
+        QTest::addColumn<double>("value");
+        const double nic = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("typed, the number held before") << QStringLiteral("5") << nic << 5.0;
+        QTest::newRow("typed, another number") << QStringLiteral("7") << nic << 7.0;
+        QTest::newRow("written, the number held before") << QString() << 5.0 << 5.0;
+        QTest::newRow("written, another number") << QString() << 7.0 << 7.0;
+        QTest::newRow("written, below the minimum") << QString() << 0.0 << 2.0;
+        QTest::newRow("arrow up") << QStringLiteral("up") << nic << 2.0;
+        QTest::newRow("arrow down") << QStringLiteral("down") << nic << 2.0;
+    }
+
+    void spinEditFilledAgain()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, written);
+        QFETCH(double, value);
+        QWidget window;
+        auto *spin = new SpinEdit(&window);
+        spin->setBounds(2, 10);
+        spin->setValue(5);
+        QVERIFY(testsupport::showFocused(window, spin));
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QVERIFY(spin->isEmpty());
+        QSignalSpy changed(spin, &SpinEdit::changed);
+        if (keys == QLatin1String("up"))
+            QTest::keyClick(spin, Qt::Key_Up);
+        else if (keys == QLatin1String("down"))
+            QTest::keyClick(spin, Qt::Key_Down);
+        else if (!keys.isEmpty())
+            QTest::keyClicks(spin, keys);
+        else
+            spin->setValue(written);
+        QVERIFY(!spin->isEmpty());
+        QCOMPARE(spin->value(), value);
+        QCOMPARE(spin->text(), QString::number(qint64(value)));
+        QCOMPARE(changed.size(), 1);
     }
 
     void resultButtonUnderlineAndMouse()

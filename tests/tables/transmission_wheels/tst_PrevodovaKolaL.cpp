@@ -584,8 +584,8 @@ private Q_SLOTS:
         FList->rbtPkSrDlouhoclankovy->click();
         QVERIFY(FList->jvcePkRkRoztec->editText().isEmpty());
         QVERIFY(FList->jvsePkRkTloustka->text().isEmpty());
-        PRESNE(FList->jvsePkRkTloustka->value(), 1.0);
-        PRESNE(FList->jvsePkRkZubu->value(), 4.0);
+        QVERIFY(FList->jvsePkRkTloustka->isEmpty());
+        QVERIFY(FList->jvsePkRkZubu->isEmpty());
         QVERIFY(Prazdne(FList->lvPkRetezova));
         testsupport::modals().expectDialog([](QDialog &d) {
             auto &okno = static_cast<TFormRetezy &>(d);
