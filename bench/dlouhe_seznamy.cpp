@@ -16,6 +16,7 @@
 //                                      "deep longest 1 20 50"; "rows300 blanks500" are the
 //                                      files far larger than any list)
 #include "bench/ProgramOffscreen.h"
+#include "bench/SouborRychlosti.h"
 #include "frame/convar.h"
 #include "machining/SeznamRychlosti.h"
 #include "platform/ListFile.h"
@@ -74,18 +75,6 @@ void VynulovatSpickuPameti()
         clearRefs.write("5");
 }
 
-QByteArray Radek(int Cislo, const QByteArray &Popis)
-{
-    const QByteArray p = "P" + QByteArray::number(Cislo);
-    return "<" + p + "><Popis>" + Popis + "</Popis><RychlostC>120</RychlostC><RychlostD>5</RychlostD>"
-        + "<PosuvC>0</PosuvC><PosuvD>25</PosuvD></" + p + ">\n";
-}
-
-QByteArray Seznam(const QByteArray &Radky)
-{
-    return "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>\n" + Radky + "</Polozky>\n";
-}
-
 QByteArray Obycejny()
 {
     QByteArray radky;
@@ -114,16 +103,6 @@ struct TMereni
     double Pamet = 0; // MiB, the process's peak while the page opened
     int Radku = 0;
 };
-
-void Zapsat(const QString &Soubor, const QByteArray &Obsah)
-{
-    QFile::remove(Soubor);
-    QFile f(Soubor);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Obsah) != Obsah.size()) {
-        std::fprintf(stderr, "%s cannot be written\n", qPrintable(Soubor));
-        std::exit(1);
-    }
-}
 
 // A file of about Megabajtu MB kept in the temporary folder: rows of valid data, or one row, blanks
 // and another row. Made once, piece by piece; later runs reuse it.

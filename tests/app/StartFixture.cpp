@@ -59,7 +59,7 @@ int runToTheEnd()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(120000);
+    watchdog.start(240000);
     return Spusteni::Spustit(*qApp);
 }
 

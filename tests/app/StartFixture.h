@@ -21,8 +21,9 @@ void damageTurningListAtItsEnd(qsizetype length);
 // Removes the settings file and the turning list the test made.
 void removeSettingsAndList();
 
-// Runs the program from its start to its end; one that does not end within two minutes ends with
-// exit code 1, so a test fails instead of hanging.
+// Runs the program from its start to its end; one that does not end within four minutes (a start
+// takes seconds, even on a loaded machine) ends with exit code 1, so a test fails instead of
+// hanging.
 int runToTheEnd();
 
 } // namespace startfixture

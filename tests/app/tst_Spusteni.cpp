@@ -123,8 +123,11 @@ struct ShownBox
     qsizetype colours = 0; // of the box's picture; 1 when blank
 };
 
-// Runs `command` in the first event after the main window is shown: it is posted when the
-// window receives its show event.
+// Runs `command` in the first event after the main window is shown and the list its first show
+// reads is read: it is posted when the window receives its show event, and posted again while a
+// list is read (a read that takes longer than a moment ignores the user's input, as a busy
+// window does). Posted events keep their order, so it still comes before the events the start
+// posts once the first show is over.
 class FirstShow : public QObject
 {
 public:
@@ -141,15 +144,24 @@ protected:
     {
         if (event->type() == QEvent::Show && watched == FormHlavni && !m_posted) {
             m_posted = true;
-            QTimer::singleShot(0, this, [this] {
-                ran = true;
-                m_command();
-            });
+            post();
         }
         return false;
     }
 
 private:
+    void post()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (SouborSeznamu::NacitaSe()) {
+                post();
+                return;
+            }
+            ran = true;
+            m_command();
+        });
+    }
+
     std::function<void()> m_command;
     bool m_posted = false;
 };
@@ -528,10 +540,14 @@ private Q_SLOTS:
             BoxesAnswered boxes;
             platform::setModalResponder(&boxes);
             convar::NastavitVychoziHodnoty();
+            convar::HlaseniSeznamu.clear(); // each start is a process of its own
+            // The user closes the window once the start has said so (a close while the list is
+            // still read would cancel the read, and its message with it).
             QTimer user;
             user.setInterval(0);
             connect(&user, &QTimer::timeout, this, [&] {
-                if (FormHlavni && FormHlavni->isVisible()) {
+                const bool told = !boxes.texts.isEmpty() || !convar::HlaseniSeznamu.isEmpty();
+                if (FormHlavni && FormHlavni->isVisible() && told && !SouborSeznamu::NacitaSe()) {
                     user.stop();
                     QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
                 }

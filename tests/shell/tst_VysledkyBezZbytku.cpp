@@ -143,6 +143,7 @@ void BezZvednuti(QtMsgType Typ, const QMessageLogContext &Kontext, const QString
 // (then as 2.2), key by key; every result button pressed, with the fields it overwrote typed again first. No
 // numeric field then shows a residue of rounding in E notation (sin 180° as "1,22E-16", a
 // difference of equal values as "-3,55E-15", a tangent of 90° as "1,63E+16").
+// One window serves the whole sweep, one page after another, each page a row of its own.
 class tst_VysledkyBezZbytku : public QObject
 {
     Q_OBJECT
@@ -153,6 +154,7 @@ private:
     QStringList FZbytky;
     QSet<QString> FUhlovaPole;
     int FStisku = 0;
+    int FStranek = 0; // pages whose sweep began
 
     // Types Text into Pole as a person does: the field focused, its text selected, the keys.
     void Napsat(QWidget *Pole, const QString &Text)
@@ -263,8 +265,28 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { FormMoznosti = new TFormMoznosti; }
-    void cleanup()
+    // The hardness and paper libraries take the decimal separator of the process's locale when
+    // they are loaded, as on a desktop of that language: each language is swept in a process
+    // started in it (two CTest entries), Czech where the decimal separator is a comma.
+    void initTestCase()
+    {
+        const QLocale locale = QLocale::system().decimalPoint() == QLatin1Char(',')
+            ? QLocale(QLocale::Czech, QLocale::Czechia)
+            : QLocale(QLocale::English, QLocale::UnitedStates);
+        FormMoznosti = new TFormMoznosti;
+        FOkno = pripravek::OknoVJazyce(locale);
+        QVERIFY(FOkno);
+        // The options dialog first, confirmed as it stands.
+        testsupport::modals().expectDialog([](QDialog &d) {
+            d.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            return d.result();
+        });
+        FOkno->Akce(QStringLiteral("aMoznosti"))->trigger();
+        testsupport::modals().verifyAllUsed();
+        platform::setModalResponder(&FOdpovedi);
+        PredchoziHlaseni = qInstallMessageHandler(BezZvednuti);
+    }
+    void cleanupTestCase()
     {
         if (PredchoziHlaseni)
             qInstallMessageHandler(std::exchange(PredchoziHlaseni, nullptr));
@@ -277,47 +299,36 @@ private Q_SLOTS:
 
     void kazdaStranka_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
-        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::addColumn<QString>("akce");
+        for (const Prikazy::TPrikaz &p : Prikazy::Vse())
+            QTest::addRow("%s %s", qPrintable(p.Kod), qPrintable(p.Nazev)) << p.Akce();
     }
     void kazdaStranka()
     {
-        QFETCH(QLocale, locale);
-        // The hardness and paper libraries take the decimal separator of the process's locale
-        // when they are loaded, as on a desktop of that language: each language is swept in a
-        // process started in it (two CTest entries).
-        if (QLocale::system().decimalPoint() != locale.decimalPoint())
-            QSKIP("swept in a process started in this language");
-        FOkno = pripravek::OknoVJazyce(locale);
+        QFETCH(QString, akce);
         QVERIFY(FOkno);
-        // The options dialog first, confirmed as it stands.
-        testsupport::modals().expectDialog([](QDialog &d) {
-            d.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-            return d.result();
-        });
-        FOkno->Akce(QStringLiteral("aMoznosti"))->trigger();
-        testsupport::modals().verifyAllUsed();
-
+        const Prikazy::TPrikaz *p = Prikazy::PodleAkce(akce);
+        QVERIFY(p);
+        ++FStranek;
         FZbytky.clear();
-        FUhlovaPole.clear();
-        FStisku = 0;
-        platform::setModalResponder(&FOdpovedi);
-        PredchoziHlaseni = qInstallMessageHandler(BezZvednuti);
-        for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            FOkno->Akce(p.Akce())->trigger();
-            platform::TabSheet *list = FOkno->List(p.List());
-            QVERIFY2(list && list->isVisible(), qPrintable(p.Kod));
-            Projit(list, list, p.Kod + QLatin1Char(' ') + p.Nazev);
-        }
+        FOkno->Akce(akce)->trigger();
+        platform::TabSheet *list = FOkno->List(p->List());
+        QVERIFY2(list && list->isVisible(), qPrintable(p->Kod));
+        Projit(list, list, p->Kod + QLatin1Char(' ') + p->Nazev);
+        QVERIFY2(FZbytky.isEmpty(), qPrintable(FZbytky.join(QLatin1Char('\n'))));
+    }
 
-        // The sweep reached the angle fields of the pages that turn degrees into trigonometry.
+    // The sweep of every page reached the angle fields of the pages that turn degrees into
+    // trigonometry, and pressed the result buttons.
+    void zametenoVse()
+    {
+        if (FStranek < Prikazy::Vse().size())
+            QSKIP("only some of the pages were swept");
         for (const char *uhel : { "jvceGfUhel", "jvceSoAmplituda", "jvceTrojuhUhelA", "jvceKruhUhel",
                  "jvceKosouhUhelA", "jvceLichoUhelA", "jvcePravOtvPrvniUhel", "jvcePravOtvUhelPrimky",
                  "jvceSpicVrtUhel", "jvceKuzelUhelKuzelu", "jvceTloTriskySoNastaveni", "jvcePkOkSklonS" })
             QVERIFY2(FUhlovaPole.contains(QLatin1String(uhel)), uhel);
         QVERIFY2(FStisku > 1000, qPrintable(QString::number(FStisku)));
-        QVERIFY2(FZbytky.isEmpty(), qPrintable(FZbytky.join(QLatin1Char('\n'))));
     }
 };
 

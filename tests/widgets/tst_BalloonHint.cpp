@@ -3,9 +3,11 @@
 #include "platform/widgets/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace platform;
 
@@ -21,9 +23,14 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+        // When it goes: a load on the machine can only make that later, never sooner.
+        QElapsedTimer shown;
+        qint64 closedAfter = -1;
         BalloonHint balloon;
         QVERIFY(!balloon.isShowing());
         QSignalSpy closed(&balloon, &BalloonHint::closed);
+        connect(&balloon, &BalloonHint::closed, &balloon, [&] { closedAfter = shown.elapsed(); });
+        shown.start();
         balloon.activateHint(mark, QStringLiteral("Přesné číslo: 4,16666666666667"),
             BalloonHint::Icon::Information, QStringLiteral("Informace"), 200);
         QVERIFY(balloon.isShowing());
@@ -33,11 +40,11 @@ private Q_SLOTS:
         QCOMPARE(balloon.text(), QStringLiteral("Přesné číslo: 4,16666666666667"));
         QCOMPARE(balloon.icon(), BalloonHint::Icon::Information);
 
-        QTest::qWait(50);
-        QVERIFY(balloon.isShowing());
-        QTRY_VERIFY_WITH_TIMEOUT(!balloon.isShowing(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 20000);
+        // not before its time (a coarse timer may fire up to 5 % early)
+        QVERIFY2(closedAfter >= 190, qPrintable(QString::number(closedAfter)));
+        QVERIFY(!balloon.isShowing());
         QVERIFY(!balloon.isVisible());
-        QCOMPARE(closed.size(), 1);
     }
 
     void newBalloonReplacesTheOld()
@@ -46,7 +53,13 @@ private Q_SLOTS:
         balloon.activateHint(nullptr, QStringLiteral("a"), BalloonHint::Icon::Warning, QString(), 100);
         balloon.activateHint(nullptr, QStringLiteral("b"), BalloonHint::Icon::None, QStringLiteral("H"), 0);
         QCOMPARE(balloon.text(), QStringLiteral("b"));
-        QTest::qWait(250); // the first balloon's time has passed; this one has none
+        // A timer of the test's own, started after the first balloon's: when it fires, the first
+        // balloon's time has passed too. This one has none.
+        QTimer later;
+        later.setSingleShot(true);
+        QSignalSpy passed(&later, &QTimer::timeout);
+        later.start(250);
+        QVERIFY(passed.wait(20000));
         QVERIFY(balloon.isShowing());
         balloon.cancelHint();
         QVERIFY(!balloon.isShowing());

@@ -246,7 +246,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaPrvocisla.SpravnyVysledek);
         QCOMPARE(FList->lblPrvocislaPocet->text(), QString());
         QCOMPARE(FList->Seznam().Pocet(), 0);
-        QTest::qWait(100);
+        // The cancelled search's thread has ended: what it queued before comes now.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(FList->Seznam().Pocet(), 0);
         QCOMPARE(FList->lblPrvocislaPocet->text(), QString());
 
