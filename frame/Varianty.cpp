@@ -54,9 +54,11 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
-bool Vysledek(const QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
+bool Vysledek(
+    const QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
 {
-    if (Hodnota(Pole) <= 0)
+    const double hodnota = Hodnota(Pole);
+    if (!(hodnota > 0 || (Nula && hodnota == 0)))
         return false;
     if (convar::PouzivatBarvy)
         Oznacit();
