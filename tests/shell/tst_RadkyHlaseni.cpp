@@ -143,18 +143,11 @@ private Q_SLOTS:
         pripravek::ZpetDoCestiny();
     }
 
-    void kazdaStranka_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
-        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    void kazdaStranka_data() { pripravek::JazykyProcesu(); }
     void kazdaStranka()
     {
         QFETCH(QLocale, locale);
-        // The hardness and paper libraries take the decimal separator of the process's locale
-        // when they are loaded: each language runs in a process started in it.
-        if (QLocale::system().decimalPoint() != locale.decimalPoint())
+        if (!pripravek::JazykProcesu(locale))
             QSKIP("checked in a process started in this language");
         FOkno = pripravek::OknoVJazyce(locale);
         QVERIFY(FOkno);

@@ -275,19 +275,11 @@ private Q_SLOTS:
         pripravek::ZpetDoCestiny();
     }
 
-    void kazdaStranka_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
-        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    void kazdaStranka_data() { pripravek::JazykyProcesu(); }
     void kazdaStranka()
     {
         QFETCH(QLocale, locale);
-        // The hardness and paper libraries take the decimal separator of the process's locale
-        // when they are loaded, as on a desktop of that language: each language is swept in a
-        // process started in it (two CTest entries).
-        if (QLocale::system().decimalPoint() != locale.decimalPoint())
+        if (!pripravek::JazykProcesu(locale))
             QSKIP("swept in a process started in this language");
         FOkno = pripravek::OknoVJazyce(locale);
         QVERIFY(FOkno);
