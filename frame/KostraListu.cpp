@@ -52,8 +52,8 @@ private:
     std::function<void()> FObsluha;
 };
 
-// The hint row keeps its height, so showing the hint moves nothing; an icon makes it as high as
-// the icon.
+// The hint row is at least this high, so a hint of one line moves nothing; an icon makes it as
+// high as the icon.
 constexpr int VyskaNapovedy = 22;
 constexpr int VelikostIkony = 32;
 
@@ -237,7 +237,7 @@ QHBoxLayout *TKostraListu::Spodek(const QString &Nazev)
     }
     FPanelNapovedy = new QWidget(this);
     FPanelNapovedy->setObjectName(Nazev);
-    FPanelNapovedy->setFixedHeight(VyskaNapovedy);
+    FPanelNapovedy->setMinimumHeight(VyskaNapovedy);
     FSpodek = new QHBoxLayout(FPanelNapovedy);
     FSpodek->setContentsMargins(2, 0, 2, 0);
     FRozvrzeni->addWidget(FPanelNapovedy);
@@ -253,11 +253,21 @@ void TKostraListu::VytvoritNapovedu(
         rodic, QStringLiteral("lbl%1Vyplnit").arg(Kod), QStringLiteral("Potřebná pole pro vyplnění:"), 1004);
     platform::setCaptionColor(Vyplnit, Qt::gray, true);
     CoVyplnit = NovyPopisek(rodic, QStringLiteral("lbl%1CoVyplnit").arg(Kod), QString(), 0);
+    CoVyplnit->setWordWrap(true);
     platform::setCaptionColor(CoVyplnit, Qt::gray);
     FSpodek->addWidget(Vyplnit);
     FSpodek->addWidget(CoVyplnit, 1);
     FNapoveda = std::make_unique<TNapovedaVstupu>(Vyplnit, CoVyplnit, Styl);
     FNapoveda->Skryt();
+}
+
+QLabel *TKostraListu::PridatHlaseni(const QString &Panel, const QString &Nazev)
+{
+    QHBoxLayout *spodek = Spodek(Panel);
+    QLabel *hlaseni = NovyPopisek(FPanelNapovedy ? FPanelNapovedy : this, Nazev, QString(), 0);
+    hlaseni->setWordWrap(true);
+    spodek->addWidget(hlaseni, 1);
+    return hlaseni;
 }
 
 QLabel *TKostraListu::PridatIkonu(const QString &Nazev, const QString &Obrazek)
@@ -267,7 +277,7 @@ QLabel *TKostraListu::PridatIkonu(const QString &Nazev, const QString &Obrazek)
     ikona->setFixedSize(VelikostIkony, VelikostIkony);
     FSpodek->addWidget(ikona, 0, Qt::AlignRight);
     if (FPanelNapovedy)
-        FPanelNapovedy->setFixedHeight(VelikostIkony);
+        FPanelNapovedy->setMinimumHeight(VelikostIkony);
     return ikona;
 }
 

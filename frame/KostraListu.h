@@ -106,11 +106,16 @@ protected:
     PictureBox *PridatObrazek(
         const TPodlist &Stranka, const QString &Nazev, int Kontext, std::function<void()> DblClick);
     // The hint below the page control; Kod names its labels ("RezRych": "lblRezRychVyplnit").
+    // Its text label wraps a long hint or message onto more lines.
     void VytvoritNapovedu(const QString &Kod, QLabel *&Vyplnit, QLabel *&CoVyplnit,
         TNapovedaVstupu::TStyl Styl = TNapovedaVstupu::TStyl::Obycejny);
     // The row below the page control (the panel Nazev), made on first use; the hint and the
-    // icon stand in it, and a page without a hint puts its message label there.
+    // icon stand in it, and a page without a hint puts its message label there (PridatHlaseni).
+    // The row is as high as what it shows needs: a message or a hint wraps onto more lines.
     QHBoxLayout *Spodek(const QString &Nazev);
+    // The page's message line Nazev (empty, word-wrapped, Tag 0), stretched across the row
+    // below the page control (the panel Panel).
+    QLabel *PridatHlaseni(const QString &Panel, const QString &Nazev);
     // The page's 32 × 32 icon Nazev, at the right of the bottom row.
     QLabel *PridatIkonu(const QString &Nazev, const QString &Obrazek);
     const TNapovedaVstupu &Napoveda() const { return *FNapoveda; }

@@ -55,9 +55,10 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
-bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
+bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
 {
-    if (Hodnota(Pole) <= 0)
+    const double hodnota = Hodnota(Pole);
+    if (!(hodnota > 0 || (Nula && hodnota == 0)))
         return false;
     if (convar::PouzivatBarvy) {
         Oznacit();

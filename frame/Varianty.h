@@ -132,19 +132,22 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
 
 // What a result button computes: the quantity's field in model M, the model's method for it
 // (D: the discipline it takes) and the marking method of page logic S; Vypocty, where a page
-// calls the computability methods through the same table.
+// calls the computability methods through the same table; Nula, for a quantity whose 0 is a
+// result as well (a diameter turned down to the centre).
 template<typename M, typename D, typename S> struct TVypocet
 {
     double M::*Pole;
     bool (M::*Vypocet)(D, quint16);
     void (S::*Obarveni)(quint16);
     void (S::*Vypocty)() const = nullptr;
+    bool Nula = false;
 };
 
-// The last step of a result: a value above zero in Pole is the page's result, marked through
-// Oznacit while colouring is on, else flagged valid (SpravnyVysledek) and given the computed mark
-// without its look. True when it is one.
-bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit);
+// The last step of a result: a value above zero in Pole (or, with Nula, of zero) is the page's
+// result, marked through Oznacit while colouring is on, else flagged valid (SpravnyVysledek) and
+// given the computed mark without its look. True when it is one.
+bool Vysledek(
+    QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula = false);
 
 // The press of a result button once the change handler ran, the fields were copied into Model
 // and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)
@@ -171,7 +174,8 @@ bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &V
     } else {
         NastavitHodnotu(Pole, hodnota);
     }
-    return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); });
+    return Vysledek(
+        Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); }, Vypocet.Nula);
 }
 
 // A quantity of a page that has one formula for each quantity: its field in model M, the model's

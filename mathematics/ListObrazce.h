@@ -416,7 +416,6 @@ private:
         this->VytvoritNapovedu(
             QLatin1String(FPopis.Zkratka), FVyplnit, FHlaseni, TNapovedaVstupu::TStyl::ZpravovyPopisek);
         FHlaseni->setObjectName(QLatin1String(FPopis.Hlaseni));
-        FHlaseni->setWordWrap(true);
         FIkona = this->PridatIkonu(QLatin1String(FPopis.Ikona), QLatin1String(FPopis.IkonaSoubor));
         for (const obrazec::TUhel<V> &u : FPopis.Uhly)
             RadekVeliciny(u.Velicina).Cislo()->setRange(0, u.Mez);

@@ -4,10 +4,10 @@
 #include "machining/machining_time/CasObrabeniL.h"
 
 #include "frame/convar.h"
-#include "machining/machining_time/CasObr.h"
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/SeznamNaStrance.h"
+#include "machining/machining_time/CasObr.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/RadioGroup.h"
 
@@ -32,12 +32,14 @@ const TVypocet &Vypocet(V Velicina)
     using P = Obrabeni::TCasObrabeni;
     static const TVypocet tabulka[PocetVelicinCO] = {
         { &M::PrumerVelky, &M::VypocetPrumerVelky, &P::ObarveniPrumerVelky, &P::VypoctyPrumerVelky },
-        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniPrumerMaly, &P::VypoctyPrumerMaly },
+        // A face turned to the centre ends at a diameter of 0; a cutter may start with no safety
+        // distance.
+        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniPrumerMaly, &P::VypoctyPrumerMaly, true },
         { &M::PrumerFrezy, &M::VypocetPrumerFrezy, &P::ObarveniPrumerFrezy, &P::VypoctyPrumerFrezy },
         { &M::Delka, &M::VypocetDelka, &P::ObarveniDelka, &P::VypoctyDelka },
         { &M::HloubkaRezu, &M::VypocetHloubkaRezu, &P::ObarveniHloubkaRezu, &P::VypoctyHloubkaRezu },
         { &M::BezpecnaVzdalenost, &M::VypocetBezpecnaVzdalenost, &P::ObarveniBezpecnaVzdalenost,
-            &P::VypoctyBezpecnaVzdalenost },
+            &P::VypoctyBezpecnaVzdalenost, true },
         { &M::ReznaRychlost, &M::VypocetReznaRychlost, &P::ObarveniReznaRychlost, &P::VypoctyReznaRychlost },
         { &M::Otacky, &M::VypocetOtacky, &P::ObarveniOtacky, &P::VypoctyOtacky },
         { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku, &P::VypoctyPosuvNaOtacku },

@@ -131,10 +131,9 @@ TListPredvrtaniOtvoru::TListPredvrtaniOtvoru()
     VytvoritZavitovani();
     VytvoritVystruzovani();
 
-    QHBoxLayout *spodek = Spodek(QStringLiteral("pnlPredvrtOtvHlaseni"));
-    lblHlaseniPredvrtOt = NovyPopisek(this, QStringLiteral("lblHlaseniPredvrtOt"), QString(), 0);
+    lblHlaseniPredvrtOt
+        = PridatHlaseni(QStringLiteral("pnlPredvrtOtvHlaseni"), QStringLiteral("lblHlaseniPredvrtOt"));
     platform::setCaptionColor(lblHlaseniPredvrtOt, QColor(0, 0x80, 0));
-    spodek->addWidget(lblHlaseniPredvrtOt, 1);
     imgPredvrtaniOtvoru = PridatIkonu(QStringLiteral("imgPredvrtaniOtvoru"),
         QStringLiteral(":/machining/pre_drilling/art/predvrtani_otvoru.svg"));
     Propojit();

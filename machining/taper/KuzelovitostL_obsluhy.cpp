@@ -38,7 +38,8 @@ const TVypocet &Vypocet(V Velicina)
 {
     static const TVypocet tabulka[] = {
         { &M::PrumerVelky, &M::VypocetPrumerVelky, &P::ObarveniVelkyPrumer, &P::VypoctyVelkyPrumer },
-        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniMalyPrumer, &P::VypoctyMalyPrumer },
+        // A taper turned down to its point has a small diameter of 0.
+        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniMalyPrumer, &P::VypoctyMalyPrumer, true },
         { &M::Delka, &M::VypocetDelka, &P::ObarveniDelka, &P::VypoctyDelka },
         { &M::Sklon, &M::VypocetSklon, &P::ObarveniDelkaSklonu, &P::VypoctyDelkaSklonu },
         { &M::Kuzelovitost, &M::VypocetKuzelovitost, &P::ObarveniKuzelovitost, &P::VypoctyKuzelovitost },

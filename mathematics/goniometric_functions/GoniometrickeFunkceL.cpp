@@ -132,9 +132,9 @@ void TListGoniometrickeFunkce::VytvoritObsah()
     chGonioFunkce->setMinimumHeight(300);
     p.Vedle->addWidget(chGonioFunkce, 1);
 
-    lblHlaseniGonioFunkce = NovyPopisek(this, QStringLiteral("lblHlaseniGonioFunkce"), QString(), 0);
+    lblHlaseniGonioFunkce
+        = PridatHlaseni(QStringLiteral("pnlGfHlaseni"), QStringLiteral("lblHlaseniGonioFunkce"));
     platform::setCaptionColor(lblHlaseniGonioFunkce, QColor(0xFF, 0x00, 0x00), true);
-    Spodek(QStringLiteral("pnlGfHlaseni"))->addWidget(lblHlaseniGonioFunkce, 1);
 }
 
 void TListGoniometrickeFunkce::Propojit()

@@ -153,14 +153,15 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
     if (model.Uhel == std::trunc(model.Uhel) && Pol(typ, static_cast<int>(model.Uhel))) {
         jvceGfHodnota->clear();
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsFUNKCENEDEFINOVANA"));
-    } else {
-        model.GoniometrickeFunkceHodnota(typ);
-        jvceGfHodnota->setValue(model.Hodnota);
-        if (model.Uhel > 0 && model.Uhel < MaxUhel)
-            chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
+        return;
     }
+    model.GoniometrickeFunkceHodnota(typ);
+    jvceGfHodnota->setValue(model.Hodnota);
+    if (model.Uhel > 0 && model.Uhel < MaxUhel)
+        chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
     FVysledek = jvceGfHodnota;
-    if (jvceGfHodnota->value() > 0)
+    // Every value the function has is a result: 0 (sin 0°) and below (cos 120°) too.
+    if (std::isfinite(model.Hodnota))
         Oznacit(jvceGfUhel, jvceGfHodnota);
 }
 
@@ -184,8 +185,8 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     jvceGfUhel->setValue(model.Uhel);
     if (model.Uhel > 0 && model.Uhel < MaxUhel)
         chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
-    if (jvceGfUhel->value() > 0)
-        Oznacit(jvceGfHodnota, jvceGfUhel);
+    // An angle of 0 (the arc sine of 0) is a result too.
+    Oznacit(jvceGfHodnota, jvceGfUhel);
 }
 
 void TListGoniometrickeFunkce::lvGonioFunkceSelectItem(platform::ListItem *Item)

@@ -147,6 +147,8 @@ TListTrojuhelnik::TListTrojuhelnik()
     }
     for (QGridLayout *mrizka : { p.Mrizka, vpravo.Mrizka })
         mrizka->setColumnMinimumWidth(2, 36);
+    // d is 0 where the two circles share their centre: a result it shows, emptied otherwise.
+    Pole(V::MeziStredy)->setZeroEmpty(false);
 
     imgTrojuhelniky
         = PridatObrazek(p, QStringLiteral("imgTrojuhelniky"), Kontext, [this] { imgTrojuhelnikyDblClick(); });

@@ -132,11 +132,13 @@ private:
     };
     QHash<TVelicinaTroj, TPresna> FPresne;
     void VysledekMouseMove(TVelicinaTroj V);
+    // How a chain ended: the model raised (its box shown), no variant or a value refused, or a
+    // result written.
+    enum class TRetez { Odmitnuto, Nic, Zapsano };
     // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
-    // inputs are above zero: the model computes it, the field shows a valid result, and a result
-    // above zero is marked; the message of why a result is refused goes to Duvod unless it holds
-    // one. False when the model raised (the field keeps the 0 the press wrote).
-    bool Retez(TVelicinaTroj V, bool Prvni, QString &Duvod);
+    // inputs are above zero: the model computes it, and a valid result is written and marked (d
+    // may be 0); the message of why a result is refused goes to Duvod unless it holds one.
+    TRetez Retez(TVelicinaTroj V, bool Prvni, QString &Duvod);
     // A row of the angles and d: enabled, its value, read only.
     void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);
 };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -105,6 +106,16 @@ Trojuhelnik::TTrojTyp TypModelu(int Typ)
     return static_cast<Trojuhelnik::TTrojTyp>(quint8(Typ));
 }
 
+// d² = R (R − 2r) is 0 in the equilateral triangle, where the last bits of radii computed from
+// its sides, or their rounding in the fields, leave it a hair to either side: d is 0 there.
+// Whether R and r belong to a triangle at all is judged with the result, within that rounding.
+void MeziStredyKNule()
+{
+    const double R = Model.PolomerO, r = Model.PolomerV;
+    if (R * (R - 2 * r) <= 1e-12 * R * R)
+        Model.MeziStredy = 0;
+}
+
 // The message of a broken condition of the triangle's existence; nullptr for none.
 const char *Klic(Trojuhelnik::TRozpor Rozpor)
 {
@@ -169,7 +180,9 @@ void TListTrojuhelnik::rgpTrojuhelnikClick()
     const bool pravouhly = typ == Trojuhelnik::trtPravouhly;
     for (V v : { V::PrumetnaA, V::PrumetnaB })
         Radek(0, v).Povolit(pravouhly);
-    NastavitPevne(V::MeziStredy, typ != Trojuhelnik::trtRovnostranny, 0);
+    // The equilateral triangle's d is 0; the other types leave it empty for a result.
+    const bool rovnostranny = typ == Trojuhelnik::trtRovnostranny;
+    NastavitPevne(V::MeziStredy, !rovnostranny, rovnostranny ? 0 : std::numeric_limits<double>::quiet_NaN());
     for (V v : Pevne(typ))
         Matematika::TObrazec::ObarveniPole(Pole(v), convar::Obarvovat, convar::JenProCteni);
 }
@@ -221,35 +234,35 @@ void TListTrojuhelnik::NactiTrojuhelnik()
     }
 }
 
-bool TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
+TListTrojuhelnik::TRetez TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
 {
     const int typ = Typ();
     const quint16 cislo = varianty::Vybrat(Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(),
         Velicina, typ, [](V v) { return Hodnota(v); });
     if (cislo == 0)
-        return true;
+        return TRetez::Nic;
     if (!(Model.*Trojuhelnik::MetodaVeliciny(Velicina))(TypModelu(typ), cislo))
-        return false;
-    // A value that is no triangle's stays out of the field, which keeps its 0: as after no
+        return TRetez::Odmitnuto;
+    if (Velicina == V::MeziStredy)
+        MeziStredyKNule();
+    // A value that is no triangle's stays out of the field, which stays empty: as after no
     // variant, the second chain may still find one.
     if (const QString duvod = Neplatny(Velicina, cislo); !duvod.isEmpty()) {
         if (Duvod.isEmpty())
             Duvod = duvod;
-        return true;
+        return TRetez::Nic;
     }
     platform::NumericEdit *pole = Pole(Velicina);
     // Writing runs the change handler, so the marks set next stay.
     pole->setValue(Hodnota(Velicina));
     FPresne.insert(Velicina, { Hodnota(Velicina), pole->value() });
-    if (pole->value() > 0) {
-        if (convar::PouzivatBarvy)
-            (StrankaTrojuhelnik.*Obarveni(Velicina))(cislo);
-        else
-            StrankaTrojuhelnik.SpravnyVysledek = true;
-        // The look is the triangle's colours; the mark tells a switch of the type what to empty.
-        znaceni::OznacitBezVzhledu(pole);
-    }
-    return true;
+    if (convar::PouzivatBarvy)
+        (StrankaTrojuhelnik.*Obarveni(Velicina))(cislo);
+    else
+        StrankaTrojuhelnik.SpravnyVysledek = true;
+    // The look is the triangle's colours; the mark tells a switch of the type what to empty.
+    znaceni::OznacitBezVzhledu(pole);
+    return TRetez::Zapsano;
 }
 
 QString TListTrojuhelnik::Zprava(const Trojuhelnik::TSoulad &Soulad) const
@@ -310,20 +323,21 @@ void TListTrojuhelnik::VysledekClick(V Velicina)
 {
     TrojuhelnikChange();
     NactiTrojuhelnik();
-    Pole(Velicina)->setValue(0);
+    Pole(Velicina)->setValue(std::numeric_limits<double>::quiet_NaN());
     if (const QString zprava = Nemozny(Velicina); !zprava.isEmpty()) {
         Napoveda().Zprava(zprava);
         return;
     }
     Model.DruhyUhel = 0;
     QString duvod;
-    // A computation that raised leaves the field at 0: no second chain.
-    if (!Retez(Velicina, true, duvod))
+    // A computation that raised leaves the field empty: no second chain.
+    TRetez retez = Retez(Velicina, true, duvod);
+    if (retez == TRetez::Odmitnuto)
         return;
-    // Only a field that reads exactly 0 (no variant, a computed 0, a value refused) goes on.
-    if (Pole(Velicina)->value() == 0)
-        Retez(Velicina, false, duvod);
-    if (Pole(Velicina)->value() == 0) {
+    // No variant, or a value refused: the second chain.
+    if (retez == TRetez::Nic)
+        retez = Retez(Velicina, false, duvod);
+    if (retez != TRetez::Zapsano) {
         if (!duvod.isEmpty())
             Napoveda().Zprava(duvod);
     } else if (Model.DruhyUhel > 0) {

@@ -164,6 +164,9 @@ std::optional<TVolba> Vybrat(TTrojTyp Typ, const TZname &Z)
         return TVolba { TPravidlo::Tvar, { -1, -1, delka } };
     case trtPravouhly: {
         const std::array<int, 3> strany = { Prvni(Z, { a, hb }), Prvni(Z, { b, ha }), Prvni(Z, { c, Rv }) };
+        // Two legs fix the triangle alone: a hypotenuse known beside them is compared with it.
+        if (strany[0] >= 0 && strany[1] >= 0)
+            return TVolba { TPravidlo::Odvesny, { strany[0], strany[1], -1 } };
         if (std::count_if(strany.begin(), strany.end(), [](int s) { return s >= 0; }) >= 2)
             return TVolba { TPravidlo::Odvesny, strany };
         if (const int uhel = Prvni(Z, { al, be }); uhel >= 0)

@@ -63,9 +63,8 @@ TListUchylkyOdlitku::TListUchylkyOdlitku()
     lvUchylkyOdlitku = new presnost::TSeznamVysledku(
         *presnost::DeklaraceSeznamu(QStringLiteral("lvUchylkyOdlitku")), this, this);
     s.Vedle->addWidget(lvUchylkyOdlitku->Panel(), 1);
-    lblHlaseniUchylOdlitku = new QLabel(this);
-    lblHlaseniUchylOdlitku->setObjectName(QStringLiteral("lblHlaseniUchylOdlitku"));
-    Spodek(QStringLiteral("pnlUchylOdlHlaseni"))->addWidget(lblHlaseniUchylOdlitku, 1);
+    lblHlaseniUchylOdlitku
+        = PridatHlaseni(QStringLiteral("pnlUchylOdlHlaseni"), QStringLiteral("lblHlaseniUchylOdlitku"));
 
     for (platform::NumericEdit *vstup : { jvceUchylOdlJmenovity, jvceUchylOdlSmerodatny })
         connect(vstup, &platform::NumericEdit::changed, this, [this, vstup] { UchylkyOdlitkuChange(vstup); });

@@ -40,9 +40,7 @@ TListToleranceOdlitku::TListToleranceOdlitku()
 {
     VytvoritPridavky();
     VytvoritTolerance();
-    lblHlaseniTolOdl = new QLabel(this);
-    lblHlaseniTolOdl->setObjectName(QStringLiteral("lblHlaseniTolOdl"));
-    Spodek(QStringLiteral("pnlTolOdlHlaseni"))->addWidget(lblHlaseniTolOdl, 1);
+    lblHlaseniTolOdl = PridatHlaseni(QStringLiteral("pnlTolOdlHlaseni"), QStringLiteral("lblHlaseniTolOdl"));
     Propojit();
     for (QWidget *prvek : findChildren<QWidget *>())
         napoveda::NastavitKontext(prvek, Kontext);

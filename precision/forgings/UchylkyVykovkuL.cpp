@@ -39,9 +39,8 @@ TListUchylkyVykovku::TListUchylkyVykovku()
 {
     VytvoritPridavky();
     VytvoritUchylky();
-    lblHlaseniUchylVyk = new QLabel(this);
-    lblHlaseniUchylVyk->setObjectName(QStringLiteral("lblHlaseniUchylVyk"));
-    Spodek(QStringLiteral("pnlUchylVykHlaseni"))->addWidget(lblHlaseniUchylVyk, 1);
+    lblHlaseniUchylVyk
+        = PridatHlaseni(QStringLiteral("pnlUchylVykHlaseni"), QStringLiteral("lblHlaseniUchylVyk"));
     Propojit();
     for (QWidget *prvek : findChildren<QWidget *>())
         napoveda::NastavitKontext(prvek, Kontext);

@@ -99,9 +99,8 @@ void TListUchylkyMerek::Vytvorit()
         *presnost::DeklaraceSeznamu(QStringLiteral("lvUchylkyMerek")), this, this);
     s.Vedle->addWidget(lvUchylkyMerek->Panel(), 1);
 
-    lblHlaseniUchylMer = new QLabel(this);
-    lblHlaseniUchylMer->setObjectName(QStringLiteral("lblHlaseniUchylMer"));
-    Spodek(QStringLiteral("pnlUchylMerHlaseni"))->addWidget(lblHlaseniUchylMer, 1);
+    lblHlaseniUchylMer
+        = PridatHlaseni(QStringLiteral("pnlUchylMerHlaseni"), QStringLiteral("lblHlaseniUchylMer"));
 }
 
 void TListUchylkyMerek::Propojit()

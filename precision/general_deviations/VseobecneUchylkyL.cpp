@@ -102,9 +102,8 @@ void TListVseobecneUchylky::Vytvorit()
         *presnost::DeklaraceSeznamu(QStringLiteral("lvVseobecneUchylky")), this, this);
     s.Vedle->addWidget(lvVseobecneUchylky->Panel(), 1);
 
-    lblHlaseniVseUchyl = new QLabel(this);
-    lblHlaseniVseUchyl->setObjectName(QStringLiteral("lblHlaseniVseUchyl"));
-    Spodek(QStringLiteral("pnlVseUchylHlaseni"))->addWidget(lblHlaseniVseUchyl, 1);
+    lblHlaseniVseUchyl
+        = PridatHlaseni(QStringLiteral("pnlVseUchylHlaseni"), QStringLiteral("lblHlaseniVseUchyl"));
 }
 
 void TListVseobecneUchylky::Propojit()

@@ -76,9 +76,7 @@ void TListVseobecneTolerance::Vytvorit()
         *presnost::DeklaraceSeznamu(QStringLiteral("lvVseobecneTolerance")), this, this);
     s.Vedle->addWidget(lvVseobecneTolerance->Panel(), 1);
 
-    lblHlaseniVseTol = new QLabel(this);
-    lblHlaseniVseTol->setObjectName(QStringLiteral("lblHlaseniVseTol"));
-    Spodek(QStringLiteral("pnlVseTolHlaseni"))->addWidget(lblHlaseniVseTol, 1);
+    lblHlaseniVseTol = PridatHlaseni(QStringLiteral("pnlVseTolHlaseni"), QStringLiteral("lblHlaseniVseTol"));
 }
 
 void TListVseobecneTolerance::Propojit()

@@ -88,9 +88,7 @@ void TListGeometrickeTolerance::Vytvorit()
         *presnost::DeklaraceSeznamu(QStringLiteral("lvGeometrickeTolerance")), this, this);
     s.Vedle->addWidget(lvGeometrickeTolerance->Panel(), 1);
 
-    lblHlaseniGeoTol = new QLabel(this);
-    lblHlaseniGeoTol->setObjectName(QStringLiteral("lblHlaseniGeoTol"));
-    Spodek(QStringLiteral("pnlGeoTolHlaseni"))->addWidget(lblHlaseniGeoTol, 1);
+    lblHlaseniGeoTol = PridatHlaseni(QStringLiteral("pnlGeoTolHlaseni"), QStringLiteral("lblHlaseniGeoTol"));
 }
 
 void TListGeometrickeTolerance::Propojit()

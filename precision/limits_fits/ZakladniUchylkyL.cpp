@@ -136,9 +136,8 @@ void TListZakladniUchylky::Vytvorit()
     vpravo->addWidget(lvZakladniUchylky->Panel(), 1);
     s.Vedle->addLayout(vpravo, 1);
 
-    lblHlaseniZaklUchyl = new QLabel(this);
-    lblHlaseniZaklUchyl->setObjectName(QStringLiteral("lblHlaseniZaklUchyl"));
-    Spodek(QStringLiteral("pnlZakUchylHlaseni"))->addWidget(lblHlaseniZaklUchyl, 1);
+    lblHlaseniZaklUchyl
+        = PridatHlaseni(QStringLiteral("pnlZakUchylHlaseni"), QStringLiteral("lblHlaseniZaklUchyl"));
 }
 
 void TListZakladniUchylky::VytvoritMereni(QGridLayout *Mrizka)

@@ -199,11 +199,10 @@ void TListUchylkyZavitu::Vytvorit()
         this, QStringLiteral("lblUchylZavVyplnit"), QStringLiteral("Doplňkové informace"), 1003);
     platform::setCaptionColor(lblUchylZavVyplnit, Qt::gray, true);
     lblUchylZavVyplnit->hide();
-    lblHlaseniUchylZav = NovyPopisek(this, QStringLiteral("lblHlaseniUchylZav"), QString(), 0);
-    platform::setCaptionColor(lblHlaseniUchylZav, Qt::red);
-    lblHlaseniUchylZav->setWordWrap(true);
     spodek->addWidget(lblUchylZavVyplnit);
-    spodek->addWidget(lblHlaseniUchylZav, 1);
+    lblHlaseniUchylZav
+        = PridatHlaseni(QStringLiteral("pnlUchylZavHlaseni"), QStringLiteral("lblHlaseniUchylZav"));
+    platform::setCaptionColor(lblHlaseniUchylZav, Qt::red);
     imgUchylkyZavitu = PridatIkonu(QStringLiteral("imgUchylkyZavitu"),
         QStringLiteral(":/precision/thread_deviations/art/uchylky_zavitu.svg"));
 }

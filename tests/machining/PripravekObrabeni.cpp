@@ -134,6 +134,18 @@ void ZpetDoCestiny()
     FormatVstupu = QLocale();
 }
 
+void JazykyProcesu()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+bool JazykProcesu(const QLocale &Locale)
+{
+    return QLocale::system().decimalPoint() == Locale.decimalPoint();
+}
+
 TListRezneRychlosti *List(TFormHlavni &Okno)
 {
     return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));

@@ -56,6 +56,14 @@ std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale);
 // Back to the tests' Czech locale and the number formats the program starts with, after a
 // window in another locale.
 void ZpetDoCestiny();
+// The rows "cs" and "en" of a column "locale", for a test of the whole program run once in a
+// process started in Czech and once in English: the hardness and paper libraries take the
+// decimal separator of the process's locale when they are loaded, as on a desktop of that
+// language.
+void JazykyProcesu();
+// Whether the process was started in Locale's language (its decimal separator); the row of the
+// other language is skipped.
+bool JazykProcesu(const QLocale &Locale);
 TListRezneRychlosti *List(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);

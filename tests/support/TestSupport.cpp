@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +168,32 @@ bool registerTest(const char *name, Factory factory)
 {
     registry().insert(QString::fromLatin1(name), std::move(factory));
     return true;
+}
+
+QString textOutside(const QLabel &label)
+{
+    const QRect contents = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const QRect text = QFontMetrics(label.font())
+                           .boundingRect(QRect(0, 0, contents.width(), 1000000), flags, label.text());
+    QRect place = QStyle::alignedRect(label.layoutDirection(), label.alignment(), text.size(), contents);
+    for (const QWidget *w = &label; w; w = w->parentWidget()) {
+        if (!w->rect().contains(place)) {
+            const QString name
+                = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+            return QStringLiteral("%1 (%2 x %3) outside %4 (%5 x %6)")
+                .arg(label.objectName())
+                .arg(text.width())
+                .arg(text.height())
+                .arg(name)
+                .arg(w->width())
+                .arg(w->height());
+        }
+        if (w->isWindow())
+            break;
+        place.translate(w->pos());
+    }
+    return QString();
 }
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 // Shared fixture of every test executable: a fixed locale, the offscreen platform, temporary
@@ -49,6 +50,11 @@ bool showFocused(QWidget &window, QWidget *field = nullptr);
 // Types `text` into `widget` key by key as real key events with `modifiers` (KeypadModifier: on
 // the numeric keypad); unlike QTest::keyClicks also characters outside ASCII.
 void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Why the text of `label` is not wholly on screen: the rectangle its words take, laid out at the
+// label's width as the label draws them (wrapped when it wraps), measured with its font, lies
+// outside the label or outside one of the widgets that hold it, up to its window; "" when it
+// lies inside them all.
+QString textOutside(const QLabel &label);
 // The whole content of a file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 // Writes `bytes` as the whole content of a file, its folder created; fails the test when the file

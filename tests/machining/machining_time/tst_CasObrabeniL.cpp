@@ -2,8 +2,8 @@
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
-#include "machining/machining_time/CasObrabeniL.h"
 #include "machining/Obrabeni.h"
+#include "machining/machining_time/CasObrabeniL.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/Colors.h"
@@ -195,6 +195,13 @@ private Q_SLOTS:
                    { V::Cas, 0.3 } }
             << 80.0 << QList<V> { V::MalPrum, V::Otacky, V::PosuvOt, V::Zaberu, V::Cas }
             << QList<V> { V::Delka, V::Hloubka, V::Rezna };
+        // 40 mm from the rim to the centre at 100 mm/min: a face turned to the centre in 0.4 min.
+        QTest::newRow("facing, constant n: small diameter 0, faced to the centre")
+            << L::Soustruzeni << 1 << V::MalPrum
+            << THodnoty { { V::VelPrum, 80 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 1 },
+                   { V::Cas, 0.4 } }
+            << 0.0 << QList<V> { V::VelPrum, V::Otacky, V::PosuvOt, V::Zaberu, V::Cas }
+            << QList<V> { V::Delka, V::Hloubka, V::Rezna };
         QTest::newRow("facing, constant vc: cutting speed")
             << L::Soustruzeni << 2 << V::Rezna
             << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 20 }, { V::PosuvOt, 0.2 }, { V::Zaberu, 1 },
@@ -205,6 +212,13 @@ private Q_SLOTS:
             << THodnoty { { V::Prumer, 50 }, { V::BezpVzd, 2 }, { V::PosuvMin, 400 }, { V::Zaberu, 1 },
                    { V::Cas, 0.635 } }
             << 200.0 << QList<V> { V::Prumer, V::BezpVzd, V::PosuvMin, V::Zaberu, V::Cas }
+            << QList<V> { V::Hloubka };
+        // 250 mm of travel in 0.625 min at 400 mm/min: the length and the cutter, nothing beside.
+        QTest::newRow("face milling: safety distance 0")
+            << L::Frezovani << 1 << V::BezpVzd
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::PosuvMin, 400 }, { V::Zaberu, 1 },
+                   { V::Cas, 0.625 } }
+            << 0.0 << QList<V> { V::Prumer, V::Delka, V::PosuvMin, V::Zaberu, V::Cas }
             << QList<V> { V::Hloubka };
         QTest::newRow("peripheral milling: time")
             << L::Frezovani << 0 << V::Cas

@@ -249,6 +249,10 @@ private Q_SLOTS:
         QTest::newRow("d from D, L and a plain taper")
             << V::Maly << THodnoty { { V::Velky, 20 }, { V::Delka, 100 } } << "0,1"
             << QList<V> { V::Velky, V::Delka, V::Kuzelovitost } << 10.0;
+        // A taper of 1:2 takes 10 off the diameter over 20: turned down to its point.
+        QTest::newRow("d of 0 from D 10, L 20 and 1:2")
+            << V::Maly << THodnoty { { V::Velky, 10 }, { V::Delka, 20 } } << "1:2"
+            << QList<V> { V::Velky, V::Delka, V::Kuzelovitost } << 0.0;
         QTest::newRow("L from D, d and the taper before l")
             << V::Delka << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::Sklon, 200 } } << "1:10"
             << QList<V> { V::Velky, V::Maly, V::Kuzelovitost } << 100.0;

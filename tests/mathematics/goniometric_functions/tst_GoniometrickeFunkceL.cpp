@@ -131,34 +131,33 @@ private Q_SLOTS:
         QTest::addColumn<double>("uhel");
         QTest::addColumn<double>("hodnota");
         QTest::addColumn<QList<QPointF>>("bod");
-        QTest::addColumn<bool>("vysledek");
         QTest::addColumn<QString>("text");
         QTest::newRow("tangent 90.5 negative")
-            << int(Tg) << 90.5 << -114.58865 << QList<QPointF> { { 90.5, -114.5886501293088 } } << false
+            << int(Tg) << 90.5 << -114.58865 << QList<QPointF> { { 90.5, -114.5886501293088 } }
             << QStringLiteral("-114,58865");
-        QTest::newRow("sine 30") << int(Sin) << 30.0 << 0.5 << QList<QPointF> { { 30, 0.5 } } << true
+        QTest::newRow("sine 30") << int(Sin) << 30.0 << 0.5 << QList<QPointF> { { 30, 0.5 } }
                                  << QStringLiteral("0,5");
         QTest::newRow("cosine 360: no point")
-            << int(Cos) << 360.0 << 1.0 << QList<QPointF> {} << true << QStringLiteral("1");
+            << int(Cos) << 360.0 << 1.0 << QList<QPointF> {} << QStringLiteral("1");
         // An exact zero shows 0, never the residue of pi/180 rounded ("1,22E-16").
         QTest::newRow("sine 180 is 0")
-            << int(Sin) << 180.0 << 0.0 << QList<QPointF> { { 180, 0 } } << false << QStringLiteral("0");
+            << int(Sin) << 180.0 << 0.0 << QList<QPointF> { { 180, 0 } } << QStringLiteral("0");
         QTest::newRow("sine 360 is 0")
-            << int(Sin) << 360.0 << 0.0 << QList<QPointF> {} << false << QStringLiteral("0");
+            << int(Sin) << 360.0 << 0.0 << QList<QPointF> {} << QStringLiteral("0");
         QTest::newRow("cosine 90 is 0")
-            << int(Cos) << 90.0 << 0.0 << QList<QPointF> { { 90, 0 } } << false << QStringLiteral("0");
+            << int(Cos) << 90.0 << 0.0 << QList<QPointF> { { 90, 0 } } << QStringLiteral("0");
         QTest::newRow("cotangent 270 is 0")
-            << int(Cotg) << 270.0 << 0.0 << QList<QPointF> { { 270, 0 } } << false << QStringLiteral("0");
+            << int(Cotg) << 270.0 << 0.0 << QList<QPointF> { { 270, 0 } } << QStringLiteral("0");
     }
 
-    // The value button: the value, the point for 0 < angle < 360, the flag and marks only above 0.
+    // The value button: the value, the point for 0 < angle < 360; every value the function has,
+    // 0 and below too, is a result: the flag and the marks.
     void hodnota()
     {
         QFETCH(int, typ);
         QFETCH(double, uhel);
         QFETCH(double, hodnota);
         QFETCH(QList<QPointF>, bod);
-        QFETCH(bool, vysledek);
         QFETCH(QString, text);
         Funkce(typ);
         pripravek::Zadat(FList->jvceGfUhel, uhel);
@@ -166,9 +165,9 @@ private Q_SLOTS:
         PRESNE(FList->jvceGfHodnota->value(), hodnota);
         QCOMPARE(FList->jvceGfHodnota->text(), text);
         QCOMPARE(Bod(), bod);
-        QCOMPARE(StrankaGonFunkce.SpravnyVysledek, vysledek);
-        QCOMPARE(platform::fieldBackground(FList->jvceGfHodnota) == platform::toQColor(Spocitana), vysledek);
-        QCOMPARE(platform::fontStyle(FList->jvceGfHodnota).testFlag(FontStyleFlag::Bold), vysledek);
+        QVERIFY(StrankaGonFunkce.SpravnyVysledek);
+        QCOMPARE(platform::fieldBackground(FList->jvceGfHodnota), platform::toQColor(Spocitana));
+        QVERIFY(platform::fontStyle(FList->jvceGfHodnota).testFlag(FontStyleFlag::Bold));
         QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
     }
 
@@ -272,7 +271,7 @@ private Q_SLOTS:
     }
 
     // A typed or computed 0 shows as "0" in both fields, typed key by key with either decimal
-    // separator: a result, though not above 0, so not marked and not printable.
+    // separator: a valid result, marked and printable like any other.
     void nula_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -304,8 +303,9 @@ private Q_SLOTS:
         QCOMPARE(vysledek->displayText(), QStringLiteral("0"));
         QCOMPARE(vstup->displayText(), QStringLiteral("0"));
         QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
-        QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
-        QVERIFY(!platform::fontStyle(vysledek).testFlag(FontStyleFlag::Bold));
+        QVERIFY(StrankaGonFunkce.SpravnyVysledek);
+        QVERIFY(platform::fontStyle(vysledek).testFlag(FontStyleFlag::Bold));
+        QVERIFY(!platform::fontStyle(vstup).testFlag(FontStyleFlag::Bold));
     }
 
     // The X axis after a calculation typed key by key (a result turns its field bold, a large

@@ -260,9 +260,8 @@ private Q_SLOTS:
         }
     }
 
-    // Nothing to compute from, or d of 0 (R = 2r: the circles of an equilateral triangle share
-    // their centre): the field stays empty, nothing is marked, nothing is said, the sheet is not
-    // printable.
+    // Nothing to compute from: the field stays empty, nothing is marked, nothing is said, the
+    // sheet is not printable.
     void bezVysledku_data()
     {
         QTest::addColumn<int>("typ");
@@ -270,8 +269,6 @@ private Q_SLOTS:
         QTest::addColumn<V>("vysledek");
         QTest::newRow("general, R from the sides alone")
             << 3 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 4 }, { V::StranaC, 5 } } << V::PolomerO;
-        QTest::newRow("general, d of R 2 and r 1")
-            << 3 << THodnoty { { V::PolomerO, 2 }, { V::PolomerV, 1 } } << V::MeziStredy;
         QTest::newRow("isosceles, the area from a and b")
             << 1 << THodnoty { { V::StranaA, 6 }, { V::StranaB, 6 } } << V::Obsah;
     }
@@ -353,8 +350,9 @@ private Q_SLOTS:
     // Values that fix the triangle more than once must agree with the triangle the result belongs
     // to, each within the rounding of its field; values that fix it once must fit a triangle of
     // the type, its implied sides included (the legs of the isosceles type are equal). Otherwise
-    // the field stays empty and the message line names the values. Typed after the options
-    // dialog was opened and confirmed.
+    // the field stays empty and the message line names the values (only those the triangle was
+    // built from as the ones that give it), whole at the window's smallest size. Typed after the
+    // options dialog was opened and confirmed.
     void neshoda_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -397,6 +395,12 @@ private Q_SLOTS:
                 << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "4.5" },
                        { V::Obsah, "5.333" } }
                 << V::UhelB << neshoda << QList<V> { V::Obsah } << strany << QString();
+            // Two legs fix the right triangle: c is compared with it, not one of the values it
+            // comes from.
+            QTest::addRow("%s: right, legs a 3, b 4 with c 6, perimeter", Nazev)
+                << Locale << 0 << TZapis { { V::StranaA, "3" }, { V::StranaB, "4" }, { V::StranaC, "6" } }
+                << V::Obvod << neshoda << QList<V> { V::StranaC } << QList<V> { V::StranaA, V::StranaB }
+                << QString();
             QTest::addRow("%s: right, b 4, c 5, alpha 40, area", Nazev)
                 << Locale << 0 << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::UhelA, "40" } }
                 << V::Obsah << neshoda << QList<V> { V::UhelA } << QList<V> { V::StranaB, V::StranaC }
@@ -409,6 +413,12 @@ private Q_SLOTS:
                 << Locale << 3
                 << TZapis { { V::StranaB, "4" }, { V::StranaC, "5" }, { V::PolomerO, "3" },
                        { V::Obsah, "6" } }
+                << V::StranaA << hodnoty << QList<V> {} << bcRS << QString();
+            // A message of two lines at the window's smallest size.
+            QTest::addRow("%s: general, b 8, c 9, R 5, area 26.833, side a", Nazev)
+                << Locale << 3
+                << TZapis { { V::StranaB, "8" }, { V::StranaC, "9" }, { V::PolomerO, "5" },
+                       { V::Obsah, "26.833" } }
                 << V::StranaA << hodnoty << QList<V> {} << bcRS << QString();
             QTest::addRow("%s: general, b 4, c 5, R 2.5, area 6, side a", Nazev)
                 << Locale << 3
@@ -441,6 +451,8 @@ private Q_SLOTS:
         QFETCH(QList<V>, urcuji);
         QFETCH(QString, text);
         testsupport::setLocale(locale);
+        // The message line at the window's smallest size.
+        FOkno->resize(FOkno->minimumSize());
         const std::unique_ptr<TFormMoznosti> moznosti(FormMoznosti = new TFormMoznosti);
         const auto bezMoznosti = qScopeGuard([] { FormMoznosti = nullptr; });
         testsupport::modals().expectDialog([](QDialog &d) {
@@ -474,6 +486,60 @@ private Q_SLOTS:
         for (V v : Vsechny)
             QVERIFY2(platform::fontStyle(Pole(v)) != FontStyle(FontStyleFlag::Bold),
                 qPrintable(Pole(v)->objectName()));
+        // Wholly on screen, wrapped as it needs.
+        QTRY_COMPARE(testsupport::textOutside(*FList->lblHlaseniTrojuhelnik), QString());
+    }
+
+    // d² = R (R − 2r) (Euler) is 0 where R = 2r: the circles of the equilateral triangle share
+    // their centre. That 0 is a result, shown and marked, R and r marked as its inputs, also from
+    // radii typed within their rounding of R = 2r or computed from three equal sides; R below 2r
+    // beyond that rounding is no triangle's, and the message line says why. Typed key by key.
+    void nulovaVzdalenost_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<TZapis>("zapis");
+        QTest::addColumn<QList<V>>("tlacitka"); // pressed in order, d last
+        QTest::addColumn<QString>("klic"); // empty: d is 0
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            const QList<V> d = { V::MeziStredy };
+            QTest::addRow("%s: R 10, r 5", Nazev)
+                << Locale << TZapis { { V::PolomerO, "10" }, { V::PolomerV, "5" } } << d << QString();
+            QTest::addRow("%s: R 5.773 a hair below 2r 5.774", Nazev)
+                << Locale << TZapis { { V::PolomerO, "5.773" }, { V::PolomerV, "2.887" } } << d << QString();
+            QTest::addRow("%s: sides 10, 10, 10, their area, R and r", Nazev)
+                << Locale << TZapis { { V::StranaA, "10" }, { V::StranaB, "10" }, { V::StranaC, "10" } }
+                << QList<V> { V::Obsah, V::PolomerO, V::PolomerV, V::MeziStredy } << QString();
+            QTest::addRow("%s: R 10, r 6", Nazev)
+                << Locale << TZapis { { V::PolomerO, "10" }, { V::PolomerV, "6" } } << d
+                << QStringLiteral("rsNENITROJUHELNIKPOLOMERY");
+        });
+    }
+    void nulovaVzdalenost()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(TZapis, zapis);
+        QFETCH(QList<V>, tlacitka);
+        QFETCH(QString, klic);
+        testsupport::setLocale(locale);
+        Typ(3);
+        Napsat(zapis);
+        Stisknout(tlacitka);
+        platform::NumericEdit *d = Pole(V::MeziStredy);
+        QCOMPARE(StrankaTrojuhelnik.SpravnyVysledek, klic.isEmpty());
+        if (!klic.isEmpty()) {
+            QCOMPARE(d->displayText(), QString());
+            QCOMPARE(platform::fontStyle(d), FontStyle());
+            QCOMPARE(Zprava(), pripravek::Obecne(klic.toLatin1().constData()));
+            return;
+        }
+        QCOMPARE(d->displayText(), QStringLiteral("0"));
+        // The result bold, its inputs plain, the other fields struck out as not used.
+        QCOMPARE(platform::fontStyle(d), FontStyle(FontStyleFlag::Bold));
+        for (V v : { V::PolomerO, V::PolomerV })
+            QCOMPARE(platform::fontStyle(Pole(v)), FontStyle());
+        for (V v : { V::StranaA, V::Obvod })
+            QCOMPARE(platform::fontStyle(Pole(v)), FontStyle(FontStyleFlag::StrikeOut));
+        QCOMPARE(Zprava(), QString());
     }
 
     // A computed side typed over counts as typed, even as the same text it showed.
