@@ -55,7 +55,8 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
-bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
+bool Vysledek(
+    QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
 {
     const double hodnota = Hodnota(Pole);
     if (!(hodnota > 0 || (Nula && hodnota == 0)))
