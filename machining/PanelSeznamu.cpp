@@ -6,6 +6,7 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/KostraPaneluSeznamu.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "machining/UzivatelskySeznam.h"
@@ -102,7 +103,9 @@ void TPanelSeznamu::ZobrazitVse()
     const int vybrana = FSeznam->itemIndex();
     FSeznam->beginUpdate();
     FSeznam->clearItems();
-    for (int i = 0; i < PocetRadku(); ++i) {
+    // A close stops it: the program ends.
+    SouborSeznamu::TPruchod pruchod;
+    for (int i = 0; i < PocetRadku() && pruchod.Dalsi(); ++i) {
         const auto [popis, sloupce] = Radek(i);
         FSeznam->addItem(popis, sloupce);
     }

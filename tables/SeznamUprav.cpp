@@ -3,6 +3,7 @@
 #include "frame/DataModul.h"
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
@@ -56,8 +57,13 @@ void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybran
         const QSignalBlocker ticho(Seznam);
         Seznam->beginUpdate();
         Seznam->clearItems();
-        for (const TRadek &r : Radky)
+        // A close stops it: the program ends.
+        SouborSeznamu::TPruchod pruchod;
+        for (const TRadek &r : Radky) {
+            if (!pruchod.Dalsi())
+                break;
             Seznam->addItem(r.Nazev, { r.Text1, r.Text2 }, -1);
+        }
         Seznam->endUpdate();
     }
     if (Vybrany >= 0 && Vybrany < Seznam->itemCount()) {

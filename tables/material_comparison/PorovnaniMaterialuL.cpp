@@ -6,6 +6,7 @@
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/ObrazkyMaterialu.h"
 #include "frame/RegistrListu.h"
+#include "frame/SouborSeznamu.h"
 #include "libs/outside/materialy/materialy.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -144,8 +145,13 @@ void TListPorovnaniMaterialu::Zobrazit(int Vybrany)
         const QSignalBlocker ticho(lvPorovnaniMaterialu);
         lvPorovnaniMaterialu->beginUpdate();
         lvPorovnaniMaterialu->clearItems();
-        for (const PorovnaniMat::TRadekPorMat &r : radky)
+        // A close stops it: the program ends.
+        SouborSeznamu::TPruchod pruchod;
+        for (const PorovnaniMat::TRadekPorMat &r : radky) {
+            if (!pruchod.Dalsi())
+                break;
             PridatRadek(r);
+        }
         lvPorovnaniMaterialu->endUpdate();
     }
     if (Vybrany >= 0 && Vybrany < lvPorovnaniMaterialu->itemCount()) {
