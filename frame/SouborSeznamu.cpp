@@ -216,7 +216,9 @@ bool TPruchod::Dalsi()
     if (++FRadku % Davka == 0 && QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const TNecinnyVstup necinny;
-        QCoreApplication::processEvents();
+        // Timers wait until the pass has ended: a list view's delayed layout would lay out every
+        // row added so far at each look.
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     }
     return !Zavreni;
 }

@@ -38,9 +38,9 @@ bool ZavreniPozadano();
 // A long pass over a list's rows on the main thread once it was read (taking them in, showing
 // them in a view): the window stays live as while the list is read, and a close request stops
 // the pass. Dalsi() is asked before each row; every so many rows it lets the window repaint and
-// take its requests (clicks and keys are ignored), and it is false, from then on, once a close was
-// asked for: the pass then stops where it is and the program ends. The rows a pass took in
-// only partly are not handed over.
+// take its requests (clicks and keys are ignored, timers wait until the pass has ended), and it
+// is false, from then on, once a close was asked for: the pass then stops where it is and the
+// program ends. The rows a pass took in only partly are not handed over.
 class TPruchod
 {
 public:

@@ -99,6 +99,9 @@ void TPanelSeznamu::Sledovat(const TUzivatelskySeznam &Data)
 
 void TPanelSeznamu::ZobrazitVse()
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     const QSignalBlocker ticho(FSeznam);
     const int vybrana = FSeznam->itemIndex();
     FSeznam->beginUpdate();

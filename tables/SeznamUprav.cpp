@@ -53,6 +53,9 @@ TAkceUprav PridatAkceUprav(QToolBar *Lista, const char *Kod)
 
 void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybrany)
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     {
         const QSignalBlocker ticho(Seznam);
         Seznam->beginUpdate();

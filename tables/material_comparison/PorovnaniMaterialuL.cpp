@@ -140,6 +140,9 @@ platform::ListItem *TListPorovnaniMaterialu::PridatRadek(const PorovnaniMat::TRa
 
 void TListPorovnaniMaterialu::Zobrazit(int Vybrany)
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     const QList<PorovnaniMat::TRadekPorMat> &radky = PorovnaniMat::PorMat().Radky();
     {
         const QSignalBlocker ticho(lvPorovnaniMaterialu);

@@ -1,4 +1,5 @@
 #include "app/Spusteni.h"
+#include "frame/HlavniRozhrani.h"
 #include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
 #include "platform/ListFile.h"
@@ -7,6 +8,7 @@
 #include "tests/app/StartFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -33,21 +35,25 @@ private Q_SLOTS:
     void zavreniBehemPlneniSeznamu_data()
     {
         QTest::addColumn<QString>("akce"); // opens the page
+        QTest::addColumn<QString>("list"); // the page's sheet
         QTest::addColumn<QString>("seznam"); // its list view
         QTest::addColumn<QString>("soubor"); // the user's list
         QTest::addColumn<QStringList>("pole"); // of a row
         QTest::newRow("constants, E07")
             << "aKonstanty"
+            << "tsKonstanty"
             << "lvKonstanty"
             << "konstanty.xml" << QStringList { "Nazev", "Hodnota", "HodnotaD", "Jednotka" };
         QTest::newRow("cutting speeds of turning, A01")
             << "aRezneRychlosti"
+            << "tsRezneRychlosti"
             << "lvRezRychSo"
             << "rychlostis.xml" << QStringList { "Popis", "RychlostC", "RychlostD", "PosuvC", "PosuvD" };
     }
     void zavreniBehemPlneniSeznamu()
     {
         QFETCH(QString, akce);
+        QFETCH(QString, list);
         QFETCH(QString, seznam);
         QFETCH(QString, soubor);
         QFETCH(QStringList, pole);
@@ -70,38 +76,33 @@ private Q_SLOTS:
         QVERIFY(platform::ListFile::save(cesta, radky).saved());
         const QByteArray predtim = testsupport::readFile(cesta);
 
-        // The user opens the page once the window is there, and asks to close (the window
-        // manager's request) as soon as the view shows some of the rows; what it shows last is
-        // kept.
-        bool otevreno = false;
+        // Once the window is there, the user opens the page and asks to close (the window
+        // manager's request) as soon as its view shows some of the rows; what the view shows last
+        // is kept.
         int pozadavky = 0;
         int ukazano = -1;
         QTimer uzivatel;
         uzivatel.setInterval(0);
         connect(&uzivatel, &QTimer::timeout, this, [&] {
-            if (!FormHlavni)
+            if (!FormHlavni || !FormHlavni->isVisible() || QApplication::activeModalWidget()
+                || SouborSeznamu::NacitaSe() || SouborSeznamu::Prochazi())
                 return;
-            if (!otevreno) {
-                if (FormHlavni->isVisible() && !QApplication::activeModalWidget()
-                    && !SouborSeznamu::NacitaSe() && !SouborSeznamu::Prochazi()) {
-                    otevreno = true;
-                    // from a click's own event, so that this timer runs on while the page opens
-                    QTimer::singleShot(0, FormHlavni, [akce] { FormHlavni->SpustitAkci(akce, nullptr); });
-                }
-                return;
-            }
+            uzivatel.stop();
+            hlavni::Okno()->List(list);
             const auto *pohled = FormHlavni->findChild<platform::ListView *>(seznam);
-            if (!pohled)
-                return;
-            ukazano = pohled->itemCount();
-            if (pozadavky == 0 && ukazano > 0) {
-                ++pozadavky;
-                QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
-            }
+            QVERIFY(pohled);
+            connect(pohled->model(), &QAbstractItemModel::rowsInserted, this, [&, pohled] {
+                ukazano = pohled->itemCount();
+                if (pozadavky == 0) {
+                    ++pozadavky;
+                    QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
+                }
+            });
+            // from a click's own event
+            QTimer::singleShot(0, FormHlavni, [akce] { FormHlavni->SpustitAkci(akce, nullptr); });
         });
         uzivatel.start();
         const int vysledek = startfixture::runToTheEnd();
-        uzivatel.stop();
         QCOMPARE(vysledek, 0);
         QCOMPARE(pozadavky, 1);
         QVERIFY2(ukazano > 0 && ukazano < pocet,
