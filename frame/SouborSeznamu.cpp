@@ -9,19 +9,37 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QHash>
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 
 namespace SouborSeznamu {
 
 namespace {
 
-// How many lists are being read now (a read may start while another one waits).
+// How many lists are being read now (a read may start while another one waits), and how many
+// passes over read rows run.
 int Nacitani = 0;
-// A close was asked for: reads running now stop, and none starts until the next main window.
+int Pruchody = 0;
+// A close was asked for: reads and passes running now stop, and none starts until the next main
+// window.
 std::atomic<bool> Zavreni = false;
+// What the last read or save of each file (by its absolute path) found: what a save of it must
+// keep.
+QHash<QString, platform::ListFile::Version> &Verze()
+{
+    static QHash<QString, platform::ListFile::Version> verze;
+    return verze;
+}
+
+QString Klic(const QString &Soubor)
+{
+    return QFileInfo(Soubor).absoluteFilePath();
+}
 
 // While a list is read, the window repaints and takes its close request, but a click or a key is
 // ignored, as by a window that is busy: the page being opened is not there yet. A shortcut's key
@@ -63,7 +81,8 @@ protected:
 // Reads the file on a thread of its own. A file read within a moment is read as if in line;
 // while a longer one is read, the window stays live (TNecinnyVstup). A close asked for
 // meanwhile cancels the read.
-platform::ListFile::Status Precist(const QString &Soubor, QList<platform::ListRow> &Radky)
+platform::ListFile::Status Precist(
+    const QString &Soubor, QList<platform::ListRow> &Radky, platform::ListFile::Version &Nalez)
 {
     using platform::ListFile::Status;
     Radky.clear();
@@ -74,7 +93,7 @@ platform::ListFile::Status Precist(const QString &Soubor, QList<platform::ListRo
     Status stav = Status::Missing;
     QList<platform::ListRow> radky;
     const std::unique_ptr<QThread> vlakno(QThread::create([&] {
-        stav = platform::ListFile::read(Soubor, radky, &Zavreni);
+        stav = platform::ListFile::read(Soubor, radky, &Zavreni, &Nalez);
         QMetaObject::invokeMethod(&smycka, &QEventLoop::quit, Qt::QueuedConnection);
     }));
     ++Nacitani;
@@ -88,10 +107,50 @@ platform::ListFile::Status Precist(const QString &Soubor, QList<platform::ListRo
     vlakno->wait();
     --Nacitani;
     // A close asked for once the file was read is no less a close: the rows are not handed over.
-    if (Zavreni)
+    if (Zavreni || stav == Status::Cancelled)
         return Status::Cancelled;
+    Verze().insert(Klic(Soubor), Nalez);
     Radky = std::move(radky);
     return stav;
+}
+
+// Why a file or the original of a copy could not be read, in the program's words.
+QString DuvodCteni(convar::TTextyObecne &Texty, int Chyba)
+{
+    if (Chyba == EACCES || Chyba == EPERM)
+        return Texty("rsNELZECIST", "program nemá oprávnění jej číst");
+    return convar::DuvodSystemu(Texty, Chyba);
+}
+
+// The message of a file that is there but could not be read: the file and why.
+QString ZpravaNecitelneho(const QString &Soubor, const platform::ListFile::Version &Nalez)
+{
+    using platform::ListFile::Problem;
+    convar::TTextyObecne texty;
+    QString duvod;
+    switch (Nalez.problem) {
+    case Problem::None:
+    case Problem::Damaged:
+        return JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
+    case Problem::Folder:
+        duvod = texty("rsSLOZKANAMISTE", "na jeho místě je složka");
+        break;
+    case Problem::Special:
+        duvod = texty("rsZVLASTNISOUBOR", "na jeho místě je zvláštní soubor (roura nebo zařízení)");
+        break;
+    case Problem::TooLarge:
+        duvod = texty("rsVELKYSEZNAM", "je větší než %s MiB, což žádný seznam programu není",
+            QString::number(platform::ListFile::LargestFile >> 20));
+        break;
+    case Problem::System:
+        duvod = DuvodCteni(texty, Nalez.systemError);
+        break;
+    case Problem::Encoding:
+        duvod = texty("rsNEZNAMEKODOVANI", "je zapsán v kódování %s, které program nečte", Nalez.encoding);
+        break;
+    }
+    return texty("rsSEZNAMNELZENACIST", "Soubor nelze načíst:") + QLatin1Char(' ') + Soubor
+        + QStringLiteral(".\r(") + convar::Veta(duvod) + QStringLiteral(".)");
 }
 
 // The reason a list could not be saved, in the program's words.
@@ -107,9 +166,12 @@ QString DuvodUlozeni(const platform::ListFile::SaveResult &Vysledek)
     case Selhani::NotAFile:
         return texty("rsSOUBORNELZEZAPSAT", "soubor %s nelze zapsat", cesta) + QStringLiteral(": ")
             + texty("rsNENIBEZNYSOUBOR", "na jeho místě je složka nebo zvláštní soubor");
+    case Selhani::Unread:
+        return texty("rsPUVODNINELZEPRECIST", "soubor %s nelze přečíst, a tak ani uschovat jeho obsah", cesta)
+            + QStringLiteral(": ") + DuvodCteni(texty, Vysledek.systemError);
     case Selhani::Copy:
-        return texty("rsKOPIINELZEULOZIT", "kopii nečitelného souboru nelze uložit jako %s", cesta)
-            + QStringLiteral(": ") + convar::DuvodSystemu(texty, Vysledek.systemError);
+        return texty("rsKOPIINELZEULOZIT", "kopii souboru nelze uložit jako %s", cesta) + QStringLiteral(": ")
+            + convar::DuvodSystemu(texty, Vysledek.systemError);
     case Selhani::Write:
     case Selhani::None:
         break;
@@ -135,26 +197,77 @@ bool ZavreniPozadano()
     return Zavreni;
 }
 
+TPruchod::TPruchod()
+{
+    ++Pruchody;
+}
+
+TPruchod::~TPruchod()
+{
+    --Pruchody;
+}
+
+bool TPruchod::Dalsi()
+{
+    // Rows between two looks at the window: a few milliseconds of work.
+    constexpr int Davka = 1000;
+    if (Zavreni)
+        return false;
+    if (++FRadku % Davka == 0 && QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const TNecinnyVstup necinny;
+        // Timers wait until the pass has ended: a list view's delayed layout would lay out every
+        // row added so far at each look.
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    }
+    return !Zavreni;
+}
+
+bool Prochazi()
+{
+    return Pruchody > 0;
+}
+
 platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni)
 {
     using platform::ListFile::Status;
-    const Status stav = Precist(Soubor, Radky);
+    platform::ListFile::Version nalez;
+    const Status stav = Precist(Soubor, Radky, nalez);
     if (stav == Status::Missing)
         Hlaseni = JazykXML.Obecne("rsNENISOUBOR") + QLatin1Char(' ') + Soubor;
     else if (stav == Status::Unreadable)
-        Hlaseni = JazykXML.Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + Soubor;
+        Hlaseni = ZpravaNecitelneho(Soubor, nalez);
     return stav;
+}
+
+platform::ListFile::Status Nacist(
+    const QString &Soubor, const QString &Vychozi, QList<platform::ListRow> &Radky, QString &Hlaseni)
+{
+    QString hlaseni;
+    const platform::ListFile::Status stav = Nacist(Soubor, Radky, hlaseni);
+    if (stav != platform::ListFile::Status::Missing) {
+        if (!hlaseni.isEmpty())
+            Hlaseni = hlaseni;
+        return stav;
+    }
+    return Nacist(Vychozi, Radky, Hlaseni);
 }
 
 void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky, const QString &Kodovani)
 {
-    const platform::ListFile::SaveResult vysledek = platform::ListFile::save(Soubor, Radky, Kodovani);
-    if (!vysledek.keptCopy.isEmpty())
+    using Uschovano = platform::ListFile::SaveResult::Kept;
+    const QString klic = Klic(Soubor);
+    const auto precteno = Verze().constFind(klic);
+    const platform::ListFile::SaveResult vysledek = platform::ListFile::save(
+        Soubor, Radky, Kodovani, precteno == Verze().cend() ? nullptr : &*precteno);
+    if (vysledek.kept != Uschovano::Nothing)
         Hlaseni.Dialog(tdInformace,
-            JazykXML.Obecne("rsKOPIENECITELNEHO") + QLatin1Char(' ') + vysledek.keptCopy, convar::rsINFORMACE,
-            0);
+            JazykXML.Obecne(vysledek.kept == Uschovano::Changed ? "rsKOPIEJINEVERZE" : "rsKOPIENECITELNEHO")
+                + QLatin1Char(' ') + vysledek.keptCopy,
+            convar::rsINFORMACE, 0);
     if (!vysledek.saved())
         throw platform::Exception(DuvodUlozeni(vysledek));
+    Verze().insert(klic, vysledek.written);
 }
 
 } // namespace SouborSeznamu

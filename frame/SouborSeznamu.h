@@ -11,28 +11,61 @@
 namespace SouborSeznamu {
 
 // Reads the rows of the file Soubor (a path). A missing file sets Hlaseni to the text of
-// "rsNENISOUBOR", a file that cannot be read to that of "rsCHYBNYSOUBOR", each followed by a
-// blank and Soubor; otherwise Hlaseni is left as it is. While a long file is read the window
-// stays live: it repaints and takes a close request, and ignores clicks and keys as a busy window
-// does. The rows are handed over only when the whole file is read. A close asked for while the
-// file is read (PozadatZavreni) cancels the read: Cancelled, no rows, Hlaseni as it was; so does
-// every read after it, until the next main window.
+// "rsNENISOUBOR" followed by a blank and Soubor; a file that cannot be read to what says why: a
+// damaged one to the text of "rsCHYBNYSOUBOR", a blank and Soubor, any other ("rsSEZNAMNELZENACIST",
+// Soubor and the reason) too large, not to be read by the user, a folder, a special file or in an
+// encoding the program does not read; otherwise Hlaseni is left as it is. While a long file is
+// read the window stays live: it repaints and takes a close request, and ignores clicks and keys
+// as a busy window does. The rows are handed over only when the whole file is read. A close asked for while
+// the file is read (PozadatZavreni) cancels the read: Cancelled, no rows, Hlaseni as it was; so does every
+// read after it, until the next main window. What the read found of the file is kept for the next save of it
+// (Ulozit).
 platform::ListFile::Status Nacist(const QString &Soubor, QList<platform::ListRow> &Radky, QString &Hlaseni);
+// The same of the user's file Soubor, or when there is none, of the program's own list Vychozi
+// (its Missing and Hlaseni then name Vychozi); a save of Soubor then knows there was none.
+platform::ListFile::Status Nacist(
+    const QString &Soubor, const QString &Vychozi, QList<platform::ListRow> &Radky, QString &Hlaseni);
 // Whether a list file is being read now: the main window then waits with closing until the
 // read has stopped.
 bool NacitaSe();
-// A close request came while a list was read (Pozadano): the read stops at once and the program
-// ends as soon as the page that read it has finished, without a box about that list (a page
-// keeps its pending message instead). The file is unchanged, so the next start tells it again.
+// A close request came while a list was read or taken in (Pozadano): the read stops at once and
+// the program ends as soon as the page that read it has finished, without a box about that list
+// (a page keeps its pending message instead). The file is unchanged, so the next start tells it
+// again.
 void PozadatZavreni(bool Pozadano);
 bool ZavreniPozadano();
 
+// A long pass over a list's rows on the main thread once it was read (taking them in, showing
+// them in a view): the window stays live as while the list is read, and a close request stops
+// the pass. Dalsi() is asked before each row; every so many rows it lets the window repaint and
+// take its requests (clicks and keys are ignored, timers wait until the pass has ended), and it
+// is false, from then on, once a close was asked for: the pass then stops where it is and the
+// program ends. The rows a pass took in only partly are not handed over.
+class TPruchod
+{
+public:
+    TPruchod();
+    ~TPruchod();
+    TPruchod(const TPruchod &) = delete;
+    TPruchod &operator=(const TPruchod &) = delete;
+
+    bool Dalsi();
+
+private:
+    int FRadku = 0;
+};
+// Whether such a pass runs now: the main window then waits with closing until it has stopped.
+bool Prochazi();
+
 // Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
 // platform::Exception with the reason, in the program's words, when the file cannot be written;
-// the old file then stays. A file there that could not be read is first kept under a name of its
-// own (platform::ListFile::save: Soubor + ".unreadable", ".unreadable.2", ...), and an
-// information box ("rsKOPIENECITELNEHO" and the copy's path) tells the user so. Kodovani: the
-// file's encoding (see platform::ListFile::toBytes).
+// the old file then stays. What the user could lose by the save is kept first under a name of its
+// own (platform::ListFile::save), and an information box with the copy's path tells the user
+// so: a file that could not be read (Soubor + ".unreadable", ".unreadable.2", ...;
+// "rsKOPIENECITELNEHO"), or, when the file is no longer the one this program last read or wrote
+// (another window of the program or another program wrote it meanwhile), that version
+// (Soubor + ".other", ".other.2", ...; "rsKOPIEJINEVERZE"). Kodovani: the file's encoding (see
+// platform::ListFile::toBytes).
 void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky,
     const QString &Kodovani = QStringLiteral("windows-1250"));
 

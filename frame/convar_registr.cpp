@@ -161,9 +161,8 @@ void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const platform::RegistryStor
             + reg.copyPath() + QLatin1Char('.');
         break;
     case Kopie::EarlierKept:
-        kopie
-            = texty("rsKOPIEREGISTRUZUSTAVA", "Soubor nebyl zkopírován; kopie z dřívějška zůstává v souboru")
-            + QLatin1Char(' ') + reg.copyPath() + QLatin1Char('.');
+        kopie = texty("rsKOPIEREGISTRUZUSTAVA", "Tentýž obsah je už uschován v souboru") + QLatin1Char(' ')
+            + reg.copyPath() + QLatin1Char('.');
         break;
     case Kopie::NotMade:
         kopie = texty("rsREGISTRNEZKOPIROVAN", "Soubor nebylo možné zkopírovat.");

@@ -6,6 +6,7 @@
 #include "frame/JazykXML.h"
 #include "frame/KontextNapovedy.h"
 #include "frame/KostraPaneluSeznamu.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "machining/UzivatelskySeznam.h"
@@ -98,11 +99,16 @@ void TPanelSeznamu::Sledovat(const TUzivatelskySeznam &Data)
 
 void TPanelSeznamu::ZobrazitVse()
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     const QSignalBlocker ticho(FSeznam);
     const int vybrana = FSeznam->itemIndex();
     FSeznam->beginUpdate();
     FSeznam->clearItems();
-    for (int i = 0; i < PocetRadku(); ++i) {
+    // A close stops it: the program ends.
+    SouborSeznamu::TPruchod pruchod;
+    for (int i = 0; i < PocetRadku() && pruchod.Dalsi(); ++i) {
         const auto [popis, sloupce] = Radek(i);
         FSeznam->addItem(popis, sloupce);
     }

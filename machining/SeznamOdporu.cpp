@@ -13,12 +13,9 @@ TSeznamOdporu::TSeznamOdporu(QObject *parent)
     : TSeznamRadku(QStringLiteral("odpory.xml"), parent)
 { }
 
-void TSeznamOdporu::Prevzit(const QList<platform::ListRow> &Radky)
+TRadekOdporu TSeznamOdporu::RadekZeSouboru(const platform::ListRow &Zaznam) const
 {
-    FRadky.clear();
-    FRadky.reserve(Radky.size());
-    for (const platform::ListRow &r : Radky)
-        FRadky.append({ r.text(Material), r.text(Odpor) });
+    return { Zaznam.text(Material), Zaznam.text(Odpor) };
 }
 
 QList<platform::ListRow> TSeznamOdporu::RadkySouboru() const

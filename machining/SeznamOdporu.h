@@ -26,7 +26,7 @@ public:
     explicit TSeznamOdporu(QObject *parent = nullptr);
 
 protected:
-    void Prevzit(const QList<platform::ListRow> &Radky) override;
+    TRadekOdporu RadekZeSouboru(const platform::ListRow &Zaznam) const override;
     QList<platform::ListRow> RadkySouboru() const override;
 };
 

@@ -15,16 +15,12 @@ QChar Oddelovac()
 
 } // namespace
 
-void TSeznamRychlosti::Prevzit(const QList<platform::ListRow> &Radky)
+TRadekRychlosti TSeznamRychlosti::RadekZeSouboru(const platform::ListRow &Zaznam) const
 {
     const QChar oddelovac = Oddelovac();
-    FRadky.clear();
-    FRadky.reserve(Radky.size());
-    for (const platform::ListRow &r : Radky) {
-        FRadky.append(
-            { r.text(u"Popis"), DeleneCislo::Spojit(r.text(u"RychlostC"), r.text(u"RychlostD"), oddelovac),
-                DeleneCislo::Spojit(r.text(u"PosuvC"), r.text(u"PosuvD"), oddelovac) });
-    }
+    return { Zaznam.text(u"Popis"),
+        DeleneCislo::Spojit(Zaznam.text(u"RychlostC"), Zaznam.text(u"RychlostD"), oddelovac),
+        DeleneCislo::Spojit(Zaznam.text(u"PosuvC"), Zaznam.text(u"PosuvD"), oddelovac) };
 }
 
 QList<platform::ListRow> TSeznamRychlosti::RadkySouboru() const

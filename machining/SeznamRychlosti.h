@@ -28,7 +28,7 @@ public:
     using TSeznamRadku::TSeznamRadku;
 
 protected:
-    void Prevzit(const QList<platform::ListRow> &Radky) override;
+    TRadekRychlosti RadekZeSouboru(const platform::ListRow &Zaznam) const override;
     QList<platform::ListRow> RadkySouboru() const override;
 };
 

@@ -7,8 +7,6 @@
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 
-#include <QFileInfo>
-
 TUzivatelskySeznam::TUzivatelskySeznam(const QString &Soubor, QObject *parent)
     : QObject(parent)
     , FSoubor(Soubor)
@@ -24,14 +22,15 @@ void TUzivatelskySeznam::NactiSeznam(QString &Hlaseni)
     // Changes not yet written are newer than any file.
     if (!FUlozeno)
         return;
-    QString cesta = CestaUlozeni();
-    if (!QFileInfo::exists(cesta))
-        cesta = QStringLiteral("lng/") + FSoubor;
+    using platform::ListFile::Status;
     QList<platform::ListRow> radky;
-    if (SouborSeznamu::Nacist(cesta, radky, Hlaseni) == platform::ListFile::Status::Missing)
+    const Status stav
+        = SouborSeznamu::Nacist(CestaUlozeni(), QStringLiteral("lng/") + FSoubor, radky, Hlaseni);
+    if (stav == Status::Missing || stav == Status::Cancelled)
         return;
-    Prevzit(radky);
-    Q_EMIT nacteno();
+    SouborSeznamu::TPruchod pruchod;
+    if (Prevzit(radky, pruchod))
+        Q_EMIT nacteno();
 }
 
 void TUzivatelskySeznam::Ulozit() const

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "frame/SouborSeznamu.h"
+#include "platform/ListFile.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-
-namespace platform {
-class ListRow;
-} // namespace platform
 
 // A user list file of the machining pages (the cutting-speed lists, the resistance list) held in
 // memory once for the whole program: every page that shows the file shows this object. A load
@@ -32,8 +31,8 @@ public:
     // Reads the list from the user data folder, else from "lng/" in the current folder: every
     // row of the file, in the order of the row numbers. A missing file leaves the rows and sets
     // Hlaseni to the "rsNENISOUBOR" message; a file that cannot be read empties the list and sets
-    // Hlaseni to the "rsCHYBNYSOUBOR" message. A list with unsaved changes is not read again: its
-    // rows stay.
+    // Hlaseni to what says why (SouborSeznamu::Nacist). A list with unsaved changes is not read
+    // again, nor one whose read or taking in a close stopped: its rows stay.
     void NactiSeznam(QString &Hlaseni);
 
     // Writes the rows, numbered from P0, atomically into the user data folder, creating the
@@ -54,8 +53,10 @@ Q_SIGNALS:
     void smazano(int Index);
 
 protected:
-    // The rows as the file holds them, and back.
-    virtual void Prevzit(const QList<platform::ListRow> &Radky) = 0;
+    // Takes in the rows as the file holds them, a row at a time as Pruchod lets it; false (the
+    // rows as they were) when it stopped the pass.
+    virtual bool Prevzit(const QList<platform::ListRow> &Radky, SouborSeznamu::TPruchod &Pruchod) = 0;
+    // The rows as the file holds them.
     virtual QList<platform::ListRow> RadkySouboru() const = 0;
 
 private:
@@ -96,6 +97,22 @@ public:
     }
 
 protected:
+    // A row of the file as the list holds it.
+    virtual R RadekZeSouboru(const platform::ListRow &Zaznam) const = 0;
+
+    bool Prevzit(const QList<platform::ListRow> &Radky, SouborSeznamu::TPruchod &Pruchod) override
+    {
+        QList<R> radky;
+        radky.reserve(Radky.size());
+        for (const platform::ListRow &r : Radky) {
+            if (!Pruchod.Dalsi())
+                return false;
+            radky.append(RadekZeSouboru(r));
+        }
+        FRadky = std::move(radky);
+        return true;
+    }
+
     QList<R> FRadky;
 };
 

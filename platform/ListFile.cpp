@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
@@ -36,6 +37,10 @@ namespace {
 
 // How many bytes of a file are read, decoded, compared at a time.
 constexpr qint64 Piece = 65536;
+
+// The names of the kept versions: see unreadableCopy() and changedCopy().
+const QLatin1String UnreadableSuffix(".unreadable");
+const QLatin1String ChangedSuffix(".other");
 
 // The row number of an element name "P<digits>" as its digits without leading zeros ("0" for
 // zero), so numbers of any length compare by length first; empty for any other name.
@@ -74,7 +79,7 @@ QString sharedName(QList<QString> &names, QStringView name)
 bool namesFit(const QList<ListRow> &rows, const QString &encoding)
 {
     // UTF-16 holds every character.
-    if (encoding == QLatin1String("unicode"))
+    if (encoding == QLatin1String("unicode") || encoding == QLatin1String("UTF-16"))
         return true;
     QSet<QString> checked;
     for (const ListRow &row : rows) {
@@ -141,59 +146,49 @@ int makeFolder(const QString &folder)
     return error == EEXIST && QFileInfo(folder).isDir() ? 0 : error;
 }
 
-// Whether two regular files hold the same bytes.
-bool sameBytes(const QString &a, const QString &b)
+// A digest of bytes given in pieces of any size: the same bytes give the same digest, however
+// they were cut. Never 0 (Version::digest's "not read"); it stands for the bytes within one run
+// of the program only.
+class Digest
 {
-    QFile first(a), second(b);
-    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
-        || !second.open(QIODevice::ReadOnly))
-        return false;
-    while (!first.atEnd()) {
-        const QByteArray piece = first.read(Piece);
-        if (piece.isEmpty() || second.read(Piece) != piece)
-            return false;
+public:
+    void add(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty()) {
+            if (m_block.isEmpty() && bytes.size() >= Piece) {
+                m_value = qHashBits(bytes.data(), size_t(Piece), m_value);
+                bytes = bytes.sliced(Piece);
+                continue;
+            }
+            const qsizetype take = std::min(Piece - m_block.size(), bytes.size());
+            m_block.append(bytes.first(take));
+            bytes = bytes.sliced(take);
+            if (m_block.size() == Piece) {
+                m_value = qHashBits(m_block.constData(), size_t(Piece), m_value);
+                m_block.resize(0);
+            }
+        }
     }
-    return true;
-}
-
-// Copies a file byte for byte to `to` (atomically, as every file is written): 0, or the system's
-// error number.
-int copyFile(const QString &from, const QString &to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return errno != 0 ? errno : EIO;
-    AtomicFile copy(to);
-    if (!copy.open())
-        return copy.systemError();
-    while (!source.atEnd()) {
-        const QByteArray piece = source.read(Piece);
-        if (piece.isEmpty() && source.error() != QFileDevice::NoError)
-            return errno != 0 ? errno : EIO;
-        if (!copy.write(piece))
-            return copy.systemError();
+    quint64 value() const
+    {
+        return quint64(qHashBits(m_block.constData(), size_t(m_block.size()), m_value)) | 1;
     }
-    return copy.commit() ? 0 : copy.systemError();
-}
 
-struct KeptCopy
-{
-    QString path; // the copy that holds the file, or where it could not be made
-    int systemError = 0; // why it could not be made
+private:
+    QByteArray m_block;
+    size_t m_value = 0;
 };
 
-// Keeps the file at the first free copy's name, unless a copy before that holds its bytes
-// already.
-KeptCopy keepCopy(const QString &path)
+// The digest of a file's bytes; 0 when it cannot be read whole.
+quint64 digestOfFile(const QString &path)
 {
-    for (int number = 1;; ++number) {
-        const QString copy = unreadableCopy(path, number);
-        const QFileInfo taken(copy);
-        if (!taken.exists() && !taken.isSymLink())
-            return { copy, copyFile(path, copy) };
-        if (taken.isFile() && sameBytes(path, copy))
-            return { copy };
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    Digest digest;
+    for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece))
+        digest.add(piece);
+    return file.error() == QFileDevice::NoError ? digest.value() : 0;
 }
 
 // A document's text a piece at a time, decoded from the bytes `next` gives (empty at their end;
@@ -236,6 +231,7 @@ public:
     }
     bool failed() const { return m_failed; }
     bool cancelled() const { return m_cancelled; }
+    const XmlDecoder &decoder() const { return m_decoder; }
 
 private:
     Bytes m_next;
@@ -245,6 +241,14 @@ private:
     bool m_failed = false;
     bool m_cancelled = false;
 };
+
+// Why the document is Unreadable, as far as its text tells.
+void damage(const DocumentText &document, Version &version)
+{
+    const bool encoding = document.decoder().unknownEncoding();
+    version.problem = encoding ? Problem::Encoding : Problem::Damaged;
+    version.encoding = encoding ? document.decoder().declaredEncoding() : QString();
+}
 
 Status readRows(DocumentText &document, QList<ListRow> &rows)
 {
@@ -323,25 +327,57 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
     return readRows(document, rows);
 }
 
-Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel)
+Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel, Version *version)
 {
     rows.clear();
+    Version found;
     QFile file;
     const RegularFile opened = openRegularFile(path, LargestFile, file);
-    if (opened.state == RegularFile::Missing)
-        return Status::Missing;
-    if (opened.state == RegularFile::Failed)
-        return Status::Unreadable;
-    qint64 given = 0;
-    DocumentText document(
-        [&](QByteArray &piece) {
-            piece = file.read(Piece);
-            given += piece.size();
-            // A file that grew past the limit while it was read is refused as well.
-            return file.error() == QFileDevice::NoError && given <= LargestFile;
-        },
-        cancel);
-    return readRows(document, rows);
+    found.identity = opened.identity.exists || opened.state == RegularFile::Missing ? opened.identity
+                                                                                    : fileIdentity(path);
+    if (opened.state == RegularFile::Failed) {
+        found.status = Status::Unreadable;
+        found.problem = opened.folder                         ? Problem::Folder
+            : !opened.regular && opened.systemError == EISDIR ? Problem::Special
+            : opened.systemError == EFBIG                     ? Problem::TooLarge
+                                                              : Problem::System;
+        found.systemError = found.problem == Problem::System ? opened.systemError : 0;
+    } else if (opened.state == RegularFile::Read) {
+        qint64 given = 0;
+        int error = 0;
+        bool whole = false;
+        Digest digest;
+        DocumentText document(
+            [&](QByteArray &piece) {
+                piece = file.read(Piece);
+                given += piece.size();
+                digest.add(piece);
+                if (file.error() != QFileDevice::NoError) {
+                    error = errno != 0 ? errno : EIO;
+                    return false;
+                }
+                whole = piece.isEmpty();
+                // A file that grew past the limit while it was read is refused as well.
+                return given <= LargestFile;
+            },
+            cancel);
+        found.status = readRows(document, rows);
+        if (whole)
+            found.digest = digest.value();
+        if (found.status == Status::Unreadable) {
+            if (error != 0) {
+                found.problem = Problem::System;
+                found.systemError = error;
+            } else if (given > LargestFile) {
+                found.problem = Problem::TooLarge;
+            } else {
+                damage(document, found);
+            }
+        }
+    }
+    if (version)
+        *version = found;
+    return found.status;
 }
 
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
@@ -367,11 +403,36 @@ QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding)
 
 QString unreadableCopy(const QString &path, int number)
 {
-    const QString first = path + QStringLiteral(".unreadable");
-    return number <= 1 ? first : first + QLatin1Char('.') + QString::number(number);
+    return numberedCopy(path, UnreadableSuffix, number);
 }
 
-SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &encoding)
+QString changedCopy(const QString &path, int number)
+{
+    return numberedCopy(path, ChangedSuffix, number);
+}
+
+namespace {
+
+// What of the regular file at path a save must keep: see save().
+SaveResult::Kept toKeep(const QString &path, const Version *read)
+{
+    using Kept = SaveResult::Kept;
+    if (!read) {
+        QList<ListRow> old;
+        return ListFile::read(path, old) == Status::Unreadable ? Kept::Unreadable : Kept::Nothing;
+    }
+    const FileIdentity now = fileIdentity(path);
+    // Another file, or written since: the same one still when it holds the same bytes.
+    const bool same = now == read->identity
+        || (read->digest != 0 && now.size == read->identity.size && digestOfFile(path) == read->digest);
+    if (!same)
+        return Kept::Changed;
+    return read->status == Status::Unreadable ? Kept::Unreadable : Kept::Nothing;
+}
+
+} // namespace
+
+SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &encoding, const Version *read)
 {
     SaveResult result;
     const auto fail = [&result](SaveResult::Failure failure, int systemError, const QString &failedPath) {
@@ -386,16 +447,26 @@ SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &
         return fail(SaveResult::Failure::Folder, error, folder);
     if (info.exists() && !info.isFile())
         return fail(SaveResult::Failure::NotAFile, 0, path);
-    QList<ListRow> old;
-    if (info.isFile() && read(path, old) == Status::Unreadable) {
-        const KeptCopy kept = keepCopy(path);
-        if (kept.systemError != 0)
-            return fail(SaveResult::Failure::Copy, kept.systemError, kept.path);
-        result.keptCopy = kept.path;
+    if (info.isFile()) {
+        const SaveResult::Kept keep = toKeep(path, read);
+        if (keep != SaveResult::Kept::Nothing) {
+            const KeptCopy kept = keepNumberedCopy(
+                path, keep == SaveResult::Kept::Changed ? ChangedSuffix : UnreadableSuffix);
+            if (kept.systemError != 0)
+                return fail(kept.unread ? SaveResult::Failure::Unread : SaveResult::Failure::Copy,
+                    kept.systemError, kept.unread ? path : kept.path);
+            result.kept = keep;
+            result.keptCopy = kept.path;
+        }
     }
+    const QByteArray bytes = toBytes(rows, encoding);
     int error = 0;
-    if (!writeAtomically(path, toBytes(rows, encoding), &error).isEmpty())
+    FileIdentity written;
+    if (!writeAtomically(path, bytes, &error, &written).isEmpty())
         return fail(SaveResult::Failure::Write, error, path);
+    Digest digest;
+    digest.add(bytes);
+    result.written = { Status::Loaded, Problem::None, 0, {}, written, digest.value() };
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -45,6 +47,31 @@ namespace ListFile {
 
 enum class Status { Loaded, Missing, Unreadable, Cancelled };
 
+// Why a file that is there could not be read.
+enum class Problem {
+    None,
+    Folder, // a folder stands in its place
+    Special, // a special file (a FIFO, a device) stands in its place
+    TooLarge, // larger than LargestFile
+    System, // the system refused to read it: Version::systemError says why
+    Encoding, // it names an encoding the program does not read: Version::encoding
+    Damaged, // not a well-formed list (or bytes that are not valid in its encoding)
+};
+
+// A file as a read found it: enough for a save to know whether the file on disk is still the one
+// read, without reading it again.
+struct Version
+{
+    Status status = Status::Missing;
+    Problem problem = Problem::None; // why it is Unreadable
+    int systemError = 0;
+    QString encoding; // the encoding a file of Problem::Encoding names
+    FileIdentity identity; // the file read (exists is false when there was none)
+    // Of all its bytes, when they were all read: a file written again with the same bytes is
+    // still the one read. 0 when they were not.
+    quint64 digest = 0;
+};
+
 // No list the program writes comes near this size (a list of 100 000 rows, far more than anyone
 // types in, takes some 14 MB, and 28 MB in UTF-16); a larger file is no list of ours.
 constexpr qint64 LargestFile = qint64(64) << 20;
@@ -52,19 +79,20 @@ constexpr qint64 LargestFile = qint64(64) << 20;
 // Reads the rows of a file, a piece at a time: the file is never held whole, and reading stops
 // where it fails. Missing: no file of that name. Unreadable: not a regular file (a FIFO, a
 // folder), larger than LargestFile (refused before it is read), not readable, not well-formed, in
-// an encoding that is not known exactly (XmlDocument::knownEncoding), or damaged: nested deeper
-// than the three levels, or with a text longer than any value (ShallowXmlReader). A damaged file
-// is refused where the damage starts, however deep or long it goes on. Cancelled: `cancel` was
-// set while the file was read (it is looked at before each piece). Rows stay empty unless the
-// file was Loaded.
-Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel = nullptr);
+// an encoding that is not known (XmlDocument::knownEncoding), or damaged: nested deeper than the
+// three levels, or with a text longer than any value (ShallowXmlReader). A damaged file is
+// refused where the damage starts, however deep or long it goes on. Cancelled: `cancel` was set
+// while the file was read (it is looked at before each piece). Rows stay empty unless the file
+// was Loaded. `version`, when given, gets what the read found (the status too).
+Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel = nullptr,
+    Version *version = nullptr);
 // The same from a file's bytes: Loaded or Unreadable.
 Status parse(const QByteArray &bytes, QList<ListRow> &rows);
 
 // The file of the rows. What XML cannot hold is dropped from the texts (XmlDocument::xmlText);
 // carriage returns are written as references, characters the encoding lacks as "&#N;". An
-// encoding that is not known exactly, or that lacks a character of an element name (a name
-// takes no references), gives UTF-8. Element names must be XML names.
+// encoding that is not known, or that lacks a character of an element name (a name takes no
+// references), gives UTF-8. Element names must be XML names.
 QByteArray toBytes(const QList<ListRow> &rows, const QString &encoding = QStringLiteral("windows-1250"));
 
 struct SaveResult
@@ -73,15 +101,25 @@ struct SaveResult
         None, // the file was written
         Folder, // the folder failedPath could not be made
         NotAFile, // a folder or a special file stands at failedPath, the list's place
-        Copy, // the unreadable file could not be copied to failedPath
+        Unread, // the file failedPath could not be read to keep a copy of it
+        Copy, // the file could not be copied to failedPath
         Write, // the file failedPath could not be written
+    };
+    // Why the file there was kept before the save replaced it.
+    enum class Kept {
+        Nothing,
+        Unreadable, // it could not be read
+        Changed, // it is no longer the file that was read (another program wrote it meanwhile)
     };
     Failure failure = Failure::None;
     int systemError = 0; // the system's error number of the failed step, 0 when it gave none
     QString failedPath;
-    // The copy that keeps the unreadable file the save replaced (made now or found identical);
-    // empty when there was none to keep.
+    Kept kept = Kept::Nothing;
+    // The copy that keeps the file the save replaced (made now or found identical); empty when
+    // there was none to keep.
     QString keptCopy;
+    // The file as the save left it, to be given to the next save of it.
+    Version written;
 
     bool saved() const { return failure == Failure::None; }
 };
@@ -89,14 +127,21 @@ struct SaveResult
 // Where an unreadable file is kept: path + ".unreadable" for the first, then
 // ".unreadable.2", ".unreadable.3" and so on.
 QString unreadableCopy(const QString &path, int number);
+// Where a file written meanwhile is kept: path + ".other", ".other.2", ...
+QString changedCopy(const QString &path, int number);
 
-// Writes the rows to path atomically (writeAtomically), creating missing folders. An existing
-// regular file at path that cannot be read as a list (the user's data, perhaps repairable) is
-// first copied byte for byte to the first free unreadableCopy() name, unless a copy already
-// there holds the same bytes; so every damaged version a save replaced is kept. When the copy
-// cannot be made, nothing is written. The file is written in `encoding` as toBytes does.
+// Writes the rows to path atomically (writeAtomically), creating missing folders, and keeps what
+// the user could lose by it first, byte for byte, in the first free numbered copy (unless a copy
+// there holds the same bytes already; so every version is kept once):
+// - `read` given (what the last read or save of path in this program found): a file there that is
+//   no longer that one (another file, size or time, and other bytes) as changedCopy(), else one
+//   that could not be read as unreadableCopy(). The file is not read again unless it changed.
+// - `read` not given: a file there that cannot be read as a list as unreadableCopy() (it is read
+//   to learn that).
+// When the copy cannot be made (or the file to keep cannot be read), nothing is written. The file
+// is written in `encoding` as toBytes does.
 SaveResult save(const QString &path, const QList<ListRow> &rows,
-    const QString &encoding = QStringLiteral("windows-1250"));
+    const QString &encoding = QStringLiteral("windows-1250"), const Version *read = nullptr);
 
 } // namespace ListFile
 

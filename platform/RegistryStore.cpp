@@ -3,7 +3,6 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -55,16 +54,9 @@ void RegistryStore::keepUnreadable(ReadFailure failure, bool regularFile)
     m_readFailure = failure;
     if (!regularFile)
         return; // a FIFO or device has no content to keep
-    const QFileInfo existing(copyPath());
-    if (existing.exists() || existing.isSymLink())
-        m_readFailure->copy = existing.isFile() ? Copy::EarlierKept : Copy::NotMade;
-    else if (QFile::copy(m_filePath, copyPath()))
-        m_readFailure->copy = Copy::Made;
-}
-
-QString RegistryStore::copyPath() const
-{
-    return m_filePath + QStringLiteral(".unreadable");
+    const KeptCopy kept = keepNumberedCopy(m_filePath, QStringLiteral(".unreadable"));
+    m_copyPath = kept.path;
+    m_readFailure->copy = kept.made ? Copy::Made : kept.systemError == 0 ? Copy::EarlierKept : Copy::NotMade;
 }
 
 RegistryStore::~RegistryStore()

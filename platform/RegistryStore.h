@@ -21,7 +21,7 @@ public:
     // What was kept of a registry file that is there but could not be read.
     enum class Copy {
         Made, // its bytes are now in copyPath()
-        EarlierKept, // copyPath() already held a copy, which stays as it was
+        EarlierKept, // copyPath(), kept earlier, holds the same bytes already
         NotMade, // not a regular file, or the copy could not be written
     };
     // Why a file that is there could not be read; the caller words it.
@@ -45,7 +45,7 @@ public:
 
     // Only a regular file (or a symbolic link to one) is read, so a FIFO or a device in its place
     // never blocks. A file that cannot be read or holds no JSON object is copied before anything
-    // can replace it, and the store starts empty.
+    // can replace it, each version once, and the store starts empty.
     explicit RegistryStore(QString filePath = defaultFilePath());
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
@@ -54,8 +54,10 @@ public:
     static QString defaultFilePath();
 
     QString filePath() const { return m_filePath; }
-    // Where an unreadable file is kept: the file's path + ".unreadable".
-    QString copyPath() const;
+    // Where the unreadable file is kept: the first free of the file's path + ".unreadable",
+    // ".unreadable.2", ".unreadable.3", ..., or the one of them that held its bytes already (or
+    // where the copy could not be made); empty when nothing was to be copied.
+    QString copyPath() const { return m_copyPath; }
     // Set when the file was there but could not be read.
     const std::optional<ReadFailure> &readFailure() const { return m_readFailure; }
 
@@ -92,6 +94,7 @@ private:
     QString m_filePath;
     QJsonObject m_keys; // key path -> { value name -> { "dword": n } | { "sz": text } }
     std::optional<ReadFailure> m_readFailure;
+    QString m_copyPath;
     QString m_current;
     bool m_open = false;
     bool m_dirty = false;

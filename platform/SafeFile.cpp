@@ -21,6 +21,53 @@ bool isAsciiLetter(QChar c)
         || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
+// How many bytes are compared or copied at a time.
+constexpr qint64 Piece = 65536;
+
+FileIdentity identityOf(const struct stat &info)
+{
+    return { true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec };
+}
+
+// Whether two regular files hold the same bytes.
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
+        || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray piece = first.read(Piece);
+        if (piece.isEmpty() || second.read(Piece) != piece)
+            return false;
+    }
+    return true;
+}
+
+// Copies a file byte for byte to `to` (atomically, as every file is written): 0, or the system's
+// error number; `unread` tells that the file itself could not be read.
+int copyFile(const QString &from, const QString &to, bool &unread)
+{
+    QFile source(from);
+    unread = !source.open(QIODevice::ReadOnly);
+    if (unread)
+        return errno != 0 ? errno : EIO;
+    AtomicFile copy(to);
+    if (!copy.open())
+        return copy.systemError();
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() && source.error() != QFileDevice::NoError) {
+            unread = true;
+            return errno != 0 ? errno : EIO;
+        }
+        if (!copy.write(piece))
+            return copy.systemError();
+    }
+    return copy.commit() ? 0 : copy.systemError();
+}
+
 void removeLeftovers(const QString &path)
 {
     // A link's target is what was saved: its leftovers lie beside the target.
@@ -36,10 +83,18 @@ void removeLeftovers(const QString &path)
 
 } // namespace
 
+FileIdentity fileIdentity(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return identityOf(info);
+}
+
 RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file)
 {
     const auto failed = [](bool regular, const QString &error, int systemError) {
-        return RegularFile { RegularFile::Failed, regular, {}, error, systemError };
+        return RegularFile { RegularFile::Failed, regular, false, {}, error, systemError, {} };
     };
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -50,20 +105,25 @@ RegularFile openRegularFile(const QString &path, qint64 maxSize, QFile &file)
         return failed(false, qt_error_string(error), error);
     }
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return failed(false, QStringLiteral("not a regular file"), EISDIR);
-    }
-    if (info.st_size > maxSize) {
-        ::close(fd);
-        return failed(true, QStringLiteral("larger than %1 bytes").arg(maxSize), EFBIG);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    RegularFile result;
+    if (!known || !S_ISREG(info.st_mode)) {
+        result = failed(false, QStringLiteral("not a regular file"), EISDIR);
+        result.folder = S_ISDIR(info.st_mode);
+    } else if (info.st_size > maxSize) {
+        result = failed(true, QStringLiteral("larger than %1 bytes").arg(maxSize), EFBIG);
+    } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int error = errno;
-        ::close(fd);
-        return failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
+        result = failed(true, file.errorString(), systemErrorOf(file.errorString(), error));
+    } else {
+        result.state = RegularFile::Read;
+        result.regular = true;
     }
-    return { RegularFile::Read, true, {}, {} };
+    if (result.state != RegularFile::Read)
+        ::close(fd);
+    if (known)
+        result.identity = identityOf(info);
+    return result;
 }
 
 RegularFile readRegularFile(const QString &path, qint64 maxSize)
@@ -75,8 +135,8 @@ RegularFile readRegularFile(const QString &path, qint64 maxSize)
     result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         const int error = errno;
-        return { RegularFile::Failed, true, {}, file.errorString(),
-            systemErrorOf(file.errorString(), error) };
+        return { RegularFile::Failed, true, false, {}, file.errorString(),
+            systemErrorOf(file.errorString(), error), {} };
     }
     return result;
 }
@@ -161,10 +221,13 @@ bool AtomicFile::commit()
         const int error = errno;
         return fail(qt_error_string(error), error);
     }
+    // The rename changes neither the file's size nor its time.
+    struct stat info = {};
+    m_written = handle >= 0 && ::fstat(handle, &info) == 0 ? identityOf(info) : FileIdentity();
     return m_file.commit() || failed(errno);
 }
 
-QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError)
+QString writeAtomically(const QString &path, const QByteArray &bytes, int *systemError, FileIdentity *written)
 {
     AtomicFile file(path);
     if (!file.open() || !file.write(bytes) || !file.commit()) {
@@ -172,8 +235,32 @@ QString writeAtomically(const QString &path, const QByteArray &bytes, int *syste
             *systemError = file.systemError();
         return file.errorString();
     }
+    if (written)
+        *written = file.written();
     removeLeftovers(path);
     return {};
+}
+
+QString numberedCopy(const QString &path, const QString &suffix, int number)
+{
+    const QString first = path + suffix;
+    return number <= 1 ? first : first + QLatin1Char('.') + QString::number(number);
+}
+
+KeptCopy keepNumberedCopy(const QString &path, const QString &suffix)
+{
+    for (int number = 1;; ++number) {
+        const QString copy = numberedCopy(path, suffix, number);
+        const QFileInfo taken(copy);
+        if (!taken.exists() && !taken.isSymLink()) {
+            KeptCopy kept { copy };
+            kept.systemError = copyFile(path, copy, kept.unread);
+            kept.made = kept.systemError == 0;
+            return kept;
+        }
+        if (taken.isFile() && sameBytes(path, copy))
+            return { copy };
+    }
 }
 
 } // namespace platform

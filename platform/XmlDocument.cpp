@@ -88,9 +88,43 @@ bool nestsDeeper(const QString &text, int deepest)
     return false;
 }
 
-// The declaration's name of the UTF-16 document: little-endian, with a byte order mark.
+// The declaration's names of the UTF-16 documents, which start with a byte order mark: "unicode"
+// the program's own little-endian one, "UTF-16" either byte order.
 const QLatin1String unicodeName("unicode");
+const QLatin1String utf16Name("UTF-16");
 constexpr QByteArrayView utf16Mark("\xFF\xFE", 2);
+constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF", 2);
+
+// The name an encoding's other names (of the encodings the program writes besides UTF-8, as
+// parsers that go by the registered names and their usual aliases read them) stand for; empty
+// for any other name. Letter case aside, and any run of characters other than letters, digits
+// and dots read as one underscore ("ISO-8859-2", "iso_8859-2", "Latin2").
+QString aliasOf(const QString &name)
+{
+    static const QHash<QString, QString> aliases = [] {
+        QHash<QString, QString> table;
+        for (const char *alias : { "windows_1250", "cp1250" })
+            table.insert(QLatin1String(alias), QStringLiteral("windows-1250"));
+        for (const char *alias :
+            { "iso_8859_2", "iso8859_2", "iso_8859_2_1987", "iso_ir_101", "latin2", "l2", "csisolatin2" })
+            table.insert(QLatin1String(alias), QStringLiteral("ISO-8859-2"));
+        return table;
+    }();
+    QString normal;
+    bool apart = false;
+    for (const QChar c : name.toLower()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('.')) {
+            if (apart && !normal.isEmpty())
+                normal += QLatin1Char('_');
+            normal += c;
+            apart = false;
+        } else {
+            apart = true;
+        }
+    }
+    const QString alias = aliases.value(normal);
+    return alias.isEmpty() ? aliases.value(normal.replace(QLatin1Char('.'), QLatin1Char('_'))) : alias;
+}
 
 } // namespace
 
@@ -162,9 +196,13 @@ QString XmlDocument::knownEncoding(const QString &name)
 {
     if (name.compare(unicodeName, Qt::CaseInsensitive) == 0)
         return unicodeName;
+    if (name.compare(utf16Name, Qt::CaseInsensitive) == 0)
+        return utf16Name;
     static const QRegularExpression xmlName(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]{0,63}$"));
     if (!xmlName.match(name).hasMatch())
         return {};
+    if (const QString alias = aliasOf(name); !alias.isEmpty())
+        return alias;
     QStringEncoder encoder(name.toLatin1().constData());
     if (!encoder.isValid())
         return {};
@@ -226,18 +264,30 @@ bool XmlDecoder::finish(QString &text)
 bool XmlDecoder::begin(QByteArrayView head, QString &text)
 {
     m_state = State::Failed;
-    if (head.startsWith(utf16Mark)) {
-        // The declaration of a UTF-16 document, which must name "unicode" when it has one.
-        m_encoding = unicodeName;
-        m_decoder = QStringDecoder(QStringConverter::Utf16LE);
+    const bool littleEndian = head.startsWith(utf16Mark);
+    if (littleEndian || head.startsWith(utf16BigEndianMark)) {
+        m_decoder = QStringDecoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         QString decoded = m_decoder.decode(head.sliced(utf16Mark.size()));
         // The declaration is ASCII: its characters and bytes count alike in its Latin-1 copy.
         const qsizetype end = decoded.indexOf(QLatin1String("?>"));
-        QString declared;
         const QByteArray declaration = end < 0 ? QByteArray() : decoded.first(end + 2).toLatin1();
-        const qsizetype length = readDeclaration(declaration, declared);
-        if (length > 0 && XmlDocument::knownEncoding(declared) != unicodeName)
+        const qsizetype length = readDeclaration(declaration, m_declared);
+        // Without a name the byte order mark tells the encoding.
+        const QString &name = m_declared;
+        const bool utf16 = name.isEmpty() || name.compare(utf16Name, Qt::CaseInsensitive) == 0
+            || name.compare(
+                   littleEndian ? QLatin1String("UTF-16LE") : QLatin1String("UTF-16BE"), Qt::CaseInsensitive)
+                == 0;
+        if (littleEndian && (name.isEmpty() || name.compare(unicodeName, Qt::CaseInsensitive) == 0))
+            m_encoding = unicodeName;
+        else if (utf16)
+            m_encoding = utf16Name;
+        else {
+            // A UTF-16 of the other byte order is known, and contradicts the mark.
+            m_unknownEncoding = XmlDocument::knownEncoding(name).isEmpty()
+                && !name.startsWith(utf16Name, Qt::CaseInsensitive);
             return false;
+        }
         decoded.remove(0, length);
         m_state = State::Body;
         return take(std::move(decoded), text);
@@ -245,12 +295,12 @@ bool XmlDecoder::begin(QByteArrayView head, QString &text)
     const bool utf8Mark = head.startsWith("\xEF\xBB\xBF");
     if (utf8Mark)
         head = head.sliced(3);
-    QString declared;
     // The declaration names a byte encoding the decoded text no longer has: it is left out.
-    head = head.sliced(readDeclaration(head, declared));
-    m_encoding = XmlDocument::knownEncoding(declared.isEmpty() ? QStringLiteral("UTF-8") : declared);
+    head = head.sliced(readDeclaration(head, m_declared));
+    m_encoding = XmlDocument::knownEncoding(m_declared.isEmpty() ? QStringLiteral("UTF-8") : m_declared);
+    m_unknownEncoding = m_encoding.isEmpty();
     // A UTF-16 document starts with its byte order mark.
-    if (m_encoding.isEmpty() || m_encoding == unicodeName
+    if (m_encoding.isEmpty() || m_encoding == unicodeName || m_encoding == utf16Name
         || (utf8Mark && m_encoding != QLatin1String("UTF-8")))
         return false;
     // A second byte order mark stays in the text, where the parser refuses it.
@@ -277,7 +327,7 @@ bool XmlDecoder::take(QString decoded, QString &text)
 
 QByteArray XmlDocument::encode(const QString &text, const QString &encoding)
 {
-    if (encoding == unicodeName) {
+    if (encoding == unicodeName || encoding == utf16Name) {
         QStringEncoder utf16(QStringConverter::Utf16LE);
         return utf16Mark.toByteArray() + QByteArray(utf16.encode(text));
     }

@@ -10,9 +10,9 @@
 namespace platform {
 
 // An XML document as the program's language file and data files use it: loaded and saved in the
-// encoding its declaration names (windows-1250, UTF-8 or "unicode": UTF-16LE with a byte order
-// mark), where an element that is missing
-// reads as an empty text. Characters the file's encoding lacks are written as "&#N;".
+// encoding its declaration names (windows-1250, ISO-8859-2, UTF-8, "UTF-16" or "unicode", both
+// written little-endian after a byte order mark), where an element that is missing reads as an
+// empty text. Characters the file's encoding lacks are written as "&#N;".
 //
 // Whatever it writes, it reads back: text that XML 1.0 cannot hold is dropped (see xmlText),
 // carriage returns are written as references, and the declaration names an encoding the loader
@@ -63,17 +63,21 @@ public:
     // surrogates. Everything else is kept, surrogate pairs whole.
     static QString xmlText(QStringView text);
     // The encoding's own name when `name` is that name exactly (letter case aside) and the
-    // encoding writes ASCII as ASCII, so the loader can read a declaration written in it;
-    // empty otherwise ("utf8", "cp1250", "UTF-16" and misspellings are not accepted). "unicode"
-    // (letter case aside) names the UTF-16LE document with a byte order mark.
+    // encoding writes ASCII as ASCII, so the loader can read a declaration written in it, or
+    // when `name` is one of the other names of windows-1250 and ISO-8859-2 that XML parsers read
+    // ("cp1250", "latin2", "iso_8859-2", ...); empty otherwise ("utf8" and misspellings are not
+    // accepted). "UTF-16" and "unicode" (letter case aside) name the UTF-16 documents with a
+    // byte order mark.
     static QString knownEncoding(const QString &name);
     // The document text of a file's bytes, decoded as its declaration says (UTF-8 when it has
-    // none; UTF-16LE after its byte order mark, declared "unicode" or not at all), without the
-    // declaration; false for an encoding that is not known exactly or bytes that are not valid
-    // in it. (XmlDecoder decodes a file a piece at a time.)
+    // none), without the declaration; false for an encoding that is not known (knownEncoding) or
+    // bytes that are not valid in it. After a byte order mark of UTF-16 (either byte order) the
+    // declaration names "UTF-16" or the byte order's own name ("UTF-16LE", "UTF-16BE"), or no
+    // encoding; the little-endian document also "unicode", which it is called when it names none.
+    // (XmlDecoder decodes a file a piece at a time.)
     static bool decode(const QByteArray &bytes, QString &text, QString &encoding);
-    // Encodes text in a known encoding, writing characters it lacks as "&#N;"; "unicode" gives
-    // the byte order mark and UTF-16LE.
+    // Encodes text in a known encoding, writing characters it lacks as "&#N;"; "unicode" and
+    // "UTF-16" give the byte order mark and UTF-16LE.
     static QByteArray encode(const QString &text, const QString &encoding);
     // <?xml version="1.0" encoding="..."?> and a line break.
     static QString declaration(const QString &encoding);
@@ -100,6 +104,9 @@ public:
     bool finish(QString &text);
     // The encoding as XmlDocument::decode() names it, once the head was read.
     const QString &encoding() const { return m_encoding; }
+    // Whether the head was refused for naming an encoding that is not known, and that name.
+    bool unknownEncoding() const { return m_unknownEncoding; }
+    const QString &declaredEncoding() const { return m_declared; }
 
 private:
     bool begin(QByteArrayView head, QString &text);
@@ -109,6 +116,8 @@ private:
     QByteArray m_head;
     QStringDecoder m_decoder;
     QString m_encoding;
+    QString m_declared;
+    bool m_unknownEncoding = false;
     QString m_held; // the first half of a surrogate pair at the end of the last text
 };
 

@@ -7,8 +7,6 @@
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 
-#include <QFileInfo>
-
 namespace en20286 {
 
 namespace {
@@ -25,14 +23,11 @@ QString CestaUlozeni()
 
 void TZakladniUchylky::NactiSeznam(QList<TOblibenaTolerance> &Seznam)
 {
-    QString cesta = CestaUlozeni();
-    if (!QFileInfo::exists(cesta))
-        cesta = QLatin1String(SouborOblibenych);
     Seznam.clear();
     FUlozeno = true;
     QList<platform::ListRow> radky;
     QString hlaseni;
-    switch (SouborSeznamu::Nacist(cesta, radky, hlaseni)) {
+    switch (SouborSeznamu::Nacist(CestaUlozeni(), QLatin1String(SouborOblibenych), radky, hlaseni)) {
     case platform::ListFile::Status::Missing:
     case platform::ListFile::Status::Cancelled:
         return;

@@ -259,15 +259,16 @@ bool TFormHlavni::MuzeZavrit() const
 {
     // Not while the first show runs (the program could not end with the window yet), nor while
     // a list is read (the page that reads it has not finished) or a box waits for its answer.
-    return !FPripravuje && !SouborSeznamu::NacitaSe() && !QApplication::activeModalWidget();
+    return !FPripravuje && !SouborSeznamu::NacitaSe() && !SouborSeznamu::Prochazi()
+        && !QApplication::activeModalWidget();
 }
 
 void TFormHlavni::closeEvent(QCloseEvent *event)
 {
     // A request that comes too early is kept, not lost: the window closes once it can. One that
-    // comes while a list is read stops the read, so that is soon.
+    // comes while a list is read or taken in stops that, so that is soon.
     if (!MuzeZavrit()) {
-        if (SouborSeznamu::NacitaSe())
+        if (SouborSeznamu::NacitaSe() || SouborSeznamu::Prochazi())
             SouborSeznamu::PozadatZavreni(true);
         event->ignore();
         FOdlozeneZavreni->start();

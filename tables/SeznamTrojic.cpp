@@ -3,7 +3,6 @@
 #include "frame/SouborSeznamu.h"
 
 #include <QCollator>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -48,21 +47,30 @@ platform::ListFile::Status TSeznamTrojic::NactiSeznam(const QString &Soubor, QSt
     // Changes not yet written are newer than any file, and belong to their own file.
     if (!FUlozeno)
         return platform::ListFile::Status::Loaded;
+    using platform::ListFile::Status;
     FSoubor = Soubor;
-    QString cesta = CestaUlozeni();
-    if (!QFileInfo::exists(cesta))
-        cesta = QStringLiteral("lng/") + Soubor;
     QList<platform::ListRow> radky;
-    const platform::ListFile::Status stav = SouborSeznamu::Nacist(cesta, radky, Hlaseni);
-    if (stav == platform::ListFile::Status::Missing)
+    const Status stav
+        = SouborSeznamu::Nacist(CestaUlozeni(), QStringLiteral("lng/") + Soubor, radky, Hlaseni);
+    if (stav == Status::Missing || stav == Status::Cancelled)
         return stav;
-    FRadky.clear();
-    FRadky.reserve(radky.size());
-    for (const platform::ListRow &r : radky)
-        FRadky.append(Prevzit(r));
-    FSerazeno = true;
-    for (int i = 0; FSerazeno && i + 1 < FRadky.size(); ++i)
-        FSerazeno = VPoradi(i);
+    // Taken in whole or not at all: a close may stop it.
+    SouborSeznamu::TPruchod pruchod;
+    QList<TRadek> prevzate;
+    prevzate.reserve(radky.size());
+    for (const platform::ListRow &r : std::as_const(radky)) {
+        if (!pruchod.Dalsi())
+            return Status::Cancelled;
+        prevzate.append(Prevzit(r));
+    }
+    bool serazeno = true;
+    for (int i = 0; serazeno && i + 1 < prevzate.size(); ++i) {
+        if (!pruchod.Dalsi())
+            return Status::Cancelled;
+        serazeno = Porovnat(prevzate[i].Nazev, prevzate[i + 1].Nazev) <= 0;
+    }
+    FRadky = std::move(prevzate);
+    FSerazeno = serazeno;
     return stav;
 }
 

@@ -41,9 +41,10 @@ public:
 
     // Reads file Soubor from the user data folder, else from "lng/": every row in the order of
     // the row numbers. Missing: the rows stay and Hlaseni gets "rsNENISOUBOR lng/<Soubor>"; an
-    // unreadable file empties the list and sets the "rsCHYBNYSOUBOR" message. Either way the
-    // list belongs to Soubor afterwards. A list with unsaved changes is not read again (nothing
-    // happens, Loaded is returned).
+    // unreadable file empties the list and sets the message that says why
+    // (SouborSeznamu::Nacist). Either way the list belongs to Soubor afterwards. Cancelled: a
+    // close stopped the read or the taking in, the rows stay. A list with unsaved changes is not
+    // read again (nothing happens, Loaded is returned).
     platform::ListFile::Status NactiSeznam(const QString &Soubor, QString &Hlaseni);
     // Writes every row atomically to the list's own file in the user data folder (folder created
     // when missing). Throws platform::Exception with the reason; the flag is the caller's.

@@ -3,6 +3,7 @@
 #include "frame/DataModul.h"
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
@@ -52,12 +53,20 @@ TAkceUprav PridatAkceUprav(QToolBar *Lista, const char *Kod)
 
 void Zobrazit(platform::ListView *Seznam, const QList<TRadek> &Radky, int Vybrany)
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     {
         const QSignalBlocker ticho(Seznam);
         Seznam->beginUpdate();
         Seznam->clearItems();
-        for (const TRadek &r : Radky)
+        // A close stops it: the program ends.
+        SouborSeznamu::TPruchod pruchod;
+        for (const TRadek &r : Radky) {
+            if (!pruchod.Dalsi())
+                break;
             Seznam->addItem(r.Nazev, { r.Text1, r.Text2 }, -1);
+        }
         Seznam->endUpdate();
     }
     if (Vybrany >= 0 && Vybrany < Seznam->itemCount()) {

@@ -3,8 +3,6 @@
 #include "frame/SouborSeznamu.h"
 #include "platform/ListFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -76,20 +74,24 @@ void TPorMat::NactiSeznam(QString &Hlaseni)
     // Changes not yet written are newer than any file.
     if (!FUlozeno)
         return;
-    QString cesta = CestaUlozeni();
-    if (!QFileInfo::exists(cesta))
-        cesta = QLatin1String(Soubor);
+    using platform::ListFile::Status;
     QList<platform::ListRow> radky;
-    if (SouborSeznamu::Nacist(cesta, radky, Hlaseni) == platform::ListFile::Status::Missing)
+    const Status stav = SouborSeznamu::Nacist(CestaUlozeni(), QLatin1String(Soubor), radky, Hlaseni);
+    if (stav == Status::Missing || stav == Status::Cancelled)
         return;
-    FRadky.clear();
-    FRadky.reserve(radky.size());
-    for (const platform::ListRow &r : radky) {
+    // Taken in whole or not at all: a close may stop it.
+    SouborSeznamu::TPruchod pruchod;
+    QList<TRadekPorMat> prevzate;
+    prevzate.reserve(radky.size());
+    for (const platform::ListRow &r : std::as_const(radky)) {
+        if (!pruchod.Dalsi())
+            return;
         TRadekPorMat radek { r.text(QString::fromLatin1(Sloupce[0].Prvek)), {} };
         for (int k = 1; k <= PocetNorem; ++k)
             radek.Oznaceni.append(r.text(QString::fromLatin1(Sloupce[k].Prvek)));
-        FRadky.append(radek);
+        prevzate.append(radek);
     }
+    FRadky = std::move(prevzate);
     FRazeno = 0;
     FMimo = -1;
 }

@@ -76,7 +76,8 @@ public:
     // Reads the user's copy, else the default copy: every row of the file in the order of the
     // row numbers, a missing element as an empty text. A missing file keeps the rows and sets
     // Hlaseni to the "rsNENISOUBOR" message with the file's name; an unreadable one empties the
-    // list and sets the "rsCHYBNYSOUBOR" message. A list with unsaved changes is not read again.
+    // list and sets the message that says why (SouborSeznamu::Nacist). A list with unsaved changes
+    // is not read again; one whose read or taking in a close stopped keeps its rows.
     void NactiSeznam(QString &Hlaseni);
     // Writes every row, in the list's order, atomically to the user's copy (folder created when
     // missing). Throws platform::Exception with the reason; the flag is the caller's.

@@ -6,6 +6,7 @@
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/ObrazkyMaterialu.h"
 #include "frame/RegistrListu.h"
+#include "frame/SouborSeznamu.h"
 #include "libs/outside/materialy/materialy.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -139,13 +140,21 @@ platform::ListItem *TListPorovnaniMaterialu::PridatRadek(const PorovnaniMat::TRa
 
 void TListPorovnaniMaterialu::Zobrazit(int Vybrany)
 {
+    // The program ends: the view stays as it is.
+    if (SouborSeznamu::ZavreniPozadano())
+        return;
     const QList<PorovnaniMat::TRadekPorMat> &radky = PorovnaniMat::PorMat().Radky();
     {
         const QSignalBlocker ticho(lvPorovnaniMaterialu);
         lvPorovnaniMaterialu->beginUpdate();
         lvPorovnaniMaterialu->clearItems();
-        for (const PorovnaniMat::TRadekPorMat &r : radky)
+        // A close stops it: the program ends.
+        SouborSeznamu::TPruchod pruchod;
+        for (const PorovnaniMat::TRadekPorMat &r : radky) {
+            if (!pruchod.Dalsi())
+                break;
             PridatRadek(r);
+        }
         lvPorovnaniMaterialu->endUpdate();
     }
     if (Vybrany >= 0 && Vybrany < lvPorovnaniMaterialu->itemCount()) {

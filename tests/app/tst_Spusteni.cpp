@@ -413,7 +413,7 @@ private Q_SLOTS:
 
     // A close request that comes while a long list is read, as the first show opens its page or
     // when the user opens it later, ends the program with that one request, whichever window of
-    // the program it reaches: the read stops, the rows are not handed over, no box is shown and
+    // the program it reaches: the read stops, none of its rows is taken in, no box is shown and
     // no message waits, and the list's file stays as it was; also when the list is damaged
     // further on (a field of a million characters at its end). Nothing the first show would do
     // after the page (the quick selection) holds the end up.
@@ -457,6 +457,8 @@ private Q_SLOTS:
         if (!atStart)
             startfixture::openAtStart(QStringLiteral("A08"));
         const QByteArray before = testsupport::readFile(list);
+        // The program's lists live as long as the process: the rows an earlier start took in.
+        const QList<TRadekRychlosti> heldBefore = SeznamRychlosti(odSoustruzeni).Radky();
         BoxesAnswered boxes;
         platform::setModalResponder(&boxes);
 
@@ -491,7 +493,7 @@ private Q_SLOTS:
         QCOMPARE(result, 0);
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(boxes.dialogs, 0);
-        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky().size(), 0);
+        QCOMPARE(SeznamRychlosti(odSoustruzeni).Radky(), heldBefore);
         QCOMPARE(convar::HlaseniSeznamu, QString());
         QCOMPARE(testsupport::readFile(list), before);
         QVERIFY(!QFile::exists(list + QStringLiteral(".unreadable")));

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <tuple>
 
 using platform::RegistryStore;
 
@@ -207,6 +208,34 @@ private Q_SLOTS:
                            "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše.")
                 .arg(soubor, duvod, kopie));
         QFile::remove(soubor + QStringLiteral(".unreadable"));
+    }
+
+    // Settings damaged again and again, each start followed by the close that writes them: every
+    // damaged version stays in a copy of its own, which the start's box names; a version kept
+    // already is named, not copied again.
+    void kazdaPoskozenaVerzeNastaveniZustane()
+    {
+        const QString soubor = RegistryStore::defaultFilePath();
+        const QString uschovano = QStringLiteral("Jeho obsah je uschován v souboru %1.");
+        const QString uzUschovano = QStringLiteral("Tentýž obsah je už uschován v souboru %1.");
+        const QList<std::tuple<QByteArray, QString, QString>> verze = {
+            { R"({"Kalkulacka": ?})", uschovano, soubor + QStringLiteral(".unreadable") },
+            { R"({"Kalkulacka": !})", uschovano, soubor + QStringLiteral(".unreadable.2") },
+            { R"({"Kalkulacka": ?})", uzUschovano, soubor + QStringLiteral(".unreadable") },
+        };
+        for (const auto &[obsah, veta, kopie] : verze) {
+            testsupport::writeFile(soubor, obsah);
+            testsupport::modals().expectBox();
+            convar::TNastaveniOkna okno;
+            convar::CtiRegistr(okno);
+            const QString box = JedinyBox();
+            QVERIFY2(box.contains(QLatin1Char('\r') + veta.arg(kopie) + QLatin1Char('\r')), qPrintable(box));
+            convar::ZapisRegistr(okno);
+            QVERIFY(!RegistryStore(soubor).readFailure());
+        }
+        QCOMPARE(testsupport::readFile(soubor + QStringLiteral(".unreadable")), std::get<0>(verze[0]));
+        QCOMPARE(testsupport::readFile(soubor + QStringLiteral(".unreadable.2")), std::get<0>(verze[1]));
+        QCOMPARE(QDir(SlozkaNastaveni()).entryList(QDir::Files).size(), 3);
     }
 
     // Every reason the boxes can give comes from section "Obecne" of the language file.

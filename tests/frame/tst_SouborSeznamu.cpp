@@ -7,15 +7,20 @@
 #include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using platform::ListRow;
 
@@ -189,7 +194,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prekazka");
         QTest::addColumn<bool>("poskozeny");
         QTest::addColumn<QString>("duvod"); // %1 the list, %2 its folder; empty: saved
-        const QString kopie = QStringLiteral("kopii nečitelného souboru nelze uložit jako %1.unreadable: ");
+        const QString kopie = QStringLiteral("kopii souboru nelze uložit jako %1.unreadable: ");
         QTest::newRow("full disk") << "full disk" << false
                                    << "soubor %1 nelze zapsat: na disku není pro soubor dost místa";
         QTest::newRow("full disk, damaged list")
@@ -262,6 +267,103 @@ private Q_SLOTS:
         QCOMPARE(FChybejiciKlice, QStringList());
         if (!duvod.isEmpty() && QFileInfo(soubor).isFile())
             QCOMPARE(testsupport::readFile(soubor), predtim);
+    }
+
+    // A list that cannot be read says why, in the words of the language file: each cause its own
+    // reason. A list whose original the user may not read is not saved over, and the reason says
+    // it is the list that cannot be read. A list in UTF-16 is read and saved without a copy.
+    void duvodNecitelnosti_data()
+    {
+        QTest::addColumn<QString>("soubor"); // what is in the list's place
+        QTest::addColumn<QString>("hlaseni"); // %1 the list; empty: read
+        QTest::addColumn<QString>("ulozeni"); // the save's reason, %1 the list; empty: saved
+        QTest::newRow("larger than any list")
+            << "too large"
+            << "Soubor nelze načíst: %1.\r(Je větší než 64 MiB, což žádný seznam programu není.)"
+            << "";
+        QTest::newRow("no permission to read")
+            << "no read permission"
+            << "Soubor nelze načíst: %1.\r(Program nemá oprávnění jej číst.)"
+            << "soubor %1 nelze přečíst, a tak ani uschovat jeho obsah: program nemá oprávnění jej číst";
+        QTest::newRow("a folder") << "folder"
+                                  << "Soubor nelze načíst: %1.\r(Na jeho místě je složka.)"
+                                  << "soubor %1 nelze zapsat: na jeho místě je složka nebo zvláštní soubor";
+        QTest::newRow("a FIFO")
+            << "fifo"
+            << "Soubor nelze načíst: %1.\r(Na jeho místě je zvláštní soubor (roura nebo zařízení).)"
+            << "soubor %1 nelze zapsat: na jeho místě je složka nebo zvláštní soubor";
+        QTest::newRow("an encoding the program does not read")
+            << "UTF-32"
+            << "Soubor nelze načíst: %1.\r(Je zapsán v kódování UTF-32, které program nečte.)"
+            << "";
+        QTest::newRow("damaged") << "damaged"
+                                 << "Soubor nemá platný formát XML a nelze jej načíst: %1"
+                                 << "";
+        QTest::newRow("UTF-16, big-endian") << "UTF-16BE"
+                                            << ""
+                                            << "";
+    }
+    void duvodNecitelnosti()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(QString, hlaseni);
+        QFETCH(QString, ulozeni);
+        NacistJazyk();
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("rychlostis.xml"));
+        const QString deklarace = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>");
+        const QByteArray seznam = platform::ListFile::toBytes(Radky(2));
+        if (soubor == QLatin1String("too large")) {
+            QFile velky(cesta);
+            QVERIFY(velky.open(QIODevice::WriteOnly));
+            QVERIFY(velky.write(seznam) == seznam.size());
+            // blanks after the root, as far as one byte over the limit
+            QVERIFY(velky.resize(platform::ListFile::LargestFile + 1));
+        } else if (soubor == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(cesta));
+        } else if (soubor == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+        } else if (soubor == QLatin1String("UTF-32")) {
+            testsupport::writeFile(cesta, deklarace.arg(soubor).toLatin1() + "<Polozky/>");
+        } else if (soubor == QLatin1String("damaged")) {
+            testsupport::writeFile(cesta, "<Polozky><P0>");
+        } else if (soubor == QLatin1String("UTF-16BE")) {
+            QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+            const QString text
+                = QString::fromLatin1(seznam).replace(QLatin1String("windows-1250"), QLatin1String("UTF-16"));
+            testsupport::writeFile(cesta, utf16.encode(text));
+        } else {
+            testsupport::writeFile(cesta, seznam);
+        }
+        const QByteArray predtim = QFileInfo(cesta).isFile() ? testsupport::readFile(cesta) : QByteArray();
+        std::optional<testsupport::WithoutPermissions> necitelny;
+        if (soubor == QLatin1String("no read permission"))
+            necitelny.emplace(cesta, testsupport::NoRead);
+
+        QList<ListRow> nactene;
+        QString zprava;
+        SouborSeznamu::Nacist(cesta, nactene, zprava);
+        QCOMPARE(zprava, QString(hlaseni).arg(cesta));
+        if (hlaseni.isEmpty())
+            QCOMPARE(nactene, Radky(2));
+        QVERIFY2(testsupport::englishWords(QString(zprava).remove(cesta)).isEmpty(), qPrintable(zprava));
+        if (soubor == QLatin1String("too large"))
+            return;
+        QString chyba;
+        const bool kopie = !hlaseni.isEmpty() && ulozeni.isEmpty();
+        if (kopie)
+            testsupport::modals().expectBox();
+        try {
+            SouborSeznamu::Ulozit(cesta, Radky(3));
+        } catch (const platform::Exception &e) {
+            chyba = e.message();
+        }
+        QCOMPARE(chyba, QString(ulozeni).arg(cesta));
+        necitelny.reset();
+        QCOMPARE(QFile::exists(cesta + QStringLiteral(".unreadable")), kopie);
+        if (!ulozeni.isEmpty() && QFileInfo(cesta).isFile())
+            QCOMPARE(testsupport::readFile(cesta), predtim);
+        QCOMPARE(FChybejiciKlice, QStringList());
     }
 
 private:

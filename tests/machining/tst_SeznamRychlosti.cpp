@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const QLocale Carka(QLocale::Czech, QLocale::Czechia);
@@ -30,7 +32,9 @@ class tst_SeznamRychlosti : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir FSlozka;
+    // Each case starts in a data folder of its own, as a fresh start of the program would: what
+    // the program knows of a list file it read or wrote is not carried from one case to the next.
+    std::unique_ptr<QTemporaryDir> FSlozka;
 
     QString Cesta(const char *Soubor) const
     {
@@ -42,9 +46,9 @@ private Q_SLOTS:
 
     void init()
     {
-        QVERIFY(FSlozka.isValid());
-        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
-        QDir(convar::SlozkaDat).removeRecursively();
+        FSlozka = std::make_unique<QTemporaryDir>();
+        QVERIFY(FSlozka->isValid());
+        convar::SlozkaDat = FSlozka->path() + QStringLiteral("/Pelvantor 8");
         convar::FormatCisel = Carka;
     }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
@@ -194,23 +198,28 @@ private Q_SLOTS:
     void poskozenySoubor_data()
     {
         QTest::addColumn<QByteArray>("obsah");
+        // The reason the message gives; none for a file that is not a well-formed list.
+        QTest::addColumn<QString>("duvod");
         QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
-                                                 "<Polozky><P0><Popis>moje</Popis>");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("binary") << QByteArray("\x00\x9c\xff\x01PK\x03\x04", 8);
+                                                 "<Polozky><P0><Popis>moje</Popis>")
+                                   << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("binary") << QByteArray("\x00\x9c\xff\x01PK\x03\x04", 8) << QString();
         QTest::newRow("unknown encoding")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"cp-1250\"?><Polozky/>");
-        QTest::newRow("control character")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky><P0><Popis>a\x01</Popis>"
-                          "</P0></Polozky>");
+            << QByteArray("<?xml version=\"1.0\" encoding=\"cp-1250\"?><Polozky/>")
+            << QStringLiteral("Je zapsán v kódování cp-1250, které program nečte.");
+        QTest::newRow("control character") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky><P0><Popis>a\x01</Popis>"
+            "</P0></Polozky>") << QString();
         constexpr int deep = 200000;
         QTest::newRow("nested 200000 deep in a field") << "<Polozky><P0><Popis>"
                 + QByteArray("<a>").repeated(deep) + QByteArray("</a>").repeated(deep)
-                + "</Popis></P0></Polozky>";
+                + "</Popis></P0></Polozky>" << QString();
     }
     void poskozenySoubor()
     {
         QFETCH(QByteArray, obsah);
+        QFETCH(QString, duvod);
         const QString cesta = Cesta("rychlostis.xml");
         testsupport::writeFile(cesta, obsah);
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
@@ -218,7 +227,9 @@ private Q_SLOTS:
         seznam.setUlozeno(true);
         QString hlaseni;
         seznam.NactiSeznam(hlaseni);
-        QCOMPARE(hlaseni, pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta);
+        QCOMPARE(hlaseni,
+            duvod.isEmpty() ? pripravek::Obecne("rsCHYBNYSOUBOR") + QLatin1Char(' ') + cesta
+                            : QStringLiteral("Soubor nelze načíst: %1.\r(%2)").arg(cesta, duvod));
         QVERIFY(seznam.Radky().isEmpty());
         QVERIFY(seznam.Ulozeno());
         QCOMPARE(testsupport::readFile(cesta), obsah);
@@ -268,9 +279,8 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text,
             pripravek::Obecne("rsNELZEULOZITSOUBOR")
-                + QStringLiteral(
-                    ": rychlostis.xml.\r(kopii nečitelného souboru nelze uložit jako %1.unreadable: "
-                    "na disku není pro soubor dost místa.)")
+                + QStringLiteral(": rychlostis.xml.\r(kopii souboru nelze uložit jako %1.unreadable: "
+                                 "na disku není pro soubor dost místa.)")
                       .arg(cesta));
         QVERIFY(!seznam.Ulozeno());
         QCOMPARE(testsupport::readFile(cesta), QByteArray("<Polozky>"));
@@ -324,8 +334,8 @@ private Q_SLOTS:
     // A list that cannot be written shows the box with the file name and stays unsaved.
     void neuspesneUlozeni()
     {
-        testsupport::writeFile(FSlozka.path() + QStringLiteral("/soubor"), "x");
-        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/soubor/Pelvantor 8");
+        testsupport::writeFile(FSlozka->path() + QStringLiteral("/soubor"), "x");
+        convar::SlozkaDat = FSlozka->path() + QStringLiteral("/soubor/Pelvantor 8");
         TSeznamRychlosti seznam(QStringLiteral("rychlostis.xml"));
         seznam.Pridat(Radek("a", "1,0", "1,0"));
         testsupport::modals().expectBox();

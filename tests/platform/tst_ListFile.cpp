@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -23,6 +26,7 @@ using ListFile::Status;
 
 Q_DECLARE_METATYPE(ListRow)
 Q_DECLARE_METATYPE(platform::ListFile::SaveResult::Failure)
+Q_DECLARE_METATYPE(platform::ListFile::Problem)
 
 namespace {
 
@@ -118,9 +122,6 @@ private Q_SLOTS:
         QTest::newRow("second byte order mark") << QByteArray(
             "\xef\xbb\xbf\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>");
         QTest::newRow("NUL in a name") << QByteArray("<Polozky><P0 a\0=\"1\"><A/></P0></Polozky>", 39);
-        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-        QTest::newRow("UTF-16") << QByteArray(
-            utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Polozky/>")));
         QStringEncoder utf16Mark(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         QTest::newRow("UTF-16 mark, windows-1250 declared") << QByteArray(
             utf16Mark.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>")));
@@ -157,6 +158,166 @@ private Q_SLOTS:
         QList<ListRow> rows = someRows;
         QCOMPARE(ListFile::parse(bytes, rows), Status::Unreadable);
         QVERIFY(rows.isEmpty());
+    }
+
+    // A file is refused for what is wrong with it: its bytes, an encoding the program does not
+    // read, or the user's permission to read it. (A folder, a special file and a file too large:
+    // specialFiles, largestFile.)
+    void unreadableForItsReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable"); // by the user
+        QTest::addColumn<ListFile::Problem>("problem");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("encoding");
+        const QByteArray list = ListFile::toBytes(someRows);
+        QTest::newRow("no permission to read") << list << false << ListFile::Problem::System << EACCES << "";
+        QTest::newRow("not well-formed")
+            << QByteArray("<Polozky><P0>") << true << ListFile::Problem::Damaged << 0 << "";
+        QTest::newRow("nested too deep") << QByteArray("<Polozky><P0><A><B/></A></P0></Polozky>") << true
+                                         << ListFile::Problem::Damaged << 0 << "";
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><Polozky/>") << true
+            << ListFile::Problem::Encoding << 0 << "bogus";
+        QTest::newRow("an alias no XML parser takes for UTF-8")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"utf8\"?><Polozky/>") << true
+            << ListFile::Problem::Encoding << 0 << "utf8";
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("UTF-16 mark, an unknown encoding declared")
+            << QByteArray(
+                   utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"bogus\"?><Polozky/>")))
+            << true << ListFile::Problem::Encoding << 0 << "bogus";
+        QTest::newRow("UTF-16 mark, windows-1250 declared") << QByteArray(
+            utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>")))
+                                                            << true << ListFile::Problem::Damaged << 0 << "";
+    }
+    void unreadableForItsReason()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QFETCH(ListFile::Problem, problem);
+        QFETCH(int, systemError);
+        QFETCH(QString, encoding);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(write(path, bytes));
+        std::optional<testsupport::WithoutPermissions> unreadable;
+        if (!readable)
+            unreadable.emplace(path, testsupport::NoRead);
+        QList<ListRow> rows = someRows;
+        ListFile::Version version;
+        QCOMPARE(ListFile::read(path, rows, nullptr, &version), Status::Unreadable);
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(version.status, Status::Unreadable);
+        QCOMPARE(version.problem, problem);
+        QCOMPARE(version.systemError, systemError);
+        QCOMPARE(version.encoding, encoding);
+        QVERIFY(version.identity == fileIdentity(path));
+    }
+
+    // Every declaration of the encodings the program reads that another XML parser (python's)
+    // reads, in any letter case: UTF-8, UTF-16 after a byte order mark of either order,
+    // windows-1250 and ISO-8859-2 by their other names; the rows are the parser's. Where it
+    // refuses the declaration, so does the list's reader.
+    void encodingsAnotherParserReads_data()
+    {
+        QTest::addColumn<QString>("declared"); // empty: no declaration
+        QTest::addColumn<QString>("encoding"); // of the bytes, with "+mark" a byte order mark first
+        QTest::addColumn<bool>("read");
+        const std::tuple<const char *, const char *, bool> files[] = {
+            { "UTF-8", "UTF-8", true },
+            { "utf-8", "UTF-8+mark", true },
+            { "", "UTF-8", true },
+            { "UTF-16", "UTF-16LE+mark", true },
+            { "utf-16", "UTF-16BE+mark", true },
+            { "Utf-16LE", "UTF-16LE+mark", true },
+            { "UTF-16BE", "UTF-16BE+mark", true },
+            { "", "UTF-16BE+mark", true },
+            { "windows-1250", "windows-1250", true },
+            { "WINDOWS-1250", "windows-1250", true },
+            { "cp1250", "windows-1250", true },
+            { "Windows_1250", "windows-1250", true },
+            { "ISO-8859-2", "ISO-8859-2", true },
+            { "iso-8859-2", "ISO-8859-2", true },
+            { "ISO_8859-2", "ISO-8859-2", true },
+            { "iso8859-2", "ISO-8859-2", true },
+            { "latin2", "ISO-8859-2", true },
+            { "L2", "ISO-8859-2", true },
+            { "iso-ir-101", "ISO-8859-2", true },
+            { "csISOLatin2", "ISO-8859-2", true },
+            { "ISO_8859-2-1987", "ISO-8859-2", true },
+            { "utf8", "UTF-8", false },
+            { "latin-2", "ISO-8859-2", false },
+            { "cp-1250", "windows-1250", false },
+            { "UTF-16", "UTF-8", false },
+            { "UTF-16BE", "UTF-16LE+mark", false },
+        };
+        for (const auto &[declared, encoding, read] : files)
+            QTest::addRow("%s as %s", declared, encoding) << declared << encoding << read;
+    }
+    void encodingsAnotherParserReads()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, encoding);
+        QFETCH(bool, read);
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        const QList<ListRow> rows
+            = { { { QStringLiteral("Nazev"), QStringLiteral("Příliš žluťoučký kůň") },
+                    { QStringLiteral("Jednotka"), QStringLiteral("úpěl ďábelské ódy") } },
+                  { { QStringLiteral("Nazev"), QStringLiteral("ŘÍŠE") } } };
+        QString text = QStringLiteral("<Polozky>");
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            text += QStringLiteral("<P%1>").arg(i);
+            for (const auto &[name, value] : rows[i].fields())
+                text += QStringLiteral("<%1>%2</%1>").arg(name, value);
+            text += QStringLiteral("</P%1>").arg(i);
+        }
+        text += QStringLiteral("</Polozky>");
+        if (!declared.isEmpty())
+            text.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(declared));
+        const bool mark = encoding.endsWith(QLatin1String("+mark"));
+        QStringEncoder encoder(encoding.section(QLatin1Char('+'), 0, 0).toLatin1().constData(),
+            mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        QVERIFY(encoder.isValid());
+        const QByteArray bytes = encoder.encode(text);
+        QVERIFY(!encoder.hasError());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(write(path, bytes));
+
+        // The other parser's rows: each a line of its fields, "name=text" apart by tabs.
+        QProcess parser;
+        parser.start(python,
+            { QStringLiteral("-c"),
+                QStringLiteral(
+                    "import sys, xml.etree.ElementTree as E\n"
+                    "try: root = E.parse(sys.argv[1]).getroot()\n"
+                    "except Exception: sys.exit(3)\n"
+                    "for row in root: print('\\t'.join(f.tag + '=' + (f.text or '') for f in row))\n"),
+                path });
+        QVERIFY(parser.waitForFinished(-1));
+        QCOMPARE(parser.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(parser.exitCode() == 0 || parser.exitCode() == 3, parser.readAllStandardError().constData());
+        QCOMPARE(parser.exitCode() == 0, read);
+        QStringList expected;
+        for (const QString &line :
+            QString::fromUtf8(parser.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            expected << line;
+
+        QList<ListRow> back;
+        QCOMPARE(ListFile::read(path, back), read ? Status::Loaded : Status::Unreadable);
+        QStringList ours;
+        for (const ListRow &row : std::as_const(back)) {
+            QStringList fields;
+            for (const auto &[name, value] : row.fields())
+                fields << name + QLatin1Char('=') + value;
+            ours << fields.join(QLatin1Char('\t'));
+        }
+        QCOMPARE(ours, expected);
+        if (read)
+            QCOMPARE(back, rows);
     }
 
     // The longest field, in the characters that take the most room in the file, and a long
@@ -198,12 +359,17 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QList<ListRow> rows = someRows;
-        QCOMPARE(ListFile::read(dir.filePath(QStringLiteral("missing.xml")), rows), Status::Missing);
+        ListFile::Version version;
+        QCOMPARE(ListFile::read(dir.filePath(QStringLiteral("missing.xml")), rows, nullptr, &version),
+            Status::Missing);
         QVERIFY(rows.isEmpty());
-        QCOMPARE(ListFile::read(dir.path(), rows), Status::Unreadable);
+        QVERIFY(!version.identity.exists);
+        QCOMPARE(ListFile::read(dir.path(), rows, nullptr, &version), Status::Unreadable);
+        QCOMPARE(version.problem, ListFile::Problem::Folder);
         const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(ListFile::read(fifo, rows), Status::Unreadable);
+        QCOMPARE(ListFile::read(fifo, rows, nullptr, &version), Status::Unreadable);
+        QCOMPARE(version.problem, ListFile::Problem::Special);
         const QString file = dir.filePath(QStringLiteral("list.xml"));
         QVERIFY(write(file, ListFile::toBytes(someRows)));
         QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("link.xml"))));
@@ -283,7 +449,7 @@ private Q_SLOTS:
     // A name that is no known encoding never reaches the declaration.
     void unknownEncodingWritesUtf8()
     {
-        const QByteArray bytes = ListFile::toBytes(someRows, QStringLiteral("cp1250"));
+        const QByteArray bytes = ListFile::toBytes(someRows, QStringLiteral("utf8"));
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         QList<ListRow> back;
         QCOMPARE(ListFile::parse(bytes, back), Status::Loaded);
@@ -360,6 +526,8 @@ private Q_SLOTS:
         QTest::newRow("read-only folder") << list << "read-only" << F::Write << EACCES << "user/list.xml";
         QTest::newRow("read-only folder, damaged list")
             << damaged << "read-only" << F::Copy << EACCES << "user/list.xml.unreadable";
+        QTest::newRow("a list the user may not read")
+            << list << "no read permission" << F::Unread << EACCES << "user/list.xml";
     }
     void saveFailures()
     {
@@ -388,6 +556,8 @@ private Q_SLOTS:
                 full.emplace(16);
             else if (obstacle == QLatin1String("read-only"))
                 readOnly.emplace(folder, testsupport::NoWrite);
+            else if (obstacle == QLatin1String("no read permission"))
+                readOnly.emplace(path, testsupport::NoRead);
             result = ListFile::save(path, someRows);
         }
         QCOMPARE(result.failure, failure);
@@ -398,6 +568,112 @@ private Q_SLOTS:
             QCOMPARE(contents(path), before);
         if (QFileInfo(folder).isDir())
             QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), beside);
+    }
+
+    // Two windows of the program read one list and save it, each its own row added: the second
+    // save keeps the version the first wrote meanwhile, byte for byte, in the first free
+    // changedCopy(), and so does every later save given a version that is no longer on disk. A
+    // file as it was read or last saved here is simply replaced, also when it was written again
+    // with the same bytes since; one that appeared where none was is kept.
+    void saveKeepsWhatWasWrittenMeanwhile()
+    {
+        using Kept = ListFile::SaveResult::Kept;
+        const QString encoding = QStringLiteral("windows-1250");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        const auto rows = [](QStringList names) {
+            QList<ListRow> list;
+            for (const QString &name : names)
+                list.append({ { QStringLiteral("Nazev"), name } });
+            return list;
+        };
+        const QStringList base = { "Alfa", "Beta", "Gama" };
+        QVERIFY(write(path, ListFile::toBytes(rows(base))));
+        ListFile::Version first, second;
+        QList<ListRow> read;
+        QCOMPARE(ListFile::read(path, read, nullptr, &first), Status::Loaded);
+        QCOMPARE(ListFile::read(path, read, nullptr, &second), Status::Loaded);
+
+        const ListFile::SaveResult one
+            = ListFile::save(path, rows(base + QStringList { "one" }), encoding, &first);
+        QVERIFY(one.saved());
+        QCOMPARE(one.kept, Kept::Nothing);
+        const QByteArray ofTheFirst = contents(path);
+        const ListFile::SaveResult two
+            = ListFile::save(path, rows(base + QStringList { "two" }), encoding, &second);
+        QVERIFY(two.saved());
+        QCOMPARE(two.kept, Kept::Changed);
+        QCOMPARE(two.keptCopy, ListFile::changedCopy(path, 1));
+        QCOMPARE(contents(two.keptCopy), ofTheFirst);
+        QCOMPARE(contents(path), ListFile::toBytes(rows(base + QStringList { "two" })));
+        const QByteArray ofTheSecond = contents(path);
+
+        // The first window saves again: what it wrote last is no longer there.
+        const ListFile::SaveResult three
+            = ListFile::save(path, rows(base + QStringList { "one", "three" }), encoding, &one.written);
+        QCOMPARE(three.kept, Kept::Changed);
+        QCOMPARE(three.keptCopy, ListFile::changedCopy(path, 2));
+        QCOMPARE(contents(three.keptCopy), ofTheSecond);
+        QCOMPARE(contents(ListFile::changedCopy(path, 1)), ofTheFirst);
+        // Its own last save, written again with the same bytes (another file, another time).
+        const QByteArray ofTheThird = contents(path);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(write(path, ofTheThird));
+        QVERIFY(!(fileIdentity(path) == three.written.identity));
+        const ListFile::SaveResult four = ListFile::save(path, rows(base), encoding, &three.written);
+        QCOMPARE(four.kept, Kept::Nothing);
+        QVERIFY(four.written.identity == fileIdentity(path));
+        QCOMPARE(ListFile::save(path, rows(base), encoding, &four.written).kept, Kept::Nothing);
+
+        // None was there when it was read: the one there now is kept.
+        const QString other = dir.filePath(QStringLiteral("other.xml"));
+        ListFile::Version missing;
+        QCOMPARE(ListFile::read(other, read, nullptr, &missing), Status::Missing);
+        QVERIFY(write(other, ofTheFirst));
+        const ListFile::SaveResult appeared = ListFile::save(other, rows(base), encoding, &missing);
+        QCOMPARE(appeared.kept, Kept::Changed);
+        QCOMPARE(contents(appeared.keptCopy), ofTheFirst);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    }
+
+    // A save does not read again the file it is given while that is the file read: the same file,
+    // size and time. (Damage written into the list in place, its time set back, goes unseen; a
+    // save that read the file would keep it as unreadable.) A file that could not be read is kept
+    // as it is, without reading it as a list again.
+    void saveDoesNotReadAgainTheFileItKnows()
+    {
+        using Kept = ListFile::SaveResult::Kept;
+        const QString encoding = QStringLiteral("windows-1250");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        const QByteArray list = ListFile::toBytes(someRows);
+        const QByteArray damage(list.size(), '<');
+        const auto overwriteInPlace = [&](const QByteArray &bytes, const FileIdentity &identity) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            const timespec times[2] = { { 0, UTIME_OMIT },
+                { time_t(identity.modified / 1000000000), long(identity.modified % 1000000000) } };
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            QVERIFY(fileIdentity(path) == identity);
+        };
+        QVERIFY(write(path, list));
+        ListFile::Version version;
+        QList<ListRow> rows;
+        QCOMPARE(ListFile::read(path, rows, nullptr, &version), Status::Loaded);
+        overwriteInPlace(damage, version.identity);
+        ListFile::SaveResult result = ListFile::save(path, someRows, encoding, &version);
+        QVERIFY(result.saved());
+        QCOMPARE(result.kept, Kept::Nothing);
+        QVERIFY(!QFile::exists(ListFile::unreadableCopy(path, 1)));
+
+        QVERIFY(write(path, damage));
+        QCOMPARE(ListFile::read(path, rows, nullptr, &version), Status::Unreadable);
+        overwriteInPlace(list, version.identity);
+        result = ListFile::save(path, someRows, encoding, &version);
+        QCOMPARE(result.kept, Kept::Unreadable);
+        QCOMPARE(contents(result.keptCopy), list);
     }
 
     void saveCreatesFolders()
@@ -493,8 +769,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::Append));
         QVERIFY(file.write(" ") == 1);
         file.close();
-        QCOMPARE(ListFile::read(path, rows), Status::Unreadable);
+        ListFile::Version version;
+        QCOMPARE(ListFile::read(path, rows, nullptr, &version), Status::Unreadable);
         QVERIFY(rows.isEmpty());
+        QCOMPARE(version.problem, ListFile::Problem::TooLarge);
     }
 
     // A read asked to stop gives no rows.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <optional>
+#include <tuple>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -168,21 +169,30 @@ private Q_SLOTS:
         QVERIFY(!again.readFailure());
         QVERIFY(again.openKey(QStringLiteral("K"), false));
         QCOMPARE(again.readInteger(QStringLiteral("V")), 7u);
-        QCOMPARE(contents(again.copyPath()), bytes);
+        QCOMPARE(contents(path() + QStringLiteral(".unreadable")), bytes);
     }
 
-    void secondFailureKeepsTheFirstCopy()
+    // Every damaged version is kept in a copy of its own, numbered, and a version kept already
+    // is named, not copied again; each copy keeps its bytes.
+    void everyDamagedVersionIsKept()
     {
-        writeFile(path(), "first damage");
-        {
-            RegistryStore first(path());
-            QCOMPARE(first.readFailure()->copy, RegistryStore::Copy::Made);
+        const QString first = path() + QStringLiteral(".unreadable");
+        const QString second = path() + QStringLiteral(".unreadable.2");
+        const QList<std::tuple<QByteArray, RegistryStore::Copy, QString>> versions = {
+            { "first damage", RegistryStore::Copy::Made, first },
+            { "[\"second damage\"]", RegistryStore::Copy::Made, second },
+            { "first damage", RegistryStore::Copy::EarlierKept, first },
+        };
+        for (const auto &[bytes, copy, copyPath] : versions) {
+            writeFile(path(), bytes);
+            RegistryStore reg(path());
+            QVERIFY(reg.readFailure());
+            QCOMPARE(reg.readFailure()->copy, copy);
+            QCOMPARE(reg.copyPath(), copyPath);
         }
-        writeFile(path(), "[\"second damage\"]");
-        RegistryStore reg(path());
-        QVERIFY(reg.readFailure());
-        QCOMPARE(reg.readFailure()->copy, RegistryStore::Copy::EarlierKept);
-        QCOMPARE(contents(reg.copyPath()), QByteArray("first damage"));
+        QCOMPARE(contents(first), QByteArray("first damage"));
+        QCOMPARE(contents(second), QByteArray("[\"second damage\"]"));
+        QVERIFY(!QFile::exists(path() + QStringLiteral(".unreadable.3")));
     }
 
     // Nothing but a regular file is opened, so a FIFO cannot block the reader; its place is

@@ -119,7 +119,8 @@ private Q_SLOTS:
         }
     }
 
-    // Only the exact name of an encoding that writes ASCII as ASCII is taken.
+    // The exact name of an encoding that writes ASCII as ASCII is taken, and the other names of
+    // windows-1250 and ISO-8859-2 that XML parsers read; the UTF-16 documents by their names.
     void knownEncodings_data()
     {
         QTest::addColumn<QString>("name");
@@ -128,10 +129,14 @@ private Q_SLOTS:
         QTest::newRow("UTF-8") << QStringLiteral("UTF-8") << QStringLiteral("UTF-8");
         QTest::newRow("letter case aside") << QStringLiteral("utf-8") << QStringLiteral("UTF-8");
         QTest::newRow("ISO-8859-2") << QStringLiteral("ISO-8859-2") << QStringLiteral("ISO-8859-2");
-        QTest::newRow("alias") << QStringLiteral("utf8") << QString();
-        QTest::newRow("alias of windows-1250") << QStringLiteral("cp1250") << QString();
+        QTest::newRow("alias of UTF-8") << QStringLiteral("utf8") << QString();
+        QTest::newRow("alias of windows-1250") << QStringLiteral("CP1250") << QStringLiteral("windows-1250");
+        QTest::newRow("alias of ISO-8859-2") << QStringLiteral("Latin2") << QStringLiteral("ISO-8859-2");
+        QTest::newRow("ISO-8859-2, other separators")
+            << QStringLiteral("iso_8859.2-") << QStringLiteral("ISO-8859-2");
+        QTest::newRow("misspelt alias") << QStringLiteral("latin-2") << QString();
         QTest::newRow("trailing blank") << QStringLiteral("windows-1250 ") << QString();
-        QTest::newRow("UTF-16: the declaration is no ASCII") << QStringLiteral("UTF-16") << QString();
+        QTest::newRow("UTF-16: with its mark") << QStringLiteral("utf-16") << QStringLiteral("UTF-16");
         QTest::newRow("unicode: UTF-16LE with its mark")
             << QStringLiteral("Unicode") << QStringLiteral("unicode");
         QTest::newRow("bogus") << QStringLiteral("bogus") << QString();

@@ -422,7 +422,9 @@ private Q_SLOTS:
         QVERIFY(testsupport::modals().takeBoxes().isEmpty());
     }
 
-    void druhePoskozeniNechavaPrvniKopii()
+    // Settings damaged again, with other bytes: that version gets a copy of its own, the first
+    // copy stays as it was, and the box names the new one.
+    void druhePoskozeniMaVlastniKopii()
     {
         const QString kopie = platform::RegistryStore::defaultFilePath() + QStringLiteral(".unreadable");
         PoskoditNastaveni("první");
@@ -433,11 +435,11 @@ private Q_SLOTS:
         oknotestu::NoveOkno()->close();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 2);
-        QVERIFY2(boxy[1].text.contains(
-                     QStringLiteral(".)\rSoubor nebyl zkopírován; kopie z dřívějška zůstává v souboru %1.\r")
-                         .arg(kopie)),
+        QVERIFY2(
+            boxy[1].text.contains(QStringLiteral(".)\rJeho obsah je uschován v souboru %1.2.\r").arg(kopie)),
             qPrintable(boxy[1].text));
         QCOMPARE(Obsah(kopie), QByteArray("první"));
+        QCOMPARE(Obsah(kopie + QStringLiteral(".2")), QByteArray("druhé"));
     }
 
     void polohaNaObrazovkach_data()
