@@ -216,8 +216,7 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
         .Neexistuje = { "rsNENIKOULE", "rsNENIKULOVAVYSEC", "rsNENIKULOVAUSEC", "rsNENIKULOVAVRSTVA" },
         // A whole sphere is any one value above zero. The height of a cap, a sector's cap or a zone
         // is below the diameter, the volume below the whole sphere's and the curved surface below
-        // its surface; a cap's curved surface is larger than its base, its surface larger than
-        // twice the base.
+        // its surface.
         .Existence = {
             { Vysec | Usec, { h, D }, [](const Mod &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAUSECEKOULE" },
             { Vysec | Usec, { h, R }, [](const Mod &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAUSECEKOULE" },
@@ -231,13 +230,11 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
                 "rsPODMPLASTKOULE" },
             { Usec | Vrstva, { M, R }, [](const Mod &m) { return m.ObsahPlaste < 4 * Pi * m.Polomer * m.Polomer; },
                 "rsPODMPLASTKOULE" },
-            { Usec, { M, a }, [](const Mod &m) { return m.ObsahPlaste > Pi * m.PolomerA * m.PolomerA; },
-                "rsPODMPLASTPODSTAVA" },
-            { Usec, { S, a }, [](const Mod &m) { return m.ObsahPovrchu > 2 * Pi * m.PolomerA * m.PolomerA; },
-                "rsPODMPOVRCHPODSTAVA" },
         },
         // A base radius is at most the sphere's: a base through the centre (a half sphere's cap, a
         // zone from the equator) reaches it.
+        // A cap's surface is larger than its base, its whole surface than two bases, but by the
+        // square of its height: a low cap's lie within the last digit of its base's.
         // Where the inputs fix the figure more than once, the ways agree. A sector's base radius
         // follows from the sphere and the height (the surface chooses between the two heights a
         // base gives); a zone's sphere follows from its bases and height. Each applies to the
@@ -251,6 +248,11 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
                 "rsPODMPOLOMERPODSTAVY" },
             { Vrstva, { b, R }, [](const Mod &m) { return obrazec::Presah(m.PolomerB, m.Polomer); },
                 "rsPODMPOLOMERPODSTAVY" },
+            { Usec, { M, a }, [](const Mod &m) { return obrazec::Presah(Pi * m.PolomerA * m.PolomerA, m.ObsahPlaste); },
+                "rsPODMPLASTPODSTAVA" },
+            { Usec, { S, a },
+                [](const Mod &m) { return obrazec::Presah(2 * Pi * m.PolomerA * m.PolomerA, m.ObsahPovrchu); },
+                "rsPODMPOVRCHPODSTAVA" },
             { Vysec, { D, a, h, S }, [](const Mod &m) { return ZakladUsece(m.PolomerA, m.Prumer, m.Vyska); },
                 "rsSHODAPODSTAVAVYSECE" },
             { Vysec, { R, a, h, S },

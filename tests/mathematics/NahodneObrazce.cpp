@@ -342,6 +342,16 @@ TTvar Prilozit(const TRodina &Rodina, const QList<TZnama> &Znama, const QList<QL
                 zapsat(Dolozit(drzene, tvar.Theta, Dost));
             }
         }
+        // At a right angle a sine stops growing: a figure whose height must reach a side's length
+        // lies there, where the quantities do not move with the angle to first order, and the free
+        // fit steps across it and back without getting on. An angle is also held there.
+        for (qsizetype j = 0; j < Rodina.Parametry.size() && nejlepsi.Odchylka > Dost; ++j) {
+            if (Rodina.Parametry[j] != TDruh::Uhel)
+                continue;
+            TPrilozeni pravy(Rodina, Znama);
+            pravy.Drzet(int(j), 90);
+            zapsat(Dolozit(pravy, tvar.Theta, Dost));
+        }
         if (nejlepsi.Odchylka <= Dost)
             break;
     }

@@ -74,8 +74,8 @@ struct TTvar
 // The figure of Rodina nearest to Znama: from the first of Starty (fixing numbers) and from the
 // six of the others that fit best at the outset in turn, the least squares of the misfits and then
 // the least of their 16th powers, which comes near the least largest misfit; a whole count
-// (CelyPocet) tried at the whole numbers beside the best fraction. Stops at the first figure whose
-// largest misfit is within Dost.
+// (CelyPocet) tried at the whole numbers beside the best fraction, an angle also held at 90°. Stops
+// at the first figure whose largest misfit is within Dost.
 TTvar Prilozit(const TRodina &Rodina, const QList<TZnama> &Znama, const QList<QList<double>> &Starty,
     double Dost, bool CelyPocet = true);
 
