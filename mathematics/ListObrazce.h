@@ -571,13 +571,24 @@ private:
         QList<double> kroky;
         for (V v : Radek.Vstupy)
             kroky.append(obrazec::PulKroku(Pole(v), FModel.*Vazba(v)->Pole));
+        const std::function<double(const M &)> rozdil = Rozdil(s);
         return obrazec::Rozptyl(kroky, [&](qsizetype Vstup, double Posun) {
             if (Vstup < 0)
-                return s.Rozdil(FModel);
+                return rozdil(FModel);
             QList<double> posuny(kroky.size(), 0.0);
             posuny[Vstup] = Posun;
-            return s.Rozdil(Posunuty(Velicina, Radek, posuny));
+            return rozdil(Posunuty(Velicina, Radek, posuny));
         });
+    }
+    // How far a model's values are from the relation s: its Rozdil, or for a count that must be
+    // whole, the count less the whole count nearest to it as the model now stands (three at
+    // least), which the inputs' moves then change as smoothly as the count.
+    std::function<double(const M &)> Rozdil(const obrazec::TShoda<V, M> &s) const
+    {
+        if (!s.CelyPocet)
+            return s.Rozdil;
+        const double cely = std::max(3.0, std::nearbyint(s.Rozdil(FModel)));
+        return [&s, cely](const M &Model) { return s.Rozdil(Model) - cely; };
     }
     // A copy of the model with the inputs of Radek moved by Posuny and Velicina computed again.
     M Posunuty(V Velicina, const obrazec::TVarianta<V> &Radek, const QList<double> &Posuny) const
@@ -603,9 +614,10 @@ private:
                 p.append(x * Cast * (1 + 1e-9));
             return p;
         };
+        const std::function<double(const M &)> rozdil = Rozdil(*Blizka.Shoda);
         const double cast = obrazec::Hranice([&](double Cast) {
             const M m = Posunuty(Velicina, Radek, posuny(Cast));
-            const double d = Blizka.Shoda->Rozdil(m);
+            const double d = rozdil(m);
             return std::isfinite(m.*Vazba(Velicina)->Pole) && (d == 0 || (d > 0) != (r.Rozdil > 0));
         });
         if (std::isnan(cast))

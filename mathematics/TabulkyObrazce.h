@@ -126,7 +126,10 @@ template<typename V, typename M> struct TExistence
 // how far it is broken (Presah). The sheet finds by itself how far the rounding of the inputs alone may move
 // Rozdil (mathematics/ListObrazce.h); values further from the relation form no figure, and the text of Klic
 // (section "Obecne"; %1, where it has one, the captions of the inputs Rozdil depends on) says so; without
-// Klic, the sentence that those values do not agree.
+// Klic, the sentence that those values do not agree. With CelyPocet, Rozdil is a count the values must
+// give whole, three at least: they meet the relation where the count is the whole count nearest to it
+// (3 below it), and the rounding of the inputs moves the count itself, which may carry it past other
+// whole counts.
 template<typename V, typename M> struct TShoda
 {
     quint32 Typy;
@@ -134,6 +137,7 @@ template<typename V, typename M> struct TShoda
     double (*Rozdil)(const M &);
     const char *Klic = nullptr;
     std::optional<V> Krome = std::nullopt;
+    bool CelyPocet = false;
 };
 
 // How far Hodnota reaches beyond Mez, 0 while it does not: the Rozdil of "Hodnota ≤ Mez" (NaN

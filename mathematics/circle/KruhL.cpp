@@ -304,10 +304,9 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
         .Neexistuje = { "rsNENIKRUH", "rsNENIKRUHOVAVYSEC", "rsNENIKRUHOVAUSEC", "rsNENIMEZIKRUZI" },
         // A whole circle is any one value above zero. The arc of a sector or segment is shorter
         // than the circle, a sector's perimeter longer than its diameter, an area smaller than the
-        // whole circle's; a segment's height is below the diameter, its chord at most the diameter
-        // and shorter than its arc; the inner circle of an annulus, and its width, are inside the
-        // outer one, its perimeter beyond the outer circle's, its sector's area below the outer
-        // circle's sector.
+        // whole circle's; a segment's height is below the diameter; the inner circle of an
+        // annulus, and its width, are inside the outer one, its perimeter beyond the outer
+        // circle's, its sector's area below the outer circle's sector.
         .Existence = {
             { Vysec | Usec, { l, D }, [](const M &m) { return m.Delka < Pi * m.Prumer; }, "rsPODMOBLOUKOBVOD" },
             { Vysec | Usec, { l, R }, [](const M &m) { return m.Delka < 2 * Pi * m.Polomer; }, "rsPODMOBLOUKOBVOD" },
@@ -319,9 +318,6 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
                 "rsPODMOBSAHKRUH" },
             { Usec, { h, D }, [](const M &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAUSECE" },
             { Usec, { h, R }, [](const M &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAUSECE" },
-            { Usec, { t, D }, [](const M &m) { return m.Tetiva <= m.Prumer; }, "rsPODMTETIVAPRUMER" },
-            { Usec, { t, R }, [](const M &m) { return m.Tetiva <= m.Polomer * 2; }, "rsPODMTETIVAPRUMER" },
-            { Usec, { l, t }, [](const M &m) { return m.Delka > m.Tetiva; }, "rsPODMOBLOUKTETIVA" },
             { Mezikruzi, { d, D }, [](const M &m) { return m.PrumerVnitrni < m.Prumer; }, "rsPODMVNITRNIPRUMER" },
             { Mezikruzi, { d, R }, [](const M &m) { return m.PrumerVnitrni < m.Polomer * 2; }, "rsPODMVNITRNIPRUMER" },
             { Mezikruzi, { r, R }, [](const M &m) { return m.PolomerVnitrni < m.Polomer; }, "rsPODMVNITRNIPOLOMER" },
@@ -337,10 +333,16 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
                 [](const M &m) { return m.ObsahVysece < m.Uhel / 360 * Pi * m.Polomer * m.Polomer; },
                 "rsPODMOBSAHVYSECEMEZIKRUZI" },
         },
+        // A segment's chord is at most the diameter, which a half circle's reaches. Its arc is
+        // longer than its chord, but by the cube of the angle: a small segment's two lie within the
+        // last digit of each other.
         // Where the inputs fix the segment more than once, the ways agree: the circle and the
         // height fix the chord and the arc. They apply to the lines with the chord and the area
         // besides the circle and the height, the only ones whose inputs fix the segment twice.
         .Shoda = {
+            { Usec, { t, D }, [](const M &m) { return obrazec::Presah(m.Tetiva, m.Prumer); }, "rsPODMTETIVAPRUMER" },
+            { Usec, { t, R }, [](const M &m) { return obrazec::Presah(m.Tetiva, m.Polomer * 2); }, "rsPODMTETIVAPRUMER" },
+            { Usec, { l, t }, [](const M &m) { return obrazec::Presah(m.Tetiva, m.Delka); }, "rsPODMOBLOUKTETIVA" },
             { Usec, { D, h, t, l, S }, [](const M &m) { return TetivaUsece(m.Tetiva, m.Prumer, m.Vyska); },
                 "rsSHODATETIVAUSECE" },
             { Usec, { R, h, t, l, S },

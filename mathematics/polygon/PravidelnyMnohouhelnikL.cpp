@@ -29,12 +29,6 @@ bool TriStrany(double Pocet)
     return std::nearbyint(Pocet) >= 3;
 }
 
-// How far a side count is from a whole count of three sides at least.
-double OdCelehoPoctu(double Pocet)
-{
-    return Pocet < 3 ? 3 - Pocet : Pocet - std::nearbyint(Pocet);
-}
-
 const obrazec::TPopisObrazce<V, M, P> &Popis()
 {
     static const obrazec::TPopisObrazce<V, M, P> popis {
@@ -136,11 +130,9 @@ const obrazec::TPopisObrazce<V, M, P> &Popis()
         // Without the side count, the radii and the angles fix it: a whole count of three sides
         // at least (a/2 = √(R² − r²) gives the radii of a side and the other radius).
         .Shoda = {
-            { Jediny, { R, r },
-                [](const M &m) { return OdCelehoPoctu(std::numbers::pi / std::acos(m.PolomerV / m.PolomerO)); },
-                "rsPODMCELYPOCETSTRAN", n },
-            { Jediny, { alfa, omega }, [](const M &m) { return OdCelehoPoctu(360 / m.UhelA); },
-                "rsPODMCELYPOCETSTRAN", n },
+            { Jediny, { R, r }, [](const M &m) { return std::numbers::pi / std::acos(m.PolomerV / m.PolomerO); },
+                "rsPODMCELYPOCETSTRAN", n, true },
+            { Jediny, { alfa, omega }, [](const M &m) { return 360 / m.UhelA; }, "rsPODMCELYPOCETSTRAN", n, true },
         },
     };
     return popis;

@@ -215,20 +215,13 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
         },
         .Neexistuje = { "rsNENIKOULE", "rsNENIKULOVAVYSEC", "rsNENIKULOVAUSEC", "rsNENIKULOVAVRSTVA" },
         // A whole sphere is any one value above zero. The height of a cap, a sector's cap or a zone
-        // is below the diameter, a base radius at most the sphere's, the volume below the whole
-        // sphere's and the curved surface below its surface; a cap's curved surface is larger
-        // than its base, its surface larger than twice the base.
+        // is below the diameter, the volume below the whole sphere's and the curved surface below
+        // its surface.
         .Existence = {
             { Vysec | Usec, { h, D }, [](const Mod &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAUSECEKOULE" },
             { Vysec | Usec, { h, R }, [](const Mod &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAUSECEKOULE" },
             { Vrstva, { h, D }, [](const Mod &m) { return m.Vyska < m.Prumer; }, "rsPODMVYSKAVRSTVY" },
             { Vrstva, { h, R }, [](const Mod &m) { return m.Vyska < m.Polomer * 2; }, "rsPODMVYSKAVRSTVY" },
-            { Vysec | Usec | Vrstva, { a, D }, [](const Mod &m) { return m.PolomerA * 2 <= m.Prumer; },
-                "rsPODMPOLOMERPODSTAVY" },
-            { Vysec | Usec | Vrstva, { a, R }, [](const Mod &m) { return m.PolomerA <= m.Polomer; },
-                "rsPODMPOLOMERPODSTAVY" },
-            { Vrstva, { b, D }, [](const Mod &m) { return m.PolomerB * 2 <= m.Prumer; }, "rsPODMPOLOMERPODSTAVY" },
-            { Vrstva, { b, R }, [](const Mod &m) { return m.PolomerB <= m.Polomer; }, "rsPODMPOLOMERPODSTAVY" },
             { Vysec | Usec | Vrstva, { V, D }, [](const Mod &m) { return m.Objem < Pi * Kub(m.Prumer) / 6; },
                 "rsPODMOBJEMKOULE" },
             { Vysec | Usec | Vrstva, { V, R }, [](const Mod &m) { return m.Objem < 4 * Pi * Kub(m.Polomer) / 3; },
@@ -237,16 +230,29 @@ const obrazec::TPopisObrazce<Vel, Mod, P> &Popis()
                 "rsPODMPLASTKOULE" },
             { Usec | Vrstva, { M, R }, [](const Mod &m) { return m.ObsahPlaste < 4 * Pi * m.Polomer * m.Polomer; },
                 "rsPODMPLASTKOULE" },
-            { Usec, { M, a }, [](const Mod &m) { return m.ObsahPlaste > Pi * m.PolomerA * m.PolomerA; },
-                "rsPODMPLASTPODSTAVA" },
-            { Usec, { S, a }, [](const Mod &m) { return m.ObsahPovrchu > 2 * Pi * m.PolomerA * m.PolomerA; },
-                "rsPODMPOVRCHPODSTAVA" },
         },
+        // A base radius is at most the sphere's: a base through the centre (a half sphere's cap, a
+        // zone from the equator) reaches it.
+        // A cap's surface is larger than its base, its whole surface than two bases, but by the
+        // square of its height: a low cap's lie within the last digit of its base's.
         // Where the inputs fix the figure more than once, the ways agree. A sector's base radius
         // follows from the sphere and the height (the surface chooses between the two heights a
         // base gives); a zone's sphere follows from its bases and height. Each applies to the
         // lines with the surface, the only ones whose inputs fix the figure twice.
         .Shoda = {
+            { Vysec | Usec | Vrstva, { a, D }, [](const Mod &m) { return obrazec::Presah(m.PolomerA * 2, m.Prumer); },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Vysec | Usec | Vrstva, { a, R }, [](const Mod &m) { return obrazec::Presah(m.PolomerA, m.Polomer); },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Vrstva, { b, D }, [](const Mod &m) { return obrazec::Presah(m.PolomerB * 2, m.Prumer); },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Vrstva, { b, R }, [](const Mod &m) { return obrazec::Presah(m.PolomerB, m.Polomer); },
+                "rsPODMPOLOMERPODSTAVY" },
+            { Usec, { M, a }, [](const Mod &m) { return obrazec::Presah(Pi * m.PolomerA * m.PolomerA, m.ObsahPlaste); },
+                "rsPODMPLASTPODSTAVA" },
+            { Usec, { S, a },
+                [](const Mod &m) { return obrazec::Presah(2 * Pi * m.PolomerA * m.PolomerA, m.ObsahPovrchu); },
+                "rsPODMPOVRCHPODSTAVA" },
             { Vysec, { D, a, h, S }, [](const Mod &m) { return ZakladUsece(m.PolomerA, m.Prumer, m.Vyska); },
                 "rsSHODAPODSTAVAVYSECE" },
             { Vysec, { R, a, h, S },

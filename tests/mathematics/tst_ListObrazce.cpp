@@ -114,7 +114,7 @@ public:
 // (Y + Z, or the arc sine of Z / Y in degrees), and from Y, Z and W by variant 2 alike. Which
 // relation holds depends on Vztah, so that each row meets one of them.
 enum class TVelicinaS : quint8 { X, Y, Z, W };
-enum class TVztah : quint8 { Vstupy, SVysledkem, Nerovnost };
+enum class TVztah : quint8 { Vstupy, SVysledkem, Nerovnost, CelyPocet };
 
 struct TModelS
 {
@@ -163,7 +163,8 @@ const obrazec::TPopisObrazce<TVelicinaS, TModelS, TStranka> &PopisS()
             { V::X, obrazec::KazdyTyp, 1, { V::Y, V::Z } },
         },
         .Neexistuje = { "rsNENIKRUH" },
-        // Z equals Y, but not with W; X is twice Y; Z is at most Y.
+        // Z equals Y, but not with W; X is twice Y; Z is at most Y; 2000·Z / Y + 0.4 is a whole
+        // count of three at least.
         .Shoda = {
             { obrazec::KazdyTyp, { V::Y, V::Z },
                 [](const M &m) { return m.Vztah == TVztah::Vstupy ? m.Z - m.Y : 0; }, nullptr, V::W },
@@ -173,6 +174,9 @@ const obrazec::TPopisObrazce<TVelicinaS, TModelS, TStranka> &PopisS()
             { obrazec::KazdyTyp, { V::Y, V::Z },
                 [](const M &m) { return m.Vztah == TVztah::Nerovnost ? obrazec::Presah(m.Z, m.Y) : 0; },
                 "rsPODMVYSKASTRANA" },
+            { obrazec::KazdyTyp, { V::Y, V::Z },
+                [](const M &m) { return m.Vztah == TVztah::CelyPocet ? 2000 * m.Z / m.Y + 0.4 : 3; },
+                "rsPODMCELYPOCETSTRAN", std::nullopt, true },
         },
     };
     return popis;
@@ -311,7 +315,8 @@ private Q_SLOTS:
     // the relation's own text. A relation is left out where its excluded quantity takes part.
     // Inputs that break an inequality within their rounding and make the formula give no number
     // are moved, within it, to where it holds: the arc sine of Z / Y at Z a rounding above Y is
-    // 90°.
+    // 90°. A count that must be whole holds where the rounding moves it as far as the nearest
+    // whole count (three at least), even by a whole count or more.
     void vztahy_data()
     {
         QTest::addColumn<int>("vztah");
@@ -324,7 +329,7 @@ private Q_SLOTS:
         const QString kruh = pripravek::Obecne("rsNENIKRUH") + QLatin1Char(' ');
         const QString yz = QStringLiteral("„Y“ a „Z“");
         const int vstupy = int(TVztah::Vstupy), vysledek = int(TVztah::SVysledkem),
-                  nerovnost = int(TVztah::Nerovnost);
+                  nerovnost = int(TVztah::Nerovnost), pocet = int(TVztah::CelyPocet);
         QTest::newRow("equal") << vstupy << false << 3 << L { 2, 2, 0 } << QStringLiteral("4") << QString();
         QTest::newRow("a last digit apart")
             << vstupy << false << 3 << L { 2, 2.001, 0 } << QStringLiteral("4,001") << QString();
@@ -349,6 +354,17 @@ private Q_SLOTS:
         QTest::newRow("inequality broken beyond the rounding")
             << nerovnost << true << 3 << L { 2, 2.002, 0 } << QString()
             << kruh + pripravek::Obecne("rsPODMVYSKASTRANA");
+        // 2000.4, the rounding of Y moving it by two whole counts, of Z by one.
+        QTest::newRow("count a whole count within the rounding, moved past whole counts")
+            << pocet << false << 3 << L { 1, 1, 0 } << QStringLiteral("2") << QString();
+        // 3.4, 3.0 and 1.4, the rounding moving them by a thousandth.
+        QTest::newRow("count further from a whole count than the rounding")
+            << pocet << false << 3 << L { 1000, 1.5, 0 } << QString()
+            << kruh + pripravek::Obecne("rsPODMCELYPOCETSTRAN").arg(yz);
+        QTest::newRow("count whole") << pocet << false << 3 << L { 1000, 1.3, 0 }
+                                     << QStringLiteral("1\u00A0001,3") << QString();
+        QTest::newRow("count below three") << pocet << false << 3 << L { 1000, 0.5, 0 } << QString()
+                                           << kruh + pripravek::Obecne("rsPODMCELYPOCETSTRAN").arg(yz);
     }
     void vztahy()
     {

@@ -150,7 +150,8 @@ private Q_SLOTS:
 
     // Values that form no sector, segment or annulus, typed in either number format: nothing
     // written or marked, no box, and the message line says which condition they break; an angle
-    // the field cannot hold (above 180°) is not written either. A figure beside them computes.
+    // the field cannot hold (above 180°) is not written either. A figure beside them computes, and
+    // so does a chord a rounding longer than the diameter: a half circle's, of the height R.
     void neexistujici_data()
     {
         using obrazec_test::Zprava;
@@ -176,6 +177,8 @@ private Q_SLOTS:
             "sector D 10, l 10: alpha", Vysec, { { D, "10" }, { l, "10" } }, alfa, QString(), 114.592);
         obrazec_test::Neexistujici<V>(
             "annulus D 100, d 80: w", Mezikruzi, { { D, "100" }, { d, "80" } }, w, QString(), 10);
+        obrazec_test::Neexistujici<V>(
+            "segment D 10, t 10.001: h", Usec, { { D, "10" }, { t, "10.001" } }, h, QString(), 5);
     }
     void neexistujici() { F.OveritNeexistujici(); }
 

@@ -65,39 +65,52 @@ QList<double> Nahodny(QRandomGenerator &n, double Od, double Do)
 
 } // namespace
 
-// Random circles, sectors, segments and annuli against the sheet: each line of the priority lists
-// pressed with exactly its inputs gives the quantity the figure has, and with one input scaled
-// gives nothing and a reason, or a result that forms the figure with the inputs again. The lines
-// of a segment with its chord and area besides the circle and the height fix it more than once.
+// Random circles, sectors, segments and annuli against the sheet (see
+// obrazec_test::OveritNahodne), in each case of obrazec_test::TPripad. The lines of a segment with its
+// chord and area besides the circle and the height fix it more than once.
 class tst_KruhNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void kruh_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("circle");
+    }
     void kruh()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "circle", Cely, { TDruh::Delka },
             [](QRandomGenerator &n) { return QList<double> { Nahodne(n, 1, 40) }; },
             [](const QList<double> &p) { return Odvodit(Cely, p[0]); } };
-        obrazec_test::OveritNahodne(F, rodina, 8, 4, 2);
+        obrazec_test::OveritNahodne(F, rodina, 8, 4, 2, pripad);
     }
     void vysecAUsec_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::newRow("sector") << Vysec;
-        QTest::newRow("segment") << Usec;
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("sector", Vysec);
+        obrazec_test::RadkyPripadu("segment", Usec);
     }
     void vysecAUsec()
     {
         QFETCH(int, typ);
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { NazevTypu(typ), typ, { TDruh::Delka, TDruh::Uhel },
             [typ](QRandomGenerator &n) { return Nahodny(n, typ == Vysec ? 15 : 30, 170); },
             [typ](const QList<double> &p) { return Odvodit(typ, p[0], p[1]); },
             [](QRandomGenerator &n) { return Nahodny(n, 2, 358); } };
-        obrazec_test::OveritNahodne(F, rodina, 8 + typ, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 8 + typ, 3, 2, pripad);
+    }
+    void mezikruzi_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("annulus");
     }
     void mezikruzi()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         // The inner radius and the width: the outer radius is their sum.
         const obrazec_test::TRodina rodina { "annulus", Mezikruzi,
             { TDruh::Delka, TDruh::Delka, TDruh::Uhel },
@@ -109,7 +122,7 @@ private Q_SLOTS:
             [](QRandomGenerator &n) {
                 return QList<double> { Nahodne(n, 1, 40), Nahodne(n, 1, 40), Nahodne(n, 1, 179) };
             } };
-        obrazec_test::OveritNahodne(F, rodina, 11, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 11, 3, 2, pripad);
     }
 };
 

@@ -26,29 +26,40 @@ QList<double> Odvodit(double A, double B, double C)
 
 } // namespace
 
-// Random cubes and cuboids against the sheet: each line of the priority lists pressed with
-// exactly its inputs gives the quantity the solid has, and with one input scaled gives nothing
-// and a reason, or a result that forms the solid with the inputs again.
+// Random cubes and cuboids against the sheet (see obrazec_test::OveritNahodne), in each case of
+// obrazec_test::TPripad.
 class tst_HranolNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void krychle_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("cube");
+    }
     void krychle()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "cube", Krychle, { TDruh::Delka },
             [](QRandomGenerator &n) { return QList<double> { Nahodne(n, 1, 40) }; },
             [](const QList<double> &p) { return Odvodit(p[0], p[0], p[0]); } };
-        obrazec_test::OveritNahodne(F, rodina, 11, 4, 2);
+        obrazec_test::OveritNahodne(F, rodina, 11, 4, 2, pripad);
+    }
+    void kvadr_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("cuboid");
     }
     void kvadr()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "cuboid", Kvadr, { TDruh::Delka, TDruh::Delka, TDruh::Delka },
             [](QRandomGenerator &n) {
                 return QList<double> { Nahodne(n, 1, 30), Nahodne(n, 1, 30), Nahodne(n, 1, 30) };
             },
             [](const QList<double> &p) { return Odvodit(p[0], p[1], p[2]); } };
-        obrazec_test::OveritNahodne(F, rodina, 12, 4, 2);
+        obrazec_test::OveritNahodne(F, rodina, 12, 4, 2, pripad);
     }
 };
 

@@ -35,25 +35,36 @@ QList<double> Odvodit(double P, double Q, double Vyska)
 
 } // namespace
 
-// Random solid and hollow cylinders against the sheet: each line of the priority lists pressed
-// with exactly its inputs gives the quantity the cylinder has, and with one input scaled gives
-// nothing and a reason, or a result that forms the cylinder with the inputs again.
+// Random solid and hollow cylinders against the sheet (see obrazec_test::OveritNahodne), in each case of
+// obrazec_test::TPripad.
 class tst_ValecNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void plny_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("solid cylinder");
+    }
     void plny()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "solid cylinder", TypPlny, { TDruh::Delka, TDruh::Delka },
             [](QRandomGenerator &n) {
                 return QList<double> { Nahodne(n, 1, 30), Nahodne(n, 1, 60) };
             },
             [](const QList<double> &p) { return Odvodit(p[0], 0, p[1]); } };
-        obrazec_test::OveritNahodne(F, rodina, 21, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 21, 3, 2, pripad);
+    }
+    void duty_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("hollow cylinder");
     }
     void duty()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         // The tube by its outer radius R, the angle φ of its bore r = R·sin²(φ / 2) and its height.
         const obrazec_test::TRodina rodina { "hollow cylinder", TypDuty,
             { TDruh::Delka, TDruh::Uhel, TDruh::Delka },
@@ -65,7 +76,7 @@ private Q_SLOTS:
                 const double sinus = std::sin(p[1] * Pi / 360);
                 return Odvodit(p[0], p[0] * sinus * sinus, p[2]);
             } };
-        obrazec_test::OveritNahodne(F, rodina, 22, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 22, 3, 2, pripad);
     }
 };
 

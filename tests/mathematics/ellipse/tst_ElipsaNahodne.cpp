@@ -53,7 +53,8 @@ const obrazec_test::TRodina Elipsy { "ellipse", 0, { TDruh::Delka, TDruh::Delka 
 
 } // namespace
 
-// Random ellipses against the sheet, as obrazec_test::OveritNahodne presses a sheet, but for the
+// Random ellipses against the sheet in each case of obrazec_test::TPripad, as
+// obrazec_test::OveritNahodne presses a sheet, but for the
 // perimeter, which the sheet approximates: each line of the priority lists pressed with exactly
 // its inputs gives the quantity the ellipse has, and with one input scaled a result that forms an
 // ellipse with the inputs again (any two axes or semi-axes do). A perimeter from the axes is the
@@ -122,14 +123,22 @@ private Q_SLOTS:
         QVERIFY(std::abs(Obvod(10, 5) - 48.442241102738) < 1e-9);
         QVERIFY(std::abs(Obvod(5, 10) - 48.442241102738) < 1e-9);
     }
+    void elipsy_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("ellipse");
+    }
     void elipsy()
     {
-        QRandomGenerator nahoda(4409);
+        QFETCH(obrazec_test::TPripad, pripad);
+        const auto nastaveni = obrazec_test::NastavitMista(*F.Okno, pripad);
+        QRandomGenerator nahoda(4409 + quint32(pripad));
         for (const auto &radek : F.List->PopisObrazce().Poradi) {
             for (int i = 0; i < 5; ++i) {
                 const QList<double> theta = Elipsy.Nahodny(nahoda);
-                Stisknout(radek, theta, -1, 1);
-                for (int j = 0; j < radek.Vstupy.size(); ++j) {
+                if (pripad != obrazec_test::TPripad::Zmenene)
+                    Stisknout(radek, theta, -1, 1);
+                for (int j = 0; pripad == obrazec_test::TPripad::Zmenene && j < radek.Vstupy.size(); ++j) {
                     for (double nasobek : { 0.5, 1.5, 3.0 })
                         Stisknout(radek, theta, j, nasobek);
                 }

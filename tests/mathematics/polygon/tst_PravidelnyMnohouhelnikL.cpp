@@ -412,15 +412,16 @@ private Q_SLOTS:
 
     // Whether two lengths give a whole side count is judged within the rounding the fields show:
     // R 10 and r 8,7 (6.08 sides) are refused at three decimal places, and give a side at one
-    // decimal place set in the options dialog, typed in either number format.
+    // decimal place set in the options dialog, typed in either number format. So do R 432,5 and
+    // r 432,3 (103.3 sides), whose rounding moves the count by a dozen sides and more.
     void zaokrouhleniPoMoznostech_data() { obrazec_test::SloupceLokalu(); }
     void zaokrouhleniPoMoznostech()
     {
         QFETCH(QLocale, locale);
         testsupport::setLocale(locale);
-        const auto zadat = [this, &locale] {
+        const auto zadat = [this, &locale](const char *Opsany = "10", const char *Vepsany = "8.7") {
             F.Vyplnit({});
-            for (const auto &[velicina, text] : { std::pair { R, "10" }, std::pair { r, "8.7" } }) {
+            for (const auto &[velicina, text] : { std::pair { R, Opsany }, std::pair { r, Vepsany } }) {
                 QVERIFY(testsupport::showFocused(*F.Okno, F.Pole(velicina)));
                 QTest::keyClicks(F.Pole(velicina),
                     QString::fromLatin1(text).replace(QLatin1Char('.'), locale.decimalPoint()));
@@ -450,6 +451,9 @@ private Q_SLOTS:
         QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
         QCOMPARE(F.Hodnota(a), 9.9);
         QVERIFY(StrankaPravidelnyMnohouhelnik.SpravnyVysledek);
+        zadat("432.5", "432.3");
+        QCOMPARE(F.List->lblHlaseniPravidelnyMnohouhelnik->text(), QString());
+        QCOMPARE(F.Hodnota(a), 26.3);
     }
 
     // Every line of the marking table after its variant: the inputs, every other field not used,

@@ -31,24 +31,34 @@ QList<double> Odvodit(const QList<double> &T)
 
 } // namespace
 
-// Random regular polygons (3 to 12 sides) against the sheet: each line of the priority lists
-// pressed with exactly its inputs gives the quantity the polygon has, and with one input scaled
-// gives nothing and a reason, or a result that forms a polygon of a whole side count with the
-// inputs again. A side count shown with "≈" says itself that it is rounded.
+// Random regular polygons against the sheet (see obrazec_test::OveritNahodne), in each case of
+// obrazec_test::TPripad: 3 to 12 sides, and 100 sides, of radii large enough that the fields still tell the
+// radii apart at one decimal place. A side count the sheet shows rounded, with "≈", is the nearest whole
+// number to the count of a polygon of the inputs.
 class tst_PravidelnyMnohouhelnikNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void mnohouhelnik_data()
+    {
+        QTest::addColumn<int>("strany");
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("3 to 12 sides", 0);
+        obrazec_test::RadkyPripadu("100 sides", 100);
+    }
     void mnohouhelnik()
     {
+        QFETCH(int, strany);
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "regular polygon", 0, { TDruh::Pocet, TDruh::Delka },
-            [](QRandomGenerator &g) {
-                return QList<double> { double(g.bounded(3, 13)), obrazec_test::Nahodne(g, 2, 100) };
+            [strany](QRandomGenerator &g) {
+                return strany ? QList<double> { double(strany), obrazec_test::Nahodne(g, 1000, 2000) }
+                              : QList<double> { double(g.bounded(3, 13)), obrazec_test::Nahodne(g, 2, 100) };
             },
             Odvodit };
-        obrazec_test::OveritNahodne(
-            F, rodina, 7, 8, 3, [this] { return F.List->lblPravmnPocetStran->isVisible(); });
+        obrazec_test::OveritNahodne(F, rodina, 7 + strany, 8, 3, pripad,
+            { int(n), [this] { return F.List->lblPravmnPocetStran->isVisible(); } });
     }
 };
 

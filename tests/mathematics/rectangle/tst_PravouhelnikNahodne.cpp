@@ -28,29 +28,40 @@ QList<double> Odvodit(double A, double B, bool Ctverec)
 
 } // namespace
 
-// Random squares and rectangles against the sheet: each line of the priority lists pressed with
-// exactly its inputs gives the quantity the figure has, and with one input scaled gives nothing
-// and a reason, or a result that forms the figure with the inputs again.
+// Random squares and rectangles against the sheet (see obrazec_test::OveritNahodne), in each case of
+// obrazec_test::TPripad.
 class tst_PravouhelnikNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void ctverec_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("square");
+    }
     void ctverec()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "square", 0, { TDruh::Delka },
             [](QRandomGenerator &n) { return QList<double> { obrazec_test::Nahodne(n, 2, 100) }; },
             [](const QList<double> &t) { return Odvodit(t[0], t[0], true); } };
-        obrazec_test::OveritNahodne(F, rodina, 4, 6, 2);
+        obrazec_test::OveritNahodne(F, rodina, 4, 6, 2, pripad);
+    }
+    void obdelnik_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("rectangle");
     }
     void obdelnik()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "rectangle", 1, { TDruh::Delka, TDruh::Delka },
             [](QRandomGenerator &n) {
                 return QList<double> { obrazec_test::Nahodne(n, 2, 100), obrazec_test::Nahodne(n, 2, 100) };
             },
             [](const QList<double> &t) { return Odvodit(t[0], t[1], false); } };
-        obrazec_test::OveritNahodne(F, rodina, 4, 6, 2);
+        obrazec_test::OveritNahodne(F, rodina, 4, 6, 2, pripad);
     }
 };
 

@@ -41,26 +41,36 @@ double Uhel(QRandomGenerator &Nahoda)
 
 } // namespace
 
-// Random rhombi and rhomboids, right-angled ones among them, against the sheet: each line of the
-// priority lists pressed with exactly its inputs gives the quantity the figure has, and with one
-// input scaled gives nothing and a reason, or a result that forms the figure with the inputs
-// again.
+// Random rhombi and rhomboids, right-angled ones among them, against the sheet (see
+// obrazec_test::OveritNahodne), in each case of obrazec_test::TPripad.
 class tst_KosouhelnikNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void kosoctverec_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("rhombus");
+    }
     void kosoctverec()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "rhombus", Kosoctverec, { TDruh::Delka, TDruh::Uhel },
             [](QRandomGenerator &n) {
                 return QList<double> { obrazec_test::Nahodne(n, 2, 100), Uhel(n) };
             },
             [](const QList<double> &t) { return Odvodit(t[0], t[0], t[1], true); } };
-        obrazec_test::OveritNahodne(F, rodina, 5, 4, 1);
+        obrazec_test::OveritNahodne(F, rodina, 5, 4, 1, pripad);
+    }
+    void kosodelnik_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("rhomboid");
     }
     void kosodelnik()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "rhomboid", Kosodelnik,
             { TDruh::Delka, TDruh::Delka, TDruh::Uhel },
             [](QRandomGenerator &n) {
@@ -68,7 +78,7 @@ private Q_SLOTS:
                     Uhel(n) };
             },
             [](const QList<double> &t) { return Odvodit(t[0], t[1], t[2], false); } };
-        obrazec_test::OveritNahodne(F, rodina, 5, 4, 2);
+        obrazec_test::OveritNahodne(F, rodina, 5, 4, 2, pripad);
     }
 };
 

@@ -181,7 +181,8 @@ private Q_SLOTS:
     // Values that form no cap, sector or zone, typed in either number format: nothing written or
     // marked (the cap of a height above the diameter had its volume and surface marked as
     // results), no box, and the message line says which condition they break. A figure beside
-    // them computes.
+    // them computes, and so does a zone whose base from the equator comes out a rounding larger
+    // than the sphere (S 232,478 is 74π, rounded up).
     void neexistujici_data()
     {
         using obrazec_test::Zprava;
@@ -202,6 +203,8 @@ private Q_SLOTS:
             Zprava("rsNENIKULOVAUSEC", "rsPODMPLASTPODSTAVA"));
         obrazec_test::Neexistujici<Vel>(
             "cap D 10, h 2: a", Usec, { { D, "10" }, { h, "2" } }, a, QString(), 4);
+        obrazec_test::Neexistujici<Vel>("zone R 5, a 3, h 4, S 232.478: b", Vrstva,
+            { { R, "5" }, { a, "3" }, { h, "4" }, { S, "232.478" } }, b, QString(), 5);
     }
     void neexistujici() { F.OveritNeexistujici(); }
 

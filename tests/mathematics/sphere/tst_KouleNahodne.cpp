@@ -59,31 +59,38 @@ QList<double> Cast(int Typ, double P, double Fi1, double Fi2 = 0)
 
 } // namespace
 
-// Random spheres, sectors, caps and zones against the sheet: each line of the priority lists
-// pressed with exactly its inputs gives the quantity the figure has, and with one input scaled
-// gives nothing and a reason, or a result that forms the figure with the inputs again. The lines
-// of a sector or zone with the surface fix it more than once.
+// Random spheres, sectors, caps and zones against the sheet (see obrazec_test::OveritNahodne), at
+// each of the options' places. The lines of a sector or zone with the surface fix it more than
+// once.
 class tst_KouleNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cela_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("whole sphere");
+    }
     void cela()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { "whole sphere", Cela, { TDruh::Delka },
             [](QRandomGenerator &n) { return QList<double> { Nahodne(n, 1, 40) }; },
             [](const QList<double> &t) { return CelaKoule(t[0]); } };
-        obrazec_test::OveritNahodne(F, rodina, 13, 4, 2);
+        obrazec_test::OveritNahodne(F, rodina, 13, 4, 2, pripad);
     }
     void vysecAUsec_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::newRow("sector") << Vysec;
-        QTest::newRow("cap") << Usec;
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("sector", Vysec);
+        obrazec_test::RadkyPripadu("cap", Usec);
     }
     void vysecAUsec()
     {
         QFETCH(int, typ);
+        QFETCH(obrazec_test::TPripad, pripad);
         const obrazec_test::TRodina rodina { NazevTypu(typ), typ, { TDruh::Delka, TDruh::Uhel },
             [](QRandomGenerator &n) {
                 return QList<double> { Nahodne(n, 2, 40), Nahodne(n, 25, 155) };
@@ -92,10 +99,16 @@ private Q_SLOTS:
             [](QRandomGenerator &n) {
                 return QList<double> { Nahodne(n, 1, 100), Nahodne(n, 1, 179) };
             } };
-        obrazec_test::OveritNahodne(F, rodina, 13 + typ, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 13 + typ, 3, 2, pripad);
+    }
+    void vrstva_data()
+    {
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("zone");
     }
     void vrstva()
     {
+        QFETCH(obrazec_test::TPripad, pripad);
         // The planes a tenth of the radius apart at least, either above the other.
         const auto roviny = [](QRandomGenerator &n, double Od, double Do) {
             for (;;) {
@@ -116,7 +129,7 @@ private Q_SLOTS:
                 const auto [fi1, fi2] = roviny(n, 1, 179);
                 return QList<double> { r, fi1, fi2 };
             } };
-        obrazec_test::OveritNahodne(F, rodina, 16, 3, 2);
+        obrazec_test::OveritNahodne(F, rodina, 16, 3, 2, pripad);
     }
 };
 

@@ -50,6 +50,17 @@ QList<double> Nahodny(QRandomGenerator &Nahoda)
     return { A, C, H, X };
 }
 
+// An obtuse trapezoid: the base a the longer one, the angle at one end of it above a right one
+// (c reaching beyond that end by up to 60 mm).
+QList<double> Tupy(QRandomGenerator &Nahoda)
+{
+    using obrazec_test::Nahodne, obrazec_test::Obcas;
+    const double A = Nahodne(Nahoda, 3, 100);
+    const double C = Nahodne(Nahoda, 1, A - 1);
+    const double presah = Nahodne(Nahoda, 0.5, 60);
+    return { A, C, Nahodne(Nahoda, 1, 100), Obcas(Nahoda, 0.5) ? -presah : A - C + presah };
+}
+
 // Any trapezoid: either base the longer, the offset of either sign.
 QList<double> Cely(QRandomGenerator &Nahoda)
 {
@@ -60,20 +71,29 @@ QList<double> Cely(QRandomGenerator &Nahoda)
 
 } // namespace
 
-// Random trapezoids, right-angled ones and rectangles among them, against the sheet: each line
-// of the priority lists pressed with exactly its inputs gives the quantity the figure has, and
-// with one input scaled gives nothing and a reason, or a result that forms a trapezoid with the
-// inputs again.
+// Random trapezoids, right-angled ones and rectangles among them, and obtuse ones, against the
+// sheet (see obrazec_test::OveritNahodne), in each case of obrazec_test::TPripad. The inputs of an obtuse
+// one may fix an acute one too (an angle from its sine), whose result then fits.
 class tst_LichobeznikNahodne : public TTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void lichobeznik_data()
+    {
+        QTest::addColumn<bool>("tupy");
+        obrazec_test::SloupecPripadu();
+        obrazec_test::RadkyPripadu("trapezoid", false);
+        obrazec_test::RadkyPripadu("obtuse trapezoid", true);
+    }
     void lichobeznik()
     {
-        const obrazec_test::TRodina rodina { "trapezoid", 0,
-            { TDruh::Delka, TDruh::Delka, TDruh::Delka, TDruh::Posun }, Nahodny, Odvodit, Cely };
-        obrazec_test::OveritNahodne(F, rodina, 6, 6, 2);
+        QFETCH(bool, tupy);
+        QFETCH(obrazec_test::TPripad, pripad);
+        const obrazec_test::TRodina rodina { tupy ? "obtuse trapezoid" : "trapezoid", 0,
+            { TDruh::Delka, TDruh::Delka, TDruh::Delka, TDruh::Posun }, tupy ? Tupy : Nahodny, Odvodit,
+            Cely };
+        obrazec_test::OveritNahodne(F, rodina, tupy ? 36 : 6, 6, 2, pripad);
     }
 };
 

@@ -12,11 +12,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -176,82 +179,108 @@ TOdchylka OdchylkaTvaru(int Typ, double U1, double U2, const TZadani &Hodnoty)
     return Odchylka(ZUhlu(u[0], u[1], u[2]), Hodnoty);
 }
 
-// Whether some triangle of type Typ has all of Hodnoty, each within its tolerance (half as
-// much again, for a fit that minimises the sum of squares rather than the largest): its shape
-// searched on a grid, the best points refined (golden section for the one angle of the right and
-// isosceles shapes, Nelder and Mead's simplex for the two of the general one).
-bool Existuje(int Typ, const TZadani &Hodnoty)
+// Whether some shape of a family of one angle, Tvar(U) for U between Od and Do, has all of
+// Hodnoty, each within Mez times its tolerance: U on a grid of half degrees, the four best points
+// refined by golden section.
+bool NaKrivce(const std::function<TOdchylka(double)> &Tvar, double Od, double Do, double Mez)
+{
+    QList<std::pair<double, double>> body;
+    for (double u = Od + 0.25; u < Do; u += 0.5)
+        body.append({ Tvar(u).Soucet, u });
+    std::sort(body.begin(), body.end());
+    for (qsizetype k = 0; k < std::min<qsizetype>(4, body.size()); ++k) {
+        const double zlaty = (std::sqrt(5.0) - 1) / 2;
+        double lo = body[k].second - 0.5, hi = body[k].second + 0.5;
+        double m1 = hi - zlaty * (hi - lo), m2 = lo + zlaty * (hi - lo);
+        double f1 = Tvar(m1).Soucet, f2 = Tvar(m2).Soucet;
+        for (int i = 0; i < 50; ++i) {
+            if (f1 < f2) {
+                hi = m2, m2 = m1, f2 = f1;
+                m1 = hi - zlaty * (hi - lo), f1 = Tvar(m1).Soucet;
+            } else {
+                lo = m1, m1 = m2, f1 = f2;
+                m2 = lo + zlaty * (hi - lo), f2 = Tvar(m2).Soucet;
+            }
+        }
+        if (Tvar((lo + hi) / 2).Nejvetsi <= Mez)
+            return true;
+    }
+    return false;
+}
+
+// Whether some triangle of type Typ has all of Hodnoty, each within Mez times its tolerance (by
+// default half as much again, for a fit that minimises the sum of squares rather than the
+// largest): its shape searched on a grid, the best points refined (see NaKrivce for the one angle
+// of the right and isosceles shapes, Nelder and Mead's simplex for the two of the general one).
+bool Existuje(int Typ, const TZadani &Hodnoty, double Mez = 1.5)
 {
     using TBod2 = std::array<double, 2>;
     const auto f = [&](const TBod2 &u) { return OdchylkaTvaru(Typ, u[0], u[1], Hodnoty); };
-    const auto vyhovuje = [&](const TBod2 &u) { return f(u).Nejvetsi <= 1.5; };
     if (Typ == 2)
-        return vyhovuje({ 0, 0 });
+        return f({ 0, 0 }).Nejvetsi <= Mez;
+    if (Typ != 3)
+        return NaKrivce([&](double u) { return f({ u, 0 }); }, 0, 90, Mez);
     QList<std::pair<double, TBod2>> body;
-    if (Typ != 3) {
-        for (double u = 0.25; u < 90; u += 0.5)
-            body.append({ f({ u, 0 }).Soucet, { u, 0 } });
-    } else {
-        for (double u1 = 3; u1 < 180; u1 += 6) {
-            for (double u2 = 3; u1 + u2 < 180; u2 += 6)
-                body.append({ f({ u1, u2 }).Soucet, { u1, u2 } });
-        }
+    for (double u1 = 3; u1 < 180; u1 += 6) {
+        for (double u2 = 3; u1 + u2 < 180; u2 += 6)
+            body.append({ f({ u1, u2 }).Soucet, { u1, u2 } });
     }
     std::sort(body.begin(), body.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
     for (qsizetype k = 0; k < std::min<qsizetype>(4, body.size()); ++k) {
-        TBod2 bod = body[k].second;
-        if (Typ != 3) {
-            const double zlaty = (std::sqrt(5.0) - 1) / 2;
-            double lo = bod[0] - 0.5, hi = bod[0] + 0.5;
-            double m1 = hi - zlaty * (hi - lo), m2 = lo + zlaty * (hi - lo);
-            double f1 = f({ m1, 0 }).Soucet, f2 = f({ m2, 0 }).Soucet;
-            for (int i = 0; i < 50; ++i) {
-                if (f1 < f2) {
-                    hi = m2, m2 = m1, f2 = f1;
-                    m1 = hi - zlaty * (hi - lo), f1 = f({ m1, 0 }).Soucet;
-                } else {
-                    lo = m1, m1 = m2, f1 = f2;
-                    m2 = lo + zlaty * (hi - lo), f2 = f({ m2, 0 }).Soucet;
-                }
-            }
-            bod = { (lo + hi) / 2, 0 };
-        } else {
-            std::array<std::pair<double, TBod2>, 3> s;
-            for (int j = 0; j < 3; ++j) {
-                const TBod2 p = { bod[0] + (j == 1 ? 6 : 0), bod[1] + (j == 2 ? 6 : 0) };
-                s[j] = { f(p).Soucet, p };
-            }
-            for (int i = 0; i < 150; ++i) {
-                std::sort(s.begin(), s.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-                if (std::hypot(s[2].second[0] - s[0].second[0], s[2].second[1] - s[0].second[1]) < 1e-9)
-                    break;
-                const TBod2 t
-                    = { (s[0].second[0] + s[1].second[0]) / 2, (s[0].second[1] + s[1].second[1]) / 2 };
-                const auto na = [&](double k) -> std::pair<double, TBod2> {
-                    const TBod2 p
-                        = { t[0] + k * (s[2].second[0] - t[0]), t[1] + k * (s[2].second[1] - t[1]) };
-                    return { f(p).Soucet, p };
-                };
-                const auto odraz = na(-1);
-                if (odraz.first < s[0].first) {
-                    const auto dal = na(-2);
-                    s[2] = dal.first < odraz.first ? dal : odraz;
-                } else if (odraz.first < s[1].first) {
-                    s[2] = odraz;
-                } else if (const auto stazeny = na(0.5); stazeny.first < s[2].first) {
-                    s[2] = stazeny;
-                } else {
-                    for (int j = 1; j < 3; ++j) {
-                        const TBod2 p = { (s[0].second[0] + s[j].second[0]) / 2,
-                            (s[0].second[1] + s[j].second[1]) / 2 };
-                        s[j] = { f(p).Soucet, p };
-                    }
-                }
-            }
-            bod = s[0].second;
+        const TBod2 bod = body[k].second;
+        std::array<std::pair<double, TBod2>, 3> s;
+        for (int j = 0; j < 3; ++j) {
+            const TBod2 p = { bod[0] + (j == 1 ? 6 : 0), bod[1] + (j == 2 ? 6 : 0) };
+            s[j] = { f(p).Soucet, p };
         }
-        if (vyhovuje(bod))
+        for (int i = 0; i < 150; ++i) {
+            std::sort(s.begin(), s.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+            if (std::hypot(s[2].second[0] - s[0].second[0], s[2].second[1] - s[0].second[1]) < 1e-9)
+                break;
+            const TBod2 t = { (s[0].second[0] + s[1].second[0]) / 2, (s[0].second[1] + s[1].second[1]) / 2 };
+            const auto na = [&](double k) -> std::pair<double, TBod2> {
+                const TBod2 p = { t[0] + k * (s[2].second[0] - t[0]), t[1] + k * (s[2].second[1] - t[1]) };
+                return { f(p).Soucet, p };
+            };
+            const auto odraz = na(-1);
+            if (odraz.first < s[0].first) {
+                const auto dal = na(-2);
+                s[2] = dal.first < odraz.first ? dal : odraz;
+            } else if (odraz.first < s[1].first) {
+                s[2] = odraz;
+            } else if (const auto stazeny = na(0.5); stazeny.first < s[2].first) {
+                s[2] = stazeny;
+            } else {
+                for (int j = 1; j < 3; ++j) {
+                    const TBod2 p
+                        = { (s[0].second[0] + s[j].second[0]) / 2, (s[0].second[1] + s[j].second[1]) / 2 };
+                    s[j] = { f(p).Soucet, p };
+                }
+            }
+        }
+        if (f(s[0].second).Nejvetsi <= Mez)
             return true;
+    }
+    return false;
+}
+
+// Whether a triangle of type Typ on the edge of being one has all of Hodnoty within their
+// rounding: an angle of a ten-thousandth of a degree (a right triangle's acute angle, an
+// isosceles one's base or apex angle, any of a general one's). Such values fix no one triangle,
+// and the sheet may refuse them.
+bool UKraje(int Typ, const TZadani &Hodnoty)
+{
+    constexpr double Uhel = 1e-4;
+    const auto tvar = [&Hodnoty](double A, double B) { return Odchylka(ZUhlu(A, B, 180 - A - B), Hodnoty); };
+    switch (Typ) {
+    case 0:
+        return tvar(Uhel, 90 - Uhel).Nejvetsi <= 1 || tvar(90 - Uhel, Uhel).Nejvetsi <= 1;
+    case 1:
+        return tvar(Uhel, Uhel).Nejvetsi <= 1 || tvar(90 - Uhel / 2, 90 - Uhel / 2).Nejvetsi <= 1;
+    case 3:
+        return NaKrivce([&](double u) { return tvar(Uhel, u); }, 0, 180 - Uhel, 1)
+            || NaKrivce([&](double u) { return tvar(u, Uhel); }, 0, 180 - Uhel, 1)
+            || NaKrivce([&](double u) { return tvar(u, 180 - Uhel - u); }, 0, 180 - Uhel, 1);
     }
     return false;
 }
@@ -261,11 +290,12 @@ bool Existuje(int Typ, const TZadani &Hodnoty)
 Q_DECLARE_METATYPE(V)
 
 // Random valid triangles of each type, every quantity measured by the test, fed to every variant
-// of every result: exactly its inputs rounded as the fields show them (three decimals) give the
-// quantity within that rounding and are never refused; one input scaled (× 0,5, × 1,5, × 3)
-// gives either no result and a message saying why, or a result that with the inputs the sheet
-// marks as used forms a triangle of the type again, by the test's own search of shapes. The
-// fields hold all their places, so a result is read unrounded.
+// of every result, with the shell's three decimal places shown and with the fewest the options
+// allow: exactly its inputs rounded as the fields show them give the quantity within that rounding
+// and are never refused; one input scaled (× 0,5, × 1,5, × 3) gives either no result and a message
+// saying why, where no triangle of the type has the inputs within their rounding, or a result that
+// with the inputs the sheet marks as used forms a triangle of the type again, by the test's own
+// search of shapes. The fields hold all their places, so a result is read unrounded.
 class tst_TrojuhelnikSoulad : public QObject
 {
     Q_OBJECT
@@ -323,10 +353,10 @@ private:
         return false;
     }
 
-    // Half the last of the three decimals the fields show.
-    static constexpr double Misto = 5e-4;
+    // Half the last digit the field of v shows of Hodnota.
+    double Misto(V v, double Hodnota) const { return FList->Pole(v)->shownStep(Hodnota) / 2; }
 
-    // Empties what the last case filled, then writes the inputs rounded to the three decimals the
+    // Empties what the last case filled, then writes the inputs rounded to the decimals the
     // fields show, as typed from another field; the values take what the fields hold. The press
     // runs the change handler, once.
     void Zadat(TZadani &Vstupy, bool Zaokrouhlit = true)
@@ -338,7 +368,8 @@ private:
         FVyplnene.clear();
         for (auto &[v, h, t] : Vstupy) {
             const QSignalBlocker ticho(FList->Pole(v));
-            FList->Pole(v)->setValue(Zaokrouhlit ? std::round(h * 1000) / 1000 : h);
+            const double krok = 2 * Misto(v, h);
+            FList->Pole(v)->setValue(Zaokrouhlit ? std::round(h / krok) * krok : h);
             h = FList->Pole(v)->value();
             FVyplnene.append(v);
         }
@@ -374,11 +405,12 @@ private:
         if (!h)
             return std::nullopt;
         const TZadani pouzite = Pouzite(Vstupy);
-        double tolerance = Citlivost ? 1e-9 * (1 + std::fabs(*h)) : Misto + 1e-7 * std::fabs(*h);
+        double tolerance
+            = Citlivost ? 1e-9 * (1 + std::fabs(*h)) : Misto(Vysledek, *h) + 1e-7 * std::fabs(*h);
         for (qsizetype k = 0; Citlivost && k < Vstupy.size(); ++k) {
             for (const double smer : { 1.0, -1.0 }) {
                 TZadani posunute = Vstupy;
-                posunute[k].Hodnota += smer * Misto / 10;
+                posunute[k].Hodnota += smer * Vstupy[k].Tolerance / 10;
                 if (const std::optional<double> posunuty = Stisknout(Vysledek, posunute, false)) {
                     tolerance += 15 * std::fabs(*posunuty - *h);
                     break;
@@ -389,6 +421,16 @@ private:
     }
 
     QString Zprava() const { return FList->lblHlaseniTrojuhelnik->text(); }
+
+    // Whether a value of Hodnoty stands at the end of its field's range.
+    bool NaKraji(const TZadani &Hodnoty) const
+    {
+        return std::any_of(Hodnoty.begin(), Hodnoty.end(), [this](const THodnota &h) {
+            const platform::NumericEdit *pole = FList->Pole(h.Velicina);
+            return pole->minValue() != pole->maxValue()
+                && (h.Hodnota <= pole->minValue() || h.Hodnota >= pole->maxValue());
+        });
+    }
 
     // The inputs the last result was computed from, as the sheet marks them; every other input is
     // marked not used.
@@ -452,14 +494,25 @@ private Q_SLOTS:
     void nahodneTrojuhelniky_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::newRow("right") << 0;
-        QTest::newRow("isosceles") << 1;
-        QTest::newRow("equilateral") << 2;
-        QTest::newRow("general") << 3;
+        QTest::addColumn<int>("mista");
+        for (const auto &[mista, popis] : { std::pair { 3, "three places" }, std::pair { 1, "one place" } }) {
+            QTest::addRow("right, %s", popis) << 0 << mista;
+            QTest::addRow("isosceles, %s", popis) << 1 << mista;
+            QTest::addRow("equilateral, %s", popis) << 2 << mista;
+            QTest::addRow("general, %s", popis) << 3 << mista;
+        }
     }
     void nahodneTrojuhelniky()
     {
         QFETCH(int, typ);
+        QFETCH(int, mista);
+        // The options' decimal places, as the options dialog sets them; the fields keep all theirs.
+        const auto obnovit = qScopeGuard([this] {
+            convar::DesetinnychMist = 3;
+            FOkno->NastavFormatyCisel();
+        });
+        convar::DesetinnychMist = quint8(mista);
+        FOkno->NastavFormatyCisel();
         FList->rgpTrojuhelnik->setItemIndex(typ);
         FVyplnene.clear();
         for (int i = 0; i < N; ++i) {
@@ -478,7 +531,7 @@ private Q_SLOTS:
                 for (const QList<V> &vstupy : Varianty(typ, vysledek)) {
                     TZadani zadani;
                     for (V v : vstupy)
-                        zadani.append({ v, q[I(v)], Misto });
+                        zadani.append({ v, q[I(v)], Misto(v, q[I(v)]) });
                     // (a) Exactly the inputs: the quantity within their rounding, or a quantity of
                     // another triangle with the same inputs when they do not fix it.
                     const std::optional<TVysledek> h = Vypocitat(vysledek, zadani, true);
@@ -501,6 +554,14 @@ private Q_SLOTS:
                                 QVERIFY2(!Zprava().isEmpty(),
                                     qPrintable(Popis(vysledek, zmenene)
                                         + QStringLiteral(" refused without a word")));
+                                // Refused: no triangle of the type has the inputs within their
+                                // rounding, or one stands at the end of its field's range (an
+                                // angle of 180°) or a degenerate triangle has them too.
+                                QVERIFY2(
+                                    NaKraji(zmenene) || UKraje(typ, zmenene) || !Existuje(typ, zmenene, 0.95),
+                                    qPrintable(Popis(vysledek, zmenene)
+                                        + QStringLiteral(" refused, though a triangle has them: ")
+                                        + Zprava()));
                                 continue;
                             }
                             ++vysledku;
