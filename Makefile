@@ -15,10 +15,11 @@ run: deps
 	cmake --build $(BUILD_RUN) -j $(JOBS)
 	$(BUILD_RUN)/bin/pelvant
 
-# -O0 -g1: the sanitizers need no optimiser and their reports only line tables; this compiles
-# about 40% faster than -O1 -g, which keeps a clean CI run short.
+# clang, -O0 -g1: the sanitizers need no optimiser and their reports only line tables. clang
+# compiles this tree in about a third of the time GCC takes (GCC builds the release tree), which
+# keeps a clean run on two cores short.
 test: deps
-	$(CONFIGURE) -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug \
+	$(CONFIGURE) -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DPELVANT_SANITIZE=ON -DPELVANT_WERROR=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 	cd $(BUILD_TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -17,12 +17,15 @@ struct Binding
     bool bound = false;
 };
 
-template<typename F> bool bind(QLibrary &library, F &function, const char *name, QString &error)
+// Every function is looked up even after one is missing; the first failure's reason is kept.
+template<typename F> void bind(QLibrary &library, F &function, const char *name, Binding &b)
 {
     function = reinterpret_cast<F>(library.resolve(name));
-    if (!function && error.isEmpty())
-        error = library.errorString();
-    return function != nullptr;
+    if (function)
+        return;
+    if (b.bound)
+        b.error = library.errorString();
+    b.bound = false;
 }
 
 Binding load()
@@ -34,32 +37,32 @@ Binding load()
         return b;
     }
     XlsxLibrary &f = b.functions;
-    QString &e = b.error;
-    b.bound = bind(library, f.workbook_new_opt, "workbook_new_opt", e)
-        & bind(library, f.workbook_add_worksheet, "workbook_add_worksheet", e)
-        & bind(library, f.workbook_add_format, "workbook_add_format", e)
-        & bind(library, f.workbook_close, "workbook_close", e)
-        & bind(library, f.worksheet_write_string, "worksheet_write_string", e)
-        & bind(library, f.worksheet_write_number, "worksheet_write_number", e)
-        & bind(library, f.worksheet_write_blank, "worksheet_write_blank", e)
-        & bind(library, f.worksheet_set_column_pixels, "worksheet_set_column_pixels", e)
-        & bind(library, f.worksheet_set_row_pixels, "worksheet_set_row_pixels", e)
-        & bind(library, f.worksheet_set_paper, "worksheet_set_paper", e)
-        & bind(library, f.worksheet_set_portrait, "worksheet_set_portrait", e)
-        & bind(library, f.worksheet_set_margins, "worksheet_set_margins", e)
-        & bind(library, f.worksheet_fit_to_pages, "worksheet_fit_to_pages", e)
-        & bind(library, f.worksheet_gridlines, "worksheet_gridlines", e)
-        & bind(library, f.worksheet_insert_image_buffer_opt, "worksheet_insert_image_buffer_opt", e)
-        & bind(library, f.format_set_font_name, "format_set_font_name", e)
-        & bind(library, f.format_set_font_size, "format_set_font_size", e)
-        & bind(library, f.format_set_font_color, "format_set_font_color", e)
-        & bind(library, f.format_set_bold, "format_set_bold", e)
-        & bind(library, f.format_set_italic, "format_set_italic", e)
-        & bind(library, f.format_set_underline, "format_set_underline", e)
-        & bind(library, f.format_set_font_strikeout, "format_set_font_strikeout", e)
-        & bind(library, f.format_set_align, "format_set_align", e)
-        & bind(library, f.format_set_num_format, "format_set_num_format", e)
-        & bind(library, f.lxw_strerror, "lxw_strerror", e);
+    b.bound = true;
+    bind(library, f.workbook_new_opt, "workbook_new_opt", b);
+    bind(library, f.workbook_add_worksheet, "workbook_add_worksheet", b);
+    bind(library, f.workbook_add_format, "workbook_add_format", b);
+    bind(library, f.workbook_close, "workbook_close", b);
+    bind(library, f.worksheet_write_string, "worksheet_write_string", b);
+    bind(library, f.worksheet_write_number, "worksheet_write_number", b);
+    bind(library, f.worksheet_write_blank, "worksheet_write_blank", b);
+    bind(library, f.worksheet_set_column_pixels, "worksheet_set_column_pixels", b);
+    bind(library, f.worksheet_set_row_pixels, "worksheet_set_row_pixels", b);
+    bind(library, f.worksheet_set_paper, "worksheet_set_paper", b);
+    bind(library, f.worksheet_set_portrait, "worksheet_set_portrait", b);
+    bind(library, f.worksheet_set_margins, "worksheet_set_margins", b);
+    bind(library, f.worksheet_fit_to_pages, "worksheet_fit_to_pages", b);
+    bind(library, f.worksheet_gridlines, "worksheet_gridlines", b);
+    bind(library, f.worksheet_insert_image_buffer_opt, "worksheet_insert_image_buffer_opt", b);
+    bind(library, f.format_set_font_name, "format_set_font_name", b);
+    bind(library, f.format_set_font_size, "format_set_font_size", b);
+    bind(library, f.format_set_font_color, "format_set_font_color", b);
+    bind(library, f.format_set_bold, "format_set_bold", b);
+    bind(library, f.format_set_italic, "format_set_italic", b);
+    bind(library, f.format_set_underline, "format_set_underline", b);
+    bind(library, f.format_set_font_strikeout, "format_set_font_strikeout", b);
+    bind(library, f.format_set_align, "format_set_align", b);
+    bind(library, f.format_set_num_format, "format_set_num_format", b);
+    bind(library, f.lxw_strerror, "lxw_strerror", b);
     // The library stays loaded for the program's life: its functions are kept.
     return b;
 }

@@ -423,7 +423,7 @@ void PodminkyTrojuhelniku(TTrojTyp Typ, const TZname &Z, TPodminky &Podminky)
 
 // The two sides (0 a, 1 b, 2 c) a rule finds as the roots of one equation, not telling which is
 // which.
-std::optional<std::pair<int, int>> Dvojice(const TVolba &Volba)
+std::optional<std::pair<int, int>> DvojiceVolby(const TVolba &Volba)
 {
     switch (Volba.Pravidlo) {
     case TPravidlo::PreponaObsah:
@@ -473,7 +473,7 @@ TPohled Pohled(TTrojTyp Typ, const TZname &Z, const std::optional<TVolba> &Volba
         return p;
     p.Trojuhelnik = ZeStran((*strany)[0], (*strany)[1], (*strany)[2]);
     // Two sides the rule finds as a pair, not one by one: in the order that fits the values.
-    if (const std::optional<std::pair<int, int>> dvojice = Dvojice(*Volba)) {
+    if (const std::optional<std::pair<int, int>> dvojice = DvojiceVolby(*Volba)) {
         std::swap((*strany)[dvojice->first], (*strany)[dvojice->second]);
         const std::optional<THodnoty> prohozeny = ZeStran((*strany)[0], (*strany)[1], (*strany)[2]);
         if (prohozeny && (!p.Trojuhelnik || Vzdalenost(Z, *prohozeny) < Vzdalenost(Z, *p.Trojuhelnik)))
@@ -510,7 +510,7 @@ TZname Zname(const TTrojuhelnik &m, const QList<V> &Zname)
 }
 
 // A computed result: the model that holds it and its inputs, and what computed it.
-struct TVypocet
+struct TVypocetSouladu
 {
     const TTrojuhelnik &Model;
     TTrojTyp Typ;
@@ -529,7 +529,7 @@ struct TRozptyl
     QVarLengthArray<double, 32> Podminky, Hodnoty;
 };
 
-TRozptyl Rozptyl(const TVypocet &Vypocet, const std::optional<TVolba> &Volba, const TPohled &Vychozi,
+TRozptyl Rozptyl(const TVypocetSouladu &Vypocet, const std::optional<TVolba> &Volba, const TPohled &Vychozi,
     const TOdchylky &Odchylky)
 {
     const TTrojuhelnik &m = Vypocet.Model;

@@ -13,7 +13,7 @@ using R = std::optional<double>;
 
 // The every-type variants 4 to 10 of an interior angle: Vlastni the side opposite it, the
 // heights and the other sides as the variant reads them.
-struct TRole
+struct TRoleUhlu
 {
     double Vlastni; // the side opposite the angle (variants 6 and 10, the law of cosines)
     double V4, S4; // variant 4: asin(V4 / S4)
@@ -24,7 +24,7 @@ struct TRole
 
 // Variants 4 to 7 give the angle θ by its sine, which 180° − θ shares. Druhy gets 180° − θ
 // when it fits beside the other known angles as well: the inputs then allow a second triangle.
-double Vetev(double Theta, const TRole &r, double &Druhy)
+double Vetev(double Theta, const TRoleUhlu &r, double &Druhy)
 {
     if (!(Theta > 0 && Theta < 90))
         return Theta;
@@ -38,7 +38,7 @@ double Vetev(double Theta, const TRole &r, double &Druhy)
 // determine (law of cosines), which has no twin: a variant's other inputs may have passed
 // through fields rounded to their decimals, and near 90° an arcsine of such a value loses most
 // of them.
-R ZeStran(R Uhel, const TTrojuhelnik &m, const TRole &r, double &Druhy)
+R ZeStran(R Uhel, const TTrojuhelnik &m, const TRoleUhlu &r, double &Druhy)
 {
     if (!Uhel || !(m.StranaA > 0 && m.StranaB > 0 && m.StranaC > 0))
         return Uhel;
@@ -47,7 +47,7 @@ R ZeStran(R Uhel, const TTrojuhelnik &m, const TRole &r, double &Druhy)
     return std::atan2(std::sqrt((1 + kosinus) * (1 - kosinus)), kosinus) * RadNaSt;
 }
 
-R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r, double &Druhy)
+R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRoleUhlu &r, double &Druhy)
 {
     switch (Cislo) {
     case 4:
@@ -71,7 +71,7 @@ R UhelVzorec(const TTrojuhelnik &m, quint16 Cislo, const TRole &r, double &Druhy
 
 // Alpha, or beta with a and b exchanged: the right type's variants through the goniometric
 // model (X the other leg), then the every-type ones.
-R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, const TRole &r, double &Druhy)
+R UhelAB(const TTrojuhelnik &m, TTrojTyp Typ, quint16 Cislo, const TRoleUhlu &r, double &Druhy)
 {
     using namespace GonioFunkce;
     if (Typ == trtPravouhly) {
@@ -99,7 +99,7 @@ bool TTrojuhelnik::VypocetUhelA(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelA, [&] {
-        const TRole role = { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC };
+        const TRoleUhlu role = { StranaA, VyskaB, StranaC, VyskaC, StranaB, StranaB, StranaC, UhelB, UhelC };
         return ZeStran(UhelAB(*this, TypTrojuhelniku, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }
@@ -108,7 +108,7 @@ bool TTrojuhelnik::VypocetUhelB(TTrojTyp TypTrojuhelniku, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelB, [&] {
-        const TRole role = { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC };
+        const TRoleUhlu role = { StranaB, VyskaA, StranaC, VyskaC, StranaA, StranaA, StranaC, UhelA, UhelC };
         return ZeStran(UhelAB(*this, TypTrojuhelniku, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }
@@ -117,7 +117,7 @@ bool TTrojuhelnik::VypocetUhelC(TTrojTyp, quint16 CisloVypoctu)
 {
     DruhyUhel = 0;
     return Vypocitat(UhelC, [&] {
-        const TRole role = { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB };
+        const TRoleUhlu role = { StranaC, VyskaA, StranaB, VyskaB, StranaA, StranaA, StranaB, UhelA, UhelB };
         return ZeStran(UhelVzorec(*this, CisloVypoctu, role, DruhyUhel), *this, role, DruhyUhel);
     });
 }

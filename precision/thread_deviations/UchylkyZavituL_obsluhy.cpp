@@ -45,7 +45,7 @@ private:
     platform::ListView &FSeznam;
 };
 
-QStringList Texty(const char *Text)
+QStringList Rozdelit(const char *Text)
 {
     return QString::fromUtf8(Text).split(QLatin1Char(';'));
 }
@@ -59,7 +59,7 @@ void Naplnit(platform::ComboBox *Vyber, const QStringList &Polozky, const QStrin
 
 void Naplnit(platform::ComboBox *Vyber, const char *Polozky, const char *Vybrana)
 {
-    Naplnit(Vyber, Texty(Polozky), QString::fromUtf8(Vybrana));
+    Naplnit(Vyber, Rozdelit(Polozky), QString::fromUtf8(Vybrana));
 }
 
 // "<text of the pitch check>: <limit>." in an error box.
@@ -395,9 +395,9 @@ void TListUchylkyZavitu::cbxUchylZavUNxRadaChange()
     // Lengths of engagement by the diameter for the coarse series, by the pitch for the fine.
     QStringList delky;
     if (rada == prUNC || rada == prUNF || rada == prUN4 || rada == prUN6 || rada == prUN8)
-        delky = Texty("<= 1.5D;> 1.5D <= 3D;> 3D");
+        delky = Rozdelit("<= 1.5D;> 1.5D <= 3D;> 3D");
     else if (rada == prUNEF || (rada >= prUN12 && rada <= prUN32))
-        delky = Texty("<= 15P;> 15P <= 30P;> 30P");
+        delky = Rozdelit("<= 15P;> 15P <= 30P;> 30P");
     cbxUchylZavUNxDelka->setItems(delky);
     cbxUchylZavUNxDelka->setItemIndex(0);
 }

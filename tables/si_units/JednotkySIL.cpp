@@ -17,7 +17,6 @@
 
 PELVANT_LIST(TListJednotkySI, TOblast::Prehledy, 1, "tsJednotkySI");
 
-using SIJednotky::JednotkySI;
 
 namespace {
 
@@ -118,14 +117,14 @@ void TListJednotkySI::JednotkySiClick()
 {
     chkJednotkySiVsechny->setChecked(false);
     lvJednotkySI->clearItems();
-    JednotkySI.Skupina = 0;
+    SIJednotky::JednotkySI.Skupina = 0;
     if (VsechnySkupiny())
         chkJednotkySiVsechny->setChecked(true);
     for (int i = 0; i < int(Skupiny.size()); ++i) {
         if (!Skupiny[i]->isChecked())
             continue;
-        JednotkySI.Skupina = static_cast<unsigned char>(i + 1);
-        JednotkySI.NaplnSeznam(lvJednotkySI);
+        SIJednotky::JednotkySI.Skupina = static_cast<unsigned char>(i + 1);
+        SIJednotky::JednotkySI.NaplnSeznam(lvJednotkySI);
     }
     lvJednotkySI->resizeColumnToContents(SloupecVztahu);
     if (lvJednotkySI->columnWidth(SloupecVztahu) < SirkaVztahu)

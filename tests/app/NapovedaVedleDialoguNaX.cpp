@@ -71,7 +71,9 @@ void PouzitNapovedu(const QString &Kdy, QStringList &Chyby)
     if (!QTest::qWaitFor([&] { return posuvnik->value() > pred; }))
         Chyby << Kdy + QStringLiteral(": the wheel did not move the contents");
 
-    const auto [kde, cil] = OdkazNaObrazovce(*prohlizec);
+    const auto odkaz = OdkazNaObrazovce(*prohlizec);
+    const QPoint kde = odkaz.first;
+    const QString cil = odkaz.second;
     if (cil.isEmpty()) {
         Chyby << Kdy + QStringLiteral(": no link of the contents on screen");
         return;

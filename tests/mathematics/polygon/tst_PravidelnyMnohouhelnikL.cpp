@@ -112,7 +112,9 @@ private Q_SLOTS:
             { O, { { a, n } } },
             { S, { { a, n }, { n, R }, { n, r } } },
         };
-        for (const auto &[vysledek, radky] : seznamy) {
+        for (const auto &seznam : seznamy) {
+            const V vysledek = seznam.first;
+            const auto &radky = seznam.second;
             for (int i = 0; i < radky.size(); ++i) {
                 QList<V> vyplnene = radky[i];
                 const auto drivejsi = [&](const QList<V> &pole) {
