@@ -18,7 +18,11 @@ run: deps
 # clang, -O0 -g1: the sanitizers need no optimiser and their reports only line tables. clang
 # compiles this tree in about a third of the time GCC takes (GCC builds the release tree), which
 # keeps a clean run on two cores short.
+# A tree configured with another compiler starts afresh: CMake would drop the options below along
+# with the cache it throws away when the compiler changes.
 test: deps
+	@grep -qs '^CMAKE_CXX_COMPILER:.*clang++$$' $(BUILD_TEST)/CMakeCache.txt \
+	  || rm -rf $(BUILD_TEST)/CMakeCache.txt $(BUILD_TEST)/CMakeFiles
 	$(CONFIGURE) -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DPELVANT_SANITIZE=ON -DPELVANT_WERROR=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
