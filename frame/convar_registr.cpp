@@ -193,6 +193,20 @@ void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const TNecitelnySoubor &soub
         NadpisChyby(), 0);
 }
 
+// Whether the close found the file unreadable in a version the user has not been told of: one
+// it kept now, or one whose content could not be kept (it is lost by the write). A copy kept
+// earlier was named by the box of the start or close that kept it; a folder or special file in
+// the file's place holds nothing to keep, and the write says why it fails.
+bool NovaNecitelnost(const platform::RegistryStore &reg)
+{
+    using Kopie = platform::RegistryStore::Copy;
+    const auto &selhani = reg.readFailure();
+    return selhani
+        && (selhani->copy == Kopie::Made
+            || (selhani->copy == Kopie::NotMade
+                && selhani->cause != platform::RegistryStore::Cause::NotRegular));
+}
+
 void HlaseniChybnychHodnot(TTextyObecne &texty, const QStringList &chybne)
 {
     Hlaseni.Dialog(tdChyba,
@@ -365,11 +379,14 @@ void ZapisRegistr(const TNastaveniOkna &okno, THodnotyNastaveni &Nactene)
 {
     TTextyObecne texty;
     const THodnotyNastaveni hodnoty = HodnotyNastaveni(okno);
+    std::optional<TNecitelnySoubor> necitelny;
     QString chyba;
     try {
         // Locked from the reading to the write, so that no other window's save falls between.
         platform::RegistryStore reg(
             platform::RegistryStore::defaultFilePath(), platform::RegistryStore::Lock::Exclusive);
+        if (NovaNecitelnost(reg))
+            necitelny = Necitelny(reg);
         for (const THodnotaNastaveni &hodnota : KZapisu(reg, hodnoty, Nactene))
             Zapsat(reg, hodnota);
         reg.closeKey();
@@ -379,7 +396,10 @@ void ZapisRegistr(const TNastaveniOkna &okno, THodnotyNastaveni &Nactene)
     } catch (const platform::Exception &e) {
         chyba = e.message();
     }
-    // The box waits until the file is unlocked, so that no other window waits for an answer.
+    // The boxes wait until the file is unlocked, so that no other window waits for an answer.
+    if (necitelny)
+        HlaseniNecitelnehoSouboru(texty, *necitelny,
+            texty("rsPREPSANIPRIUKONCENI", "Program jej nyní přepíše nastavením, se kterým běžel."));
     if (!chyba.isEmpty())
         HlaseniZapisu(texty, chyba);
 }

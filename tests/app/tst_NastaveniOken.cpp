@@ -33,7 +33,7 @@ void Zavrit(TOkno &Okno)
 } // namespace
 
 // The settings of windows of the program, each a process of its own, on one user's settings: a
-// window's close keeps what another saved meanwhile.
+// window's close keeps what another saved meanwhile, and tells of a file damaged while it ran.
 class tst_NastaveniOken : public QObject
 {
     Q_OBJECT
@@ -89,6 +89,42 @@ private Q_SLOTS:
         QCOMPARE(Ulozeno(QStringLiteral("Pozice"), QStringLiteral("PosledniPrikaz"), true),
             QVariant(druhe.contains("aKruh") ? "C08" : "E07"));
         QCOMPARE(Ulozeno({}, QStringLiteral("DesetinnychMistG")), QVariant(5u));
+    }
+
+    // The settings file overwritten with damaged bytes while the window runs: its close keeps
+    // them beside the file and says so in the box the start shows of such a file, and writes the
+    // window's settings, which the next start reads without a word.
+    void poskozeniZaBehu()
+    {
+        const QString soubor = platform::RegistryStore::defaultFilePath();
+        const QString kopie = soubor + QStringLiteral(".unreadable");
+        const auto uklid = qScopeGuard([&] { QFile::remove(kopie); });
+        startfixture::openAtStart(QStringLiteral("E07"));
+        const QByteArray poskozeny = "{\"software\\\\kwerta\": ?}";
+        {
+            TOkno okno;
+            QTRY_VERIFY_WITH_TIMEOUT(okno.Rekl(QStringLiteral("ready ")), Chvile);
+            okno.Prikaz(QStringLiteral("options jvseDesetinnaMista 6"));
+            QTRY_VERIFY_WITH_TIMEOUT(okno.Rekl(QStringLiteral("options ")), Chvile);
+            testsupport::writeFile(soubor, poskozeny);
+            Zavrit(okno);
+            QCOMPARE(okno.Radky(QStringLiteral("box ")),
+                QStringList {
+                    QStringLiteral("Soubor s nastavením programu nelze přečíst: %1.|(Jeho obsah není "
+                                   "platný zápis JSON, chyba je na 22. bajtu.)|Jeho obsah je "
+                                   "uschován v souboru %2.|Program jej nyní přepíše nastavením, "
+                                   "se kterým běžel.")
+                        .arg(soubor, kopie) });
+        }
+        QCOMPARE(testsupport::readFile(kopie), poskozeny);
+        QCOMPARE(Ulozeno({}, QStringLiteral("DesetinnychMist")), QVariant(6u));
+        QCOMPARE(Ulozeno(QStringLiteral("Pozice"), QStringLiteral("PosledniPrikaz"), true), QVariant("E07"));
+
+        TOkno dalsi;
+        QTRY_VERIFY_WITH_TIMEOUT(dalsi.Rekl(QStringLiteral("ready ")), Chvile);
+        Zavrit(dalsi);
+        QCOMPARE(dalsi.Radky(QStringLiteral("box ")), QStringList());
+        QCOMPARE(testsupport::readFile(kopie), poskozeny);
     }
 };
 
