@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // Program-wide settings and shared texts. Every page reads these variables directly; the main
 // window reads them from the registry when it is created and writes them back when it closes.
@@ -95,7 +96,35 @@ struct TNastaveniOkna
 // default, and one box names every such value; any other registry failure shows the reading
 // box and ends the reading.
 void CtiRegistr(TNastaveniOkna &okno);
-// Writing sequence of the main window's close; `okno` holds every component value.
+// One value of the settings file as the writing sequence stores it.
+struct THodnotaNastaveni
+{
+    // Values written only together: the window's place, a count of decimal places with its mask.
+    enum class TSkupina { Zadna, Poloha, DesetinnaMista, DesetinnaMistaG };
+
+    QString Klic; // below the main key: empty, "Pozice" or "Barvy"
+    QString Nazev;
+    std::variant<quint32, QString> Hodnota; // a DWORD or a string
+    TSkupina Skupina = TSkupina::Zadna;
+    // A mask, built from the count of its group: a change of its own is not one of the user's.
+    bool Odvozena = false;
+};
+using THodnotyNastaveni = QList<THodnotaNastaveni>;
+
+// What the writing sequence stores: the variables and `okno` (every component value), in the
+// sequence's order.
+THodnotyNastaveni HodnotyNastaveni(const TNastaveniOkna &okno);
+
+// Writing sequence of the main window's close, over the settings file as it is at that moment
+// (other windows of the program may have saved theirs since this one read it). `Nactene` holds
+// the values as this window had them after reading the file (HodnotyNastaveni); a value the
+// window has changed since is written, one it has not keeps what the file holds, unless the file
+// holds nothing usable there. A group is written whole when one of its values is. The file is
+// locked while it is read and written, and written at once. A file that cannot be read (damaged
+// by another program while the window ran) is kept, as the start keeps it, the box of the start
+// says so, and every value is written. After a write Nactene holds what was written.
+void ZapisRegistr(const TNastaveniOkna &okno, THodnotyNastaveni &Nactene);
+// The same with nothing read: every value is written.
 void ZapisRegistr(const TNastaveniOkna &okno);
 
 } // namespace convar

@@ -14,6 +14,12 @@ namespace {
 const QString Pozice = QStringLiteral("Pozice");
 const QString Barvy = QStringLiteral("Barvy");
 
+// The key below the main key (the main key itself for an empty Podklic).
+QString CelyKlic(const QString &Podklic)
+{
+    return Podklic.isEmpty() ? HlavniKlic : HlavniKlic + QLatin1Char('\\') + Podklic;
+}
+
 // Reads the values of one key. A value that is there but unusable (another type, a number out
 // of the DWORD range) leaves its variable as it was and is named in Chybne, as the box shows it:
 // relative to the main key ("Pozice\PosledniPrikaz").
@@ -29,7 +35,7 @@ public:
     bool Otevrit(const QString &Podklic)
     {
         FPredpona = Podklic.isEmpty() ? QString() : Podklic + QLatin1Char('\\');
-        return FReg.openKey(Podklic.isEmpty() ? HlavniKlic : HlavniKlic + QLatin1Char('\\') + Podklic, false);
+        return FReg.openKey(CelyKlic(Podklic), false);
     }
 
     template<typename T> void Cti(const QString &Nazev, T &Cil)
@@ -149,20 +155,32 @@ void VytvoritSlozkuDat(TTextyObecne &texty)
         NadpisChyby(), 0);
 }
 
-// The settings file is there but unreadable: which file, why, where its content is kept.
-void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const platform::RegistryStore &reg)
+// A settings file that is there but could not be read: why, and where its content is kept.
+struct TNecitelnySoubor
+{
+    platform::RegistryStore::ReadFailure Selhani;
+    QString Soubor;
+    QString Kopie;
+};
+
+TNecitelnySoubor Necitelny(const platform::RegistryStore &reg)
+{
+    return { *reg.readFailure(), reg.filePath(), reg.copyPath() };
+}
+
+// Which file, why, where its content is kept, and what the program does with it (Zaver).
+void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const TNecitelnySoubor &soubor, const QString &Zaver)
 {
     using Kopie = platform::RegistryStore::Copy;
-    const platform::RegistryStore::ReadFailure &selhani = *reg.readFailure();
     QString kopie;
-    switch (selhani.copy) {
+    switch (soubor.Selhani.copy) {
     case Kopie::Made:
-        kopie = texty("rsKOPIEREGISTRU", "Jeho obsah je uschován v souboru") + QLatin1Char(' ')
-            + reg.copyPath() + QLatin1Char('.');
+        kopie = texty("rsKOPIEREGISTRU", "Jeho obsah je uschován v souboru") + QLatin1Char(' ') + soubor.Kopie
+            + QLatin1Char('.');
         break;
     case Kopie::EarlierKept:
         kopie = texty("rsKOPIEREGISTRUZUSTAVA", "Tentýž obsah je už uschován v souboru") + QLatin1Char(' ')
-            + reg.copyPath() + QLatin1Char('.');
+            + soubor.Kopie + QLatin1Char('.');
         break;
     case Kopie::NotMade:
         kopie = texty("rsREGISTRNEZKOPIROVAN", "Soubor nebylo možné zkopírovat.");
@@ -170,11 +188,23 @@ void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const platform::RegistryStor
     }
     Hlaseni.Dialog(tdChyba,
         texty("rsNECITELNYREGISTR", "Soubor s nastavením programu nelze přečíst") + QStringLiteral(": ")
-            + reg.filePath() + QStringLiteral(".\r(") + Veta(DuvodNecitelnosti(texty, selhani))
-            + QStringLiteral(".)\r") + kopie + QLatin1Char('\r')
-            + texty("rsVYCHOZINASTAVENI",
-                "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše."),
+            + soubor.Soubor + QStringLiteral(".\r(") + Veta(DuvodNecitelnosti(texty, soubor.Selhani))
+            + QStringLiteral(".)\r") + kopie + QLatin1Char('\r') + Zaver,
         NadpisChyby(), 0);
+}
+
+// Whether the close found the file unreadable in a version the user has not been told of: one
+// it kept now, or one whose content could not be kept (it is lost by the write). A copy kept
+// earlier was named by the box of the start or close that kept it; a folder or special file in
+// the file's place holds nothing to keep, and the write says why it fails.
+bool NovaNecitelnost(const platform::RegistryStore &reg)
+{
+    using Kopie = platform::RegistryStore::Copy;
+    const auto &selhani = reg.readFailure();
+    return selhani
+        && (selhani->copy == Kopie::Made
+            || (selhani->copy == Kopie::NotMade
+                && selhani->cause != platform::RegistryStore::Cause::NotRegular));
 }
 
 void HlaseniChybnychHodnot(TTextyObecne &texty, const QStringList &chybne)
@@ -195,6 +225,62 @@ void HlaseniZapisu(TTextyObecne &texty, const QString &Zprava)
         NadpisChyby(), 0);
 }
 
+// Whether the file holds a value of the type of `hodnota` under its name.
+bool MaHodnotu(platform::RegistryStore &reg, const THodnotaNastaveni &hodnota)
+{
+    if (!reg.openKey(CelyKlic(hodnota.Klic), false) || !reg.valueExists(hodnota.Nazev))
+        return false;
+    try {
+        if (std::holds_alternative<quint32>(hodnota.Hodnota))
+            reg.readInteger(hodnota.Nazev);
+        else
+            reg.readString(hodnota.Nazev);
+        return true;
+    } catch (const platform::RegistryError &) {
+        return false;
+    }
+}
+
+// What the close writes over the file as it is: each value the window changed since it read the
+// file (a mask follows its count), each the file lacks or holds unusable, and the rest of their
+// groups.
+THodnotyNastaveni KZapisu(
+    platform::RegistryStore &reg, const THodnotyNastaveni &hodnoty, const THodnotyNastaveni &nactene)
+{
+    using S = THodnotaNastaveni::TSkupina;
+    const auto zmenena = [&](const THodnotaNastaveni &h) {
+        if (h.Odvozena)
+            return false;
+        for (const THodnotaNastaveni &n : nactene) {
+            if (n.Klic == h.Klic && n.Nazev == h.Nazev)
+                return n.Hodnota != h.Hodnota;
+        }
+        return true;
+    };
+    QList<bool> zapsat;
+    QList<S> skupiny;
+    for (const THodnotaNastaveni &h : hodnoty) {
+        zapsat << (zmenena(h) || !MaHodnotu(reg, h));
+        if (zapsat.last() && h.Skupina != S::Zadna)
+            skupiny << h.Skupina;
+    }
+    THodnotyNastaveni vysledek;
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        if (zapsat[i] || (hodnoty[i].Skupina != S::Zadna && skupiny.contains(hodnoty[i].Skupina)))
+            vysledek << hodnoty[i];
+    }
+    return vysledek;
+}
+
+void Zapsat(platform::RegistryStore &reg, const THodnotaNastaveni &hodnota)
+{
+    reg.openKey(CelyKlic(hodnota.Klic), true);
+    if (const auto *cislo = std::get_if<quint32>(&hodnota.Hodnota))
+        reg.writeInteger(hodnota.Nazev, *cislo);
+    else
+        reg.writeString(hodnota.Nazev, std::get<QString>(hodnota.Hodnota));
+}
+
 } // namespace
 
 void CtiRegistr(TNastaveniOkna &okno)
@@ -204,7 +290,9 @@ void CtiRegistr(TNastaveniOkna &okno)
     try {
         platform::RegistryStore reg;
         if (reg.readFailure())
-            HlaseniNecitelnehoSouboru(texty, reg);
+            HlaseniNecitelnehoSouboru(texty, Necitelny(reg),
+                texty("rsVYCHOZINASTAVENI",
+                    "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše."));
         TCtenar cti(reg, chybne);
         bool resetBarev = false;
         if (cti.Otevrit({}))
@@ -225,72 +313,101 @@ void CtiRegistr(TNastaveniOkna &okno)
     VytvoritSlozkuDat(texty);
 }
 
+THodnotyNastaveni HodnotyNastaveni(const TNastaveniOkna &okno)
+{
+    using S = THodnotaNastaveni::TSkupina;
+    THodnotyNastaveni hodnoty;
+    QString klic;
+    const auto pridat = [&](const char *nazev, std::variant<quint32, QString> hodnota, S skupina = S::Zadna,
+                            bool odvozena = false) {
+        hodnoty.append({ klic, QString::fromLatin1(nazev), std::move(hodnota), skupina, odvozena });
+    };
+    const auto ano = [](bool b) { return quint32(b ? 1 : 0); };
+    const auto cislo = [](int n) { return static_cast<quint32>(n); }; // two's complement
+
+    const int styl = okno.StylMenu.value_or(0);
+    pridat("StylMenu", cislo(styl == 0 || styl == 1 ? styl : 2));
+    pridat("StinyMenu", ano(okno.StinyMenu.value_or(true)));
+    pridat("DruhAnimaceMenu", cislo(okno.DruhAnimaceMenu.value_or(1)));
+    pridat("DobaTrvaniAnimaceMenu", cislo(okno.DobaTrvaniAnimaceMenu.value_or(150)));
+    pridat("SkryvatPolozkyMenu", ano(okno.SkryvatPolozkyMenu.value_or(false)));
+    pridat("DobaSkryvaniPolozekMenu", cislo(okno.DobaSkryvaniPolozekMenu.value_or(4000)));
+    pridat("Kalkulacka", ano(Kalkulacka));
+    pridat("DesetinnychMist", quint32(DesetinnychMist), S::DesetinnaMista);
+    pridat("FormatDesetinnychMist", DesetinnyFormat, S::DesetinnaMista, true);
+    pridat("DesetinnychMistG", quint32(DesetinnychMistG), S::DesetinnaMistaG);
+    pridat("FormatDesetinnychMistG", DesetinnyFormatG, S::DesetinnaMistaG, true);
+    pridat("JednotkyNadpisy", ano(JednotkyNadpisy));
+    pridat("ZaokrouhlovatJS", ano(ZaokrouhlovatJS));
+    pridat("TiskVypocitane", ano(TiskVypocitane));
+    pridat("VyberPolozek", ano(VyberPolozek));
+    pridat("VsechnaDesetinnaMista851", ano(VsechnaDesetinnaMista));
+    pridat("KoncoveNuly", ano(KoncoveNuly));
+    pridat("Poprve860", ano(true));
+    pridat("DoSeznamu", ano(DoSeznamu));
+    pridat("PrepocetUhlu", ano(PrepocetUhlu));
+    pridat("ZaklUchPoleIdx", cislo(okno.ZaklUchPole.value_or(ZaklUchPoleIdx)));
+    pridat("ZaklUchStupenIdx", cislo(okno.ZaklUchStupen.value_or(ZaklUchStupenIdx)));
+
+    klic = Pozice;
+    // A maximised window leaves its last normal place as stored.
+    const bool maximalni = okno.Maximalni.value_or(false);
+    pridat("Maximalni", ano(maximalni), S::Poloha);
+    if (!maximalni) {
+        pridat("Vlevo", cislo(okno.Vlevo.value_or(0)), S::Poloha);
+        pridat("Nahore", cislo(okno.Nahore.value_or(0)), S::Poloha);
+        pridat("Vyska", cislo(okno.Vyska.value_or(0)), S::Poloha);
+        pridat("Sirka", cislo(okno.Sirka.value_or(0)), S::Poloha);
+    }
+    pridat("PosledniPrikaz", PosledniPrikaz);
+    pridat("RezneRychlosti", cislo(okno.RezneRychlosti.value_or(0)));
+
+    klic = Barvy;
+    pridat("PouzivatBarvy", ano(PouzivatBarvy));
+    pridat("Obarvovat", quint32(Obarvovat));
+    pridat("HodnotyVstupu", HodnotyVstupu);
+    pridat("HodnotySpocitane", HodnotySpocitane);
+    pridat("HodnotyNepocitane", HodnotyNepocitane);
+    pridat("Kurzor", Kurzor);
+    pridat("JenProCteni", JenProCteni);
+    pridat("BarvitRadkySeznamu", ano(BarvitRadkySeznamu));
+    pridat("RadekSeznamu", RadekSeznamu);
+    return hodnoty;
+}
+
+void ZapisRegistr(const TNastaveniOkna &okno, THodnotyNastaveni &Nactene)
+{
+    TTextyObecne texty;
+    const THodnotyNastaveni hodnoty = HodnotyNastaveni(okno);
+    std::optional<TNecitelnySoubor> necitelny;
+    QString chyba;
+    try {
+        // Locked from the reading to the write, so that no other window's save falls between.
+        platform::RegistryStore reg(
+            platform::RegistryStore::defaultFilePath(), platform::RegistryStore::Lock::Exclusive);
+        if (NovaNecitelnost(reg))
+            necitelny = Necitelny(reg);
+        for (const THodnotaNastaveni &hodnota : KZapisu(reg, hodnoty, Nactene))
+            Zapsat(reg, hodnota);
+        reg.closeKey();
+        Nactene = hodnoty;
+    } catch (const platform::RegistryWriteError &e) {
+        chyba = Veta(DuvodZapisu(texty, e));
+    } catch (const platform::Exception &e) {
+        chyba = e.message();
+    }
+    // The boxes wait until the file is unlocked, so that no other window waits for an answer.
+    if (necitelny)
+        HlaseniNecitelnehoSouboru(texty, *necitelny,
+            texty("rsPREPSANIPRIUKONCENI", "Program jej nyní přepíše nastavením, se kterým běžel."));
+    if (!chyba.isEmpty())
+        HlaseniZapisu(texty, chyba);
+}
+
 void ZapisRegistr(const TNastaveniOkna &okno)
 {
-    try {
-        platform::RegistryStore reg;
-        reg.openKey(HlavniKlic, true);
-        const int styl = okno.StylMenu.value_or(0);
-        reg.writeInteger(QStringLiteral("StylMenu"), styl == 0 || styl == 1 ? styl : 2);
-        reg.writeBool(QStringLiteral("StinyMenu"), okno.StinyMenu.value_or(true));
-        reg.writeInteger(QStringLiteral("DruhAnimaceMenu"), okno.DruhAnimaceMenu.value_or(1));
-        reg.writeInteger(QStringLiteral("DobaTrvaniAnimaceMenu"), okno.DobaTrvaniAnimaceMenu.value_or(150));
-        reg.writeBool(QStringLiteral("SkryvatPolozkyMenu"), okno.SkryvatPolozkyMenu.value_or(false));
-        reg.writeInteger(
-            QStringLiteral("DobaSkryvaniPolozekMenu"), okno.DobaSkryvaniPolozekMenu.value_or(4000));
-        reg.writeBool(QStringLiteral("Kalkulacka"), Kalkulacka);
-        reg.writeInteger(QStringLiteral("DesetinnychMist"), DesetinnychMist);
-        reg.writeString(QStringLiteral("FormatDesetinnychMist"), DesetinnyFormat);
-        reg.writeInteger(QStringLiteral("DesetinnychMistG"), DesetinnychMistG);
-        reg.writeString(QStringLiteral("FormatDesetinnychMistG"), DesetinnyFormatG);
-        reg.writeBool(QStringLiteral("JednotkyNadpisy"), JednotkyNadpisy);
-        reg.writeBool(QStringLiteral("ZaokrouhlovatJS"), ZaokrouhlovatJS);
-        reg.writeBool(QStringLiteral("TiskVypocitane"), TiskVypocitane);
-        reg.writeBool(QStringLiteral("VyberPolozek"), VyberPolozek);
-        reg.writeBool(QStringLiteral("VsechnaDesetinnaMista851"), VsechnaDesetinnaMista);
-        reg.writeBool(QStringLiteral("KoncoveNuly"), KoncoveNuly);
-        reg.writeBool(QStringLiteral("Poprve860"), true);
-        reg.writeBool(QStringLiteral("DoSeznamu"), DoSeznamu);
-        reg.writeBool(QStringLiteral("PrepocetUhlu"), PrepocetUhlu);
-        reg.writeInteger(QStringLiteral("ZaklUchPoleIdx"),
-            static_cast<quint32>(okno.ZaklUchPole.value_or(ZaklUchPoleIdx)));
-        reg.writeInteger(QStringLiteral("ZaklUchStupenIdx"),
-            static_cast<quint32>(okno.ZaklUchStupen.value_or(ZaklUchStupenIdx)));
-        reg.closeKey();
-
-        reg.openKey(HlavniKlic + QLatin1Char('\\') + Pozice, true);
-        if (okno.Maximalni.value_or(false)) {
-            reg.writeBool(QStringLiteral("Maximalni"), true);
-        } else {
-            reg.writeBool(QStringLiteral("Maximalni"), false);
-            reg.writeInteger(QStringLiteral("Vlevo"), static_cast<quint32>(okno.Vlevo.value_or(0)));
-            reg.writeInteger(QStringLiteral("Nahore"), static_cast<quint32>(okno.Nahore.value_or(0)));
-            reg.writeInteger(QStringLiteral("Vyska"), static_cast<quint32>(okno.Vyska.value_or(0)));
-            reg.writeInteger(QStringLiteral("Sirka"), static_cast<quint32>(okno.Sirka.value_or(0)));
-        }
-        reg.writeString(QStringLiteral("PosledniPrikaz"), PosledniPrikaz);
-        reg.writeInteger(
-            QStringLiteral("RezneRychlosti"), static_cast<quint32>(okno.RezneRychlosti.value_or(0)));
-        reg.closeKey();
-
-        reg.openKey(HlavniKlic + QLatin1Char('\\') + Barvy, true);
-        reg.writeBool(QStringLiteral("PouzivatBarvy"), PouzivatBarvy);
-        reg.writeInteger(QStringLiteral("Obarvovat"), Obarvovat);
-        reg.writeInteger(QStringLiteral("HodnotyVstupu"), HodnotyVstupu);
-        reg.writeInteger(QStringLiteral("HodnotySpocitane"), HodnotySpocitane);
-        reg.writeInteger(QStringLiteral("HodnotyNepocitane"), HodnotyNepocitane);
-        reg.writeInteger(QStringLiteral("Kurzor"), Kurzor);
-        reg.writeInteger(QStringLiteral("JenProCteni"), JenProCteni);
-        reg.writeBool(QStringLiteral("BarvitRadkySeznamu"), BarvitRadkySeznamu);
-        reg.writeInteger(QStringLiteral("RadekSeznamu"), RadekSeznamu);
-        reg.closeKey();
-    } catch (const platform::RegistryWriteError &e) {
-        TTextyObecne texty;
-        HlaseniZapisu(texty, Veta(DuvodZapisu(texty, e)));
-    } catch (const platform::Exception &e) {
-        TTextyObecne texty;
-        HlaseniZapisu(texty, e.message());
-    }
+    THodnotyNastaveni nic;
+    ZapisRegistr(okno, nic);
 }
 
 } // namespace convar

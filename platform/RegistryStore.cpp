@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -18,9 +19,14 @@ const QString kString = QStringLiteral("sz");
 
 } // namespace
 
-RegistryStore::RegistryStore(QString filePath)
+RegistryStore::RegistryStore(QString filePath, Lock lock)
     : m_filePath(std::move(filePath))
 {
+    if (lock == Lock::Exclusive) {
+        QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+        m_lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
+        m_lock->tryLock(LockWait);
+    }
     load();
 }
 

@@ -5,16 +5,20 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace platform {
 
 // The user's registry: keys (backslash paths such as "Software\Kwerta\Pelvantor 8\Barvy") holding
 // typed values, DWORD or string. It lives in one JSON file in the XDG config folder; every
 // instance reads the file when created and writes it back atomically when a changed key is
-// closed or the instance goes away. Reading a missing value, one of another type or a DWORD that
-// is not a whole number from 0 to 2^32 - 1 raises RegistryError. Its failures to read or write the
-// file say why in terms the program words itself (Cause, RegistryWriteError).
+// closed or the instance goes away. Windows of the program that read the file and write it
+// back (Lock::Exclusive) do so one after the other. Reading a missing value, one of another type
+// or a DWORD that is not a whole number from 0 to 2^32 - 1 raises RegistryError. Its failures to
+// read or write the file say why in terms the program words itself (Cause, RegistryWriteError).
 class RegistryStore
 {
 public:
@@ -40,13 +44,25 @@ public:
         Copy copy = Copy::NotMade;
     };
 
+    // How an instance shares the file with the other processes of the program.
+    enum class Lock {
+        None,
+        // The instance holds the file's lock (the file's path + ".lock") from before it reads the
+        // file until it is gone, so that what another such instance writes meanwhile is neither
+        // read too early nor overwritten. A lock that another process does not let go within
+        // LockWait, or that cannot be made at all (a read-only folder), does not stop the
+        // instance: it goes on without it, and a write that fails says why.
+        Exclusive,
+    };
+    static constexpr int LockWait = 10000; // ms
+
     // A registry file holds a few kilobytes; a far larger file is not one and is not read.
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     // Only a regular file (or a symbolic link to one) is read, so a FIFO or a device in its place
     // never blocks. A file that cannot be read or holds no JSON object is copied before anything
     // can replace it, each version once, and the store starts empty.
-    explicit RegistryStore(QString filePath = defaultFilePath());
+    explicit RegistryStore(QString filePath = defaultFilePath(), Lock lock = Lock::None);
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
     RegistryStore &operator=(const RegistryStore &) = delete;
@@ -92,6 +108,7 @@ private:
     QJsonValue typedValue(const QString &name, const QString &type) const;
 
     QString m_filePath;
+    std::unique_ptr<QLockFile> m_lock; // released after the last write
     QJsonObject m_keys; // key path -> { value name -> { "dword": n } | { "sz": text } }
     std::optional<ReadFailure> m_readFailure;
     QString m_copyPath;

@@ -77,6 +77,7 @@ void TFormHlavni::FormCreate()
     convar::CtiRegistr(okno);
     PouzitNastaveniOkna(okno);
     moznosti::PouzitMenu(FNastaveniMenu);
+    FNactenaNastaveni = convar::HodnotyNastaveni(NastaveniOkna());
     // The hint handler is the status-tip branch of event().
     napoveda::NastavitUmisteni(QStringLiteral("lng/help"));
     InstalovatNapovedu();
@@ -252,7 +253,7 @@ void TFormHlavni::FormClose()
         if (seznam.Ulozeno && seznam.Ulozit && !seznam.Ulozeno())
             seznam.Ulozit();
     }
-    convar::ZapisRegistr(NastaveniOkna());
+    convar::ZapisRegistr(NastaveniOkna(), FNactenaNastaveni);
 }
 
 bool TFormHlavni::MuzeZavrit() const

@@ -249,6 +249,9 @@ private:
 
     // Menu settings that Qt has no property for; they round-trip through the registry.
     convar::TNastaveniOkna FNastaveniMenu;
+    // The settings as the window had them once it read them: its close writes only what changed
+    // since, so what other windows of the program saved meanwhile stays.
+    convar::THodnotyNastaveni FNactenaNastaveni;
     // Values of page controls that the registry holds while their pages are not built.
     int FRezneRychlosti = 0;
 };

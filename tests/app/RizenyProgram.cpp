@@ -6,13 +6,22 @@
 //   ready <rows>       the first show has ended; the constants' list view shows that many rows
 //   add <text>         the constants' add action, the row dialog's fields typed key by key
 //                      (<text>, "1", "m") and confirmed; answered "added <rows>"
+//   options <name> <value>
+//                      the options command (F12), the dialog's control of that name set key by
+//                      key (a spin field typed over, a check box ticked with 1 and cleared with 0)
+//                      and confirmed; answered "options <name>"
+//   action <name>      the main window's action of that name (a page opened); answered
+//                      "done <name>"
 //   close              the window manager's close request to the main window
 //   box <text>         a box the program showed (answered OK; its line breaks as "|")
 //   end <code>         the program ended with that exit code
 #include "app/Spusteni.h"
+#include "frame/MoznostiF.h"
 #include "frame/SouborSeznamu.h"
 #include "platform/Modal.h"
+#include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tables/KonstantyDataF.h"
 
@@ -53,8 +62,10 @@ public:
         Rici(QStringLiteral("box ") + QString(Box.text).replace(QLatin1Char('\r'), QLatin1Char('|')));
         return platform::mb::IdOk;
     }
-    int dialog(QDialog &) override
+    int dialog(QDialog &Dialog) override
     {
+        if (&Dialog == FormMoznosti)
+            return Moznosti();
         const QList<std::pair<QLineEdit *, QString>> pole = { { FormKonstantyData->edtNazev, Nazev },
             { FormKonstantyData->edtHodnota, QStringLiteral("1") },
             { FormKonstantyData->edtJednotka, QStringLiteral("m") } };
@@ -66,6 +77,21 @@ public:
     }
 
     QString Nazev;
+    // The control of the options dialog to set, and its value.
+    QString Prvek, Hodnota;
+
+private:
+    int Moznosti()
+    {
+        if (auto *cislo = FormMoznosti->findChild<platform::SpinEdit *>(Prvek)) {
+            cislo->selectAll();
+            QTest::keyClicks(cislo, Hodnota);
+        } else if (auto *volba = FormMoznosti->findChild<platform::CheckBox *>(Prvek)) {
+            if (volba->isChecked() != (Hodnota == QLatin1String("1")))
+                QTest::keyClick(volba, Qt::Key_Space);
+        }
+        return QDialog::Accepted;
+    }
 };
 
 } // namespace
@@ -112,6 +138,14 @@ int main(int argc, char *argv[])
                 uzivatel.Nazev = prikaz.mid(4);
                 FormHlavni->findChild<QAction *>(QStringLiteral("aKonstantyPridat"))->trigger();
                 Rici(QStringLiteral("added %1").arg(RadkuSeznamu()));
+            } else if (prikaz.startsWith(QLatin1String("options "))) {
+                uzivatel.Prvek = prikaz.section(QLatin1Char(' '), 1, 1);
+                uzivatel.Hodnota = prikaz.section(QLatin1Char(' '), 2);
+                FormHlavni->findChild<QAction *>(QStringLiteral("aMoznosti"))->trigger();
+                Rici(QStringLiteral("options ") + uzivatel.Prvek);
+            } else if (prikaz.startsWith(QLatin1String("action "))) {
+                FormHlavni->findChild<QAction *>(prikaz.mid(7))->trigger();
+                Rici(QStringLiteral("done ") + prikaz.mid(7));
             } else if (prikaz == QLatin1String("close")) {
                 QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
             }

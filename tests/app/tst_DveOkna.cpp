@@ -1,63 +1,17 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/ListFile.h"
+#include "tests/app/RizeneOkno.h"
 #include "tests/app/StartFixture.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 
 namespace {
-
-// Long enough for a start of the program under the load of a parallel test run.
-constexpr int Chvile = 120000; // ms
-
-// One window of the program: a process of its own (rizeny_program) on this test's settings and
-// user lists, and what it said.
-class TOkno
-{
-public:
-    TOkno()
-    {
-        FProces.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/rizeny_program"));
-        FProces.setWorkingDirectory(testsupport::sourceDataDir());
-        FProces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProces.start();
-    }
-    ~TOkno()
-    {
-        if (FProces.state() != QProcess::NotRunning) {
-            FProces.kill();
-            FProces.waitForFinished();
-        }
-    }
-
-    void Prikaz(const QString &Text) { FProces.write((Text + QLatin1Char('\n')).toUtf8()); }
-    // Whether it said a line that starts so.
-    bool Rekl(const QString &Zacatek) { return !Radky(Zacatek).isEmpty(); }
-    // What it said in the lines that start so, without that start.
-    QStringList Radky(const QString &Zacatek)
-    {
-        FVypis += FProces.readAllStandardOutput();
-        QStringList radky;
-        for (const QString &radek : QString::fromUtf8(FVypis).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            if (radek.startsWith(Zacatek))
-                radky << radek.mid(Zacatek.size());
-        }
-        return radky;
-    }
-    bool Skoncil() const { return FProces.state() == QProcess::NotRunning; }
-    int Kod() const { return FProces.exitStatus() == QProcess::NormalExit ? FProces.exitCode() : -1; }
-
-private:
-    QProcess FProces;
-    QByteArray FVypis;
-};
 
 // The names of the constants a list file holds, in order of name; null when it cannot be read.
 QStringList Nazvy(const QString &Soubor)

@@ -238,6 +238,90 @@ private Q_SLOTS:
         QCOMPARE(QDir(SlozkaNastaveni()).entryList(QDir::Files).size(), 3);
     }
 
+    // The settings file damaged while the window runs (the language file read then): the close
+    // keeps each version the user has not been told of, as the start keeps it, says so in the
+    // start's box with what the close does instead of its last sentence, and writes the window's
+    // settings, which the next start reads without a word. A version the start told of is not
+    // told again.
+    void poskozeniZaBehu_data()
+    {
+        QTest::addColumn<QByteArray>("priStartu"); // null: the file is whole at start
+        QTest::addColumn<QByteArray>("zaBehu"); // null: the file stays as it was; empty: unreadable
+        QTest::addColumn<QString>("duvodAKopie"); // what the box says between its first and last line
+        const QString soubor = RegistryStore::defaultFilePath();
+        QTest::newRow("damaged while it ran")
+            << QByteArray() << QByteArray("[1, 2")
+            << QStringLiteral("(Jeho obsah není platný zápis JSON, chyba je na 6. bajtu.)\r"
+                              "Jeho obsah je uschován v souboru %1.unreadable.")
+                   .arg(soubor);
+        QTest::newRow("damaged again, other bytes")
+            << QByteArray("[1, 2") << QByteArray("[]")
+            << QStringLiteral("(Jeho obsah je platný zápis JSON, ale bez klíčů nastavení.)\r"
+                              "Jeho obsah je uschován v souboru %1.unreadable.2.")
+                   .arg(soubor);
+        QTest::newRow("the damage the start told of") << QByteArray("[1, 2") << QByteArray() << QString();
+        QTest::newRow("unreadable")
+            << QByteArray() << QByteArray("")
+            << QStringLiteral("(Program k tomu nemá oprávnění.)\rSoubor nebylo možné zkopírovat.");
+    }
+    void poskozeniZaBehu()
+    {
+        QFETCH(QByteArray, priStartu);
+        QFETCH(QByteArray, zaBehu);
+        QFETCH(QString, duvodAKopie);
+        const QString soubor = RegistryStore::defaultFilePath();
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        if (!priStartu.isNull()) {
+            testsupport::writeFile(soubor, priStartu);
+            testsupport::modals().expectBox();
+        }
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna okno;
+        convar::CtiRegistr(okno);
+        testsupport::modals().takeBoxes();
+        convar::THodnotyNastaveni nactene = convar::HodnotyNastaveni(okno);
+        const QStringList kopiePredtim
+            = QDir(SlozkaNastaveni()).entryList({ QStringLiteral("*.unreadable*") });
+        convar::PosledniPrikaz = QStringLiteral("C08");
+
+        if (!duvodAKopie.isEmpty())
+            testsupport::modals().expectBox();
+        {
+            ChybejiciKlice klice;
+            std::optional<testsupport::WithoutPermissions> necitelny;
+            if (zaBehu.isEmpty() && !zaBehu.isNull())
+                necitelny.emplace(soubor, testsupport::NoRead);
+            else if (!zaBehu.isNull())
+                testsupport::writeFile(soubor, zaBehu);
+            convar::ZapisRegistr(okno, nactene);
+            QCOMPARE(klice.Klice(), QStringList());
+        }
+        const QString box = JedinyBox();
+        if (duvodAKopie.isEmpty()) {
+            QCOMPARE(box, QString());
+        } else {
+            QCOMPARE(box,
+                QStringLiteral("Soubor s nastavením programu nelze přečíst: %1.\r%2\r"
+                               "Program jej nyní přepíše nastavením, se kterým běžel.")
+                    .arg(soubor, duvodAKopie));
+        }
+        const QStringList kopie = QDir(SlozkaNastaveni()).entryList({ QStringLiteral("*.unreadable*") });
+        if (!zaBehu.isEmpty()) {
+            QCOMPARE(kopie.size(), kopiePredtim.size() + 1);
+            QCOMPARE(testsupport::readFile(SlozkaNastaveni() + QLatin1Char('/') + kopie.last()), zaBehu);
+        } else {
+            QCOMPARE(kopie, kopiePredtim);
+        }
+
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna znovu;
+        convar::CtiRegistr(znovu); // no box
+        QVERIFY(convar::NastaveniNactena);
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C08"));
+        QCOMPARE(convar::HodnotyNepocitane, 0x008080FFu); // unchanged by the window, written all the same
+        QCOMPARE(RegistryStore(soubor).readFailure().has_value(), false);
+    }
+
     // Every reason the boxes can give comes from section "Obecne" of the language file.
     void duvodyJsouVSouboruJazyka()
     {

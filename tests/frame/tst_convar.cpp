@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <functional>
+
 using platform::RegistryStore;
 
 namespace {
@@ -135,6 +137,114 @@ void damageValues(const QStringList &names, const QByteArrayList &entries)
     file.resize(0);
     file.write(QJsonDocument(keys).toJson());
 }
+
+// The values of the settings file as the next start reads them, named as readSettings names
+// them: a DWORD as uint, a string as QString.
+QVariantMap storedValues()
+{
+    QVariantMap stored;
+    const QJsonObject keys
+        = QJsonDocument::fromJson(testsupport::readFile(RegistryStore::defaultFilePath())).object();
+    for (const QString &subkey : { QString(), QStringLiteral("Pozice"), QStringLiteral("Barvy") }) {
+        const QString key = subkey.isEmpty() ? mainKey : mainKey + QLatin1Char('\\') + subkey;
+        const QJsonObject values = keys.value(key.toLower()).toObject();
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            const QJsonObject entry = value->toObject();
+            const QString name = subkey.isEmpty() ? value.key() : subkey + QLatin1Char('\\') + value.key();
+            stored[name] = entry.contains(QLatin1String("sz"))
+                ? QVariant(entry.value(QLatin1String("sz")).toString())
+                : QVariant(uint(entry.value(QLatin1String("dword")).toDouble()));
+        }
+    }
+    return stored;
+}
+
+// Stores values as another window's close stores them, named as readSettings names them.
+void storeAsAnotherWindow(const QVariantMap &values)
+{
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        const QString subkey = value.key().section(QLatin1Char('\\'), 0, -2);
+        const QByteArray name = value.key().section(QLatin1Char('\\'), -1).toLatin1();
+        writeValues(subkey.isEmpty() ? mainKey : mainKey + QLatin1Char('\\') + subkey,
+            { { name.constData(), value.value() } });
+    }
+}
+
+// One value of the settings file: a change of this window's value, what that change stores (an
+// invalid QVariant: it is stored only with the rest of its group), and what another window
+// stored meanwhile.
+struct Setting
+{
+    const char *name;
+    std::function<void(convar::TNastaveniOkna &)> change;
+    QVariant here;
+    QVariant there;
+};
+
+// Every value of the settings file that a window or the options change.
+const QList<Setting> &everySetting()
+{
+    using O = convar::TNastaveniOkna;
+    static const QList<Setting> settings = {
+        { "StylMenu", [](O &o) { o.StylMenu = 1; }, 1u, 2u },
+        { "StinyMenu", [](O &o) { o.StinyMenu = false; }, 0u, 0u },
+        { "DruhAnimaceMenu", [](O &o) { o.DruhAnimaceMenu = 3; }, 3u, 4u },
+        { "DobaTrvaniAnimaceMenu", [](O &o) { o.DobaTrvaniAnimaceMenu = 500; }, 500u, 300u },
+        { "SkryvatPolozkyMenu", [](O &o) { o.SkryvatPolozkyMenu = true; }, 1u, 1u },
+        { "DobaSkryvaniPolozekMenu", [](O &o) { o.DobaSkryvaniPolozekMenu = 8000; }, 8000u, 2000u },
+        { "Kalkulacka", [](O &) { convar::Kalkulacka = true; }, 1u, 1u },
+        { "DesetinnychMist", [](O &) { convar::DesetinnychMist = 4; }, 4u, 6u },
+        { "FormatDesetinnychMist", [](O &) { convar::DesetinnyFormat = QStringLiteral(",0.#"); }, {},
+            QStringLiteral(",0.######") },
+        { "DesetinnychMistG", [](O &) { convar::DesetinnychMistG = 8; }, 8u, 9u },
+        { "FormatDesetinnychMistG", [](O &) { convar::DesetinnyFormatG = QStringLiteral(",0.#"); }, {},
+            QStringLiteral(",0.#########") },
+        { "JednotkyNadpisy", [](O &) { convar::JednotkyNadpisy = false; }, 0u, 0u },
+        { "ZaokrouhlovatJS", [](O &) { convar::ZaokrouhlovatJS = false; }, 0u, 0u },
+        { "TiskVypocitane", [](O &) { convar::TiskVypocitane = false; }, 0u, 0u },
+        { "VyberPolozek", [](O &) { convar::VyberPolozek = true; }, 1u, 1u },
+        { "VsechnaDesetinnaMista851", [](O &) { convar::VsechnaDesetinnaMista = true; }, 1u, 1u },
+        { "KoncoveNuly", [](O &) { convar::KoncoveNuly = true; }, 1u, 1u },
+        { "DoSeznamu", [](O &) { convar::DoSeznamu = false; }, 0u, 0u },
+        { "PrepocetUhlu", [](O &) { convar::PrepocetUhlu = false; }, 0u, 0u },
+        { "ZaklUchPoleIdx", [](O &o) { o.ZaklUchPole = 12; }, 12u, 7u },
+        { "ZaklUchStupenIdx", [](O &o) { o.ZaklUchStupen = 4; }, 4u, 9u },
+        { "Pozice\\Maximalni", [](O &o) { o.Maximalni = true; }, 1u, 1u },
+        { "Pozice\\Vlevo", [](O &o) { o.Vlevo = -20; }, uint(-20), 300u },
+        { "Pozice\\Nahore", [](O &o) { o.Nahore = 40; }, 40u, 200u },
+        { "Pozice\\Vyska", [](O &o) { o.Vyska = 650; }, 650u, 750u },
+        { "Pozice\\Sirka", [](O &o) { o.Sirka = 950; }, 950u, 1100u },
+        { "Pozice\\PosledniPrikaz", [](O &) { convar::PosledniPrikaz = QStringLiteral("A07"); },
+            QStringLiteral("A07"), QStringLiteral("D04") },
+        { "Pozice\\RezneRychlosti", [](O &o) { o.RezneRychlosti = 1; }, 1u, 2u },
+        { "Barvy\\PouzivatBarvy", [](O &) { convar::PouzivatBarvy = false; }, 0u, 0u },
+        { "Barvy\\Obarvovat", [](O &) { convar::Obarvovat = 0; }, 0u, 0u },
+        { "Barvy\\HodnotyVstupu", [](O &) { convar::HodnotyVstupu = 0x11; }, 0x11u, 0x12u },
+        { "Barvy\\HodnotySpocitane", [](O &) { convar::HodnotySpocitane = 0x22; }, 0x22u, 0x23u },
+        { "Barvy\\HodnotyNepocitane", [](O &) { convar::HodnotyNepocitane = 0x33; }, 0x33u, 0x34u },
+        { "Barvy\\Kurzor", [](O &) { convar::Kurzor = 0x44; }, 0x44u, 0x45u },
+        { "Barvy\\JenProCteni", [](O &) { convar::JenProCteni = 0x55; }, 0x55u, 0x56u },
+        { "Barvy\\BarvitRadkySeznamu", [](O &) { convar::BarvitRadkySeznamu = false; }, 0u, 0u },
+        { "Barvy\\RadekSeznamu", [](O &) { convar::RadekSeznamu = 0x66; }, 0x66u, 0x67u },
+    };
+    return settings;
+}
+
+// A window that read the settings file: the window's part, and its record of what it read.
+struct ReadWindow
+{
+    convar::TNastaveniOkna okno;
+    convar::THodnotyNastaveni read;
+};
+
+ReadWindow readAsAWindow()
+{
+    convar::NastavitVychoziHodnoty();
+    ReadWindow window;
+    convar::CtiRegistr(window.okno);
+    window.read = convar::HodnotyNastaveni(window.okno);
+    return window;
+}
 } // namespace
 
 class tst_convar : public QObject
@@ -234,6 +344,89 @@ private Q_SLOTS:
         QCOMPARE(precteno.Vyska, std::optional<int>(700));
         QCOMPARE(precteno.Sirka, std::optional<int>(1000));
         QCOMPARE(precteno.RezneRychlosti, std::optional<int>(2));
+    }
+
+    // A window's close over a file another window saved meanwhile, for every value: the other
+    // window's value stays unless this window changed it too, and every other value stays as the
+    // file held it. A mask changed alone is not written: it follows its count.
+    void closeKeepsWhatAnotherWindowSaved_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("changedHere");
+        for (qsizetype i = 0; i < everySetting().size(); ++i) {
+            const char *name = everySetting()[i].name;
+            QTest::addRow("%s, changed there", name) << int(i) << false;
+            QTest::addRow("%s, changed there and here", name) << int(i) << true;
+        }
+    }
+    void closeKeepsWhatAnotherWindowSaved()
+    {
+        QFETCH(int, setting);
+        QFETCH(bool, changedHere);
+        const Setting &s = everySetting()[setting];
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        ReadWindow window = readAsAWindow();
+        QVariantMap expected = storedValues();
+        QVERIFY(expected.contains(QLatin1String(s.name)));
+        QVERIFY(expected.value(QLatin1String(s.name)) != s.there);
+
+        storeAsAnotherWindow({ { QLatin1String(s.name), s.there } });
+        if (changedHere)
+            s.change(window.okno);
+        convar::ZapisRegistr(window.okno, window.read);
+        expected[QLatin1String(s.name)] = changedHere && s.here.isValid() ? s.here : s.there;
+        QCOMPARE(storedValues(), expected);
+    }
+
+    // A window that changed nothing leaves the file another window wrote byte for byte, and no
+    // lock beside it; so does a second close of one that did.
+    void closeWithoutChangesLeavesTheFileAlone()
+    {
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        ReadWindow window = readAsAWindow();
+        // what the first show builds from the counts read
+        convar::DesetinnyFormat = convar::MaskaDesetinnychMist(convar::DesetinnychMist);
+        const ReadWindow before = window;
+        convar::TNastaveniOkna other = everySettingOffItsDefault();
+        convar::ZapisRegistr(other);
+        const QByteArray stored = testsupport::readFile(RegistryStore::defaultFilePath());
+        convar::NastavitVychoziHodnoty();
+        convar::DesetinnyFormat = convar::MaskaDesetinnychMist(convar::DesetinnychMist);
+        convar::ZapisRegistr(before.okno, window.read);
+        QCOMPARE(testsupport::readFile(RegistryStore::defaultFilePath()), stored);
+
+        convar::Kurzor = 0x123;
+        convar::ZapisRegistr(before.okno, window.read);
+        QCOMPARE(storedValues().value(QStringLiteral("Barvy\\Kurzor")), QVariant(0x123u));
+        storeAsAnotherWindow({ { QStringLiteral("Barvy\\Kurzor"), 0x456u } });
+        convar::ZapisRegistr(before.okno, window.read); // what it wrote is what it read now
+        QCOMPARE(storedValues().value(QStringLiteral("Barvy\\Kurzor")), QVariant(0x456u));
+        QCOMPARE(QDir(QFileInfo(RegistryStore::defaultFilePath()).absolutePath()).entryList(QDir::Files),
+            QStringList { QStringLiteral("registry.json") });
+    }
+
+    // The window's place and a count of decimal places with its mask are written whole: a window
+    // that moved writes its whole place over the one another window saved, and a changed count
+    // its mask.
+    void groupIsWrittenWhole()
+    {
+        writeValues(positionKey,
+            { { "Maximalni", 0 }, { "Vlevo", 10 }, { "Nahore", 20 }, { "Vyska", 500 }, { "Sirka", 800 } });
+        ReadWindow window = readAsAWindow();
+        storeAsAnotherWindow({ { QStringLiteral("Pozice\\Nahore"), 300u },
+            { QStringLiteral("Pozice\\Maximalni"), 1u }, { QStringLiteral("DesetinnychMist"), 6u },
+            { QStringLiteral("FormatDesetinnychMist"), QStringLiteral(",0.######") } });
+        window.okno.Vlevo = 15;
+        convar::DesetinnychMistG = 2;
+        convar::DesetinnyFormatG = QStringLiteral("0.00");
+        convar::ZapisRegistr(window.okno, window.read);
+        QVariantMap stored = storedValues();
+        const QVariantMap expected = { { "Pozice\\Maximalni", 0u }, { "Pozice\\Vlevo", 15u },
+            { "Pozice\\Nahore", 20u }, { "Pozice\\Vyska", 500u }, { "Pozice\\Sirka", 800u },
+            { "DesetinnychMist", 6u }, { "FormatDesetinnychMist", ",0.######" }, { "DesetinnychMistG", 2u },
+            { "FormatDesetinnychMistG", "0.00" } };
+        for (auto value = expected.begin(); value != expected.end(); ++value)
+            QCOMPARE(stored.value(value.key()), value.value());
     }
 
     void menuStyleIsWrittenAsZeroOneOrTwo_data()
@@ -353,7 +546,9 @@ private Q_SLOTS:
         QVERIFY(convar::NastaveniNactena);
         QVERIFY(QDir(convar::SlozkaDat).exists());
 
-        convar::ZapisRegistr(okno);
+        // closed as the window closes, nothing changed: what the file holds unusable is written
+        convar::THodnotyNastaveni nactene = convar::HodnotyNastaveni(okno);
+        convar::ZapisRegistr(okno, nactene);
         convar::NastavitVychoziHodnoty();
         convar::TNastaveniOkna znovu;
         convar::CtiRegistr(znovu); // no box: everything written is readable

@@ -2,12 +2,16 @@
 #include "platform/RegistryStore.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WithoutPermissions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -304,6 +308,46 @@ private Q_SLOTS:
         }
         full.reset();
         QCOMPARE(contents(file), before);
+    }
+
+    // An exclusive store reads the file only once another process lets go of its lock, so it
+    // reads what that one wrote meanwhile, and its own write comes after; its lock goes with it.
+    // One whose lock cannot be made (a read-only folder) still reads the file.
+    void exclusiveStoreWaitsForTheLock()
+    {
+        const auto write = [this](quint32 value) {
+            RegistryStore reg(path());
+            reg.openKey(QStringLiteral("K"), true);
+            reg.writeInteger(QStringLiteral("V"), value);
+            reg.closeKey();
+        };
+        const auto stored = [this] {
+            RegistryStore reg(path());
+            return reg.openKey(QStringLiteral("K"), false) ? reg.readInteger(QStringLiteral("V")) : 0u;
+        };
+        write(1);
+        QLockFile another(path() + QStringLiteral(".lock"));
+        QVERIFY(another.lock());
+        quint32 read = 0;
+        std::unique_ptr<QThread> close(QThread::create([&] {
+            RegistryStore reg(path(), RegistryStore::Lock::Exclusive);
+            reg.openKey(QStringLiteral("K"), true);
+            read = reg.readInteger(QStringLiteral("V"));
+            reg.writeInteger(QStringLiteral("V"), read + 10);
+        }));
+        close->start();
+        write(2);
+        another.unlock();
+        QVERIFY(close->wait());
+        QCOMPARE(read, 2u);
+        QCOMPARE(stored(), 12u);
+        QVERIFY(another.tryLock(0));
+        another.unlock();
+
+        testsupport::WithoutPermissions readOnly(m_dir.filePath(QStringLiteral("sub")), testsupport::NoWrite);
+        RegistryStore reg(path(), RegistryStore::Lock::Exclusive);
+        QVERIFY(reg.openKey(QStringLiteral("K"), false));
+        QCOMPARE(reg.readInteger(QStringLiteral("V")), 12u);
     }
 
     void deleteKeyTakesSubkeys()

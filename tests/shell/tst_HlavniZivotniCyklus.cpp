@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <sys/stat.h>
 
 using oknotestu::TRegistrace;
@@ -440,6 +442,63 @@ private Q_SLOTS:
             qPrintable(boxy[1].text));
         QCOMPARE(Obsah(kopie), QByteArray("první"));
         QCOMPARE(Obsah(kopie + QStringLiteral(".2")), QByteArray("druhé"));
+    }
+
+    // Another window of the program saved its settings while this one ran: this window's close
+    // keeps them where it changed nothing, and writes its own place whole where it moved or was
+    // maximised (a maximised window leaves the last normal place as stored).
+    void zavreniNechaNastaveniJinehoOkna_data()
+    {
+        QTest::addColumn<QRect>("poloha"); // the window's new place; null: not moved
+        QTest::addColumn<bool>("maximalni");
+        QTest::newRow("nic nezměnilo") << QRect() << false;
+        QTest::newRow("přesunuto") << QRect(20, 30, 930, 610) << false;
+        QTest::newRow("maximalizováno") << QRect() << true;
+    }
+    void zavreniNechaNastaveniJinehoOkna()
+    {
+        QFETCH(QRect, poloha);
+        QFETCH(bool, maximalni);
+        const QString pozice = HlavniKlic + QStringLiteral("\\Pozice");
+        const QList<std::tuple<QString, QString, QVariant>> cteno = { { pozice, "Maximalni", 0 },
+            { pozice, "Vlevo", 10 }, { pozice, "Nahore", 20 }, { pozice, "Vyska", 600 },
+            { pozice, "Sirka", 925 }, { pozice, "PosledniPrikaz", "C08" }, { pozice, "RezneRychlosti", 1 },
+            { HlavniKlic, "StylMenu", 1 }, { HlavniKlic, "DobaSkryvaniPolozekMenu", 3000 } };
+        const QList<std::tuple<QString, QString, QVariant>> jineOkno = { { pozice, "Maximalni", 0 },
+            { pozice, "Vlevo", 300 }, { pozice, "Nahore", 200 }, { pozice, "Vyska", 650 },
+            { pozice, "Sirka", 950 }, { pozice, "PosledniPrikaz", "D04" }, { pozice, "RezneRychlosti", 2 },
+            { HlavniKlic, "StylMenu", 2 }, { HlavniKlic, "DobaSkryvaniPolozekMenu", 2000 } };
+        for (const auto &[klic, nazev, hodnota] : cteno)
+            ZapsatRegistr(klic, nazev, hodnota);
+        auto okno = oknotestu::NoveOkno();
+        for (const auto &[klic, nazev, hodnota] : jineOkno)
+            ZapsatRegistr(klic, nazev, hodnota);
+        if (poloha.isValid())
+            okno->setGeometry(poloha);
+        if (maximalni)
+            okno->setWindowState(Qt::WindowMaximized);
+        okno->close();
+
+        platform::RegistryStore reg;
+        QMap<QString, QVariant> ulozeno;
+        for (const auto &[klic, nazev, hodnota] : jineOkno) {
+            QVERIFY(reg.openKey(klic, false));
+            ulozeno[nazev] = nazev == QLatin1String("PosledniPrikaz") ? QVariant(reg.readString(nazev))
+                                                                      : QVariant(int(reg.readInteger(nazev)));
+        }
+        QMap<QString, QVariant> ocekavano;
+        for (const auto &[klic, nazev, hodnota] : jineOkno)
+            ocekavano[nazev] = hodnota;
+        if (poloha.isValid()) {
+            const QRect r = okno->geometry();
+            ocekavano[QStringLiteral("Vlevo")] = r.left();
+            ocekavano[QStringLiteral("Nahore")] = r.top();
+            ocekavano[QStringLiteral("Vyska")] = r.height();
+            ocekavano[QStringLiteral("Sirka")] = r.width();
+        }
+        if (maximalni)
+            ocekavano[QStringLiteral("Maximalni")] = 1;
+        QCOMPARE(ulozeno, ocekavano);
     }
 
     void polohaNaObrazovkach_data()
