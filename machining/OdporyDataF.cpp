@@ -1,5 +1,6 @@
 #include "machining/OdporyDataF.h"
 
+#include "machining/SeznamOdporu.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/Tag.h"
 
@@ -22,7 +23,7 @@ TFormOdporyData::TFormOdporyData(QWidget *parent)
     lblMernyOdpor = Prvek(new QLabel(QStringLiteral("Měrný odpor"), this), "lblMernyOdpor");
     jvceMernyOdpor = Prvek(new platform::NumericEdit(this), "jvceMernyOdpor");
     lblMernyOdporJ = Prvek(new QLabel(QStringLiteral("N/mm²"), this), "lblMernyOdporJ");
-    jvceMernyOdpor->setDecimalPlaces(1);
+    jvceMernyOdpor->setDecimalPlaces(odpor::DesetinnaMista);
     jvceMernyOdpor->setDisplayFormat(QStringLiteral(",0.#"));
     jvceMernyOdpor->setRange(0, 999999);
     jvceMernyOdpor->setShowButton(false);

@@ -1,15 +1,14 @@
 #include "machining/OdporyNaStrance.h"
 
 #include "frame/HlavniRozhrani.h"
+#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/OdporyDataF.h"
 #include "machining/SeznamOdporu.h"
 #include "platform/Modal.h"
-#include "platform/NumberText.h"
 #include "platform/widgets/NumericEdit.h"
 
 #include <QLineEdit>
-#include <QLocale>
 
 #include <utility>
 
@@ -28,6 +27,15 @@ void RegistrovatUlozeni()
 
 const QList<TSloupecSeznamu> Sloupce = { { QStringLiteral("Popis"), 250, Qt::AlignLeft },
     { QStringLiteral("Měrný odpor (N/mm² )"), 120, Qt::AlignRight } };
+
+// The row the dialog holds: a number the field holds is written so that every language reads it;
+// a text that is no number (an unreadable row opened for editing) stays as it was.
+TRadekOdporu RadekDialogu(const TFormOdporyData &Dialog)
+{
+    const platform::NumericEdit *pole = Dialog.jvceMernyOdpor;
+    const bool cislo = !pole->editText().isEmpty() && pole->holdsValue();
+    return { Dialog.edtPopis->text(), cislo ? odpor::TextSouboru(pole->value()) : pole->editText() };
+}
 
 } // namespace
 
@@ -48,7 +56,7 @@ int TOdporyNaStrance::PocetRadku() const
 std::pair<QString, QStringList> TOdporyNaStrance::Radek(int Index) const
 {
     const TRadekOdporu &r = SeznamOdporu().Radky()[Index];
-    return { r.Material, { r.Odpor } };
+    return { r.Material, { odpor::Zobrazeny(r.Odpor) } };
 }
 
 void TOdporyNaStrance::Nacist()
@@ -70,7 +78,7 @@ void TOdporyNaStrance::PridatExecute()
     dialog->ZobrazitPridani();
     dialog->jvceMernyOdpor->setValue(FOdpor ? FOdpor->value() : 0);
     if (platform::execDialog(*dialog) == QDialog::Accepted)
-        SeznamOdporu().Pridat({ dialog->edtPopis->text(), dialog->jvceMernyOdpor->displayText() });
+        SeznamOdporu().Pridat(RadekDialogu(*dialog));
     dialog->SkrytZahlavi();
 }
 
@@ -81,15 +89,14 @@ void TOdporyNaStrance::UpravitExecute()
     if (index < 0 || !dialog)
         return;
     dialog->ZobrazitUpravu();
-    const platform::ListItem *polozka = Seznam()->item(index);
-    dialog->edtPopis->setText(polozka->caption());
-    const QString odpor = polozka->subItem(0);
-    if (const auto cislo = platform::readDisplayedNumber(odpor))
+    const TRadekOdporu &radek = SeznamOdporu().Radky()[index];
+    dialog->edtPopis->setText(radek.Material);
+    if (const auto cislo = odpor::Precist(radek.Odpor))
         dialog->jvceMernyOdpor->setValue(cislo->value);
     else
-        dialog->jvceMernyOdpor->setText(odpor);
+        dialog->jvceMernyOdpor->setText(radek.Odpor);
     if (platform::execDialog(*dialog) == QDialog::Accepted)
-        SeznamOdporu().Zmenit(index, { dialog->edtPopis->text(), dialog->jvceMernyOdpor->displayText() });
+        SeznamOdporu().Zmenit(index, RadekDialogu(*dialog));
     dialog->SkrytZahlavi();
 }
 
@@ -104,10 +111,18 @@ void TOdporyNaStrance::SmazatExecute()
         SeznamOdporu().OznacitZmenu();
 }
 
-void TOdporyNaStrance::SelectItem(platform::ListItem *Polozka, bool)
+void TOdporyNaStrance::SelectItem(platform::ListItem *Polozka, bool Vybrana)
 {
-    if (!Polozka || !FOdpor)
+    const int index = Polozka ? Seznam()->indexOf(Polozka) : -1;
+    if (index < 0 || index >= PocetRadku() || !FOdpor)
         return;
-    if (const auto cislo = platform::readDisplayedNumber(Polozka->subItem(0)))
+    const QString &text = SeznamOdporu().Radky()[index].Odpor;
+    if (const auto cislo = odpor::Precist(text)) {
         FOdpor->setValue(cislo->value);
+        return;
+    }
+    // No number: the field must not keep the resistance of another row.
+    FOdpor->clear();
+    if (Vybrana)
+        ZobrazitChybu(JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'));
 }

@@ -25,12 +25,14 @@ public:
     // The sheet is left: the list is saved when it changed.
     void Ulozit();
 
-    // The list actions and the row selection.
+    // The list actions and the row selection. A row added or edited keeps its resistance as
+    // odpor::TextSouboru writes it; the list shows it as odpor::Zobrazeny.
     void PridatExecute();
     void UpravitExecute();
     void SmazatExecute();
-    // Writes the row's resistance into the field; a text that is no number in the current
-    // locale (digit grouping allowed) leaves the field as it is.
+    // Writes the row's resistance (odpor::Precist) into the field. A row that holds no number
+    // empties the field and, when it is the row selected (not the one losing the selection),
+    // says so in an error box.
     void SelectItem(platform::ListItem *Polozka, bool Vybrana);
 
 protected:

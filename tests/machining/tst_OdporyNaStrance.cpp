@@ -2,6 +2,7 @@
 #include "machining/OdporyDataF.h"
 #include "machining/OdporyNaStrance.h"
 #include "machining/SeznamOdporu.h"
+#include "platform/NumberText.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -19,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -119,30 +123,38 @@ private Q_SLOTS:
         QVERIFY(FSila->Okno.isAncestorOf(p->Panel()));
     }
 
-    // A resistance typed in the dialog is kept as the dialog shows it (grouping, one decimal
-    // place), shown by every view and written so; selecting its row gives its number.
+    // A resistance typed in the dialog is shown by every view as the dialog shows it (grouping,
+    // one decimal place) and written so that any language reads it: no groups, a decimal point;
+    // selecting its row gives its number.
     void pridaniVLokalizaci_data()
     {
         QTest::addColumn<QLocale>("lokalizace");
         QTest::addColumn<QString>("napsano");
         QTest::addColumn<QString>("radek");
+        QTest::addColumn<QString>("soubor");
         QTest::addColumn<double>("hodnota");
         const QLocale cs(QLocale::Czech, QLocale::Czechia);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("Czech") << cs << "2000,5" << QStringLiteral("2\u00a0000,5") << 2000.5;
+        QTest::newRow("Czech") << cs << "2000,5" << QStringLiteral("2\u00a0000,5") << "2000.5" << 2000.5;
         QTest::newRow("English") << en << "2000.5"
-                                 << "2,000.5" << 2000.5;
+                                 << "2,000.5"
+                                 << "2000.5" << 2000.5;
         QTest::newRow("Czech, second decimal rounded")
-            << cs << "2000,46" << QStringLiteral("2\u00a0000,5") << 2000.5;
+            << cs << "2000,46" << QStringLiteral("2\u00a0000,5") << "2000.5" << 2000.5;
+        QTest::newRow("English, whole number") << en << "3500"
+                                               << "3,500"
+                                               << "3500" << 3500.0;
         // The seventh digit would pass the dialog's maximum of 999 999: the key is refused.
         QTest::newRow("English, a digit beyond the maximum") << en << "1234567"
-                                                             << "123,456" << 123456.0;
+                                                             << "123,456"
+                                                             << "123456" << 123456.0;
     }
     void pridaniVLokalizaci()
     {
         QFETCH(QLocale, lokalizace);
         QFETCH(QString, napsano);
         QFETCH(QString, radek);
+        QFETCH(QString, soubor);
         QFETCH(double, hodnota);
         testsupport::setLocale(lokalizace);
         FSila->Odpor->setValue(800);
@@ -168,35 +180,76 @@ private Q_SLOTS:
         QVERIFY(SeznamOdporu().Ulozeno());
         platform::XmlDocument dokument;
         QVERIFY(dokument.load(SeznamOdporu().CestaUlozeni()));
-        QCOMPARE(dokument.text({ QStringLiteral("P0"), QStringLiteral("Odpor") }), radek);
+        QCOMPARE(dokument.text({ QStringLiteral("P0"), QStringLiteral("Odpor") }), soubor);
 
         Vybrat(*FVykon, 0);
         PRESNE(FVykon->Odpor->value(), hodnota);
         PRESNE(FSila->Odpor->value(), 800.0);
     }
 
-    // Selecting a row: a resistance the current locale reads (grouped with a no-break or a
-    // plain space) lands in the field; any other text leaves the field as it was.
+    // Selecting a row in either language: a resistance as this program writes it, or as the
+    // dialog of an earlier one showed it in Czech or in English, lands in the field as the
+    // number its writer meant, and the list shows it in the user's language. A text that is no
+    // number empties the field and says so in an error box; leaving that row says nothing more.
     void vyber_data()
     {
+        QTest::addColumn<QLocale>("lokalizace");
         QTest::addColumn<QString>("odpor");
-        QTest::addColumn<double>("hodnota");
-        QTest::newRow("no-break space") << QStringLiteral("2\u00a0000,5") << 2000.5;
-        QTest::newRow("plain space") << QStringLiteral("2 000,5") << 2000.5;
-        QTest::newRow("whole number") << QStringLiteral("2150") << 2150.0;
-        QTest::newRow("decimal point is not Czech") << QStringLiteral("2000.5") << 7.0;
-        QTest::newRow("English grouping") << QStringLiteral("2,000.5") << 7.0;
-        QTest::newRow("words") << QStringLiteral("asi 2000") << 7.0;
-        QTest::newRow("empty") << QString() << 7.0;
+        QTest::addColumn<double>("hodnota"); // NaN: no number
+        const double zadne = std::numeric_limits<double>::quiet_NaN();
+        const std::pair<const char *, std::pair<QString, double>> pripady[] = {
+            { "whole number", { QStringLiteral("2150"), 2150.0 } },
+            { "as this program writes it", { QStringLiteral("2000.5"), 2000.5 } },
+            { "Czech, no-break space", { QStringLiteral("1\u00a0800,7"), 1800.7 } },
+            { "Czech, plain space", { QStringLiteral("2 150,3"), 2150.3 } },
+            { "Czech, below one", { QStringLiteral("0,5"), 0.5 } },
+            { "Czech, two places by hand", { QStringLiteral("2,75"), 2.75 } },
+            { "English grouping", { QStringLiteral("3,500"), 3500.0 } },
+            { "English grouping and decimals", { QStringLiteral("2,000.5"), 2000.5 } },
+            { "words", { QStringLiteral("asi 2000"), zadne } },
+            { "empty", { QString(), zadne } },
+            { "groups of neither language", { QStringLiteral("1.234,5"), zadne } },
+        };
+        for (const QLocale &lokalizace :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) })
+            for (const auto &[nazev, pripad] : pripady)
+                QTest::newRow(qPrintable(lokalizace.name() + QStringLiteral(": ") + QLatin1String(nazev)))
+                    << lokalizace << pripad.first << pripad.second;
+        // A language that groups with ".": what this program writes, and what its dialog showed.
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("de_DE: as this program writes it") << de << QStringLiteral("2000.5") << 2000.5;
+        QTest::newRow("de_DE: German grouping") << de << QStringLiteral("1.234,5") << 1234.5;
     }
     void vyber()
     {
+        QFETCH(QLocale, lokalizace);
         QFETCH(QString, odpor);
         QFETCH(double, hodnota);
+        testsupport::setLocale(lokalizace);
+        SeznamOdporu().Pridat({ QStringLiteral("předchozí"), QStringLiteral("800") });
         SeznamOdporu().Pridat({ QStringLiteral("řádek"), odpor });
-        FSila->Odpor->setValue(7);
         Vybrat(*FSila, 0);
+        PRESNE(FSila->Odpor->value(), 800.0);
+        const QString ukazano = FSila->Pohled->Seznam()->item(1)->subItem(0);
+        if (std::isnan(hodnota)) {
+            testsupport::modals().expectBox();
+            Vybrat(*FSila, 1);
+            const auto boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(
+                boxy[0].text, pripravek::Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + odpor + "\"");
+            QCOMPARE(boxy[0].title, convar::rsCHYBA);
+            QCOMPARE(FSila->Odpor->editText(), QString());
+            QCOMPARE(ukazano, odpor);
+            Vybrat(*FSila, 0);
+            QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+            PRESNE(FSila->Odpor->value(), 800.0);
+            return;
+        }
+        Vybrat(*FSila, 1);
         PRESNE(FSila->Odpor->value(), hodnota);
+        const auto videno = platform::readDisplayedNumber(ukazano, lokalizace);
+        QVERIFY2(videno && videno->value == hodnota, qPrintable(ukazano));
     }
 
     // Editing: the dialog shows the edit heading and the row; Cancel changes nothing, OK
@@ -243,6 +296,25 @@ private Q_SLOTS:
         FVykon->Pohled->Pridat()->trigger();
         QCOMPARE(videno, QStringLiteral("Ocel C45|500"));
         QCOMPARE(SeznamOdporu().Radky().size(), 1);
+    }
+
+    // A row that holds no number, edited in its description alone, keeps its text: OK never
+    // turns it into a resistance of 0.
+    void upravaBezCisla()
+    {
+        SeznamOdporu().Pridat({ QStringLiteral("Ocel"), QStringLiteral("asi 2000") });
+        testsupport::modals().expectBox();
+        Vybrat(*FSila, 0);
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        testsupport::modals().expectDialog([](QDialog &d) {
+            auto &f = static_cast<TFormOdporyData &>(d);
+            f.edtPopis->setText(QStringLiteral("Ocel C45"));
+            f.btnOK->click();
+            return f.result();
+        });
+        FSila->Pohled->Upravit()->trigger();
+        QCOMPARE(SeznamOdporu().Radky(),
+            QList<TRadekOdporu>({ { QStringLiteral("Ocel C45"), QStringLiteral("asi 2000") } }));
     }
 
     // Delete: Yes removes the row from every view, No keeps it; both mark the list changed.

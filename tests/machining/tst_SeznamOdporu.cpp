@@ -19,7 +19,7 @@ TRadekOdporu Radek(const char *Material, const char *Odpor)
 
 } // namespace
 
-// The resistance list file: rows kept as shown, where it is read from and written to, and what
+// The resistance list file: rows kept as they are, where it is read from and written to, and what
 // a missing, damaged or unwritable file does.
 class tst_SeznamOdporu : public QObject
 {
@@ -47,8 +47,8 @@ private Q_SLOTS:
         testsupport::modals().verifyAllUsed();
     }
 
-    // The resistance is written whole, as the list shows it (grouping and decimal comma
-    // included), in windows-1250, and reads back as the same text.
+    // A row is written back whole with the text it was taken in with (an earlier version's
+    // grouping and decimal comma included), in windows-1250, and reads back as the same text.
     void ulozeniAZpetneNacteni()
     {
         TSeznamOdporu seznam;

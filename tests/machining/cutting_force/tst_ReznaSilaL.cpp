@@ -208,7 +208,7 @@ private Q_SLOTS:
         Vyplnit({ { V::Prurez, 0.5 } });
         platform::ListView *seznam = FList->lvReznaSila->Seznam();
         seznam->setSelectedItem(seznam->item(1));
-        PRESNE(Pole(V::Odpor)->value(), platform::stringToFloat(seznam->item(1)->subItem(0)));
+        PRESNE(Pole(V::Odpor)->value(), platform::stringToFloat(SeznamOdporu().Radky()[1].Odpor));
         QVERIFY(FList->bbRezSilaSila->isUnderlined());
     }
 
