@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/SouborSeznamu.h"
+
 #include <QList>
 #include <QString>
 
@@ -130,8 +132,25 @@ struct TSeznam
 {
     QString Nazev; // the list file's name
     std::function<bool()> Ulozeno; // the saved flag
-    std::function<void()> Ulozit; // writes the list and reports its own failures
+    // Writes the list to its file and sets the flag; throws platform::Exception with the reason
+    // when the file cannot be written, the flag then clear. Shows no box of its own but the one
+    // that names a copy the save kept (SouborSeznamu::Ulozit).
+    std::function<void()> Ulozit;
+    // The list as its file is to hold it: what a copy elsewhere saves when the file cannot be
+    // written (SouborSeznamu::NabidnoutKopii).
+    std::function<SouborSeznamu::TObsah()> Obsah;
 };
+// The entry of list object Objekt (a static object of the program), which has Ulozeno(),
+// setUlozeno(bool), Ulozit() (throwing the reason) and Obsah().
+template<typename L> TSeznam Seznam(const QString &Nazev, L &Objekt)
+{
+    return { Nazev, [&Objekt] { return Objekt.Ulozeno(); },
+        [&Objekt] {
+            Objekt.Ulozit();
+            Objekt.setUlozeno(true);
+        },
+        [&Objekt] { return Objekt.Obsah(); } };
+}
 void RegistrovatSeznam(QObject *Vlastnik, TPoradiSeznamu Poradi, TSeznam Seznam);
 // The living registered lists, by rank.
 QList<TSeznam> Seznamy();

@@ -5,9 +5,11 @@
 #include "frame/convar.h"
 #include "frame/convar_duvody.h"
 #include "platform/Exception.h"
+#include "platform/Modal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
@@ -16,6 +18,9 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace SouborSeznamu {
 
@@ -153,6 +158,15 @@ QString ZpravaNecitelneho(const QString &Soubor, const platform::ListFile::Versi
         + QStringLiteral(".\r(") + convar::Veta(duvod) + QStringLiteral(".)");
 }
 
+// Whether the file could be written but its folder cannot, where the save makes its temporary
+// file (as the program's user: a root's privileges set aside count as absent).
+bool JenSoubor(const QString &Soubor)
+{
+    const QByteArray slozka = QFile::encodeName(QFileInfo(Soubor).absolutePath());
+    return ::faccessat(AT_FDCWD, slozka.constData(), W_OK, AT_EACCESS) != 0
+        && ::faccessat(AT_FDCWD, QFile::encodeName(Soubor).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 // The reason a list could not be saved, in the program's words.
 QString DuvodUlozeni(const platform::ListFile::SaveResult &Vysledek)
 {
@@ -173,11 +187,33 @@ QString DuvodUlozeni(const platform::ListFile::SaveResult &Vysledek)
         return texty("rsKOPIINELZEULOZIT", "kopii souboru nelze uložit jako %s", cesta) + QStringLiteral(": ")
             + convar::DuvodSystemu(texty, Vysledek.systemError);
     case Selhani::Write:
+        if ((Vysledek.systemError == EACCES || Vysledek.systemError == EPERM) && JenSoubor(cesta))
+            return texty("rsSOUBORNELZEZAPSAT", "soubor %s nelze zapsat", cesta) + QStringLiteral(": ")
+                + texty("rsSLOZKABEZZAPISU",
+                    "do složky %s nelze zapisovat a program ukládá seznam přes dočasný soubor v téže "
+                    "složce; povolte zápis do této složky",
+                    QFileInfo(cesta).absolutePath());
+        break;
     case Selhani::None:
         break;
     }
     return texty("rsSOUBORNELZEZAPSAT", "soubor %s nelze zapsat", cesta) + QStringLiteral(": ")
         + convar::DuvodSystemu(texty, Vysledek.systemError);
+}
+
+// The first name of a copy of the list Seznam that nothing in Slozka has: the list's name with
+// ".neulozeno" before its extension, then ".neulozeno.2", ".neulozeno.3", ...
+QString VolnaKopie(const QString &Slozka, const QFileInfo &Seznam)
+{
+    const QString pripona = Seznam.suffix().isEmpty() ? QString() : QLatin1Char('.') + Seznam.suffix();
+    for (int cislo = 1;; ++cislo) {
+        const QString kopie = Slozka + QLatin1Char('/') + Seznam.completeBaseName()
+            + QStringLiteral(".neulozeno")
+            + (cislo > 1 ? QLatin1Char('.') + QString::number(cislo) : QString()) + pripona;
+        const QFileInfo zabrano(kopie);
+        if (!zabrano.exists() && !zabrano.isSymLink())
+            return kopie;
+    }
 }
 
 } // namespace
@@ -268,6 +304,68 @@ void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky, const 
     if (!vysledek.saved())
         throw platform::Exception(DuvodUlozeni(vysledek));
     Verze().insert(klic, vysledek.written);
+}
+
+void Ulozit(const TObsah &Obsah)
+{
+    Ulozit(Obsah.Soubor, Obsah.Radky, Obsah.Kodovani);
+}
+
+void HlasitNeulozeni(const QString &Nazev, const QString &Duvod)
+{
+    convar::TTextyObecne texty;
+    Hlaseni.Dialog(tdChyba,
+        texty("rsNELZEULOZITSOUBOR", "Nelze uložit soubor") + QStringLiteral(": ") + Nazev
+            + QStringLiteral(".\r(") + Duvod + QStringLiteral(".)"),
+        convar::rsCHYBA, 0);
+}
+
+QString UlozitKopii(const TObsah &Obsah)
+{
+    const QFileInfo seznam(Obsah.Soubor);
+    platform::ListFile::SaveResult vysledek;
+    for (const QString &slozka : { seznam.absolutePath(), QDir::homePath(), QDir::tempPath() }) {
+        const QString kopie = VolnaKopie(slozka, seznam);
+        vysledek = platform::ListFile::save(kopie, Obsah.Radky, Obsah.Kodovani);
+        if (vysledek.saved())
+            return kopie;
+    }
+    throw platform::Exception(DuvodUlozeni(vysledek));
+}
+
+bool NabidnoutKopii(const TObsah &Obsah, const QString &Duvod)
+{
+    namespace mb = platform::mb;
+    convar::TTextyObecne texty;
+    const QString nazev = QFileInfo(Obsah.Soubor).fileName();
+    const QString otazka = texty("rsNELZEULOZITSOUBOR", "Nelze uložit soubor") + QStringLiteral(": ") + nazev
+        + QStringLiteral(".\r(") + Duvod + QStringLiteral(".)\r")
+        + texty("rsULOZITDOKOPIE", "Ano: uložit řádky seznamu do kopie v jiné složce.") + QLatin1Char('\r')
+        + texty("rsNEUKLADAT", "Ne: neukládat, změny seznamu se ztratí.") + QLatin1Char('\r')
+        + texty("rsNECHATOTEVRENE", "Zrušit: nechat okno otevřené, řádky v něm zůstanou.");
+    switch (Hlaseni.Dialog(tdVarovani, otazka, convar::rsVAROVANI, mb::YesNoCancel)) {
+    case mb::IdYes:
+        break;
+    case mb::IdNo:
+        return true;
+    default:
+        return false;
+    }
+    try {
+        const QString kopie = UlozitKopii(Obsah);
+        Hlaseni.Dialog(tdInformace,
+            texty("rsULOZENOVKOPII", "Řádky seznamu %s jsou uloženy v souboru", nazev) + QLatin1Char(' ')
+                + kopie + QLatin1Char('.'),
+            convar::rsINFORMACE, 0);
+        return true;
+    } catch (const platform::Exception &e) {
+        Hlaseni.Dialog(tdChyba,
+            texty("rsKOPIINELZE", "Řádky seznamu %s nelze uložit ani do kopie", nazev)
+                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)\r")
+                + texty("rsOKNOZUSTAVA", "Okno zůstává otevřené i s řádky seznamu."),
+            convar::rsCHYBA, 0);
+        return false;
+    }
 }
 
 } // namespace SouborSeznamu

@@ -57,6 +57,15 @@ private:
 // Whether such a pass runs now: the main window then waits with closing until it has stopped.
 bool Prochazi();
 
+// A list as its file is to hold it: the file (a path), its rows and their encoding (see
+// platform::ListFile::toBytes).
+struct TObsah
+{
+    QString Soubor;
+    QList<platform::ListRow> Radky;
+    QString Kodovani = QStringLiteral("windows-1250");
+};
+
 // Writes the rows to the file Soubor (a path), creating its folder when it is missing. Throws
 // platform::Exception with the reason, in the program's words, when the file cannot be written;
 // the old file then stays. What the user could lose by the save is kept first under a name of its
@@ -68,6 +77,27 @@ bool Prochazi();
 // platform::ListFile::toBytes).
 void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky,
     const QString &Kodovani = QStringLiteral("windows-1250"));
+void Ulozit(const TObsah &Obsah);
+
+// The error box of a list that could not be saved: the text of "rsNELZEULOZITSOUBOR", ": ", Nazev,
+// ".", a carriage return and the reason Duvod in parentheses.
+void HlasitNeulozeni(const QString &Nazev, const QString &Duvod);
+
+// Writes a list's rows to a copy in the first of these folders where one can be written: the
+// list's own, the user's home folder, the system's temporary folder. The copy is named as the
+// list with ".neulozeno" before its extension ("konstanty.neulozeno.xml"), or when something
+// has that name, numbered ("konstanty.neulozeno.2.xml", ...). Returns its path; throws
+// platform::Exception with the reason of the last folder when no copy could be written.
+QString UlozitKopii(const TObsah &Obsah);
+
+// A changed list could not be saved (Duvod: why, in the program's words) where its window is to
+// close (the main window, the favourite tolerances): nothing the user typed is lost without his
+// choice. A warning box says why and offers Yes (the default): the rows are saved to a copy
+// (UlozitKopii), which an information box names; No: the window closes without them; Cancel (or
+// Esc): the window stays open with the rows. Returns whether the window may close: after No, or
+// once the copy is saved; not after Cancel, nor when no copy could be saved (an error box says
+// why and that the window stays open).
+bool NabidnoutKopii(const TObsah &Obsah, const QString &Duvod);
 
 } // namespace SouborSeznamu
 

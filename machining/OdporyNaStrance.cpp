@@ -20,9 +20,8 @@ void RegistrovatUlozeni()
     static bool registrovan = false;
     if (std::exchange(registrovan, true))
         return;
-    hlavni::RegistrovatSeznam(nullptr, hlavni::TPoradiSeznamu::Odpory,
-        { SeznamOdporu().Soubor(), [] { return SeznamOdporu().Ulozeno(); },
-            [] { UlozitZmeny(SeznamOdporu()); } });
+    hlavni::RegistrovatSeznam(
+        nullptr, hlavni::TPoradiSeznamu::Odpory, hlavni::Seznam(SeznamOdporu().Soubor(), SeznamOdporu()));
 }
 
 const QList<TSloupecSeznamu> Sloupce = { { QStringLiteral("Popis"), 250, Qt::AlignLeft },

@@ -39,8 +39,7 @@ void RegistrovatUlozeni(TDisciplina Disciplina)
     if (std::exchange(registrovan[Disciplina], true))
         return;
     hlavni::RegistrovatSeznam(nullptr, PoradiSeznamu(Disciplina),
-        { SouborRychlosti(Disciplina), [Disciplina] { return SeznamRychlosti(Disciplina).Ulozeno(); },
-            [Disciplina] { UlozitZmeny(SeznamRychlosti(Disciplina)); } });
+        hlavni::Seznam(SouborRychlosti(Disciplina), SeznamRychlosti(Disciplina)));
 }
 
 // Fixed-point text with the number of decimal places of the options, at least one.

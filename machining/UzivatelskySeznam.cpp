@@ -1,9 +1,6 @@
 #include "machining/UzivatelskySeznam.h"
 
-#include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
 #include "frame/SouborSeznamu.h"
-#include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 
@@ -35,7 +32,12 @@ void TUzivatelskySeznam::NactiSeznam(QString &Hlaseni)
 
 void TUzivatelskySeznam::Ulozit() const
 {
-    SouborSeznamu::Ulozit(CestaUlozeni(), RadkySouboru());
+    SouborSeznamu::Ulozit(Obsah());
+}
+
+SouborSeznamu::TObsah TUzivatelskySeznam::Obsah() const
+{
+    return { CestaUlozeni(), RadkySouboru() };
 }
 
 void UlozitZmeny(TUzivatelskySeznam &Seznam)
@@ -46,9 +48,6 @@ void UlozitZmeny(TUzivatelskySeznam &Seznam)
         Seznam.Ulozit();
         Seznam.setUlozeno(true);
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba,
-            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Seznam.Soubor()
-                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
-            convar::rsCHYBA, 0);
+        SouborSeznamu::HlasitNeulozeni(Seznam.Soubor(), e.message());
     }
 }

@@ -40,6 +40,8 @@ public:
     // Throws platform::Exception with the reason when the file cannot be written (the old file
     // then stays). Does not touch the saved flag.
     void Ulozit() const;
+    // The file the list is written to and the rows it is to hold.
+    SouborSeznamu::TObsah Obsah() const;
 
     // The path the list is written to.
     QString CestaUlozeni() const;

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -88,12 +89,18 @@ bool nestsDeeper(const QString &text, int deepest)
     return false;
 }
 
-// The declaration's names of the UTF-16 documents, which start with a byte order mark: "unicode"
-// the program's own little-endian one, "UTF-16" either byte order.
+// The declaration's names of the UTF-16 documents: "unicode" the program's own little-endian one
+// after a byte order mark, "UTF-16" either byte order.
 const QLatin1String unicodeName("unicode");
 const QLatin1String utf16Name("UTF-16");
 constexpr QByteArrayView utf16Mark("\xFF\xFE", 2);
 constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF", 2);
+// A byte order mark again, or after the declaration: no document starts with that character,
+// but the parser would pass over it.
+constexpr QChar secondMark(0xFEFF);
+// The first bytes of a UTF-32 document: its byte order marks, and a "<" in either byte order.
+constexpr QByteArrayView utf32Starts[]
+    = { { "\0\0\xFE\xFF", 4 }, { "\xFF\xFE\0\0", 4 }, { "\0\0\0<", 4 }, { "<\0\0\0", 4 } };
 
 // The name an encoding's other names (of the encodings the program writes besides UTF-8, as
 // parsers that go by the registered names and their usual aliases read them) stand for; empty
@@ -264,31 +271,51 @@ bool XmlDecoder::finish(QString &text)
 bool XmlDecoder::begin(QByteArrayView head, QString &text)
 {
     m_state = State::Failed;
-    const bool littleEndian = head.startsWith(utf16Mark);
-    if (littleEndian || head.startsWith(utf16BigEndianMark)) {
-        m_decoder = QStringDecoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        QString decoded = m_decoder.decode(head.sliced(utf16Mark.size()));
+    const bool littleMark = head.startsWith(utf16Mark);
+    const bool bigMark = head.startsWith(utf16BigEndianMark);
+    // UTF-32, which XML parsers do not read either: refused by its name.
+    if (std::any_of(std::begin(utf32Starts), std::end(utf32Starts),
+            [head](QByteArrayView start) { return head.startsWith(start); })) {
+        m_declared = QStringLiteral("UTF-32");
+        m_unknownEncoding = true;
+        return false;
+    }
+    // The encoding's family is told by the first bytes, as XML parsers tell it: a byte order mark,
+    // else a zero byte among the first two, which only UTF-16 writes there (an ASCII character
+    // such as the "<" every document starts with: "<?" is 3C 00 3F 00 in little-endian and
+    // 00 3C 00 3F in big-endian UTF-16).
+    const bool unmarked = !littleMark && !bigMark && head.size() >= 2;
+    const bool bigEndian = bigMark || (unmarked && head[0] == 0);
+    const bool littleEndian = littleMark || (unmarked && head[0] != 0 && head[1] == 0);
+    if (littleEndian || bigEndian) {
+        m_decoder = QStringDecoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+            QStringConverter::Flag::ConvertInitialBom);
+        QString decoded = m_decoder.decode(head.sliced(littleMark || bigMark ? utf16Mark.size() : 0));
         // The declaration is ASCII: its characters and bytes count alike in its Latin-1 copy.
         const qsizetype end = decoded.indexOf(QLatin1String("?>"));
         const QByteArray declaration = end < 0 ? QByteArray() : decoded.first(end + 2).toLatin1();
         const qsizetype length = readDeclaration(declaration, m_declared);
-        // Without a name the byte order mark tells the encoding.
+        // Without a name the first bytes tell the encoding; "UTF-16" names either byte order, and
+        // the order's own name only that one.
         const QString &name = m_declared;
         const bool utf16 = name.isEmpty() || name.compare(utf16Name, Qt::CaseInsensitive) == 0
             || name.compare(
                    littleEndian ? QLatin1String("UTF-16LE") : QLatin1String("UTF-16BE"), Qt::CaseInsensitive)
                 == 0;
-        if (littleEndian && (name.isEmpty() || name.compare(unicodeName, Qt::CaseInsensitive) == 0))
+        // The program's own little-endian document, which it writes after a byte order mark.
+        if (littleMark && (name.isEmpty() || name.compare(unicodeName, Qt::CaseInsensitive) == 0))
             m_encoding = unicodeName;
         else if (utf16)
             m_encoding = utf16Name;
         else {
-            // A UTF-16 of the other byte order is known, and contradicts the mark.
+            // A UTF-16 of the other byte order is known, and contradicts the first bytes.
             m_unknownEncoding = XmlDocument::knownEncoding(name).isEmpty()
                 && !name.startsWith(utf16Name, Qt::CaseInsensitive);
             return false;
         }
         decoded.remove(0, length);
+        if (decoded.startsWith(secondMark))
+            return false;
         m_state = State::Body;
         return take(std::move(decoded), text);
     }
@@ -299,14 +326,16 @@ bool XmlDecoder::begin(QByteArrayView head, QString &text)
     head = head.sliced(readDeclaration(head, m_declared));
     m_encoding = XmlDocument::knownEncoding(m_declared.isEmpty() ? QStringLiteral("UTF-8") : m_declared);
     m_unknownEncoding = m_encoding.isEmpty();
-    // A UTF-16 document starts with its byte order mark.
+    // A declaration read as ASCII bytes is not in UTF-16.
     if (m_encoding.isEmpty() || m_encoding == unicodeName || m_encoding == utf16Name
         || (utf8Mark && m_encoding != QLatin1String("UTF-8")))
         return false;
-    // A second byte order mark stays in the text, where the parser refuses it.
     m_decoder = QStringDecoder(m_encoding.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
+    QString decoded = m_decoder.decode(head);
+    if (decoded.startsWith(secondMark))
+        return false;
     m_state = State::Body;
-    return take(m_decoder.decode(head), text);
+    return take(std::move(decoded), text);
 }
 
 bool XmlDecoder::take(QString decoded, QString &text)

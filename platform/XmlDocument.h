@@ -66,15 +66,17 @@ public:
     // encoding writes ASCII as ASCII, so the loader can read a declaration written in it, or
     // when `name` is one of the other names of windows-1250 and ISO-8859-2 that XML parsers read
     // ("cp1250", "latin2", "iso_8859-2", ...); empty otherwise ("utf8" and misspellings are not
-    // accepted). "UTF-16" and "unicode" (letter case aside) name the UTF-16 documents with a
-    // byte order mark.
+    // accepted). "UTF-16" and "unicode" (letter case aside) name the UTF-16 documents.
     static QString knownEncoding(const QString &name);
     // The document text of a file's bytes, decoded as its declaration says (UTF-8 when it has
     // none), without the declaration; false for an encoding that is not known (knownEncoding) or
-    // bytes that are not valid in it. After a byte order mark of UTF-16 (either byte order) the
-    // declaration names "UTF-16" or the byte order's own name ("UTF-16LE", "UTF-16BE"), or no
-    // encoding; the little-endian document also "unicode", which it is called when it names none.
-    // (XmlDecoder decodes a file a piece at a time.)
+    // bytes that are not valid in it. As XML parsers do, the first bytes tell UTF-16 from the
+    // encodings that write ASCII as ASCII: a byte order mark of either byte order, or without one
+    // a zero byte among the first two ("<?" is 3C 00 3F 00 in little-endian, 00 3C 00 3F in
+    // big-endian UTF-16). Its declaration then names "UTF-16" or the byte order's own name
+    // ("UTF-16LE", "UTF-16BE"), or no encoding; the little-endian document after a byte order
+    // mark also "unicode", which it is called when it names none (without a mark: "UTF-16").
+    // UTF-32 is not read. (XmlDecoder decodes a file a piece at a time.)
     static bool decode(const QByteArray &bytes, QString &text, QString &encoding);
     // Encodes text in a known encoding, writing characters it lacks as "&#N;"; "unicode" and
     // "UTF-16" give the byte order mark and UTF-16LE.

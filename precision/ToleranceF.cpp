@@ -83,8 +83,8 @@ TFormTolerance::TFormTolerance(QWidget *parent)
     connect(bbPridat, &QPushButton::clicked, this, &TFormTolerance::bbPridatClick);
     connect(bbSmazat, &QPushButton::clicked, this, &TFormTolerance::bbSmazatClick);
     connect(btnOK, &QPushButton::clicked, this, [this] {
-        btnOKClick();
-        accept();
+        if (btnOKClick())
+            accept();
     });
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -125,18 +125,24 @@ void TFormTolerance::bbSmazatClick()
     en20286::ZakladniUchylky.OznacitZmenu();
 }
 
-void TFormTolerance::btnOKClick()
+bool TFormTolerance::btnOKClick()
 {
     const platform::ListItem *vybrana = lvTolerance->selectedItem();
     sTolerancniPole = vybrana ? vybrana->caption() : QString();
     sTolerancniStupen = vybrana ? vybrana->subItem(0) : QString();
     if (en20286::ZakladniUchylky.Ulozeno())
-        return;
+        return true;
     QList<TOblibenaTolerance> polozky;
     for (int i = 0; i < lvTolerance->itemCount(); ++i)
         polozky.append({ lvTolerance->item(i)->caption(), lvTolerance->item(i)->subItem(0) });
-    // A list that could not be saved still differs from the file.
-    en20286::ZakladniUchylky.Ulozit(polozky);
+    // A list that could not be saved still differs from the file: the next showing reads the
+    // file, so the rows are not let go without the user's choice.
+    try {
+        en20286::ZakladniUchylky.Ulozit(polozky);
+        return true;
+    } catch (const platform::Exception &e) {
+        return SouborSeznamu::NabidnoutKopii(en20286::TZakladniUchylky::Obsah(polozky), e.message());
+    }
 }
 
 namespace presnost {

@@ -51,7 +51,9 @@ public:
     void FormShow();
     void bbPridatClick();
     void bbSmazatClick();
-    void btnOKClick();
+    // The chosen pair, and the list saved when it changed; false when the dialog is to stay open
+    // (the list could not be saved, and the user keeps its rows).
+    bool btnOKClick();
 };
 
 extern TFormTolerance *FormTolerance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/SouborSeznamu.h"
+
 #include <QList>
 #include <QString>
 
@@ -63,9 +65,11 @@ public:
     // gives an empty list and the error box "rsCHYBA 0812001:" with the reason. The list then
     // counts as saved, so an unchanged list is never written over the file.
     void NactiSeznam(QList<TOblibenaTolerance> &Seznam);
-    // Writes the list; on success it counts as saved. A failure shows the error box and leaves
-    // the list unsaved. Returns whether the file was written.
-    bool Ulozit(const QList<TOblibenaTolerance> &Seznam);
+    // Writes the list; on success it counts as saved. Throws platform::Exception with the reason
+    // when the file cannot be written (the list then stays unsaved).
+    void Ulozit(const QList<TOblibenaTolerance> &Seznam);
+    // The file the list is written to and the rows it is to hold.
+    static SouborSeznamu::TObsah Obsah(const QList<TOblibenaTolerance> &Seznam);
     bool Ulozeno() const { return FUlozeno; }
     // The dialog's list was changed (a row added or deleted).
     void OznacitZmenu() { FUlozeno = false; }

@@ -1,10 +1,8 @@
 #include "precision/en20286.h"
 
-#include "frame/ChranenyVypocet.h"
 #include "frame/Hlaseni.h"
 #include "frame/SouborSeznamu.h"
 #include "frame/convar.h"
-#include "platform/Exception.h"
 #include "platform/ListFile.h"
 
 namespace en20286 {
@@ -42,19 +40,18 @@ void TZakladniUchylky::NactiSeznam(QList<TOblibenaTolerance> &Seznam)
     }
 }
 
-bool TZakladniUchylky::Ulozit(const QList<TOblibenaTolerance> &Seznam)
+void TZakladniUchylky::Ulozit(const QList<TOblibenaTolerance> &Seznam)
+{
+    SouborSeznamu::Ulozit(Obsah(Seznam));
+    FUlozeno = true;
+}
+
+SouborSeznamu::TObsah TZakladniUchylky::Obsah(const QList<TOblibenaTolerance> &Seznam)
 {
     QList<platform::ListRow> radky;
     for (const TOblibenaTolerance &t : Seznam)
         radky.append({ { Pole, t.Pole }, { Stupen, t.Stupen } });
-    try {
-        SouborSeznamu::Ulozit(CestaUlozeni(), radky);
-    } catch (const platform::Exception &e) {
-        modely::ZobrazitChybu(e);
-        return false;
-    }
-    FUlozeno = true;
-    return true;
+    return { CestaUlozeni(), radky };
 }
 
 } // namespace en20286

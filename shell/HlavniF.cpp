@@ -246,14 +246,30 @@ bool TFormHlavni::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TFormHlavni::FormClose()
+bool TFormHlavni::UlozitSeznamy()
 {
-    // Every user list that changed since it was last saved; each list reports its own failure.
+    // Every user list that changed since it was last saved. One that cannot be saved is not let
+    // go without the user's choice: he may keep the window open, or have the rows saved to a copy.
     for (const hlavni::TSeznam &seznam : hlavni::Seznamy()) {
-        if (seznam.Ulozeno && seznam.Ulozit && !seznam.Ulozeno())
+        if (!seznam.Ulozeno || !seznam.Ulozit || seznam.Ulozeno())
+            continue;
+        try {
             seznam.Ulozit();
+        } catch (const platform::Exception &e) {
+            if (!SouborSeznamu::NabidnoutKopii(seznam.Obsah(), e.message()))
+                return false;
+        }
     }
+    return true;
+}
+
+bool TFormHlavni::FormClose()
+{
+    // The lists first: a close called off there writes nothing more, the settings neither.
+    if (!UlozitSeznamy())
+        return false;
     convar::ZapisRegistr(NastaveniOkna(), FNactenaNastaveni);
+    return true;
 }
 
 bool TFormHlavni::MuzeZavrit() const
@@ -276,7 +292,12 @@ void TFormHlavni::closeEvent(QCloseEvent *event)
         return;
     }
     FOdlozeneZavreni->stop();
-    FormClose();
+    if (!FormClose()) {
+        // The window stays as it was: the lists read from now on are read again.
+        SouborSeznamu::PozadatZavreni(false);
+        event->ignore();
+        return;
+    }
     FNecinnost->stop();
     event->accept();
 }

@@ -164,7 +164,11 @@ private:
     void FormCreate();
     void FormShow();
     void FormActivate();
-    void FormClose();
+    // Saves the changed lists and writes the settings; false when the close is called off (the
+    // user keeps the window open with a list that cannot be saved), before the settings.
+    bool FormClose();
+    // Saves the changed user lists; false when the user chose to keep the window open.
+    bool UlozitSeznamy();
     // Whether a close request can be carried out now (see closeEvent).
     bool MuzeZavrit() const;
     void AplikaceIdle();

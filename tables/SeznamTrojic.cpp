@@ -76,11 +76,16 @@ platform::ListFile::Status TSeznamTrojic::NactiSeznam(const QString &Soubor, QSt
 
 void TSeznamTrojic::Ulozit() const
 {
+    SouborSeznamu::Ulozit(Obsah());
+}
+
+SouborSeznamu::TObsah TSeznamTrojic::Obsah() const
+{
     QList<platform::ListRow> radky;
     radky.reserve(FRadky.size());
     for (const TRadek &r : FRadky)
         radky.append(RadekSouboru(r));
-    SouborSeznamu::Ulozit(CestaUlozeni(), radky, Kodovani());
+    return { CestaUlozeni(), radky, Kodovani() };
 }
 
 int TSeznamTrojic::Pridat(const TRadek &Radek)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/SouborSeznamu.h"
 #include "platform/ListFile.h"
 
 #include <QList>
@@ -50,6 +51,8 @@ public:
     // when missing). Throws platform::Exception with the reason; the flag is the caller's.
     void Ulozit() const;
     QString CestaUlozeni() const;
+    // The list's own file and the rows it is to hold.
+    SouborSeznamu::TObsah Obsah() const;
 
     // Appends the row and sorts the list; returns where the row went. In a list sorted already
     // the row is put straight in its place, after the rows of an equal caption (as the sort

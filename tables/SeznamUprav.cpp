@@ -2,10 +2,8 @@
 
 #include "frame/DataModul.h"
 #include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
 #include "frame/SouborSeznamu.h"
 #include "frame/Vlastnosti.h"
-#include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -139,10 +137,7 @@ bool UlozitZmeny(TSeznamTrojic &Radky)
         Radky.setUlozeno(true);
         return true;
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba,
-            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": ") + Radky.Soubor()
-                + QStringLiteral(".\r(") + e.message() + QStringLiteral(".)"),
-            convar::rsCHYBA, 0);
+        SouborSeznamu::HlasitNeulozeni(Radky.Soubor(), e.message());
         return false;
     }
 }

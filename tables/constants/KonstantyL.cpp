@@ -45,8 +45,7 @@ TListKonstanty::TListKonstanty()
         QStringLiteral("aKonstanty"), this, [this](QObject *Sender) { aKonstantyExecute(Sender); });
     hlavni::RegistrovatOpusteni(this, [this] { tsKonstantyExit(); });
     hlavni::RegistrovatSeznam(this, hlavni::TPoradiSeznamu::Konstanty,
-        { QLatin1String(Konst::Soubor), [] { return Konst::Konstanty().Ulozeno(); },
-            [this] { tsKonstantyExit(); } });
+        hlavni::Seznam(QLatin1String(Konst::Soubor), Konst::Konstanty()));
     // Confirmed options may change the decimal separator: the showing list is read again.
     moznosti::RegistrovatObnovu(this, [this] {
         if (!isVisible())

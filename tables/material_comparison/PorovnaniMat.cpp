@@ -98,6 +98,11 @@ void TPorMat::NactiSeznam(QString &Hlaseni)
 
 void TPorMat::Ulozit() const
 {
+    SouborSeznamu::Ulozit(Obsah());
+}
+
+SouborSeznamu::TObsah TPorMat::Obsah() const
+{
     QList<platform::ListRow> radky;
     radky.reserve(FRadky.size());
     for (const TRadekPorMat &r : FRadky) {
@@ -107,7 +112,7 @@ void TPorMat::Ulozit() const
             radek.append(QLatin1String(Sloupce[k].Prvek), r.Oznaceni.value(k - 1));
         radky.append(radek);
     }
-    SouborSeznamu::Ulozit(CestaUlozeni(), radky);
+    return { CestaUlozeni(), radky };
 }
 
 int TPorMat::Pridat(const TRadekPorMat &Radek)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/SouborSeznamu.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -83,6 +85,8 @@ public:
     // missing). Throws platform::Exception with the reason; the flag is the caller's.
     void Ulozit() const;
     QString CestaUlozeni() const;
+    // The user's copy and the rows it is to hold.
+    SouborSeznamu::TObsah Obsah() const;
 
     // Each edit clears the saved flag; an index out of range changes nothing else. Pridat
     // appends the row and returns its index.

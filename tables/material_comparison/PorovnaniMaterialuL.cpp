@@ -120,7 +120,7 @@ TListPorovnaniMaterialu::TListPorovnaniMaterialu()
     hlavni::RegistrovatOpusteni(this, [this] { tsPorovnaniMaterialuExit(); });
     hlavni::RegistrovatSeznam(this, hlavni::TPoradiSeznamu::PorovnaniMaterialu,
         { QLatin1String(PorovnaniMat::Soubor), [] { return PorovnaniMat::PorMat().Ulozeno(); },
-            [this] { tsPorovnaniMaterialuExit(); } });
+            [this] { UlozitSerazene(); }, [] { return PorovnaniMat::PorMat().Obsah(); } });
 }
 
 void TListPorovnaniMaterialu::NastavitVlajky()

@@ -50,6 +50,9 @@ public:
     // Writes a changed list, sorted by column 1; a failure shows the error box and leaves the
     // list unsaved.
     void tsPorovnaniMaterialuExit();
+    // The same without the box: throws platform::Exception with the reason (the main window's
+    // close).
+    void UlozitSerazene();
 
 private:
     // Shows the rows of the list, row Vybrany selected and scrolled into view.

@@ -1,6 +1,5 @@
 // The material comparison sheet's handlers: opening, sorting, the row dialog, search and saving.
 #include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
@@ -190,13 +189,15 @@ void TListPorovnaniMaterialu::tsPorovnaniMaterialuExit()
     if (PorMat().Ulozeno())
         return;
     try {
-        lvPorovnaniMaterialuColumnClick(1);
-        PorMat().Ulozit();
-        PorMat().setUlozeno(true);
+        UlozitSerazene();
     } catch (const platform::Exception &e) {
-        Hlaseni.Dialog(tdChyba,
-            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QStringLiteral(": porovnanimaterialu.\r(") + e.message()
-                + QStringLiteral(".)"),
-            convar::rsCHYBA, 0);
+        SouborSeznamu::HlasitNeulozeni(QStringLiteral("porovnanimaterialu"), e.message());
     }
+}
+
+void TListPorovnaniMaterialu::UlozitSerazene()
+{
+    lvPorovnaniMaterialuColumnClick(1);
+    PorMat().Ulozit();
+    PorMat().setUlozeno(true);
 }

@@ -88,8 +88,7 @@ TListZnackyVelicin::TListZnackyVelicin()
         QStringLiteral("aZnackyVelicin"), this, [this](QObject *Sender) { aZnackyVelicinExecute(Sender); });
     hlavni::RegistrovatOpusteni(this, [this] { tsZnackyVelicinExit(); });
     hlavni::RegistrovatSeznam(this, hlavni::TPoradiSeznamu::ZnackyVelicin,
-        { QLatin1String(Veliciny::SouborMechanika), [] { return Veliciny::ZnackyVelicin().Ulozeno(); },
-            [this] { tsZnackyVelicinExit(); } });
+        hlavni::Seznam(QLatin1String(Veliciny::SouborMechanika), Veliciny::ZnackyVelicin()));
     // Confirmed options read the showing list again, unless it has unsaved changes.
     moznosti::RegistrovatObnovu(this, [this] {
         if (isVisible() && Veliciny::ZnackyVelicin().Ulozeno())

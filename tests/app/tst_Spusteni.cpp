@@ -17,6 +17,7 @@
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 #include "platform/RegistryStore.h"
+#include "platform/widgets/ListView.h"
 #include "precision/PolovinaF.h"
 #include "precision/ToleranceF.h"
 #include "shell/HlavniF.h"
@@ -37,6 +38,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
@@ -115,7 +118,8 @@ struct ShownBox
 {
     QString title;
     QString text;
-    bool okOnly = false;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool visible = false;
     bool exposed = false;
     bool overMainWindow = false;
@@ -567,14 +571,17 @@ private Q_SLOTS:
         }
     }
 
-    // The window manager's close request on a full disk: every save that fails at the close shows
-    // its box, drawn over the main window with its Czech text and an OK button; the user's Enter
-    // answers it, after the last box the program ends, and the files keep every byte they had.
+    // The window manager's close request on a full disk: every box of the close is drawn over the
+    // main window with its Czech text, and the user answers it with the keys. A changed list that
+    // cannot be saved asks first: Esc keeps the window open with the list's rows and writes
+    // nothing; at the next request N lets the window close without them. The settings that cannot
+    // be written show their box with an OK button, which Enter answers. After the last box the
+    // program ends, and the files keep every byte they had.
     void closeOnAFullDiskShowsEachBox_data()
     {
         QTest::addColumn<bool>("listChanged");
         QTest::newRow("settings") << false;
-        QTest::newRow("changed list, then settings") << true;
+        QTest::newRow("changed list kept, then let go; settings") << true;
     }
     void closeOnAFullDiskShowsEachBox()
     {
@@ -598,33 +605,54 @@ private Q_SLOTS:
         qApp->installEventFilter(&paints);
         std::optional<testsupport::FullDisk> fullDisk;
         QList<ShownBox> shown;
-        bool requested = false;
-        bool answering = false;
+        const QList<int> keys = listChanged ? QList<int> { Qt::Key_Escape, Qt::Key_N, Qt::Key_Return }
+                                            : QList<int> { Qt::Key_Return };
+        int requests = 0;
+        int rowsKept = -1;
+        QByteArray settingsKept;
+        QPointer<QMessageBox> answered;
         QTimer user;
         user.setInterval(0);
+        const auto requestClose
+            = [] { QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent); };
         connect(&user, &QTimer::timeout, this, [&] {
-            if (!requested) {
+            if (requests == 0) {
                 if (!FormHlavni || !FormHlavni->isVisible() || SouborSeznamu::NacitaSe()
                     || SeznamRychlosti(odSoustruzeni).Radky().size() != 3)
                     return;
-                requested = true;
+                ++requests;
                 if (listChanged)
                     SeznamRychlosti(odSoustruzeni).Smazat(0);
                 fullDisk.emplace();
-                QCoreApplication::postEvent(FormHlavni->windowHandle(), new QCloseEvent);
+                requestClose();
                 return;
             }
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || std::exchange(answering, true))
+            if (!box) {
+                // The window the user kept open: he looks at the list and asks again.
+                if (requests == 1 && shown.size() == 1 && listChanged && FormHlavni
+                    && FormHlavni->isVisible()) {
+                    ++requests;
+                    const auto *view
+                        = FormHlavni->findChild<platform::ListView *>(QStringLiteral("lvRezRychSo"));
+                    rowsKept = view ? view->itemCount() : -1;
+                    settingsKept = testsupport::readFile(settings);
+                    requestClose();
+                }
                 return;
+            }
+            // A key a button takes with a delay: the box is answered once.
+            if (box == answered)
+                return;
+            answered = box;
             const bool exposed = QTest::qWaitForWindowExposed(box);
             QCoreApplication::processEvents();
-            shown.append(
-                { box->windowTitle(), box->text(), box->buttons().size() == 1 && box->button(QMessageBox::Ok),
-                    box->isVisible(), exposed, FormHlavni && FormHlavni->isVisible(), paints.count.take(box),
-                    distinctColours(box->grab().toImage()) });
-            QTest::keyClick(box, Qt::Key_Return);
-            answering = false;
+            QPushButton *defaultButton = box->defaultButton();
+            shown.append({ box->windowTitle(), box->text(), box->standardButtons(),
+                defaultButton ? box->standardButton(defaultButton) : QMessageBox::NoButton, box->isVisible(),
+                exposed, FormHlavni && FormHlavni->isVisible(), paints.count.take(box),
+                distinctColours(box->grab().toImage()) });
+            QTest::keyClick(box, Qt::Key(keys.value(shown.size() - 1, Qt::Key_Return)));
         });
         user.start();
         const int result = runToTheEnd();
@@ -635,25 +663,39 @@ private Q_SLOTS:
         QCOMPARE(result, 0);
         QVERIFY(!FormHlavni);
         QStringList starts;
-        if (listChanged)
-            starts << QStringLiteral(
-                "Nelze uložit soubor: rychlostis.xml.\r(soubor %1 nelze zapsat: na disku není "
-                "pro soubor dost místa.)")
-                          .arg(list);
+        QStringList titles;
+        const QString listBox = QStringLiteral(
+            "Nelze uložit soubor: rychlostis.xml.\r(soubor %1 nelze zapsat: na disku není pro soubor dost "
+            "místa.)\rAno: uložit řádky seznamu do kopie v jiné složce.\r")
+                                    .arg(list);
+        if (listChanged) {
+            starts << listBox << listBox;
+            titles << QStringLiteral("Varování") << QStringLiteral("Varování");
+        }
         starts << QStringLiteral(
             "Nastavení programu nelze uložit do registru pod klíč "
             "Software\\Kwerta\\Pelvantor 8.\rNázev klíče: Software\\Kwerta\\Pelvantor 8.\r(");
+        titles << QStringLiteral("Chyba");
         QCOMPARE(shown.size(), starts.size());
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const ShownBox &box = shown[i];
             QVERIFY2(box.text.startsWith(starts[i]), qPrintable(box.text));
-            QCOMPARE(box.title, QStringLiteral("Chyba"));
-            QVERIFY(box.okOnly);
+            QCOMPARE(box.title, titles[i]);
+            if (box.title == QLatin1String("Chyba")) {
+                QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            } else {
+                QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                QCOMPARE(box.defaultButton, QMessageBox::Yes);
+            }
             QVERIFY(box.visible);
             QVERIFY(box.exposed);
             QVERIFY(box.overMainWindow);
             QVERIFY(box.paints > 0);
             QVERIFY(box.colours > 2);
+        }
+        if (listChanged) {
+            QCOMPARE(rowsKept, 2);
+            QCOMPARE(settingsKept, settingsBefore);
         }
         QCOMPARE(testsupport::readFile(list), listBefore);
         QCOMPARE(testsupport::readFile(settings), settingsBefore);

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/ListFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ListReader.h"
+#include "tests/support/OwnFolders.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WithoutPermissions.h"
 
@@ -200,7 +202,9 @@ private Q_SLOTS:
         QTest::newRow("full disk, damaged list")
             << "full disk" << true << kopie + QStringLiteral("na disku není pro soubor dost místa");
         QTest::newRow("read-only folder")
-            << "read-only" << false << "soubor %1 nelze zapsat: program k tomu nemá oprávnění";
+            << "read-only" << false
+            << "soubor %1 nelze zapsat: do složky %2 nelze zapisovat a program ukládá seznam přes dočasný "
+               "soubor v téže složce; povolte zápis do této složky";
         QTest::newRow("read-only folder, damaged list")
             << "read-only" << true << kopie + QStringLiteral("program k tomu nemá oprávnění");
         QTest::newRow("a file where the folder should be")
@@ -363,6 +367,153 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(cesta + QStringLiteral(".unreadable")), kopie);
         if (!ulozeni.isEmpty() && QFileInfo(cesta).isFile())
             QCOMPARE(testsupport::readFile(cesta), predtim);
+        QCOMPARE(FChybejiciKlice, QStringList());
+    }
+
+    // A changed list that cannot be saved where its window closes: the box says why and lets the
+    // user choose. Yes saves the rows to a copy in the first folder that takes one (beside the
+    // list, else in the home folder, else in the temporary folder; a name that is taken gets a
+    // number), and the next box names it; the window may close. No lets it close without them;
+    // Cancel keeps it open. With no folder to take a copy (a full disk), a box says so and the
+    // window stays open. The list's file keeps every byte it had.
+    void nelzeUlozitNabidneKopii_data()
+    {
+        QTest::addColumn<QString>("prekazka");
+        QTest::addColumn<int>("odpoved");
+        QTest::addColumn<QString>("duvod"); // %1 the list, %2 its folder
+        QTest::addColumn<QString>("kde"); // the copy's folder: "list", "home", "temp"; empty: none
+        QTest::addColumn<QString>("kopie"); // its name
+        QTest::addColumn<bool>("zavrit");
+        using namespace platform::mb;
+        const QString slozkaJeSoubor
+            = QStringLiteral("složku %2 nelze vytvořit: v cestě stojí soubor tam, kde má být složka");
+        const QString nazev = QStringLiteral("rychlostis.neulozeno.xml");
+        QTest::newRow("folder is a file, Yes")
+            << "folder is a file" << IdYes << slozkaJeSoubor << "home" << nazev << true;
+        QTest::newRow("folder is a file, No") << "folder is a file" << IdNo << slozkaJeSoubor << ""
+                                              << "" << true;
+        QTest::newRow("folder is a file, Cancel") << "folder is a file" << IdCancel << slozkaJeSoubor << ""
+                                                  << "" << false;
+        QTest::newRow("folder is a file, the copy's name taken")
+            << "name taken" << IdYes << slozkaJeSoubor << "home"
+            << "rychlostis.neulozeno.2.xml" << true;
+        QTest::newRow("folder and home are files")
+            << "home is a file" << IdYes << slozkaJeSoubor << "temp" << nazev << true;
+        QTest::newRow("read-only folder, writable list")
+            << "read-only folder" << IdYes
+            << "soubor %1 nelze zapsat: do složky %2 nelze zapisovat a program ukládá seznam přes dočasný "
+               "soubor v téže složce; povolte zápis do této složky"
+            << "home" << nazev << true;
+        QTest::newRow("list the user may not read")
+            << "unreadable list" << IdYes
+            << "soubor %1 nelze přečíst, a tak ani uschovat jeho obsah: program nemá oprávnění jej číst"
+            << "list" << nazev << true;
+        QTest::newRow("full disk") << "full disk" << IdYes
+                                   << "soubor %1 nelze zapsat: na disku není pro soubor dost místa"
+                                   << ""
+                                   << "" << false;
+    }
+    void nelzeUlozitNabidneKopii()
+    {
+        QFETCH(QString, prekazka);
+        QFETCH(int, odpoved);
+        QFETCH(QString, duvod);
+        QFETCH(QString, kde);
+        QFETCH(QString, kopie);
+        QFETCH(bool, zavrit);
+        NacistJazyk();
+        testsupport::modals().takeBoxes();
+        const testsupport::OwnFolders vlastni;
+        QTemporaryDir docasna;
+        const QString slozka = docasna.filePath(QStringLiteral("Pelvantor 8"));
+        const QString soubor = slozka + QStringLiteral("/rychlostis.xml");
+        if (prekazka == QLatin1String("home is a file")) {
+            QVERIFY(QDir(vlastni.home()).removeRecursively());
+            testsupport::writeFile(vlastni.home(), "");
+        }
+        if (prekazka == QLatin1String("name taken"))
+            testsupport::writeFile(
+                vlastni.home() + QStringLiteral("/rychlostis.neulozeno.xml"), "jiný soubor");
+        if (prekazka == QLatin1String("folder is a file") || prekazka == QLatin1String("name taken")
+            || prekazka == QLatin1String("home is a file"))
+            testsupport::writeFile(slozka, "");
+        else
+            testsupport::writeFile(soubor, platform::ListFile::toBytes(Radky(2)));
+        const QByteArray predtim = testsupport::readFile(soubor);
+        const SouborSeznamu::TObsah obsah { soubor, Radky(3) };
+
+        QString chyba;
+        bool zavreno = false;
+        {
+            std::optional<testsupport::FullDisk> disk;
+            std::optional<testsupport::WithoutPermissions> bezPrava;
+            if (prekazka == QLatin1String("full disk"))
+                disk.emplace(8);
+            else if (prekazka == QLatin1String("read-only folder"))
+                bezPrava.emplace(slozka, testsupport::NoWrite);
+            else if (prekazka == QLatin1String("unreadable list"))
+                bezPrava.emplace(soubor, testsupport::NoRead);
+            try {
+                SouborSeznamu::Ulozit(obsah);
+            } catch (const platform::Exception &e) {
+                chyba = e.message();
+            }
+            QCOMPARE(chyba,
+                QString(duvod).replace(QLatin1String("%1"), soubor).replace(QLatin1String("%2"), slozka));
+            testsupport::modals().expectBox(odpoved);
+            if (odpoved == platform::mb::IdYes)
+                testsupport::modals().expectBox();
+            zavreno = SouborSeznamu::NabidnoutKopii(obsah, chyba);
+        }
+        QCOMPARE(zavreno, zavrit);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), odpoved == platform::mb::IdYes ? 2 : 1);
+        QCOMPARE(boxy[0].style, platform::mb::YesNoCancel | platform::mb::IconWarning);
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Nelze uložit soubor: rychlostis.xml.\r(%1.)\r"
+                           "Ano: uložit řádky seznamu do kopie v jiné složce.\r"
+                           "Ne: neukládat, změny seznamu se ztratí.\r"
+                           "Zrušit: nechat okno otevřené, řádky v něm zůstanou.")
+                .arg(chyba));
+        if (QFileInfo(soubor).isFile())
+            QCOMPARE(testsupport::readFile(soubor), predtim);
+        QStringList kopieVsude;
+        for (const QString &slozkaKopie : { slozka, vlastni.home(), vlastni.temp() }) {
+            for (const QString &jmeno :
+                QDir(slozkaKopie).entryList({ QStringLiteral("rychlostis.neulozeno*") }))
+                kopieVsude << QDir(slozkaKopie).filePath(jmeno);
+        }
+        if (prekazka == QLatin1String("name taken"))
+            kopieVsude.removeOne(vlastni.home() + QStringLiteral("/rychlostis.neulozeno.xml"));
+        if (kde.isEmpty()) {
+            QCOMPARE(kopieVsude, QStringList());
+            if (odpoved == platform::mb::IdYes) {
+                QVERIFY2(boxy[1].text.startsWith(
+                             QStringLiteral("Řádky seznamu rychlostis.xml nelze uložit ani do kopie.\r(")),
+                    qPrintable(boxy[1].text));
+                QVERIFY2(
+                    boxy[1].text.endsWith(QStringLiteral(".)\rOkno zůstává otevřené i s řádky seznamu.")),
+                    qPrintable(boxy[1].text));
+                QCOMPARE(boxy[1].style, platform::mb::IconError);
+            }
+            return;
+        }
+        const QString cesta = (kde == QLatin1String("list")          ? slozka
+                                      : kde == QLatin1String("home") ? vlastni.home()
+                                                                     : vlastni.temp())
+            + QLatin1Char('/') + kopie;
+        QCOMPARE(kopieVsude, QStringList { cesta });
+        QCOMPARE(boxy[1].text,
+            QStringLiteral("Řádky seznamu rychlostis.xml jsou uloženy v souboru %1.").arg(cesta));
+        QCOMPARE(boxy[1].style, platform::mb::IconInformation);
+        // The rows as the program reads the copy, and as another XML parser does.
+        QList<ListRow> nactene;
+        QCOMPARE(platform::ListFile::read(cesta, nactene), platform::ListFile::Status::Loaded);
+        QCOMPARE(nactene, obsah.Radky);
+        const testsupport::ReadList python = testsupport::readListWithPython(cesta);
+        QVERIFY2(python.error.isEmpty(), qPrintable(python.error));
+        QVERIFY(python.read);
+        QCOMPARE(python.rows, testsupport::rowTexts(obsah.Radky));
         QCOMPARE(FChybejiciKlice, QStringList());
     }
 

@@ -1,5 +1,6 @@
 #include "platform/ListFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ListReader.h"
 #include "tests/support/RandomText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WithoutPermissions.h"
@@ -7,9 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +189,20 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 mark, windows-1250 declared") << QByteArray(
             utf16.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><Polozky/>")))
                                                             << true << ListFile::Problem::Damaged << 0 << "";
+        QStringEncoder unmarked(QStringEncoder::Utf16BE);
+        QTest::newRow("UTF-16 without a mark, an unknown encoding declared")
+            << QByteArray(
+                   unmarked.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"bogus\"?><Polozky/>")))
+            << true << ListFile::Problem::Encoding << 0 << "bogus";
+        const QString utf32 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32\"?><Polozky/>");
+        for (const char *encoding : { "UTF-32LE", "UTF-32BE" }) {
+            QStringEncoder marked(encoding, QStringEncoder::Flag::WriteBom);
+            QStringEncoder bare(encoding);
+            QTest::addRow("%s with its mark", encoding)
+                << QByteArray(marked.encode(utf32)) << true << ListFile::Problem::Encoding << 0 << "UTF-32";
+            QTest::addRow("%s without a mark", encoding)
+                << QByteArray(bare.encode(utf32)) << true << ListFile::Problem::Encoding << 0 << "UTF-32";
+        }
     }
     void unreadableForItsReason()
     {
@@ -216,13 +229,15 @@ private Q_SLOTS:
     }
 
     // Every declaration of the encodings the program reads that another XML parser (python's)
-    // reads, in any letter case: UTF-8, UTF-16 after a byte order mark of either order,
-    // windows-1250 and ISO-8859-2 by their other names; the rows are the parser's. Where it
-    // refuses the declaration, so does the list's reader.
+    // reads, in any letter case: UTF-8, UTF-16 of either byte order with or without a byte order
+    // mark, windows-1250 and ISO-8859-2 by their other names; the rows are the parser's. Where it
+    // refuses the declaration (one that contradicts the first bytes, UTF-32), so does the list's
+    // reader.
     void encodingsAnotherParserReads_data()
     {
         QTest::addColumn<QString>("declared"); // empty: no declaration
-        QTest::addColumn<QString>("encoding"); // of the bytes, with "+mark" a byte order mark first
+        // of the bytes, with "+mark" a byte order mark first, with "+marks" two
+        QTest::addColumn<QString>("encoding");
         QTest::addColumn<bool>("read");
         const std::tuple<const char *, const char *, bool> files[] = {
             { "UTF-8", "UTF-8", true },
@@ -251,6 +266,27 @@ private Q_SLOTS:
             { "cp-1250", "windows-1250", false },
             { "UTF-16", "UTF-8", false },
             { "UTF-16BE", "UTF-16LE+mark", false },
+            { "UTF-16LE", "UTF-16BE+mark", false },
+            { "UTF-8", "UTF-16BE+mark", false },
+            { "UTF-16", "UTF-16LE", true },
+            { "UTF-16", "UTF-16BE", true },
+            { "utf-16", "UTF-16LE", true },
+            { "Utf-16", "UTF-16BE", true },
+            { "UTF-16LE", "UTF-16LE", true },
+            { "utf-16le", "UTF-16LE", true },
+            { "UTF-16BE", "UTF-16BE", true },
+            { "utf-16Be", "UTF-16BE", true },
+            { "", "UTF-16LE", true },
+            { "", "UTF-16BE", true },
+            { "UTF-16BE", "UTF-16LE", false },
+            { "UTF-16LE", "UTF-16BE", false },
+            { "UTF-8", "UTF-16LE", false },
+            { "windows-1250", "UTF-16BE", false },
+            { "UTF-16", "UTF-16LE+marks", false },
+            { "", "UTF-16BE+marks", false },
+            { "", "UTF-8+marks", false },
+            { "UTF-32", "UTF-32LE", false },
+            { "", "UTF-32BE+mark", false },
         };
         for (const auto &[declared, encoding, read] : files)
             QTest::addRow("%s as %s", declared, encoding) << declared << encoding << read;
@@ -260,9 +296,6 @@ private Q_SLOTS:
         QFETCH(QString, declared);
         QFETCH(QString, encoding);
         QFETCH(bool, read);
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            QSKIP("python3 is not installed");
         const QList<ListRow> rows
             = { { { QStringLiteral("Nazev"), QStringLiteral("Příliš žluťoučký kůň") },
                     { QStringLiteral("Jednotka"), QStringLiteral("úpěl ďábelské ódy") } },
@@ -277,7 +310,9 @@ private Q_SLOTS:
         text += QStringLiteral("</Polozky>");
         if (!declared.isEmpty())
             text.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(declared));
-        const bool mark = encoding.endsWith(QLatin1String("+mark"));
+        const bool mark = encoding.contains(QLatin1String("+mark"));
+        if (encoding.endsWith(QLatin1String("+marks")))
+            text.prepend(QChar(0xFEFF));
         QStringEncoder encoder(encoding.section(QLatin1Char('+'), 0, 0).toLatin1().constData(),
             mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         QVERIFY(encoder.isValid());
@@ -287,35 +322,13 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("list.xml"));
         QVERIFY(write(path, bytes));
 
-        // The other parser's rows: each a line of its fields, "name=text" apart by tabs.
-        QProcess parser;
-        parser.start(python,
-            { QStringLiteral("-c"),
-                QStringLiteral(
-                    "import sys, xml.etree.ElementTree as E\n"
-                    "try: root = E.parse(sys.argv[1]).getroot()\n"
-                    "except Exception: sys.exit(3)\n"
-                    "for row in root: print('\\t'.join(f.tag + '=' + (f.text or '') for f in row))\n"),
-                path });
-        QVERIFY(parser.waitForFinished(-1));
-        QCOMPARE(parser.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(parser.exitCode() == 0 || parser.exitCode() == 3, parser.readAllStandardError().constData());
-        QCOMPARE(parser.exitCode() == 0, read);
-        QStringList expected;
-        for (const QString &line :
-            QString::fromUtf8(parser.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            expected << line;
-
+        const testsupport::ReadList python = testsupport::readListWithPython(path);
+        if (!python.error.isEmpty())
+            QSKIP(qPrintable(python.error));
+        QCOMPARE(python.read, read);
         QList<ListRow> back;
         QCOMPARE(ListFile::read(path, back), read ? Status::Loaded : Status::Unreadable);
-        QStringList ours;
-        for (const ListRow &row : std::as_const(back)) {
-            QStringList fields;
-            for (const auto &[name, value] : row.fields())
-                fields << name + QLatin1Char('=') + value;
-            ours << fields.join(QLatin1Char('\t'));
-        }
-        QCOMPARE(ours, expected);
+        QCOMPARE(testsupport::rowTexts(back), python.rows);
         if (read)
             QCOMPARE(back, rows);
     }

@@ -1,8 +1,12 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
+#include "platform/ListFile.h"
+#include "platform/Modal.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "precision/ToleranceF.h"
+#include "tests/support/ListReader.h"
+#include "tests/support/OwnFolders.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -154,17 +158,55 @@ private Q_SLOTS:
         QCOMPARE(Precist(soubor), obsah);
     }
 
-    void failedSaveKeepsTheListUnsaved()
+    // An OK whose save fails does not drop the rows without the user's word: a box says why and
+    // offers a copy. Cancel keeps the dialog open with its rows, the list unsaved; Yes writes them
+    // to a copy in a folder that takes it, which the next box names, and the dialog closes.
+    void failedSaveOffersACopy()
     {
-        // The data folder is a file: nothing can be written below it.
+        // The data folder is a file: nothing can be written below it, whoever runs the test.
         const QString soubor = m_data->filePath("soubor");
         Zapsat(soubor, "x");
         convar::SlozkaDat = soubor;
-        modals().expectBox();
-        Pridat(QStringLiteral("H"), QStringLiteral("7"), true);
-        FormTolerance->Zobrazit();
-        QCOMPARE(modals().takeBoxes().size(), 1);
+        const testsupport::OwnFolders vlastni;
+        const QString domov = vlastni.home();
+        bool otevreno = false;
+        QStringList radky;
+        modals().expectDialog([&](QDialog &d) {
+            auto &okno = static_cast<TFormTolerance &>(d);
+            okno.cbxPole->setCurrentText(QStringLiteral("H"));
+            okno.cbxStupen->setCurrentText(QStringLiteral("7"));
+            okno.bbPridat->click();
+            modals().expectBox(platform::mb::IdCancel);
+            okno.btnOK->click();
+            otevreno = okno.result() != QDialog::Accepted;
+            radky = Radky(okno);
+            modals().expectBox(platform::mb::IdYes);
+            modals().expectBox();
+            okno.btnOK->click();
+            return okno.result();
+        });
+        QCOMPARE(FormTolerance->Zobrazit(), int(QDialog::Accepted));
+        QVERIFY(otevreno);
+        QCOMPARE(radky, QStringList { "H 7" });
         QVERIFY(!FormTolerance->Ulozeno());
+        const QList<platform::MessageBoxRequest> boxy = modals().takeBoxes();
+        QCOMPARE(boxy.size(), 3);
+        QCOMPARE(boxy[0].style, platform::mb::YesNoCancel | platform::mb::IconWarning);
+        QVERIFY2(boxy[0].text.contains(
+                     QStringLiteral(": oblibenetolerance.xml.\r(složku %1 nelze vytvořit").arg(soubor)),
+            qPrintable(boxy[0].text));
+        QCOMPARE(boxy[1].text, boxy[0].text);
+        const QString kopie = domov + QStringLiteral("/oblibenetolerance.neulozeno.xml");
+        QCOMPARE(boxy[2].text,
+            QStringLiteral("Řádky seznamu oblibenetolerance.xml jsou uloženy v souboru %1.").arg(kopie));
+        QList<platform::ListRow> vKopii;
+        QCOMPARE(platform::ListFile::read(kopie, vKopii), platform::ListFile::Status::Loaded);
+        const QList<platform::ListRow> ocekavane = { { { QStringLiteral("Pole"), QStringLiteral("H") },
+            { QStringLiteral("Stupen"), QStringLiteral("7") } } };
+        QCOMPARE(vKopii, ocekavane);
+        const testsupport::ReadList python = testsupport::readListWithPython(kopie);
+        QVERIFY2(python.error.isEmpty(), qPrintable(python.error));
+        QCOMPARE(python.rows, testsupport::rowTexts(ocekavane));
     }
 
     void chosenFavouriteSetsTheSelectors_data()

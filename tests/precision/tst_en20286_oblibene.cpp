@@ -1,4 +1,5 @@
 #include "frame/convar.h"
+#include "platform/Exception.h"
 #include "precision/en20286.h"
 #include "tests/support/TestSupport.h"
 
@@ -71,7 +72,7 @@ private Q_SLOTS:
     {
         TZakladniUchylky m;
         m.OznacitZmenu();
-        QVERIFY(m.Ulozit({ { QStringLiteral("H"), QStringLiteral("7") } }));
+        m.Ulozit({ { QStringLiteral("H"), QStringLiteral("7") } });
         QVERIFY(m.Ulozeno());
         QCOMPARE(testsupport::readFile(Uzivatel()),
             QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Polozky>\n"
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void radkySouboru()
     {
         TZakladniUchylky m;
-        QVERIFY(m.Ulozit(Nekolik));
+        m.Ulozit(Nekolik);
         QList<TOblibenaTolerance> seznam;
         m.NactiSeznam(seznam);
         QCOMPARE(seznam, Nekolik);
@@ -117,7 +118,7 @@ private Q_SLOTS:
 
         seznam.append({ QStringLiteral("F"), QStringLiteral("8") });
         m.OznacitZmenu();
-        QVERIFY(m.Ulozit(seznam));
+        m.Ulozit(seznam);
         QCOMPARE(testsupport::readFile(Pracovni()), pracovni);
         QList<TOblibenaTolerance> zpet;
         m.NactiSeznam(zpet);
@@ -147,19 +148,24 @@ private Q_SLOTS:
         QCOMPARE(testsupport::readFile(Uzivatel()), poskozeny);
     }
 
-    // A save that cannot create the folder: the error box, the list still unsaved.
+    // A save that cannot create the folder: it raises with the reason and shows nothing (the
+    // dialog asks what to do), the list still unsaved.
     void neuspesneUlozeni()
     {
         QVERIFY(Zapsat(FSlozka.path() + QStringLiteral("/soubor"), "x"));
         convar::SlozkaDat = FSlozka.path() + QStringLiteral("/soubor/Pelvantor 8");
         TZakladniUchylky m;
         m.OznacitZmenu();
-        testsupport::modals().expectBox();
-        QVERIFY(!m.Ulozit(Nekolik));
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].style & platform::mb::IconError);
-        QVERIFY2(boxy[0].text.contains(QStringLiteral("\rCHYBA: ")), qPrintable(boxy[0].text));
+        QString duvod;
+        try {
+            m.Ulozit(Nekolik);
+        } catch (const platform::Exception &e) {
+            duvod = e.message();
+        }
+        QCOMPARE(duvod,
+            QStringLiteral("složku %1 nelze vytvořit: v cestě stojí soubor tam, kde má být složka")
+                .arg(convar::SlozkaDat));
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
         QVERIFY(!m.Ulozeno());
         QFile::remove(FSlozka.path() + QStringLiteral("/soubor"));
     }

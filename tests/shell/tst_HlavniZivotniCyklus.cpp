@@ -2,9 +2,12 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/JazykXML.h"
 #include "frame/OAplikaciF.h"
+#include "frame/SouborSeznamu.h"
 #include "frame/VyberF.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
+#include "platform/ListFile.h"
+#include "platform/Modal.h"
 #include "platform/RegistryStore.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -342,7 +346,8 @@ private Q_SLOTS:
                     registrPredSeznamy |= QFile::exists(platform::RegistryStore::defaultFilePath());
                     ulozeno << nazev;
                     *flag = true;
-                } };
+                },
+                [] { return SouborSeznamu::TObsah(); } };
         };
         const std::pair<P, QString> poradi[] = { { P::Konstanty, "konstanty.xml" },
             { P::ZnackyVelicin, "znacky.xml" }, { P::PorovnaniMaterialu, "materialy.xml" },
@@ -367,6 +372,66 @@ private Q_SLOTS:
         platform::RegistryStore reg;
         QVERIFY(reg.openKey(HlavniKlic + QStringLiteral("\\Pozice"), false));
         QCOMPARE(reg.readString(QStringLiteral("PosledniPrikaz")), QStringLiteral("D04"));
+    }
+
+    // A list that cannot be saved, and the user keeps the window open: the close stops there, and
+    // neither the lists after it nor the settings are written. A read the close request stopped
+    // (it came while a list was read) stops no read from then on. The next close, once the list
+    // can be saved, writes them all.
+    void zrusenimZavreniZustaneOknoBezNastaveni()
+    {
+        using P = hlavni::TPoradiSeznamu;
+        auto okno = oknotestu::NoveOkno();
+        okno->show();
+        QObject vlastnik;
+        bool lzeUlozit = false;
+        QStringList ulozeno;
+        bool ulozen[2] = {};
+        const auto seznam = [&](const QString &nazev, bool *flag) {
+            return hlavni::TSeznam { nazev, [flag] { return *flag; },
+                [&, nazev, flag] {
+                    if (!lzeUlozit && nazev == QLatin1String("konstanty.xml"))
+                        throw platform::Exception(QStringLiteral("na disku není pro soubor dost místa"));
+                    ulozeno << nazev;
+                    *flag = true;
+                },
+                [nazev] {
+                    return SouborSeznamu::TObsah { QStringLiteral("/nikde/") + nazev, {} };
+                } };
+        };
+        hlavni::RegistrovatSeznam(&vlastnik, P::Odpory, seznam(QStringLiteral("odpory.xml"), &ulozen[1]));
+        hlavni::RegistrovatSeznam(
+            &vlastnik, P::Konstanty, seznam(QStringLiteral("konstanty.xml"), &ulozen[0]));
+        const QString nastaveni = platform::RegistryStore::defaultFilePath();
+        QVERIFY(!QFile::exists(nastaveni));
+        SouborSeznamu::PozadatZavreni(true);
+        const auto zadnyPozadavek = qScopeGuard([] { SouborSeznamu::PozadatZavreni(false); });
+        testsupport::modals().expectBox(platform::mb::IdCancel);
+        QVERIFY(!okno->close());
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QVERIFY2(boxy[0].text.startsWith(QStringLiteral(
+                     "Nelze uložit soubor: konstanty.xml.\r(na disku není pro soubor dost místa.)\rAno: ")),
+            qPrintable(boxy[0].text));
+        QVERIFY(okno->isVisible());
+        QCOMPARE(ulozeno, QStringList());
+        QVERIFY(!QFile::exists(nastaveni));
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("rychlostis.xml"));
+        const QList<platform::ListRow> radky = { { { QStringLiteral("Popis"), QStringLiteral("ocel") } } };
+        QVERIFY(platform::ListFile::save(soubor, radky).saved());
+        QList<platform::ListRow> nactene;
+        QString hlaseni;
+        QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Loaded);
+        QCOMPARE(nactene, radky);
+
+        lzeUlozit = true;
+        convar::PosledniPrikaz = QStringLiteral("C08");
+        QVERIFY(okno->close());
+        QCOMPARE(ulozeno, (QStringList { "konstanty.xml", "odpory.xml" }));
+        platform::RegistryStore reg;
+        QVERIFY(reg.openKey(HlavniKlic + QStringLiteral("\\Pozice"), false));
+        QCOMPARE(reg.readString(QStringLiteral("PosledniPrikaz")), QStringLiteral("C08"));
     }
 
     // A settings file that holds no JSON object (or is no regular file) is kept beside itself

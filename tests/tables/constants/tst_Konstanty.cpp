@@ -1,5 +1,8 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/convar.h"
+#include "platform/ListFile.h"
+#include "platform/Modal.h"
+#include "platform/RegistryStore.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "shell/HlavniF.h"
@@ -7,6 +10,8 @@
 #include "tables/constants/Konst.h"
 #include "tables/constants/KonstantyL.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/ListReader.h"
+#include "tests/support/OwnFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +87,26 @@ std::function<int(QDialog &)> Dialog(
         FormKonstantyData->edtHodnota->setText(Hodnota);
         FormKonstantyData->edtJednotka->setText(Jednotka);
         return Vysledek;
+    };
+}
+
+// Answers the row dialog as the user does: shown, the name and the value typed over with the keys
+// (the dialog starts from the texts of the last row), then Enter in the value's field.
+std::function<int(QDialog &)> Napsat(const QString &Nazev, const QString &Hodnota)
+{
+    return [=](QDialog &Dialog) {
+        Dialog.show();
+        if (!QTest::qWaitForWindowExposed(&Dialog))
+            return int(QDialog::Rejected);
+        for (const auto &[pole, text] : { std::pair { FormKonstantyData->edtNazev, Nazev },
+                 std::pair { FormKonstantyData->edtHodnota, Hodnota } }) {
+            QTest::keySequence(pole, QKeySequence::SelectAll);
+            testsupport::typeKeys(pole, text);
+        }
+        QTest::keyClick(FormKonstantyData->edtHodnota, Qt::Key_Return);
+        const int vysledek = Dialog.isVisible() ? int(QDialog::Rejected) : Dialog.result();
+        Dialog.hide();
+        return vysledek;
     };
 }
 
@@ -242,22 +268,7 @@ private Q_SLOTS:
         convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
         TListKonstanty *list = Otevrit(*okno);
         QVERIFY(list);
-        testsupport::modals().expectDialog([&hodnota](QDialog &Dialog) {
-            Dialog.show();
-            if (!QTest::qWaitForWindowExposed(&Dialog))
-                return int(QDialog::Rejected);
-            // The dialog starts from the texts of the last row; each is typed over.
-            for (const auto &[pole, text] :
-                { std::pair { FormKonstantyData->edtNazev, QStringLiteral("Test") },
-                    std::pair { FormKonstantyData->edtHodnota, hodnota } }) {
-                QTest::keySequence(pole, QKeySequence::SelectAll);
-                QTest::keyClicks(pole, text);
-            }
-            QTest::keyClick(FormKonstantyData->edtHodnota, Qt::Key_Return);
-            const int vysledek = Dialog.isVisible() ? int(QDialog::Rejected) : Dialog.result();
-            Dialog.hide();
-            return vysledek;
-        });
+        testsupport::modals().expectDialog(Napsat(QStringLiteral("Test"), hodnota));
         okno->findChild<QAction *>(QStringLiteral("aKonstantyPridat"))->trigger();
         const QList<TRadek> ukazane = Radky(list->lvKonstanty);
         QVERIFY(ukazane.size() > 1);
@@ -665,6 +676,108 @@ private Q_SLOTS:
         QVERIFY(testsupport::readFile(Uzivatel()).contains("<Nazev>novy</Nazev>"));
         QVERIFY(Konst::Konstanty().Ulozeno());
         pripravek::Zavrit(okno);
+    }
+
+    // A constant typed into the row dialog with the keys, in Czech and in English; then a file
+    // stands where the user data folder was (whoever runs the test, nothing can be written below
+    // it). Leaving the page says so, and the list stays unsaved. The close asks: Cancel keeps the
+    // window open with the row on the page and writes neither the list nor the settings; Yes at
+    // the next close saves the rows to a copy in the home folder, which the box names, and the
+    // window closes. The copy holds the page's rows: the list reads them back as the page showed
+    // them, and another XML parser reads the rows the program reads. No closes the window
+    // without a copy.
+    void zavreniNabidneKopii_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<bool>("kopie"); // Cancel, then Yes; else No
+        for (const QLocale &jazyk : { Cestina, Anglictina }) {
+            const QString hodnota = VJazyce(QStringLiteral("-1,2E-19"), jazyk);
+            QTest::addRow("%s, kept open, then a copy", qPrintable(jazyk.name())) << jazyk << hodnota << true;
+            QTest::addRow("%s, closed without the rows", qPrintable(jazyk.name()))
+                << jazyk << hodnota << false;
+        }
+    }
+    void zavreniNabidneKopii()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, hodnota);
+        QFETCH(bool, kopie);
+        const testsupport::OwnFolders vlastni;
+        const auto kopieVeSlozkach = [&vlastni] {
+            QStringList nalezene;
+            for (const QString &slozka : { vlastni.home(), vlastni.temp() })
+                nalezene += QDir(slozka).entryList({ QStringLiteral("konstanty.neulozeno*") });
+            return nalezene;
+        };
+        auto okno = pripravek::OknoVJazyce(jazyk);
+        QVERIFY(okno);
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        testsupport::modals().expectDialog(Napsat(QStringLiteral("Náboj"), hodnota));
+        okno->findChild<QAction *>(QStringLiteral("aKonstantyPridat"))->trigger();
+        const QList<TRadek> ukazane = Radky(list->lvKonstanty);
+        QVERIFY(Nazvy(list->lvKonstanty).contains(QStringLiteral("Náboj")));
+        testsupport::writeFile(convar::SlozkaDat, "");
+        const auto uklid = qScopeGuard([] { QFile::remove(convar::SlozkaDat); });
+        const QString nastaveni = platform::RegistryStore::defaultFilePath();
+        QVERIFY(!QFile::exists(nastaveni));
+        const QString duvod
+            = QStringLiteral("složku %1 nelze vytvořit: v cestě stojí soubor tam, kde má být složka")
+                  .arg(convar::SlozkaDat);
+        QCOMPARE(testsupport::onlyBoxText(
+                     [&] { pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"); }),
+            QStringLiteral("Nelze uložit soubor: konstanty.xml.\r(%1.)").arg(duvod));
+        QVERIFY(!Konst::Konstanty().Ulozeno());
+
+        if (kopie) {
+            testsupport::modals().expectBox(platform::mb::IdCancel);
+            QVERIFY(!okno->close());
+            QVERIFY(okno->isVisible());
+            QCOMPARE(Radky(list->lvKonstanty), ukazane);
+            QVERIFY(!QFile::exists(nastaveni));
+            QCOMPARE(kopieVeSlozkach(), QStringList());
+            testsupport::modals().expectBox(platform::mb::IdYes);
+            testsupport::modals().expectBox();
+        } else {
+            testsupport::modals().expectBox(platform::mb::IdNo);
+        }
+        QVERIFY(okno->close());
+        QVERIFY(QFile::exists(nastaveni));
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), kopie ? 3 : 1);
+        for (qsizetype i = 0; i + 1 < boxy.size(); ++i) {
+            QCOMPARE(boxy[i].title, QStringLiteral("Varování"));
+            QCOMPARE(boxy[i].style, platform::mb::YesNoCancel | platform::mb::IconWarning);
+            QCOMPARE(boxy[i].text,
+                QStringLiteral("Nelze uložit soubor: konstanty.xml.\r(%1.)\r"
+                               "Ano: uložit řádky seznamu do kopie v jiné složce.\r"
+                               "Ne: neukládat, změny seznamu se ztratí.\r"
+                               "Zrušit: nechat okno otevřené, řádky v něm zůstanou.")
+                    .arg(duvod));
+        }
+        pripravek::Zavrit(okno);
+        if (!kopie) {
+            QCOMPARE(kopieVeSlozkach(), QStringList());
+            return;
+        }
+        const QString cesta = vlastni.home() + QStringLiteral("/konstanty.neulozeno.xml");
+        QCOMPARE(kopieVeSlozkach(), QStringList { QStringLiteral("konstanty.neulozeno.xml") });
+        QCOMPARE(boxy[2].title, QStringLiteral("Informace"));
+        QCOMPARE(boxy[2].text,
+            QStringLiteral("Řádky seznamu konstanty.xml jsou uloženy v souboru %1.").arg(cesta));
+        // The copy in the user data folder of the next start.
+        QVERIFY(QFile::remove(convar::SlozkaDat));
+        QVERIFY(QDir().mkpath(convar::SlozkaDat));
+        QVERIFY(QFile::copy(cesta, Uzivatel()));
+        QCOMPARE(Nacteno(), ukazane);
+        QList<platform::ListRow> radky;
+        QCOMPARE(platform::ListFile::read(cesta, radky), platform::ListFile::Status::Loaded);
+        const testsupport::ReadList python = testsupport::readListWithPython(cesta);
+        QVERIFY2(python.error.isEmpty(), qPrintable(python.error));
+        QVERIFY(python.read);
+        QCOMPARE(python.rows, testsupport::rowTexts(radky));
     }
 };
 
