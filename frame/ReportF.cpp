@@ -63,6 +63,13 @@ void zapati(report::Report *sestava, const QString &pasmo, const QString &info, 
     infoLbl = band->addLabel(info, QRect(0, 6, report::Report::BandWidth, 15), vzhled("Arial", 11));
 }
 
+// A row's value label: what a page writes there in the locale's number form a spreadsheet keeps
+// as a number; the page says where a value is a text.
+void hodnota(report::Label *Popisek)
+{
+    Popisek->setDesignCellType(report::CellType::Number);
+}
+
 QWidget *zalozka(QTabWidget *pg, const QString &jmeno, const QString &titulek)
 {
     auto *ts = new QWidget(pg);
@@ -125,8 +132,8 @@ void TReportForm::buildStandard()
         RLBandObsah->addLabel(QStringLiteral("rllblText_") + cislo(n), QRect(1, top, 71, RadekObsahu), obsah);
         RLBandObsah->addLabel(QStringLiteral("rllblSymbol_") + cislo(n), QRect(77, top, 102, RadekObsahu),
             symbol, Qt::AlignHCenter);
-        RLBandObsah->addLabel(QStringLiteral("rllblHodnota_") + cislo(n), QRect(192, top, 93, RadekObsahu),
-            obsah, Qt::AlignRight);
+        hodnota(RLBandObsah->addLabel(QStringLiteral("rllblHodnota_") + cislo(n),
+            QRect(192, top, 93, RadekObsahu), obsah, Qt::AlignRight));
         RLBandObsah->addLabel(
             QStringLiteral("rllblJednotka_") + cislo(n), QRect(291, top, 96, RadekObsahu), obsah);
     }
@@ -158,8 +165,8 @@ void TReportForm::buildPravidelneOtvory()
         const int top = 6 + Rozestup * (n - 1);
         RLBandObsahPa->addLabel(
             QStringLiteral("rllblText_%1Pa").arg(cislo(n)), QRect(1, top, 85, RadekObsahu), obsah);
-        RLBandObsahPa->addLabel(QStringLiteral("rllblHodnota_%1Pa").arg(cislo(n)),
-            QRect(178, top, 107, RadekObsahu), obsah, Qt::AlignRight);
+        hodnota(RLBandObsahPa->addLabel(QStringLiteral("rllblHodnota_%1Pa").arg(cislo(n)),
+            QRect(178, top, 107, RadekObsahu), obsah, Qt::AlignRight));
         RLBandObsahPa->addLabel(
             QStringLiteral("rllblJednotka_%1Pa").arg(cislo(n)), QRect(291, top, 110, RadekObsahu), obsah);
     }
@@ -185,8 +192,8 @@ void TReportForm::buildUchylkyZavitu()
         const int top = 6 + Rozestup * (n - 1);
         RLBandObsahUz->addLabel(
             QStringLiteral("rllblText_%1Uz").arg(cislo(n)), QRect(1, top, 85, RadekObsahu), obsah);
-        RLBandObsahUz->addLabel(QStringLiteral("rllblHodnota_%1Uz").arg(cislo(n)),
-            QRect(274, top, 107, RadekObsahu), obsah, Qt::AlignRight);
+        hodnota(RLBandObsahUz->addLabel(QStringLiteral("rllblHodnota_%1Uz").arg(cislo(n)),
+            QRect(274, top, 107, RadekObsahu), obsah, Qt::AlignRight));
     }
     rlimgZakladUz = RLBandObsahUz->addPicture(QStringLiteral("rlimgZakladUz"), QRect(664, 6, 38, 39), false);
     rllblText_Rozmery = RLBandObsahUz->addLabel(
@@ -217,8 +224,8 @@ void TReportForm::buildSouradnice()
                 QRect(1 + posun, top, 86, RadekObsahu), radek == 0 ? hlavicka : obsah);
             if (radek == 0)
                 continue;
-            RLBand5->addLabel(QStringLiteral("rllblHodnota_%1So").arg(cislo(n)),
-                QRect(121 + posun, top, 108, RadekObsahu), obsah, Qt::AlignRight);
+            hodnota(RLBand5->addLabel(QStringLiteral("rllblHodnota_%1So").arg(cislo(n)),
+                QRect(121 + posun, top, 108, RadekObsahu), obsah, Qt::AlignRight));
             RLBand5->addLabel(QStringLiteral("rllblJednotka_%1So").arg(cislo(n)),
                 QRect(235 + posun, top, 111, RadekObsahu), obsah);
         }

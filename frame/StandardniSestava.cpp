@@ -34,6 +34,8 @@ void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodn
     else
         ReportForm->rllblHodnota(N)->setFontStyle(report::FontStyles());
     ReportForm->rllblHodnota(N)->setCaption(Hodnota);
+    ReportForm->rllblHodnota(N)->setCellType(
+        JeVolba(Prvek) ? report::CellType::Text : report::CellType::Number);
     ReportForm->rllblJednotka(N)->setCaption(Jednotka);
 }
 
@@ -73,6 +75,7 @@ void Radky(const QList<TRadekSestavy> &Radky)
         if (r.Zarovnani)
             hodnota->setAlignment(*r.Zarovnani);
         hodnota->setCaption(r.Hodnota);
+        hodnota->setCellType(r.Typ);
         ReportForm->rllblJednotka(r.N)->setCaption(r.Jednotka);
     }
 }
@@ -97,6 +100,12 @@ void Dokoncit()
 TRadekSestavy TRadekSestavy::ZPole(int N, const QString &Text, const QWidget *Pole, const QString &Jednotka)
 {
     return TRadekSestavy(N, Text, TextPole(Pole), TStylHodnoty::Pole, Pole, Jednotka);
+}
+
+bool JeVolba(const QWidget *Prvek)
+{
+    const auto *seznam = qobject_cast<const QComboBox *>(Prvek);
+    return (seznam && !seznam->isEditable()) || qobject_cast<const platform::RadioGroup *>(Prvek);
 }
 
 QString TextPole(const QWidget *Pole)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/ReportItems.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,7 +26,9 @@ namespace sestava {
 void Zacit(const QString &Modul, const QString &Podlist = QString());
 
 // Row N (from 1): the text, the value in the font style of control Prvek (a computed value
-// prints bold, a not-used one struck out; plain without a control) and the unit.
+// prints bold, a not-used one struck out; plain without a control) and the unit. A spreadsheet
+// keeps the value as a number where it reads as one, unless Prvek is a choice (JeVolba): then
+// as text.
 void Radek(int N, const QString &Text, const QWidget *Prvek, const QString &Hodnota, const QString &Jednotka);
 // Row N of a field: its caption (the result button's or the caption label's text), the field's
 // displayed text in the field's font style and the unit.
@@ -41,7 +45,14 @@ enum class TStylHodnoty {
     Ponechany, // not set: what the previous report left on the label
 };
 
-// One row of a report's row table, its texts as the page shows them at that moment.
+// Whether the text of control Prvek is a chosen item (of a combo box that takes no typing, of a
+// radio group): a designation, which a spreadsheet keeps as text. A combo box that takes typing
+// holds a value, such as a pitch.
+bool JeVolba(const QWidget *Prvek);
+
+// One row of a report's row table, its texts as the page shows them at that moment. A
+// spreadsheet keeps the value as a number where it reads as one, as text where Zdroj is a choice
+// (JeVolba) or the page says so (JakoText).
 struct TRadekSestavy
 {
     TRadekSestavy(int N, const QString &Text, const QString &Hodnota, TStylHodnoty Styl = TStylHodnoty::Zadny,
@@ -52,6 +63,7 @@ struct TRadekSestavy
         , Styl(Styl)
         , Zdroj(Zdroj)
         , Jednotka(Jednotka)
+        , Typ(JeVolba(Zdroj) ? report::CellType::Text : report::CellType::Number)
     { }
     // The row of a field as it shows it, in the field's font style.
     static TRadekSestavy ZPole(
@@ -68,6 +80,12 @@ struct TRadekSestavy
         Zarovnani = Jak;
         return *this;
     }
+    // The value is a designation, a code or a chosen item: a spreadsheet keeps it as text.
+    TRadekSestavy &JakoText()
+    {
+        Typ = report::CellType::Text;
+        return *this;
+    }
 
     int N;
     QString Text;
@@ -75,6 +93,7 @@ struct TRadekSestavy
     TStylHodnoty Styl;
     const QWidget *Zdroj;
     QString Jednotka;
+    report::CellType Typ;
     bool Podminka = true;
     std::optional<Qt::Alignment> Zarovnani;
 };

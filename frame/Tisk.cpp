@@ -22,6 +22,9 @@ namespace {
 
 const QString vzorParametru = QStringLiteral("\\pard\\f1%-35s%15s %-1s \\par");
 const QString vzorParametruT = QStringLiteral("\\pard\\f1%-35s  %17s %13s \\par");
+const QString vzorSouradnic = QStringLiteral("%6s  %-1s %11s   %-1s %11s");
+const QString vzorTabulkyL = QStringLiteral("%-45s  %17s %13s");
+const QString vzorSloupce = QStringLiteral("%-60s");
 
 // The widget's own enabled flag, not that of its parents.
 bool Povolen(const QWidget &Prvek)
@@ -198,7 +201,7 @@ void TTisk::TiskTabulkyTxt(const QString &Sloupec1, const QString &Sloupec2, con
     const QString &Sloupec4, const QString &Sloupec5)
 {
     TiskovaSestava << platform::exports::formatPattern(
-        QStringLiteral("%6s  %-1s %11s   %-1s %11s"), { Sloupec1, Sloupec2, Sloupec3, Sloupec4, Sloupec5 });
+        vzorSouradnic, { Sloupec1, Sloupec2, Sloupec3, Sloupec4, Sloupec5 });
 }
 
 void TTisk::TiskTabulkyTxt(const QString &Sloupec1, const QString &Sloupec2, const QString &Sloupec3)
@@ -209,13 +212,39 @@ void TTisk::TiskTabulkyTxt(const QString &Sloupec1, const QString &Sloupec2, con
 
 void TTisk::TiskTabulkyTxtL(const QString &Sloupec1, const QString &Sloupec2, const QString &Sloupec3)
 {
-    TiskovaSestava << platform::exports::formatPattern(
-        QStringLiteral("%-45s  %17s %13s"), { Sloupec1, Sloupec2, Sloupec3 });
+    TiskovaSestava << platform::exports::formatPattern(vzorTabulkyL, { Sloupec1, Sloupec2, Sloupec3 });
 }
 
 void TTisk::TiskTabulkyTxt(const QString &Sloupec)
 {
-    TiskovaSestava << platform::exports::formatPattern(QStringLiteral("%-60s"), { Sloupec });
+    TiskovaSestava << platform::exports::formatPattern(vzorSloupce, { Sloupec });
+}
+
+void TTisk::TabulkaTxt(
+    report::Memo &Memo, const QList<QStringList> &Radky, const QList<report::CellType> &Typy)
+{
+    TiskovaSestava.clear();
+    QList<report::LineCells> bunky;
+    for (const QStringList &texty : Radky) {
+        QString vzor;
+        if (texty.size() == 5) {
+            TiskTabulkyTxt(texty[0], texty[1], texty[2], texty[3], texty[4]);
+            vzor = vzorSouradnic;
+        } else if (texty.size() == 3) {
+            TiskTabulkyTxtL(texty[0], texty[1], texty[2]);
+            vzor = vzorTabulkyL;
+        } else {
+            TiskTabulkyTxt(texty.value(0));
+            vzor = vzorSloupce;
+        }
+        const QList<platform::exports::PatternField> sloupce = platform::exports::patternFields(vzor);
+        report::LineCells radek;
+        for (qsizetype i = 0; i < sloupce.size(); ++i)
+            radek.append({ texty.value(i), Typy.value(i, report::CellType::Text), sloupce[i].start,
+                sloupce[i].width, sloupce[i].left ? Qt::AlignLeft : Qt::AlignRight });
+        bunky << radek;
+    }
+    Memo.setLines(TiskovaSestava, bunky);
 }
 
 QByteArray TTisk::RtfDokument() const

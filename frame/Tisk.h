@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/report/ReportItems.h"
+
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +59,13 @@ public:
     void TiskTabulkyTxt(const QString &Sloupec1, const QString &Sloupec2, const QString &Sloupec3);
     void TiskTabulkyTxtL(const QString &Sloupec1, const QString &Sloupec2, const QString &Sloupec3);
     void TiskTabulkyTxt(const QString &Sloupec);
+
+    // A table into a report memo: TiskovaSestava is emptied and takes one line per row, made by
+    // the plain builder of the row's number of texts (five: TiskTabulkyTxt, three:
+    // TiskTabulkyTxtL, one: TiskTabulkyTxt); the memo takes those lines and, for a spreadsheet,
+    // each text in a cell of its own over its column, of the type its column has in Typy
+    // (text where Typy has none).
+    void TabulkaTxt(report::Memo &Memo, const QList<QStringList> &Radky, const QList<report::CellType> &Typy);
 
     // The list as an RTF stream: lines ended by CR LF, in windows-1250.
     QByteArray RtfDokument() const;

@@ -23,32 +23,33 @@ const QList<TFormatSeznamu> &FormatySeznamu()
     static const QList<TFormatSeznamu> formaty {
         { QStringLiteral("lvZakladniUchylky"), QStringLiteral("%-25s %-15s %-15s %-15s"),
             QStringLiteral("%-23s %-13s %-13s %-13s"), Nazvy("rozmer horni dolni stred"),
-            { 100, 100, 100, 100 }, {}, false, {}, 0 },
+            { 100, 100, 100, 100 }, {}, false, {}, 0, {} },
         { QStringLiteral("lvVseobecneUchylky"), QStringLiteral("%-18s %-17s %-10s %-13s %-13s"),
             QStringLiteral("%-18s %-17s %-10s %-13s %-13s"), Nazvy("druh rozmer tolerance horni dolni"),
-            { 100, 100, 100, 100, 100 }, {}, false, {}, 0 },
+            { 100, 100, 100, 100, 100 }, {}, false, {}, 0, {} },
         { QStringLiteral("lvVseobecneTolerance"), QStringLiteral("%-30s %-25s %-15s"),
             QStringLiteral("%-30s %-25s %-15s"), Nazvy("druh rozmer tolerance"), { 200, 100, 100 }, {}, false,
-            {}, 0 },
+            {}, 0, {} },
         { QStringLiteral("lvGeometrickeTolerance"), QStringLiteral("%-65s %-10s %-10s"),
             QStringLiteral("%-40s %-10s %-20s"), Nazvy("druh rozmer tolerance"), { 400, 100, 100 }, {}, true,
-            {}, 1 },
+            {}, 1, {} },
         { QStringLiteral("lvPridVykPridavek"), QStringLiteral("%-15s %-15s %-15s %-15s"),
             QStringLiteral("%-15s %-15s %-15s %-15s"), Nazvy("kolmo vyska provedeni pridavek"),
-            { 150, 100, 100, 100 }, {}, false, QStringLiteral("Uchylky_vykovku"), 0 },
+            { 150, 100, 100, 100 }, {}, false, QStringLiteral("Uchylky_vykovku"), 0, {} },
         { QStringLiteral("lvUchylVykUchylky"), QStringLiteral("%-10s %-15s %-20s %-10s %-15s %-15s %-10s"),
             QStringLiteral("%-10s %-15s %-20s %-10s %-15s %-15s %-10s"),
             Nazvy("druh kolmo smer stupen horni dolni tolerance"), { 150, 100, 100, 100, 100, 100, 100 }, {},
-            true, QStringLiteral("Uchylky_vykovku"), 0 },
+            true, QStringLiteral("Uchylky_vykovku"), 0, { 3 } },
         { QStringLiteral("lvTolOdlPridavky"), QStringLiteral("%-30s %-20s %-15s"),
             QStringLiteral("%-30s %-20s %-15s"), Nazvy("rozmer stupen pridavek"), { 150, 100, 100 }, {},
-            false, QStringLiteral("Tolerance_odlitku"), 0 },
+            false, QStringLiteral("Tolerance_odlitku"), 0, {} },
         { QStringLiteral("lvTolOdlTolerance"), QStringLiteral("%-30s %-15s %-15s %-15s"),
             QStringLiteral("%-60s %-15s %-15s %-15s"), Nazvy("druh rozmer stupen tolerance"),
-            { 300, 100, 100, 100 }, { 150, 100, 100, 100 }, true, QStringLiteral("Tolerance_odlitku"), 0 },
+            { 300, 100, 100, 100 }, { 150, 100, 100, 100 }, true, QStringLiteral("Tolerance_odlitku"), 0,
+            {} },
         { QStringLiteral("lvUchylkyMerek"), QStringLiteral("%-10s %-10s %-25s %-25s"),
             QStringLiteral("%-10s %-10s %-25s %-25s"), Nazvy("delka trida uchylka tolerance"),
-            { 100, 100, 200, 200 }, {}, false, {}, 0 },
+            { 100, 100, 200, 200 }, {}, false, {}, 0, { 1 } },
     };
     return formaty;
 }
@@ -70,6 +71,7 @@ platform::exports::Document ObsahSeznamu(const TFormatSeznamu &Format, const QSt
     const bool dvaListy = !Podlist.isEmpty();
     d.title = dvaListy ? Nadpis + QStringLiteral(" (") + Podlist + QLatin1Char(')') : Nadpis;
     d.table = Tabulka;
+    d.table.textColumns = Format.SloupceTextu;
     d.txt.titleSuffix = QStringLiteral(" - ");
     d.txt.rowPattern = Format.RadekTxt;
     d.html.headerWidths = Format.SirkyHlavicky;

@@ -36,6 +36,8 @@ struct TFormatSeznamu
     QString KorenXml;
     // Spaces before the XML "typ" element.
     int OdsazeniTypu = 0;
+    // Columns of designations (a grade, a class) that a spreadsheet keeps as texts, digits or not.
+    QList<qsizetype> SloupceTextu;
 };
 
 // The nine exported lists, in the order of the pages.

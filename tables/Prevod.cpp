@@ -15,28 +15,27 @@ TCislice StrankaCislice;
 TZobrazeniUhlu StrankaZobrazeniUhlu;
 TSouradnice StrankaSouradnice;
 
-void TabulkaSestavy(const QString &Nadpis, const platform::ListView *Seznam)
+void TabulkaSestavy(
+    const QString &Nadpis, const platform::ListView *Seznam, const QList<report::CellType> &Typy)
 {
     if (!ReportForm || Seznam->itemCount() == 0)
         return;
     TReportForm &r = *ReportForm;
-    const int sloupcu = Seznam->columnCount();
-    const auto radek = [sloupcu](const auto &Text) {
-        if (sloupcu == 2)
-            TiskRTF.TiskTabulkyTxtL(Text(0), QStringLiteral(" "), Text(1));
-        else
-            TiskRTF.TiskTabulkyTxtL(Text(0), Text(1), Text(2));
+    // A two-column list leaves the middle column of the line blank.
+    const bool dvaSloupce = Seznam->columnCount() == 2;
+    const auto radek = [dvaSloupce](const auto &Text) {
+        return dvaSloupce ? QStringList { Text(0), QStringLiteral(" "), Text(1) }
+                          : QStringList { Text(0), Text(1), Text(2) };
     };
     r.rllblText_Rozmery->setCaption(Nadpis + QLatin1Char(':'));
-    TiskRTF.TiskovaSestava.clear();
-    radek([Seznam](int i) { return Seznam->columnCaption(i); });
-    r.rlmHlavickaUz->setLines(TiskRTF.TiskovaSestava);
-    TiskRTF.TiskovaSestava.clear();
+    TiskRTF.TabulkaTxt(*r.rlmHlavickaUz, { radek([Seznam](int i) { return Seznam->columnCaption(i); }) }, {});
+    QList<QStringList> radky;
     for (int i = 0; i < Seznam->itemCount(); ++i) {
         const platform::ListItem *polozka = Seznam->item(i);
-        radek([polozka](int j) { return j == 0 ? polozka->caption() : polozka->subItem(j - 1); });
+        radky << radek([polozka](int j) { return j == 0 ? polozka->caption() : polozka->subItem(j - 1); });
     }
-    r.rlmRozmeryUz->setLines(TiskRTF.TiskovaSestava);
+    TiskRTF.TabulkaTxt(*r.rlmRozmeryUz, radky,
+        dvaSloupce ? QList<report::CellType> { Typy.value(0), report::CellType::Text, Typy.value(1) } : Typy);
 }
 
 } // namespace Prevod

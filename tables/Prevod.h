@@ -1,6 +1,9 @@
 #pragma once
 
 #include "frame/StrankaSestavy.h"
+#include "platform/report/ReportItems.h"
+
+#include <QList>
 
 // Page logic of the conversion sub-pages that preview, print or export what they show: number
 // systems, numerals and inch fractions, angle display and coordinates. The sub-pages' handlers
@@ -21,8 +24,10 @@ class TPrevody : public TStrankaSestavy
 
 // Writes Seznam under the heading Nadpis into the table of the thread-deviation layout of the
 // report form: its column captions, then its rows, as fixed-width lines (a two-column list leaves
-// the middle column blank). An empty list writes nothing.
-void TabulkaSestavy(const QString &Nadpis, const platform::ListView *Seznam);
+// the middle column blank), whose texts a spreadsheet holds as Typy says of the list's columns.
+// An empty list writes nothing.
+void TabulkaSestavy(
+    const QString &Nadpis, const platform::ListView *Seznam, const QList<report::CellType> &Typy);
 
 // Number systems (D04): the report on the thread-deviation layout and the export of the table.
 class TCiselneSoustavy : public TPrevody

@@ -1,4 +1,5 @@
 // Page logic of the chip cross-section (A04): its marking, computability and report tables.
+#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
 #include "machining/Obrabeni.h"
@@ -184,6 +185,8 @@ void TPrurezTrisky::Nahled() const
         radek(3, V::Predvrtany);
         radek(4, V::PosuvOt);
         sestava::Radek(5, list->lblPruTriskyVrZubu, list->cbxPruTriskyVrZubu);
+        if (ReportForm) // chosen from a list, yet a count
+            ReportForm->rllblHodnota(5)->setCellType(report::CellType::Number);
         radek(6, V::Prurez);
         break;
     }

@@ -62,6 +62,8 @@ Document ObsahListu(const L &List)
         d.table.columns << seznam->columnCaption(i);
     for (int i = 0; i < seznam->itemCount(); ++i)
         d.table.rows << (QStringList { seznam->item(i)->caption() } + seznam->item(i)->subItems());
+    // A hole's ordinal ("1.") and the axes' names (a character, a digit too) are texts.
+    d.table.textColumns = { 0, 1, 3 };
 
     const QString vzor = QStringLiteral("%4s  %-6s   %13s   %-6s   %13s");
     d.txt.titleSuffix = QStringLiteral("-");
@@ -116,14 +118,18 @@ void TPravidelneOtvory::Nahled() const
     }
     r.rllblText_PaSouradnice->setCaption(list->Tlacitko(p)->text() + QLatin1Char(':'));
     const platform::ListView *seznam = list->Seznam(p);
+    // A spreadsheet holds the coordinates as numbers; a hole's ordinal ("1.") and the axes'
+    // names (a character, a digit too) as texts.
     if (seznam->itemCount() > 0) {
-        TiskRTF.TiskovaSestava.clear();
+        QList<QStringList> radky;
         for (int i = 0; i < seznam->itemCount(); ++i) {
             const platform::ListItem *radek = seznam->item(i);
-            TiskRTF.TiskTabulkyTxt(
-                radek->caption(), radek->subItem(0), radek->subItem(1), radek->subItem(2), radek->subItem(3));
+            radky << QStringList { radek->caption(), radek->subItem(0), radek->subItem(1), radek->subItem(2),
+                radek->subItem(3) };
         }
-        r.rlmSouradnice->setLines(TiskRTF.TiskovaSestava);
+        using report::CellType;
+        TiskRTF.TabulkaTxt(*r.rlmSouradnice, radky,
+            { CellType::Text, CellType::Text, CellType::Number, CellType::Text, CellType::Number });
     }
     const PictureBox *obrazek = list->Obrazek(p);
     if (obrazek->hasPicture())

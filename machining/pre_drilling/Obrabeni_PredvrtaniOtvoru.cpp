@@ -1,4 +1,5 @@
 // Page logic of pre-drilling (A11): the marking of the reaming tools and the report.
+#include "frame/ReportF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
 #include "machining/Obrabeni.h"
@@ -44,6 +45,8 @@ void TPredvrtaniOtvoru::Nahled() const
             const QLabel *jednotka = list->Jednotka(r);
             sestava::Radek(++n, list->Popisek(r), list->Hodnota(r), jednotka ? jednotka->text() : QString());
         }
+        if (ReportForm) // the diameter is chosen from the table's list, yet a number
+            ReportForm->rllblHodnota(1)->setCellType(report::CellType::Number);
     }
     sestava::Dokoncit();
 }

@@ -50,14 +50,16 @@ void TPrvocisla::Nahled() const
     r.rllblTextPa(2)->setCaption(list->lblPrvocisloPopis->text());
     r.rllblHodnotaPa(2)->setFontStyle(list->lblPrvocislo->font());
     r.rllblHodnotaPa(2)->setCaption(list->lblPrvocislo->text());
+    r.rllblHodnotaPa(2)->setCellType(report::CellType::Text); // the verdict, a word
     const TSeznamPrvocisel &seznam = list->Seznam();
     if (seznam.Pocet() > 0) {
         r.rllblTextPa(5)->setCaption(list->lblPrvocisla->text());
         r.rllblHodnotaPa(6)->setCaption(list->jvsePrvocisla->text());
-        TiskRTF.TiskovaSestava.clear();
+        QList<QStringList> radky;
+        radky.reserve(seznam.Pocet());
         for (qsizetype i = 0; i < seznam.Pocet(); ++i)
-            TiskRTF.TiskTabulkyTxt(seznam.Text(i));
-        r.rlmSouradnice->setLines(TiskRTF.TiskovaSestava);
+            radky << QStringList { seznam.Text(i) };
+        TiskRTF.TabulkaTxt(*r.rlmSouradnice, radky, { report::CellType::Number });
     }
     r.Dokoncit(r.rlrptPravidelneOtvory, r.rllblInfoPa);
 }

@@ -28,6 +28,30 @@ Specifier parseSpecifier(const QString &pattern, qsizetype percent)
     return spec;
 }
 
+// Walks the pattern: its own characters go to `literal`, each specifier to `field`.
+void walkPattern(const QString &pattern, const std::function<void(QChar)> &literal,
+    const std::function<void(const Specifier &)> &field)
+{
+    for (qsizetype i = 0; i < pattern.size();) {
+        if (pattern[i] != QLatin1Char('%')) {
+            literal(pattern[i++]);
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('%')) {
+            literal(QLatin1Char('%'));
+            i += 2;
+            continue;
+        }
+        const Specifier spec = parseSpecifier(pattern, i);
+        if (spec.end < 0) {
+            literal(pattern[i++]);
+            continue;
+        }
+        field(spec);
+        i = spec.end;
+    }
+}
+
 } // namespace
 
 QString formatPattern(
@@ -35,28 +59,28 @@ QString formatPattern(
 {
     QString line;
     qsizetype next = 0;
-    for (qsizetype i = 0; i < pattern.size();) {
-        if (pattern[i] != QLatin1Char('%')) {
-            line += pattern[i++];
-            continue;
-        }
-        if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('%')) {
-            line += QLatin1Char('%');
-            i += 2;
-            continue;
-        }
-        const Specifier spec = parseSpecifier(pattern, i);
-        if (spec.end < 0) {
-            line += pattern[i++];
-            continue;
-        }
-        const QString text = next < texts.size() ? texts[next] : QString();
-        ++next;
-        const QString padded = spec.left ? padRight(text, spec.width) : padLeft(text, spec.width);
-        line += escape ? escape(padded) : padded;
-        i = spec.end;
-    }
+    walkPattern(
+        pattern, [&line](QChar c) { line += c; },
+        [&](const Specifier &spec) {
+            const QString text = next < texts.size() ? texts[next] : QString();
+            ++next;
+            const QString padded = spec.left ? padRight(text, spec.width) : padLeft(text, spec.width);
+            line += escape ? escape(padded) : padded;
+        });
     return line;
+}
+
+QList<PatternField> patternFields(const QString &pattern)
+{
+    QList<PatternField> fields;
+    int position = 0;
+    walkPattern(
+        pattern, [&position](QChar) { ++position; },
+        [&](const Specifier &spec) {
+            fields.append({ position, spec.width, spec.left });
+            position += spec.width;
+        });
+    return fields;
 }
 
 } // namespace platform::exports

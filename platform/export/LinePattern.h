@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +17,19 @@ namespace platform::exports {
 // the pattern's own text is left as it stands.
 QString formatPattern(const QString &pattern, const QStringList &texts,
     const std::function<QString(const QString &)> &escape = {});
+
+// Where a specifier's column lies in the lines of a pattern whose texts all fit their widths:
+// its first character, its width and whether its text stands at the left (padded on the right).
+struct PatternField
+{
+    int start = 0;
+    int width = 0;
+    bool left = false;
+
+    bool operator==(const PatternField &) const = default;
+};
+
+// The columns of the pattern's specifiers, in their order.
+QList<PatternField> patternFields(const QString &pattern);
 
 } // namespace platform::exports

@@ -80,6 +80,7 @@ void Label::clear()
     m_caption.clear();
     m_font.style = m_designStyle;
     m_alignment = m_designAlignment;
+    m_cellType = m_designCellType;
 }
 
 QString Label::displayText() const
@@ -121,6 +122,13 @@ Memo::Memo(const QString &name, const QRect &geometry, const FontSpec &font, QOb
     : Item(name, geometry, band)
     , m_font(font)
 { }
+
+void Memo::setLines(const QStringList &lines, const QList<LineCells> &cells)
+{
+    m_lines = lines;
+    m_cells = cells;
+    m_cells.resize(lines.size());
+}
 
 int Memo::contentHeight() const
 {

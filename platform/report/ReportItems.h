@@ -41,6 +41,26 @@ struct FontSpec
     bool operator==(const FontSpec &) const = default;
 };
 
+// What a spreadsheet cell makes of a report's text: a value the page wrote in the locale's number
+// form is kept as that number (a text that does not read as one stays text); anything else (a
+// caption, a unit, a numeral of another base, a code, a designation) is kept as text.
+enum class CellType { Text, Number };
+
+// A value of a memo line in a cell of its own, as a spreadsheet holds it: its text, its type and
+// the column it stands in, counted in characters of the memo's fixed-pitch font from the line's
+// start; the text stands at the column's left or right edge.
+struct LineCell
+{
+    QString text;
+    CellType type = CellType::Text;
+    int start = 0;
+    int width = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+
+    bool operator==(const LineCell &) const = default;
+};
+using LineCells = QList<LineCell>;
+
 // Text in the symbol encoding shown as Unicode: "a" -> alpha, "W" -> Omega; the rest stays.
 QString symbolToUnicode(const QString &text);
 
@@ -99,7 +119,7 @@ public:
         QObject *band);
 
     Kind kind() const override { return Kind::Label; }
-    // Empty caption, the font style and the alignment of the design.
+    // Empty caption, the font style, the alignment and the cell type of the design.
     void clear() override;
 
     QString caption() const { return m_caption; }
@@ -119,6 +139,12 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
+    // What a spreadsheet makes of the caption: the design's type (text, unless the design says
+    // the label holds values), or what a page set until the next clear.
+    CellType cellType() const { return m_cellType; }
+    void setCellType(CellType type) { m_cellType = type; }
+    void setDesignCellType(CellType type) { m_cellType = m_designCellType = type; }
+
     void paint(QPainter &painter, const QRectF &frame, int firstLine, int lineCount) const override;
     // The caption as fitted: its lines in the fitted font, each aligned in the frame's width.
     void paint(QPainter &painter, const QRectF &frame, const FittedText &fitted) const;
@@ -130,6 +156,8 @@ private:
     Qt::Alignment m_alignment;
     Qt::Alignment m_designAlignment;
     bool m_autoSize = true;
+    CellType m_cellType = CellType::Text;
+    CellType m_designCellType = CellType::Text;
 };
 
 // Lines of text, one under the other, growing downwards; a memo may flow over pages.
@@ -141,11 +169,25 @@ public:
     Memo(const QString &name, const QRect &geometry, const FontSpec &font, QObject *band);
 
     Kind kind() const override { return Kind::Memo; }
-    void clear() override { m_lines.clear(); }
+    void clear() override
+    {
+        m_lines.clear();
+        m_cells.clear();
+    }
 
     QStringList lines() const { return m_lines; }
-    void setLines(const QStringList &lines) { m_lines = lines; }
+    // Lines that a spreadsheet keeps as they are, one text a line.
+    void setLines(const QStringList &lines)
+    {
+        m_lines = lines;
+        m_cells.clear();
+    }
+    // Lines of a table and, line by line, the values they show, which a spreadsheet keeps one a
+    // cell (the lines print as they are).
+    void setLines(const QStringList &lines, const QList<LineCells> &cells);
     void appendLine(const QString &line) { m_lines << line; }
+    // The cells of line i; none for a line a spreadsheet keeps whole.
+    LineCells cells(qsizetype line) const { return m_cells.value(line); }
 
     FontSpec font() const { return m_font; }
     int lineHeight() const { return m_font.lineHeight(); }
@@ -155,6 +197,7 @@ public:
 
 private:
     QStringList m_lines;
+    QList<LineCells> m_cells;
     FontSpec m_font;
 };
 

@@ -84,7 +84,7 @@ struct Cell
     int pieces = 0;
     QString text;
     TextPiece look; // font and alignment of its first text
-    std::optional<platform::DisplayedNumber> number; // a single text that reads as a number
+    std::optional<platform::DisplayedNumber> number; // a single value read as a number
 };
 
 // Row borders (pixels): every text row's top (the highest picture's top when there is no
@@ -148,7 +148,7 @@ public:
         Edges edges;
         edges.add(Report::Margin);
         edges.add(Report::PageWidth - Report::Margin);
-        for (const TextRow &row : textRows(itemsOfBand(page, BandType::Summary))) {
+        for (const TextRow &row : cellRows(itemsOfBand(page, BandType::Summary))) {
             for (const TextPiece &piece : row.pieces) {
                 edges.add(piece.rect.left());
                 if (piece.alignment & (Qt::AlignRight | Qt::AlignHCenter))
@@ -158,7 +158,7 @@ public:
         edges.finish();
         const int columns = edges.count() - 1;
 
-        const QList<TextRow> rows = textRows(page.items);
+        const QList<TextRow> rows = cellRows(page.items);
         const QMap<std::pair<int, int>, Cell> cells = fillCells(rows, edges);
         const QList<qreal> widths = columnWidths(cells, edges);
         for (int c = 0; c < columns; ++c)
@@ -250,7 +250,7 @@ private:
             }
         }
         for (Cell &cell : cells)
-            if (cell.pieces == 1)
+            if (cell.pieces == 1 && cell.look.type == CellType::Number)
                 cell.number = platform::readDisplayedNumber(cell.text, m_locale);
         return cells;
     }

@@ -41,7 +41,8 @@ void TToleranceOdlitku::Nahled() const
         const platform::RadioGroup *druh = l->rgpTolOdlDruh;
         sestava::Radky({
             TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany)
-                .Zarovnat(Qt::AlignLeft),
+                .Zarovnat(Qt::AlignLeft)
+                .JakoText(),
             TRadekSestavy::ZPole(
                 2, l->lblTolOdlTolRozmer->text(), l->jvceTolOdlTolRozmer, l->sbTolOdlTolRozmer->text()),
             TRadekSestavy::ZPole(3, l->lblTolOdlTolStupen->text(), l->cbxTolOdlTolStupen),

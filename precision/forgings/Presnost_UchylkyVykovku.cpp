@@ -42,7 +42,7 @@ void TUchylkyVykovku::Nahled() const
     } else {
         const platform::RadioGroup *druh = l->rgpUchylVykRozmer;
         sestava::Radky({
-            TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany),
+            TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany).JakoText(),
             TRadekSestavy::ZPole(
                 2, l->lblUchylVykKolmo->text(), l->jvceUchylVykKolmo, l->sbUchylVykKolmo->text()),
             TRadekSestavy::ZPole(

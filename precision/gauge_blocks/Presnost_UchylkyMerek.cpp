@@ -35,7 +35,8 @@ void TUchylkyMerek::Nahled() const
     sestava::Radky({
         TRadekSestavy(1, l->lblUchylMerDelka->text(), sestava::TextPole(l->jvceUchylMerDelka), S::Pole,
             l->jvceUchylMerDelka, l->sbUchylMerDelka->text()),
-        TRadekSestavy(2, l->lblUchylMerTrida->text(), l->cbxUchylMerTrida->currentText(), S::Ponechany),
+        TRadekSestavy(2, l->lblUchylMerTrida->text(), l->cbxUchylMerTrida->currentText(), S::Ponechany)
+            .JakoText(),
         radek(3, l->lblUchylMerUchylka, l->lblUchylMerUchylkaPM, l->jvceUchylMerUchylka,
             l->lblUchylMerUchylkaJ),
         radek(4, nullptr, l->lblUchylMerUchylkaPMM, l->jvceUchylMerUchylkaM, l->lblUchylMerUchylkaJM),

@@ -34,11 +34,13 @@ void TVseobecneUchylky::Nahled() const
     sestava::Zacit(l->caption());
     sestava::Radky({
         TRadekSestavy(1, l->rgpVseUchylky->caption(), l->rgpVseUchylky->item(l->rgpVseUchylky->itemIndex()),
-            S::Ponechany),
+            S::Ponechany)
+            .JakoText(),
         TRadekSestavy(2, (uhel ? l->lblVseUchylDelka : l->lblVseUchylJmenovity)->text(),
             sestava::TextPole(l->jvceVseUchylkyJmenovity), S::Pole, l->jvceVseUchylkyJmenovity,
             l->sbVseUchylkyJmenovity->text()),
-        TRadekSestavy(3, l->lblVseUchylTrida->text(), l->cbeVseUchylTrida->currentText(), S::Ponechany),
+        TRadekSestavy(3, l->lblVseUchylTrida->text(), l->cbeVseUchylTrida->currentText(), S::Ponechany)
+            .JakoText(),
         TRadekSestavy(4, l->bbVseUchylTolerance->text(),
             l->lblVseUchylTolerance->text() + sestava::TextPole(l->jvceVseUchylTolerance), S::Pole,
             l->jvceVseUchylTolerance, l->lblVseUchylToleranceJ->text()),

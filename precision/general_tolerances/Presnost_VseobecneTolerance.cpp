@@ -30,10 +30,12 @@ void TVseobecneTolerance::Nahled() const
     sestava::Zacit(l->caption());
     sestava::Radky({
         TRadekSestavy(1, l->rgpVseTolerance->caption(),
-            l->rgpVseTolerance->item(l->rgpVseTolerance->itemIndex()), S::Ponechany),
+            l->rgpVseTolerance->item(l->rgpVseTolerance->itemIndex()), S::Ponechany)
+            .JakoText(),
         TRadekSestavy(2, l->lblVseTolJmenovity->text(), sestava::TextPole(l->jvceVseTolJmenovity), S::Pole,
             l->jvceVseTolJmenovity, l->sbVseTolJmenovity->text()),
-        TRadekSestavy(3, l->lblVseTolTrida->text(), l->cbxVseTolTrida->currentText(), S::Ponechany),
+        TRadekSestavy(3, l->lblVseTolTrida->text(), l->cbxVseTolTrida->currentText(), S::Ponechany)
+            .JakoText(),
         TRadekSestavy(4, l->bbVseTolTolerance->text(), sestava::TextPole(l->jvceVseTolTolerance), S::Pole,
             l->jvceVseTolTolerance, l->lblVseTolToleranceJ->text()),
     });

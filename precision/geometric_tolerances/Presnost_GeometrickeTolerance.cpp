@@ -36,10 +36,12 @@ void TGeometrickeTolerance::Nahled() const
     sestava::Zacit(l->caption());
     sestava::Radky({
         TRadekSestavy(1, druh->caption(), druh->item(druh->itemIndex()), S::Ponechany)
-            .Zarovnat(Qt::AlignLeft),
+            .Zarovnat(Qt::AlignLeft)
+            .JakoText(),
         TRadekSestavy(2, l->lblGeoTolJmenovity->text(), sestava::TextPole(l->jvceGeoTolJmenovity), S::Pole,
             l->jvceGeoTolJmenovity, l->sbGeoTolJmenovity->text()),
-        TRadekSestavy(3, l->lblGeoTolStupen->text(), l->cbxGeoTolStupen->currentText(), S::Ponechany),
+        TRadekSestavy(3, l->lblGeoTolStupen->text(), l->cbxGeoTolStupen->currentText(), S::Ponechany)
+            .JakoText(),
         TRadekSestavy(4, l->lblGeoTolRelativni->text(), l->cbxGeoTolRelativni->currentText(), S::Pole,
             l->cbxGeoTolRelativni)
             .Kdyz(zavislost),

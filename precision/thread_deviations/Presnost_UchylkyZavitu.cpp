@@ -98,22 +98,23 @@ void TUchylkyZavitu::Nahled() const
     for (int i = 0; i < pary.size(); ++i) {
         f.rllblTextUz(i + 1)->setCaption(pary[i].Titulek);
         f.rllblHodnotaUz(i + 1)->setCaption(pary[i].Hodnota);
+        // a thread's size, kind, tolerance and length are designations
+        f.rllblHodnotaUz(i + 1)->setCellType(report::CellType::Text);
     }
     f.rllblHodnotaUz(1)->setFontStyle(report::FontStyle::Bold);
     f.rllblText_Rozmery->setCaption(l->bbUchylZavVypocet[rodina]->text() + QLatin1Char(':'));
 
     const platform::ListView *seznam = l->lvUchylkyZavitu;
     if (seznam->itemCount() > 0) {
-        QStringList &radky = TiskRTF.TiskovaSestava;
-        radky.clear();
-        TiskRTF.TiskTabulkyTxtL(seznam->columnCaption(0), seznam->columnCaption(1), seznam->columnCaption(2));
-        f.rlmHlavickaUz->setLines(radky);
-        radky.clear();
+        TiskRTF.TabulkaTxt(*f.rlmHlavickaUz,
+            { { seznam->columnCaption(0), seznam->columnCaption(1), seznam->columnCaption(2) } }, {});
+        QList<QStringList> radky;
         for (int i = 0; i < seznam->itemCount(); ++i) {
             const platform::ListItem *radek = seznam->item(i);
-            TiskRTF.TiskTabulkyTxtL(radek->caption(), radek->subItem(0), radek->subItem(1));
+            radky << QStringList { radek->caption(), radek->subItem(0), radek->subItem(1) };
         }
-        f.rlmRozmeryUz->setLines(radky);
+        using report::CellType;
+        TiskRTF.TabulkaTxt(*f.rlmRozmeryUz, radky, { CellType::Text, CellType::Number, CellType::Number });
     }
     f.Dokoncit(f.rlrptUchylkyZavitu, f.rllblInfoUz);
 }

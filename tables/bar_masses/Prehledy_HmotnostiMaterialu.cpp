@@ -37,8 +37,12 @@ void THmotnostiMaterialu::Nahled() const
     // The kind and the material are names: left-aligned, so a long one runs into the empty unit
     // column rather than over its caption.
     QList<TRadekSestavy> radky {
-        TRadekSestavy(1, list->lblHmPolotovar->text(), list->cbeHmPolotovar->text()).Zarovnat(Qt::AlignLeft),
-        TRadekSestavy(2, list->lblHmMaterial->text(), list->cbxHmMaterial->text()).Zarovnat(Qt::AlignLeft),
+        TRadekSestavy(1, list->lblHmPolotovar->text(), list->cbeHmPolotovar->text())
+            .Zarovnat(Qt::AlignLeft)
+            .JakoText(),
+        TRadekSestavy(2, list->lblHmMaterial->text(), list->cbxHmMaterial->text())
+            .Zarovnat(Qt::AlignLeft)
+            .JakoText(),
         TRadekSestavy(3, list->lblMhHustota()->text(), sestava::TextPole(list->Pole(V::Hustota)), S::Zadny,
             nullptr, list->Jednotka(V::Hustota)),
     };

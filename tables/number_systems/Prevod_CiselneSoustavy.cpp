@@ -75,7 +75,11 @@ void TCiselneSoustavy::Nahled() const
     r.rllblTextUz(2)->setCaption(list->lblCSPuvodniHodnota->text());
     r.rllblHodnotaUz(2)->setCaption(list->edtCSPuvodniHodnota->text());
     r.rllblHodnotaUz(2)->setFontStyle(report::FontStyle::Bold);
-    TabulkaSestavy(list->caption(), list->lvCiselneSoustavy);
+    // A numeral of its base ("1E5" in hexadecimal is no 100000): a spreadsheet keeps it as text,
+    // the base itself as a number.
+    r.rllblHodnotaUz(2)->setCellType(report::CellType::Text);
+    TabulkaSestavy(
+        list->caption(), list->lvCiselneSoustavy, { report::CellType::Number, report::CellType::Text });
     r.Dokoncit(r.rlrptUchylkyZavitu, r.rllblInfoUz);
 }
 

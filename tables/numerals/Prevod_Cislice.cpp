@@ -81,25 +81,33 @@ void TCislice::Nahled() const
     r.rllblPolozkaUz->setCaption(stranka->caption() + QStringLiteral(" (")
         + list->pcCislice->activePage()->caption() + QStringLiteral(" )"));
     const platform::ListView *seznam = list->Seznam();
+    using report::CellType;
     QString nadpisSeznamu;
+    // A spreadsheet keeps the arabic numbers and the inch and millimetre values as numbers, the
+    // roman numerals and the fractions as texts.
+    QList<CellType> sloupce;
     if (list->AktivniPodlist() == L::Rimske) {
         r.rllblTextUz(1)->setCaption(list->btnCiArabsky->text());
         r.rllblHodnotaUz(1)->setCaption(list->jvseCiArabsky->text());
         r.rllblTextUz(2)->setCaption(list->btnCiRimsky->text());
         r.rllblHodnotaUz(2)->setCaption(list->edtCiRimsky->text());
+        r.rllblHodnotaUz(2)->setCellType(CellType::Text);
         nadpisSeznamu = list->btnTabulka->text();
+        sloupce = { CellType::Number, CellType::Text };
     } else {
         r.rllblTextUz(1)->setCaption(seznam->columnCaption(0));
         r.rllblHodnotaUz(1)->setCaption(
             list->jvseCiZlomekCitatel->text() + QLatin1Char('/') + list->jvseCiZlomekJmenovatel->text());
+        r.rllblHodnotaUz(1)->setCellType(CellType::Text);
         r.rllblTextUz(2)->setCaption(list->btnCiPrevestZlomek->text());
         r.rllblHodnotaUz(3)->setCaption(
             list->jvceCiPalce->displayText() + QLatin1Char(' ') + list->lblCiPalce->text());
         r.rllblHodnotaUz(4)->setCaption(
             list->jvceCiMilimetry->displayText() + QLatin1Char(' ') + list->lblCiMilimetry->text());
         nadpisSeznamu = list->tsCiZlomky->caption();
+        sloupce = { CellType::Text, CellType::Number, CellType::Number };
     }
-    TabulkaSestavy(nadpisSeznamu, seznam);
+    TabulkaSestavy(nadpisSeznamu, seznam, sloupce);
     r.Dokoncit(r.rlrptUchylkyZavitu, r.rllblInfoUz);
 }
 

@@ -29,6 +29,7 @@ void TFormatyPapiru::Nahled() const
     VycistitReport();
     ReportForm->rllblPolozka->setCaption(list->caption());
     sestava::Radek(1, list->lblFpFormat->text(), list->lblFpNazev, list->lblFpNazev->text(), QString());
+    ReportForm->rllblHodnota(1)->setCellType(report::CellType::Text); // the format's designation
     sestava::Radek(2, list->lblFpSirka, list->jvceFpSirka, list->sbFpSirka->text());
     sestava::Radek(3, list->lblFpVyska, list->jvceFpVyska, list->sbFpVyska->text());
     QString pocet = list->bbFpPocetListu->text();

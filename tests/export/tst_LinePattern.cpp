@@ -38,6 +38,36 @@ private Q_SLOTS:
         QCOMPARE(formatPattern(pattern, texts), line);
     }
 
+    // Each specifier's column in a line whose texts fit: where its padded text starts in the
+    // formatted line, how wide it is and on which side the text stands.
+    void fields_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("texts"); // texts that fit their widths
+
+        QTest::newRow("hole row") << "%6s  %-1s %11s   %-1s %11s"
+                                  << QStringList { "1.", "X", "46,194", "Y", "-19,134" };
+        QTest::newRow("table row") << "%-45s  %17s %13s" << QStringList { "Průměr", "12,000", "12000" };
+        QTest::newRow("percent signs count once") << "%%%3s%%|%-2s" << QStringList { "5", "a" };
+        QTest::newRow("plain %s is no width") << "%s;%-3s" << QStringList { "", "ab" };
+    }
+
+    void fields()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, texts);
+        const QString line = formatPattern(pattern, texts);
+        const QList<PatternField> fields = patternFields(pattern);
+        QCOMPARE(fields.size(), texts.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const PatternField &f = fields[i];
+            const QString padded
+                = f.left ? texts[i].leftJustified(f.width) : texts[i].rightJustified(f.width);
+            QCOMPARE(line.mid(f.start, f.width), padded);
+        }
+        QCOMPARE(fields.last().start + fields.last().width, line.size());
+    }
+
     void escapeTransformsPaddedTextsOnly()
     {
         const auto escape = [](const QString &text) {

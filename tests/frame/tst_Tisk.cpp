@@ -2,6 +2,7 @@
 #include "frame/Tisk.h"
 #include "frame/convar.h"
 #include "platform/XmlDocument.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
@@ -108,6 +109,62 @@ private Q_SLOTS:
         QCOMPARE(TiskRTF.TiskovaSestava, QStringList { radek });
         if (druh == 45)
             QCOMPARE(radek.size(), 78);
+    }
+
+    // A table into a memo: the lines of the plain builders, and every text in a cell over the
+    // place it takes in its line, of its column's type (text where none is given).
+    void tableIntoMemo_data()
+    {
+        using report::CellType;
+        QTest::addColumn<QList<QStringList>>("radky");
+        QTest::addColumn<QList<CellType>>("typy");
+        QTest::newRow("holes") << QList<QStringList> { { "1.", "X", "46,194", "Y", "19,134" },
+            { "12.", "", "-46,194", "1", "0,000" } }
+                               << QList<CellType> { CellType::Text, CellType::Text, CellType::Number,
+                                      CellType::Text, CellType::Number };
+        QTest::newRow("thread rows") << QList<QStringList> { { "Velký průměr d", "10,000",
+            "-32" } } << QList<CellType> { CellType::Text, CellType::Number, CellType::Number };
+        QTest::newRow("number systems, types of the first column only")
+            << QList<QStringList> { { "16", " ", "1E5" } } << QList<CellType> { CellType::Number };
+        QTest::newRow("primes") << QList<QStringList> { { "2" }, { "3" }, { "5" } }
+                                << QList<CellType> { CellType::Number };
+    }
+
+    void tableIntoMemo()
+    {
+        QFETCH(QList<QStringList>, radky);
+        QFETCH(QList<report::CellType>, typy);
+        report::Report sestava(QStringLiteral("sestava"));
+        report::Memo *memo = sestava.addBand(report::BandType::Summary, QStringLiteral("obsah"), 100)
+                                 ->addMemo(QStringLiteral("memo"), QRect(0, 0, 400, 16), report::FontSpec());
+        memo->setLines({ QStringLiteral("stary") }, { { { QStringLiteral("stary") } } });
+        TiskRTF.TabulkaTxt(*memo, radky, typy);
+
+        TTisk samostatny;
+        for (const QStringList &t : radky) {
+            if (t.size() == 5)
+                samostatny.TiskTabulkyTxt(t[0], t[1], t[2], t[3], t[4]);
+            else if (t.size() == 3)
+                samostatny.TiskTabulkyTxtL(t[0], t[1], t[2]);
+            else
+                samostatny.TiskTabulkyTxt(t[0]);
+        }
+        QCOMPARE(memo->lines(), samostatny.TiskovaSestava);
+        QCOMPARE(TiskRTF.TiskovaSestava, samostatny.TiskovaSestava);
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            const report::LineCells bunky = memo->cells(i);
+            QCOMPARE(bunky.size(), radky[i].size());
+            for (qsizetype j = 0; j < bunky.size(); ++j) {
+                const report::LineCell &b = bunky[j];
+                QCOMPARE(b.text, radky[i][j]);
+                QCOMPARE(b.type, typy.value(j, report::CellType::Text));
+                const QString misto = memo->lines()[i].mid(b.start, b.width);
+                QCOMPARE(misto,
+                    b.alignment == Qt::AlignLeft ? b.text.leftJustified(b.width)
+                                                 : b.text.rightJustified(b.width));
+            }
+        }
+        QVERIFY(memo->cells(radky.size()).isEmpty());
     }
 
     void head_data()

@@ -36,6 +36,8 @@ Sample sample()
     s.text2 = s.content->addLabel(QStringLiteral("lblText_02"), QRect(1, 28, 71, 16), tahoma);
     s.value2
         = s.content->addLabel(QStringLiteral("lblValue_02"), QRect(192, 28, 93, 16), tahoma, Qt::AlignRight);
+    for (report::Label *value : { s.value1, s.value2 })
+        value->setDesignCellType(report::CellType::Number);
     s.picture = s.content->addPicture(QStringLiteral("imgPicture"), QRect(408, 6, 307, 215), true);
     s.memo = s.content->addMemo(QStringLiteral("memList"), QRect(4, 60, 398, 16),
         FontSpec { QStringLiteral("Courier New"), 13, FontStyle::Bold, Qt::black });

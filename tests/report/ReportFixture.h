@@ -11,7 +11,8 @@
 namespace reporttest {
 
 // A report shaped like the program's: a header with the product name and a title, a content
-// band with two rows, a picture and a growing memo, a footer with an info line.
+// band with two rows (their values designed to hold numbers), a picture and a growing memo in a
+// fixed-pitch font, a footer with an info line.
 struct Sample
 {
     std::unique_ptr<report::Report> report;

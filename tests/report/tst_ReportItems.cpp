@@ -185,7 +185,9 @@ private Q_SLOTS:
         heading->setFontStyle(FontStyles());
         s.value1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         QCOMPARE(s.value1->alignment(), Qt::AlignLeft);
-        s.memo->setLines({ QStringLiteral("1"), QStringLiteral("2") });
+        s.memo->setLines({ QStringLiteral("1"), QStringLiteral("2") },
+            { { { QStringLiteral("1"), CellType::Number, 0, 1, Qt::AlignLeft } } });
+        s.value1->setCellType(CellType::Text);
 
         s.content->clear();
         for (const PartState &part : s.report->parts()) {
@@ -198,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(s.value2->fontStyle(), FontStyles());
         QCOMPARE(heading->fontStyle(), FontStyle::Bold | FontStyle::Underline);
         QCOMPARE(s.value1->alignment(), Qt::AlignRight);
+        QCOMPARE(s.value1->cellType(), CellType::Number);
+        QCOMPARE(s.text1->cellType(), CellType::Text);
+        QVERIFY(s.memo->cells(0).isEmpty());
         // other bands keep what they hold
         QCOMPARE(s.title->caption(), QStringLiteral("Řezné rychlosti (Soustružení )"));
         QCOMPARE(s.info->caption(), QStringLiteral("Vytvořeno programem Pelvantor 8"));

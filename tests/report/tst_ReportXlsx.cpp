@@ -1,11 +1,16 @@
 #include "ReportFixture.h"
 #include "platform/XlsxLibrary.h"
+#include "platform/report/HtmlWriter.h"
+#include "platform/report/PageLayout.h"
+#include "platform/report/RtfWriter.h"
 #include "platform/report/XlsxWriter.h"
 #include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserLocale.h"
 
 #include <QDomDocument>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +133,61 @@ QString save(const Sample &s, const QTemporaryDir &dir, const QString &name = QS
     return path;
 }
 
+// A column of a memo table: its text, its type, its width and whether it stands at the left.
+struct Column
+{
+    QString text;
+    CellType type;
+    int width;
+    bool left;
+};
+
+// The columns as a fixed-width line, two blanks apart, and as the line's cells.
+std::pair<QString, LineCells> tableLine(const QList<Column> &columns)
+{
+    QString line;
+    LineCells cells;
+    for (const Column &c : columns) {
+        if (!line.isEmpty())
+            line += QStringLiteral("  ");
+        cells.append({ c.text, c.type, int(line.size()), c.width, c.left ? Qt::AlignLeft : Qt::AlignRight });
+        line += c.left ? c.text.leftJustified(c.width) : c.text.rightJustified(c.width);
+    }
+    return { line, cells };
+}
+
+// Rows of a hole table (ordinal, axis, coordinate, axis, coordinate) in `locale`, with an axis
+// named by a digit, and a row of numerals of other bases, all into the sample's memo.
+struct HoleTable
+{
+    QList<std::pair<double, double>> holes { { 46.194, 19.134 }, { -19.134, 46.194 }, { 1234.5, -0.25 } };
+    QStringList numerals { QStringLiteral("1E5"), QString(32, u'1') };
+
+    // The coordinates written as the page writes them: fixed decimals, no grouping.
+    void fill(report::Memo *memo, QLocale locale) const
+    {
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        QStringList lines;
+        QList<LineCells> cells;
+        const auto number = [&locale](double v) { return locale.toString(v, 'f', 3); };
+        for (qsizetype i = 0; i < holes.size(); ++i) {
+            const auto [line, lineCells]
+                = tableLine({ { QStringLiteral("%1.").arg(i + 1), CellType::Text, 6, false },
+                    { QStringLiteral("1"), CellType::Text, 1, true },
+                    { number(holes[i].first), CellType::Number, 11, false },
+                    { QStringLiteral("Y"), CellType::Text, 1, true },
+                    { number(holes[i].second), CellType::Number, 11, false } });
+            lines << line;
+            cells << lineCells;
+        }
+        const auto [line, lineCells] = tableLine(
+            { { numerals[0], CellType::Text, 6, false }, { numerals[1], CellType::Text, 40, true } });
+        lines << line;
+        cells << lineCells;
+        memo->setLines(lines, cells);
+    }
+};
+
 } // namespace
 
 class tst_ReportXlsx : public QObject
@@ -202,16 +262,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, locale);
         QFETCH(QString, shown);
-        QTemporaryDir dir;
         Sample s = reporttest::filledSample();
         s.symbol->setCaption(QString());
         s.value1->setCaption(shown);
-        QString path;
-        {
-            testsupport::UserLocale user(locale);
-            path = save(s, dir);
-        }
-        const testsupport::ReadWorkbook book = testsupport::readWorkbook(path);
+        const testsupport::ReadWorkbook book = testsupport::readSavedReport(*s.report, locale);
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
         QCOMPARE(book.sheetNames, QStringList { QStringLiteral("Řezné rychlosti (Soustružení )") });
         const int row = testsupport::rowOf(book.find(QStringLiteral("Průměr obrobku")));
@@ -222,6 +276,63 @@ private Q_SLOTS:
         QCOMPARE(book.cells.value(value).numberFormat, QStringLiteral("0.000"));
         QCOMPARE(book.text(QStringLiteral("C%1").arg(row)), QStringLiteral("mm"));
         QVERIFY(book.isNumber(QStringLiteral("B%1").arg(row + 1)));
+    }
+
+    // A text is a number only where the report says its caption is one (a value label of the
+    // design) and it reads as one in the locale: numerals of other bases the page calls text,
+    // and digits in a caption or a unit, stay texts as shown.
+    void cellsAreNumbersOnlyWhereTheReportSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("part"); // "value", "caption" or "unit" of the first row
+        QTest::addColumn<bool>("calledText"); // the page calls the value a text
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("number");
+        for (const QByteArray &locale : { QByteArray("cs_CZ.UTF-8"), QByteArray("en_US.UTF-8") }) {
+            const char *const name = locale.startsWith("cs") ? "czech" : "english";
+            QTest::addRow("%s: hexadecimal 1E5", name) << locale << "value" << true << "1E5" << false << 0.0;
+            QTest::addRow("%s: hexadecimal 2E3", name) << locale << "value" << true << "2E3" << false << 0.0;
+            QTest::addRow("%s: thirty-two binary ones", name)
+                << locale << "value" << true << QString(32, u'1') << false << 0.0;
+            QTest::addRow("%s: scientific value", name) << locale << "value" << false << "1E5" << true << 1e5;
+            QTest::addRow("%s: digits as caption", name)
+                << locale << "caption" << false << "2024" << false << 0.0;
+            QTest::addRow("%s: digits as unit", name) << locale << "unit" << false << "100" << false << 0.0;
+        }
+    }
+
+    void cellsAreNumbersOnlyWhereTheReportSaysSo()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, part);
+        QFETCH(bool, calledText);
+        QFETCH(QString, shown);
+        QFETCH(bool, numeric);
+        Sample s = reporttest::filledSample();
+        s.symbol->setCaption(QString());
+        Label *label = part == QLatin1String("value") ? s.value1
+            : part == QLatin1String("unit")           ? s.unit1
+                                                      : s.text1;
+        label->setCaption(shown);
+        if (calledText)
+            label->setCellType(CellType::Text);
+        const testsupport::ReadWorkbook book = testsupport::readSavedReport(*s.report, locale);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        const int row = testsupport::rowOf(book.find(QStringLiteral("Úhel"))) - 1;
+        QVERIFY(row > 0);
+        const QString text = book.find(shown);
+        if (numeric) {
+            QFETCH(double, number);
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+            QStringList numbers = book.row(row);
+            numbers.removeIf([&book](const QString &ref) { return !book.isNumber(ref); });
+            QCOMPARE(numbers.size(), 1);
+            PRESNE(book.number(numbers.first()), number);
+        } else {
+            // as shown, to the last digit
+            QCOMPARE(testsupport::rowOf(text), row);
+        }
     }
 
     void cellsKeepTheDesignsLook()
@@ -259,6 +370,64 @@ private Q_SLOTS:
                 struck = cell;
         QVERIFY(!book.fontOf(struck).firstChildElement(QStringLiteral("strike")).isNull());
         QCOMPARE(book.mediaFiles, 1);
+    }
+
+    // A memo line that carries cells fills one cell per value: the coordinates numbers equal to
+    // those its texts were written from, the ordinals, the axes (a digit too) and the numerals of
+    // other bases texts as shown; each column of the table is one column of the sheet.
+    void memoLinesHoldOneValueACell_data() { testsupport::addUserLocaleRows("locale"); }
+
+    void memoLinesHoldOneValueACell()
+    {
+        QFETCH(QByteArray, locale);
+        Sample s = reporttest::filledSample();
+        const HoleTable table;
+        table.fill(s.memo, QLocale(QString::fromLatin1(locale)));
+        const testsupport::ReadWorkbook book = testsupport::readSavedReport(*s.report, locale);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+
+        QStringList columns; // of the five values, the same in every hole's row
+        for (qsizetype i = 0; i < table.holes.size(); ++i) {
+            const QString ordinal = book.find(QStringLiteral("%1.").arg(i + 1));
+            QVERIFY2(!ordinal.isEmpty(), qPrintable(QString::number(i)));
+            const QStringList refs = book.row(testsupport::rowOf(ordinal));
+            QCOMPARE(refs.size(), 5);
+            QCOMPARE(refs[0], ordinal);
+            QCOMPARE(book.text(refs[1]), QStringLiteral("1"));
+            QCOMPARE(book.text(refs[3]), QStringLiteral("Y"));
+            for (const qsizetype k : { 2, 4 }) {
+                QVERIFY2(book.isNumber(refs[k]), qPrintable(refs[k]));
+                QCOMPARE(book.cells.value(refs[k]).numberFormat, QStringLiteral("0.000"));
+            }
+            PRESNE(book.number(refs[2]), table.holes[i].first);
+            PRESNE(book.number(refs[4]), table.holes[i].second);
+            if (columns.isEmpty())
+                columns = testsupport::columnsOf(refs);
+            QCOMPARE(testsupport::columnsOf(refs), columns);
+        }
+        for (const QString &numeral : table.numerals)
+            QVERIFY2(!book.find(numeral).isEmpty(), qPrintable(numeral));
+    }
+
+    // The cells are for a spreadsheet only: the page, the RTF and the HTML show the lines as
+    // they are.
+    void memoCellsChangeNothingElse()
+    {
+        const QLocale czech(QLocale::Czech, QLocale::Czechia);
+        Sample lines = reporttest::filledSample();
+        Sample cells = reporttest::filledSample();
+        HoleTable().fill(cells.memo, czech);
+        lines.memo->setLines(cells.memo->lines());
+        QCOMPARE(HtmlWriter().document(*cells.report), HtmlWriter().document(*lines.report));
+        QCOMPARE(RtfWriter().document(*cells.report), RtfWriter().document(*lines.report));
+        const auto painted = [](const Sample &s) {
+            QImage page(Report::PageWidth, Report::PageHeight, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            paintPage(painter, layoutPages(*s.report).first());
+            return page;
+        };
+        QCOMPARE(painted(cells), painted(lines));
     }
 
     void longReportIsOneSheet()

@@ -1,11 +1,16 @@
 #include "tests/support/SpreadsheetReader.h"
 
+#include "platform/report/Report.h"
+#include "tests/support/UserLocale.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <tuple>
 
 namespace testsupport {
@@ -64,12 +69,32 @@ QString ReadWorkbook::find(const QString &text) const
     return found;
 }
 
+QStringList ReadWorkbook::row(int number) const
+{
+    QStringList refs;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        if (rowOf(it.key()) == number)
+            refs << it.key();
+    std::sort(refs.begin(), refs.end(), [](const QString &a, const QString &b) {
+        return std::pair(columnOf(a).size(), columnOf(a)) < std::pair(columnOf(b).size(), columnOf(b));
+    });
+    return refs;
+}
+
 QString columnOf(const QString &ref)
 {
     qsizetype letters = 0;
     while (letters < ref.size() && ref[letters].isLetter())
         ++letters;
     return ref.left(letters);
+}
+
+QStringList columnsOf(const QStringList &refs)
+{
+    QStringList columns;
+    for (const QString &ref : refs)
+        columns << columnOf(ref);
+    return columns;
 }
 
 int rowOf(const QString &ref)
@@ -108,6 +133,22 @@ ReadWorkbook readWorkbook(const QString &path)
                 cell.value(QStringLiteral("format")).toString() });
     }
     return book;
+}
+
+ReadWorkbook readSavedReport(const report::Report &report, const QByteArray &locale)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sestava.xlsx"));
+    QString error;
+    {
+        UserLocale user(locale);
+        if (!report.save(report::Format::Xlsx, path, &error)) {
+            ReadWorkbook book;
+            book.error = QStringLiteral("The report was not saved: %1").arg(error);
+            return book;
+        }
+    }
+    return readWorkbook(path);
 }
 
 } // namespace testsupport

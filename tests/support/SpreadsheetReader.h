@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace report {
+class Report;
+}
+
 namespace testsupport {
 
 // A cell as a spreadsheet program reads it.
@@ -29,12 +33,18 @@ struct ReadWorkbook
     QString text(const QString &ref) const { return cells.value(ref).value.toString(); }
     // The reference of the first text cell holding text, by rows; "" when there is none.
     QString find(const QString &text) const;
+    // The references of the filled cells of a row, left to right.
+    QStringList row(int number) const;
 };
 
-// "B" and 12 of "B12".
+// "B" and 12 of "B12"; the columns of several references.
 QString columnOf(const QString &ref);
 int rowOf(const QString &ref);
+QStringList columnsOf(const QStringList &refs);
 
 ReadWorkbook readWorkbook(const QString &path);
+// The report saved as xlsx by a user of `locale` ("cs_CZ.UTF-8": the C library's locale and Qt's,
+// see UserLocale) and read back; a failed save is the workbook's error.
+ReadWorkbook readSavedReport(const report::Report &report, const QByteArray &locale);
 
 } // namespace testsupport

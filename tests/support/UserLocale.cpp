@@ -21,4 +21,11 @@ UserLocale::~UserLocale()
     QLocale::setDefault(m_previousLocale);
 }
 
+void addUserLocaleRows(const char *column)
+{
+    QTest::addColumn<QByteArray>(column);
+    QTest::newRow("czech") << QByteArray("cs_CZ.UTF-8");
+    QTest::newRow("english") << QByteArray("en_US.UTF-8");
+}
+
 } // namespace testsupport

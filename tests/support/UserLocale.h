@@ -24,4 +24,9 @@ private:
     QLocale m_previousLocale;
 };
 
+// A data function's rows for a test that a Czech and an English user run: the column `column`
+// holds the user's locale ("cs_CZ.UTF-8", "en_US.UTF-8"), the rows are named "czech" and
+// "english".
+void addUserLocaleRows(const char *column);
+
 } // namespace testsupport

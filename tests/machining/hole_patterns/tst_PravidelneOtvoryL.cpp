@@ -21,13 +21,16 @@
 #include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocale.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -372,6 +375,69 @@ private Q_SLOTS:
         QVERIFY(!r.rllblInfoPa->caption().isEmpty());
     }
 
+    // The report saved as a workbook holds every hole in a row of its own, one value a cell: the
+    // coordinates numbers as the list shows them, the ordinal and the axes (a digit too) texts;
+    // each column of the list one column of the sheet. Typed with keys in either locale.
+    void sestavaVTabulce_data()
+    {
+        QTest::addColumn<QByteArray>("jazyk");
+        QTest::addColumn<QString>("prumer");
+        QTest::newRow("czech") << QByteArray("cs_CZ.UTF-8") << QStringLiteral("99,5");
+        QTest::newRow("english") << QByteArray("en_US.UTF-8") << QStringLiteral("99.5");
+    }
+    void sestavaVTabulce()
+    {
+        QFETCH(QByteArray, jazyk);
+        QFETCH(QString, prumer);
+        // The desktop's locale, whose number format the program takes.
+        const QLocale locale(QString::fromLatin1(jazyk));
+        testsupport::setLocale(locale);
+        convar::FormatCisel = locale;
+        const auto zpet = qScopeGuard([] {
+            testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+            convar::FormatCisel = QLocale();
+        });
+        QVERIFY(testsupport::showFocused(*FOkno, FList->edtPravOtvNastaveniK1));
+        FList->edtPravOtvNastaveniK1->clear();
+        QTest::keyClicks(FList->edtPravOtvNastaveniK1, QStringLiteral("1"));
+        auto *d = static_cast<platform::NumericEdit *>(Pole(L::Kruznice, V::Prumer));
+        QVERIFY(testsupport::showFocused(*FOkno, d));
+        d->clear();
+        QTest::keyClicks(d, prumer);
+        FList->bbPravOtvSouradniceK->click();
+        const TReportForm &r = pripravek::Sestava("A12");
+        const testsupport::ReadWorkbook kniha = testsupport::readSavedReport(*r.rlrptPravidelneOtvory, jazyk);
+        QVERIFY2(kniha.error.isEmpty(), qPrintable(kniha.error));
+
+        const QStringList radekD
+            = kniha.row(testsupport::rowOf(kniha.find(FList->Titulek(L::Kruznice, V::Prumer))));
+        QVERIFY(radekD.size() >= 2 && kniha.isNumber(radekD[1]));
+        PRESNE(kniha.number(radekD[1]), 99.5);
+        const platform::ListView *seznam = FList->Seznam(L::Kruznice);
+        QCOMPARE(seznam->itemCount(), 8);
+        QStringList sloupce;
+        for (int i = 0; i < seznam->itemCount(); ++i) {
+            const platform::ListItem *otvor = seznam->item(i);
+            const QStringList radek = kniha.row(testsupport::rowOf(kniha.find(otvor->caption())));
+            QCOMPARE(radek.size(), 5);
+            for (const int k : { 0, 1, 3 }) {
+                QVERIFY(!kniha.isNumber(radek[k]));
+                QCOMPARE(kniha.text(radek[k]), k == 0 ? otvor->caption() : otvor->subItem(k - 1));
+            }
+            for (const int k : { 2, 4 }) {
+                QVERIFY(kniha.isNumber(radek[k]));
+                bool cislo = false;
+                PRESNE(kniha.number(radek[k]), locale.toDouble(otvor->subItem(k - 1), &cislo));
+                QVERIFY(cislo);
+                QCOMPARE(kniha.cells.value(radek[k]).numberFormat, QStringLiteral("0.000"));
+            }
+            if (sloupce.isEmpty())
+                sloupce = testsupport::columnsOf(radek);
+            QCOMPARE(testsupport::columnsOf(radek), sloupce);
+        }
+        QCOMPARE(seznam->item(0)->subItem(0), QStringLiteral("1"));
+    }
+
     // More than 50 holes refuse preview and print from the shell, even uncomputed; export does not.
     void limitTisku()
     {
@@ -409,16 +475,26 @@ private Q_SLOTS:
         QCOMPARE(Precist(soubor), Precist(QStringLiteral(PELVANT_SOURCE_DIR "/tests/export/data/") + vzor));
     }
 
-    // The spreadsheet holds the holes in rows 11 to 18; the document ends in an empty paragraph
-    // and takes the list title with ":".
+    // The spreadsheet holds the holes in rows 11 to 18, the coordinates as numbers, the
+    // ordinals and the axes (one named by a digit) as texts; the document ends in an empty
+    // paragraph and takes the list title with ":".
     void exportKancelar()
     {
+        QVERIFY(testsupport::showFocused(*FOkno, FList->edtPravOtvNastaveniK2));
+        FList->edtPravOtvNastaveniK2->clear();
+        QTest::keyClicks(FList->edtPravOtvNastaveniK2, QStringLiteral("2"));
         Kruznice();
         const platform::exports::Document d = StrankaPravidelneOtvory.Obsah();
         QStringList prvniSloupec;
-        for (const auto &bunka : platform::exports::XlsxWriter::cells(d))
-            if (bunka.column == 1 && bunka.row >= 11)
+        for (const auto &bunka : platform::exports::XlsxWriter::cells(d)) {
+            if (bunka.row < 11)
+                continue;
+            if (bunka.column == 1)
                 prvniSloupec << QString::number(bunka.row) + QLatin1Char('=') + bunka.text;
+            QCOMPARE(bunka.isNumber, bunka.column == 3 || bunka.column == 5);
+            if (bunka.column == 4)
+                QCOMPARE(bunka.text, QStringLiteral("2"));
+        }
         QCOMPARE(prvniSloupec,
             QStringList({ "11=1.", "12=2.", "13=3.", "14=4.", "15=5.", "16=6.", "17=7.", "18=8." }));
         const QStringList odstavce = platform::exports::DocxWriter::paragraphs(d);

@@ -13,11 +13,15 @@
 #include "precision/gauge_blocks/UchylkyMerekL.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocale.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using L = TListUchylkyMerek;
@@ -181,6 +185,48 @@ private Q_SLOTS:
                 radky[n - 3]);
             QVERIFY(r.rllblHodnota(n)->fontStyle().testFlag(report::FontStyle::Bold));
         }
+    }
+
+    // The accuracy class is a designation: class 0 stays the text "0" in the report's workbook
+    // and in the exported list's, beside the length as a number, in either locale.
+    void classStaysATextInTheWorkbooks_data() { testsupport::addUserLocaleRows("jazyk"); }
+    void classStaysATextInTheWorkbooks()
+    {
+        QFETCH(QByteArray, jazyk);
+        const QLocale locale(QString::fromLatin1(jazyk));
+        testsupport::setLocale(locale);
+        convar::FormatCisel = locale;
+        const auto zpet
+            = qScopeGuard([] { convar::FormatCisel = QLocale(QLocale::Czech, QLocale::Czechia); });
+        Spocitat(100, 1);
+        QCOMPARE(FList->cbxUchylMerTrida->currentText(), QStringLiteral("0"));
+        const auto overit
+            = [&](const testsupport::ReadWorkbook &kniha, const QString &trida, const QString &delka) {
+                  QVERIFY2(kniha.error.isEmpty(), qPrintable(kniha.error));
+                  QVERIFY(!trida.isEmpty() && !delka.isEmpty());
+                  QVERIFY(!kniha.isNumber(trida));
+                  QCOMPARE(kniha.text(trida), QStringLiteral("0"));
+                  QVERIFY(kniha.isNumber(delka));
+                  PRESNE(kniha.number(delka), 100.0);
+              };
+
+        const TReportForm &r = pripravek::Sestava("B09");
+        const testsupport::ReadWorkbook sestava = testsupport::readSavedReport(*r.rlrptStandard, jazyk);
+        const auto hodnota = [&sestava](const QString &Popis) {
+            return sestava.row(testsupport::rowOf(sestava.find(Popis))).value(1);
+        };
+        overit(sestava, hodnota(FList->lblUchylMerTrida->text()), hodnota(FList->lblUchylMerDelka->text()));
+
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("merky.xlsx"));
+        {
+            testsupport::UserLocale uzivatel(jazyk);
+            platform::exports::Writer::create(platform::exports::Format::Xlsx)
+                ->save(presnost::ObsahStranky(FOkno.get(), QStringLiteral("tsUchylkyMerek"), {},
+                           { QStringLiteral("lvUchylkyMerek") }),
+                    soubor);
+        }
+        overit(testsupport::readWorkbook(soubor), QStringLiteral("B3"), QStringLiteral("A3"));
     }
 
     // The list as the export writes it: the text file's title and fixed columns, the wide

@@ -11,7 +11,9 @@
 #include "precision/thread_deviations/UchylkyZavituL.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -730,6 +732,58 @@ private Q_SLOTS:
         const platform::ListItem *posledni = FList->lvUchylkyZavitu->item(radky.size() - 1);
         QVERIFY(radky.last().startsWith(posledni->caption()));
         QVERIFY(radky.last().endsWith(QLatin1Char(' ') + posledni->subItem(1)));
+    }
+
+    // The report saved as a workbook: every row of the list in a row of its own, the dimension's
+    // name a text, the millimetres and micrometres numbers as the list shows them, each in the
+    // same column down the table; the thread's designations texts.
+    void reportWorkbook_data() { testsupport::addUserLocaleRows("jazyk"); }
+    void reportWorkbook()
+    {
+        QFETCH(QByteArray, jazyk);
+        const QLocale locale(QString::fromLatin1(jazyk));
+        testsupport::setLocale(locale);
+        convar::FormatCisel = locale;
+        Rodina(L::M, 1);
+        FList->bbUchylZavVypocet[L::M]->click();
+        const TReportForm &f = pripravek::Sestava("B08");
+        const testsupport::ReadWorkbook kniha = testsupport::readSavedReport(*f.rlrptUchylkyZavitu, jazyk);
+        QVERIFY2(kniha.error.isEmpty(), qPrintable(kniha.error));
+
+        for (int n = 1; n <= 4; ++n) {
+            const QStringList par = kniha.row(testsupport::rowOf(kniha.find(f.rllblTextUz(n)->caption())));
+            QCOMPARE(par.size(), 2);
+            QVERIFY(!kniha.isNumber(par[1]));
+            QCOMPARE(kniha.text(par[1]), f.rllblHodnotaUz(n)->caption());
+        }
+        const platform::ListView *seznam = FList->lvUchylkyZavitu;
+        const int hlavicka = testsupport::rowOf(kniha.find(seznam->columnCaption(0)));
+        QVERIFY(hlavicka > 0);
+        QCOMPARE(kniha.row(hlavicka).size(), 3);
+        QStringList sloupce;
+        int cisel = 0;
+        for (int i = 0; i < seznam->itemCount(); ++i) {
+            const platform::ListItem *polozka = seznam->item(i);
+            const QStringList radek = kniha.row(hlavicka + 1 + i);
+            QCOMPARE(radek.size(), 3);
+            QVERIFY(!kniha.isNumber(radek[0]));
+            QCOMPARE(kniha.text(radek[0]), polozka->caption());
+            for (const int k : { 1, 2 }) {
+                bool cislo = false;
+                const double hodnota = locale.toDouble(polozka->subItem(k - 1), &cislo);
+                QCOMPARE(kniha.isNumber(radek[k]), cislo);
+                if (cislo) {
+                    PRESNE(kniha.number(radek[k]), hodnota);
+                    ++cisel;
+                } else {
+                    QCOMPARE(kniha.text(radek[k]), polozka->subItem(k - 1));
+                }
+            }
+            if (sloupce.isEmpty())
+                sloupce = testsupport::columnsOf(radek);
+            QCOMPARE(testsupport::columnsOf(radek), sloupce);
+        }
+        QVERIFY(cisel > seznam->itemCount());
     }
 
     // An empty list leaves no table, also none of an earlier report on the layout; pair 1's bold

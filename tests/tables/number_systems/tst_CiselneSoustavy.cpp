@@ -12,6 +12,7 @@
 #include "tables/number_systems/CiselneSoustavy.h"
 #include "tables/number_systems/CiselneSoustavyL.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tables/ExportTabulek.h"
 
@@ -226,6 +227,60 @@ private Q_SLOTS:
         QCOMPARE(radky.last(), RadekSestavy("36", "73"));
         QVERIFY(!r.rllblInfoUz->caption().isEmpty());
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("jiná stránka"));
+    }
+
+    // The report saved as a workbook holds the page's values as the page shows them: the base
+    // as a number, the typed numeral and the table's numerals as texts to the last digit (a
+    // hexadecimal 1E5 is no 100000, thirty-two binary ones no 1.1E+31), one value a cell, every
+    // table row's base and numeral in the same two columns.
+    void sestavaVTabulce_data()
+    {
+        QTest::addColumn<QByteArray>("jazyk");
+        QTest::addColumn<QString>("cislo");
+        QTest::addColumn<int>("soustava");
+        for (const QByteArray &jazyk : { QByteArray("cs_CZ.UTF-8"), QByteArray("en_US.UTF-8") }) {
+            QTest::addRow("%s, hexadecimal 1E5", jazyk.constData()) << jazyk << "1E5" << 16;
+            QTest::addRow("%s, thirty-two binary ones", jazyk.constData()) << jazyk << QString(32, u'1') << 2;
+        }
+    }
+    void sestavaVTabulce()
+    {
+        QFETCH(QByteArray, jazyk);
+        QFETCH(QString, cislo);
+        QFETCH(int, soustava);
+        testsupport::setLocale(QLocale(QString::fromLatin1(jazyk)));
+        Prevest(cislo, soustava);
+        const TReportForm &r = pripravek::Sestava([this] { FOkno->aNahledExecute(nullptr); });
+        const testsupport::ReadWorkbook kniha = testsupport::readSavedReport(*r.rlrptUchylkyZavitu, jazyk);
+        QVERIFY2(kniha.error.isEmpty(), qPrintable(kniha.error));
+
+        const QStringList zaklad
+            = kniha.row(testsupport::rowOf(kniha.find(FList->lblCSPuvodniSoustava->text())));
+        QCOMPARE(zaklad.size(), 2);
+        QVERIFY(kniha.isNumber(zaklad[1]));
+        PRESNE(kniha.number(zaklad[1]), double(soustava));
+        const QStringList hodnota
+            = kniha.row(testsupport::rowOf(kniha.find(FList->lblCSPuvodniHodnota->text())));
+        QCOMPARE(hodnota.size(), 2);
+        QVERIFY(!kniha.isNumber(hodnota[1]));
+        QCOMPARE(kniha.text(hodnota[1]), cislo);
+
+        const platform::ListView *seznam = FList->lvCiselneSoustavy;
+        const int hlavicka = testsupport::rowOf(kniha.find(seznam->columnCaption(0)));
+        QVERIFY(hlavicka > 0);
+        QStringList sloupce;
+        for (int i = 0; i < seznam->itemCount(); ++i) {
+            const QStringList radek = kniha.row(hlavicka + 1 + i);
+            QCOMPARE(radek.size(), 2);
+            QVERIFY(kniha.isNumber(radek[0]));
+            PRESNE(kniha.number(radek[0]), seznam->item(i)->caption().toDouble());
+            QVERIFY(!kniha.isNumber(radek[1]));
+            QCOMPARE(kniha.text(radek[1]), seznam->item(i)->subItem(0));
+            if (sloupce.isEmpty())
+                sloupce = testsupport::columnsOf(radek);
+            QCOMPARE(testsupport::columnsOf(radek), sloupce);
+        }
+        QCOMPARE(Hodnoty().value(soustava - 2), cislo.toUpper());
     }
 
     void exportTextu_data()
