@@ -81,6 +81,28 @@ quint16 Vybrat(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situac
     return 0;
 }
 
+// The situations (bits) of a variant of either kind of table.
+template<typename V, typename M> quint32 Maska(const TVarianta<V, M> &Varianta)
+{
+    return Varianta.Podlisty;
+}
+template<typename V> quint32 Maska(const TVariantaVelicin<V> &Varianta)
+{
+    return Varianta.Situace;
+}
+
+// The inputs of variant Cislo of Vysledek in situation Situace, of either kind of table: what the
+// variant Vybrat chose reads; none for a variant the table does not have there (0 among them).
+template<typename R, typename V>
+auto Vstupy(const QList<R> &Tabulka, V Vysledek, int Situace, quint16 Cislo) -> decltype(R::Vstupy)
+{
+    for (const R &v : Tabulka) {
+        if (v.Vysledek == Vysledek && v.Cislo == Cislo && (Maska(v) & Bit(Situace)))
+            return v.Vstupy;
+    }
+    return {};
+}
+
 // One input combination of quantity Vysledek on the sub-pages Podlisty: the fields (or, for the
 // hints, the result buttons) that must be filled.
 template<typename V> struct TKombinace

@@ -1,6 +1,9 @@
 #include "machining/Obrabeni.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
 #include "frame/ReportF.h"
+#include "frame/Varianty.h"
 #include "frame/Znaceni.h"
 
 namespace Obrabeni {
@@ -22,6 +25,24 @@ TMnozstviTepla StrankaMnozstviTepla;
 TReznaSila StrankaReznaSila;
 TVykon StrankaVykon;
 TKrouticiMoment StrankaKrouticiMoment;
+
+bool UhelPlati(double Uhel, const TRozsahUhlu &Rozsah)
+{
+    if (Uhel > Rozsah.Od && Uhel < Rozsah.Do)
+        return true;
+    Hlaseni.Dialog(tdInformace, JazykXML.Obecne(Rozsah.Klic), convar::rsINFORMACE, 0);
+    return false;
+}
+
+bool ZapsatUhel(QWidget *Pole, double Uhel, double Pred, const TRozsahUhlu &Rozsah)
+{
+    if (!UhelPlati(Uhel, Rozsah)) {
+        varianty::NastavitHodnotu(Pole, Pred);
+        return false;
+    }
+    varianty::NastavitHodnotu(Pole, Uhel);
+    return true;
+}
 
 void TObrabeni::ObarveniPole(QObject *Objekt, quint8 Obarvovat, convar::TColor Barva) const
 {

@@ -3,9 +3,13 @@
 #include "frame/PlatnyVysledek.h"
 #include "frame/convar.h"
 
+#include <QList>
 #include <QtGlobal>
 
+#include <functional>
+
 class QObject;
+class QWidget;
 namespace platform::exports {
 struct Document;
 }
@@ -52,6 +56,64 @@ public:
     // Empties the content band and the two pictures of the standard report layout.
     void VycistitReport() const;
 };
+
+// The angles of the pages' geometry: the open range, in degrees, an angle can take there, and the
+// words (key of section "Obecne") that refuse any other angle.
+struct TRozsahUhlu
+{
+    double Od;
+    double Do;
+    const char *Klic;
+};
+// A cone's full angle at its apex (a drill's point, a taper) and half of it, the slope of its
+// surface against its axis.
+inline constexpr TRozsahUhlu UhelSpicky = { 0, 180, "rsUHELSPICKY" };
+inline constexpr TRozsahUhlu UhelKuzelu = { 0, 180, "rsUHELKUZELU" };
+inline constexpr TRozsahUhlu UhelSklonu = { 0, 90, "rsUHELSKLONU" };
+// The setting angle of a cutting edge, whose sine makes the chip's thickness of the feed.
+inline constexpr TRozsahUhlu UhelNastaveni = { 0, 180, "rsUHELNASTAVENI" };
+
+// True when Uhel lies inside Rozsah, its ends excluded; otherwise the information box with the
+// range's words, and false.
+bool UhelPlati(double Uhel, const TRozsahUhlu &Rozsah);
+
+// An angle among the fields of the model M of a page, and its range.
+template<typename M> struct TUhelModelu
+{
+    double M::*Pole;
+    TRozsahUhlu Rozsah;
+};
+
+// Before a press computes from the model fields Vstupy: true when every angle of Uhly among them
+// lies in its range; otherwise the first that does not is refused (UhelPlati), and the press
+// computes nothing.
+template<typename M>
+bool VstupyPlati(const M &Model, const QList<double M::*> &Vstupy, const QList<TUhelModelu<M>> &Uhly)
+{
+    for (const TUhelModelu<M> &u : Uhly) {
+        if (Vstupy.contains(u.Pole) && !UhelPlati(Model.*u.Pole, u.Rozsah))
+            return false;
+    }
+    return true;
+}
+
+// How a press writes the computed angle Uhel into the field Pole (the Zapsat of
+// varianty::Vypocitat): an angle within Rozsah as it is; any other is refused (UhelPlati), and Pole
+// shows Pred again, what it showed before the press, and holds no result.
+bool ZapsatUhel(QWidget *Pole, double Uhel, double Pred, const TRozsahUhlu &Rozsah);
+// The same for the result Vysledek of model M: an angle of Uhly through ZapsatUhel, any other
+// quantity as varianty::Vypocitat writes it (an empty function).
+template<typename M>
+std::function<bool(double)> ZapsatVysledek(
+    QWidget *Pole, double Pred, double M::*Vysledek, const QList<TUhelModelu<M>> &Uhly)
+{
+    for (const TUhelModelu<M> &u : Uhly) {
+        if (u.Pole == Vysledek)
+            return
+                [Pole, Pred, Rozsah = u.Rozsah](double Uhel) { return ZapsatUhel(Pole, Uhel, Pred, Rozsah); };
+    }
+    return {};
+}
 
 // Cutting speeds of turning, milling and drilling (A01), on the sheet TListRezneRychlosti.
 class TRezneRychlosti : public TObrabeni

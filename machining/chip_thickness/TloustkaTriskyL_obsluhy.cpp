@@ -54,6 +54,17 @@ const QList<varianty::TVarianta<V, M>> &Varianty()
     return tabulka;
 }
 
+// The angles of the sub-pages: the thickness is the feed times the sine of the setting angle, or of
+// half the point angle, so both lie between 0° and 180°.
+const QList<Obrabeni::TUhelModelu<M>> &UhlyNastroje()
+{
+    static const QList<Obrabeni::TUhelModelu<M>> uhly = {
+        { &M::UhelNastaveni, Obrabeni::UhelNastaveni },
+        { &M::UhelSpicky, Obrabeni::UhelSpicky },
+    };
+    return uhly;
+}
+
 // The hint of a result button: the captions of each input set in the situation.
 const QList<varianty::TKombinace<V>> &Napovedy()
 {
@@ -217,9 +228,16 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
         return;
     TloustkaTriskyChange();
     HodnotyDoModeluTloTrisky();
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky);
+    // An angle the tool cannot have gives no thickness, feed or diameter: the press stops, and
+    // the field keeps what it shows.
+    if (!Obrabeni::VstupyPlati(
+            TloustkaTrisky, varianty::Vstupy(Varianty(), Velicina, Situace(), cislo), UhlyNastroje()))
+        return;
+    const double pred = TloustkaTrisky.*vypocet.Pole;
     varianty::NastavitHodnotu(pole, 0);
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky), TloustkaTrisky,
-        DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky, pole);
+    varianty::Vypocitat(cislo, TloustkaTrisky, DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky,
+        pole, Obrabeni::ZapsatVysledek(pole, pred, vypocet.Pole, UhlyNastroje()));
 }
 
 void TListTloustkaTrisky::VysledekMouseMove(int Podlist, TVelicinaTT Velicina)

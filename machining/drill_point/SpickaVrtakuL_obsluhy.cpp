@@ -3,7 +3,6 @@
 #include "machining/drill_point/SpickaVrtakuL.h"
 
 #include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
 #include "frame/ObrazekF.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
@@ -104,17 +103,23 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
     NactiHodnotySpicVrt();
     // A cone has a point only for an angle between 0° and 180°: another angle typed as an input
     // is refused, and nothing is written.
-    if (Velicina != V::Uhel && Model.Uhel != 0 && !(Model.Uhel > 0 && Model.Uhel < 180)) {
-        Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsUHELSPICKY"), convar::rsINFORMACE, 0);
+    if (Velicina != V::Uhel && Model.Uhel != 0 && !Obrabeni::UhelPlati(Model.Uhel, Obrabeni::UhelSpicky))
         return;
-    }
+    const TVypocet &vypocet = Vypocet(Velicina);
+    const double pred = Model.*vypocet.Pole;
     varianty::NastavitHodnotu(pole, 0);
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model);
-    const TVypocet &vypocet = Vypocet(Velicina);
     // A failed computation (the model showed its box) leaves the field at 0, unmarked.
     if (cislo == 0 || !(Model.*vypocet.Vypocet)(cislo))
         return;
-    varianty::NastavitHodnotu(pole, Model.*vypocet.Pole);
+    // So is an angle of 180° that a length too short beside the diameter rounds to: the field
+    // shows again what it showed.
+    if (Velicina == V::Uhel) {
+        if (!Obrabeni::ZapsatUhel(pole, Model.Uhel, pred, Obrabeni::UhelSpicky))
+            return;
+    } else {
+        varianty::NastavitHodnotu(pole, Model.*vypocet.Pole);
+    }
     varianty::Vysledek(pole, StrankaSpickaVrtaku.SpravnyVysledek,
         [cislo, &vypocet] { (StrankaSpickaVrtaku.*vypocet.Obarveni)(cislo); });
 }

@@ -236,6 +236,18 @@ double TKuzelovitost::PrepocetKuzelovitosti(const QString &Oznaceni)
     return vysledek;
 }
 
+std::optional<double> TKuzelovitost::UhelOznaceni(const QString &Oznaceni)
+{
+    const qsizetype stupen = Oznaceni.indexOf(QChar(0x00B0));
+    if (stupen < 0 || Oznaceni.contains(QLatin1Char(':')))
+        return std::nullopt;
+    try {
+        return CisloSTeckou(Oznaceni.left(stupen));
+    } catch (const platform::Exception &) {
+        return std::nullopt;
+    }
+}
+
 TNazvyKuzelu TKuzelovitost::NactiSeznam(QString &Hlaseni)
 {
     QList<platform::ListRow> radky;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The truncated cone as a turner sees it: large diameter D, small diameter d, length L along
 // the axis, slant length l along the surface, taper C = (D − d) / L (a designation 1:x is
 // C = 1 / x), cone angle α and slope angle α/2. Any one of them from enough of the others, the
@@ -75,6 +77,9 @@ public:
     // as the decimal separator in every locale. A text that is no number, a zero denominator
     // or a zero angle shows the error box and gives 0. Touches no field.
     static double PrepocetKuzelovitosti(const QString &Oznaceni);
+    // The cone angle α of a designation given by its angle ("30°": a "°" and no ":"), read as
+    // PrepocetKuzelovitosti reads it; none for any other text or an angle that is no number.
+    static std::optional<double> UhelOznaceni(const QString &Oznaceni);
 
     // The designations of the taper table for the combo box, and the overview of its tapers.
     // The table is "kuzelovitost.xml" in the user data folder, else in the current folder. A

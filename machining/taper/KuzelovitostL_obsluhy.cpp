@@ -49,6 +49,34 @@ const TVypocet &Vypocet(V Velicina)
     return tabulka[static_cast<int>(Velicina)];
 }
 
+// The angles of the cone: its full angle between 0° and 180°, the slope of its surface between 0°
+// and 90°.
+const QList<Obrabeni::TUhelModelu<M>> &UhlyKuzele()
+{
+    static const QList<Obrabeni::TUhelModelu<M>> uhly = {
+        { &M::UhelKuzelu, Obrabeni::UhelKuzelu },
+        { &M::UhelSklonu, Obrabeni::UhelSklonu },
+    };
+    return uhly;
+}
+
+// The model fields of the quantities Veliciny.
+QList<double M::*> PoleModelu(const QList<V> &Veliciny)
+{
+    QList<double M::*> pole;
+    for (V v : Veliciny)
+        pole.append(Vypocet(v).Pole);
+    return pole;
+}
+
+// False, after the refusal (Obrabeni::UhelPlati), while the taper's list holds a designation by an
+// angle that no cone has ("200°"); true for any other text.
+bool OznaceniPlati(const QString &Text)
+{
+    const std::optional<double> uhel = M::UhelOznaceni(Text);
+    return !uhel || Obrabeni::UhelPlati(*uhel, Obrabeni::UhelKuzelu);
+}
+
 // A taper as its list shows it: fixed with Desetinna decimals in the user's number format.
 QString TextKuzelovitosti(double C, int Desetinna)
 {
@@ -124,16 +152,25 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     const bool kuzel = Velicina == V::Kuzelovitost;
     if (kuzel)
         ZobrazitPomer(QString());
+    // An angle no cone has gives no result: the press stops, and the field keeps what it shows.
+    // The taper's own press replaces the list's text, whatever it held.
+    if (!kuzel && !OznaceniPlati(cbxKuzelKuzelovitost->text()))
+        return;
     NactiHodnotyKuzel();
+    const quint16 cislo = varianty::Vybrat(
+        VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; });
+    if (!Obrabeni::VstupyPlati(
+            Model(), PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
+        return;
     QWidget *pole = Pole(Velicina);
+    const double pred = Model().*Vypocet(Velicina).Pole;
     if (kuzel)
         cbxKuzelKuzelovitost->setText(QString());
     else
         varianty::NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(
-        VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; });
     if (!kuzel) {
-        varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole);
+        varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole,
+            Obrabeni::ZapsatVysledek(pole, pred, Vypocet(Velicina).Pole, UhlyKuzele()));
         return;
     }
     // The taper is written as text; the value computed, not the text, decides the result. A
@@ -182,8 +219,11 @@ void TListKuzelovitost::cbxKuzelKuzelovitostChange()
 void TListKuzelovitost::cbxKuzelKuzelovitostExit(QObject *Sender)
 {
     const QString text = cbxKuzelKuzelovitost->text();
+    // An angle no cone has stands for no ratio.
     if (text.contains(QLatin1Char(':')) || text.contains(QChar(0x00B0)))
-        ZobrazitPomer(TextKuzelovitosti(M::PrepocetKuzelovitosti(text), convar::DesetinnychMistG));
+        ZobrazitPomer(OznaceniPlati(text)
+                ? TextKuzelovitosti(M::PrepocetKuzelovitosti(text), convar::DesetinnychMistG)
+                : QString());
     Nastaveni.BarvaPozadi(Sender, platform::colors::clWindow);
 }
 

@@ -11,8 +11,8 @@ class ListView;
 }
 
 // Conversion of one value between the units of a kind of quantity: the units come from the units
-// library with their names from "lng/jednotky.xml"; temperatures go through the nine scales'
-// own formulas.
+// library with their names from "lng/jednotky.xml"; temperatures go from scale to scale by the
+// scales' definitions.
 namespace PrevodJednotek {
 
 // The temperature scales in the row order of the temperature list.
@@ -41,23 +41,16 @@ public:
     // the sheets (pelvant_tables), as it fills a list view.
     bool NaplnSeznam(platform::ListView *Seznam, TDruhPrevodu DruhPrevodu, QString &Hlaseni);
 
-    // Stupen on the scale of the method's name expressed on scale Vystup; 0 for a Vystup that is
-    // no scale. The constants and the order of the operations are those of the scales'
-    // definitions as the program has always computed them.
-    double Kelvin(double Stupen, TJednotkaStupen Vystup) const;
-    double Celsius(double Stupen, TJednotkaStupen Vystup) const;
-    double Fahrenheit(double Stupen, TJednotkaStupen Vystup) const;
-    double Rankine(double Stupen, TJednotkaStupen Vystup) const;
-    double Reamur(double Stupen, TJednotkaStupen Vystup) const;
-    double Delisle(double Stupen, TJednotkaStupen Vystup) const;
-    double Newton(double Stupen, TJednotkaStupen Vystup) const;
-    double Romer(double Stupen, TJednotkaStupen Vystup) const;
-    double GasMark(double Stupen, TJednotkaStupen Vystup) const;
-    // Stupen on scale Zdroj expressed on scale Vystup, by the method of scale Zdroj.
+    // Stupen on scale Zdroj expressed on scale Vystup; 0 when either is no scale. Every scale is
+    // a straight line of every other, fixed by the freezing and the boiling point of water: the
+    // conversion is x · p + q with p and q the doubles nearest to their exact fractions, and the
+    // digits below the fifteenth significant digit of the larger of its two terms, the rounding of
+    // p and q, are dropped. So the fixed points and the zeros of the scales convert exactly: 0 K
+    // is 0 °R, 273.15 K is 32 °F.
     double Teplota(TJednotkaStupen Zdroj, double Stupen, TJednotkaStupen Vystup) const;
 
     // The listed value of row Radek for the value Hodnota in the unit of row Vybrany: for
-    // temperatures the formula of the selected scale ("?" when Vybrany is no scale), otherwise
+    // temperatures Teplota from the selected scale ("?" when Vybrany is no scale), otherwise
     // (Hodnota × (1 / size of Radek)) / (1 / size of Vybrany) with the sizes of Velikosti; both
     // in general format, 15 significant digits, in the number format Format; empty for a value
     // beyond a double. A size that is not a number raises platform::ConversionError.

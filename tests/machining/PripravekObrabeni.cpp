@@ -14,6 +14,7 @@
 #include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/RegistryStore.h"
 #include "platform/XmlDocument.h"
+#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
@@ -205,6 +206,18 @@ double Hodnota(const QWidget *Pole)
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
         return cislo->value();
     return qobject_cast<const platform::SpinEdit *>(Pole)->value();
+}
+
+void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, double Pred, const QString &Text)
+{
+    testsupport::modals().expectBox();
+    Stisk();
+    const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+    QCOMPARE(boxy.size(), 1);
+    QCOMPARE(boxy[0].text, Text);
+    QVERIFY(boxy[0].style & platform::mb::IconInformation);
+    PRESNE(Hodnota(Pole), Pred);
+    QCOMPARE(platform::fontStyle(Pole), platform::FontStyle());
 }
 
 const TReportForm &Sestava(const char *Kod)

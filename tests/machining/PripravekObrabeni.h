@@ -97,6 +97,10 @@ void Vyplnit(FPole Pole, const QList<V> &Vsechny, const QList<std::pair<V, doubl
     Vyplnit(vsechna, hodnoty);
 }
 
+// A press the page refuses with an information box: Stisk presses, one such box with Text comes,
+// and the numeric field Pole shows Pred again, unmarked.
+void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, double Pred, const QString &Text);
+
 // Runs a handler as the message loop does: an error it raises is shown by the application's
 // handler. Returns the texts of the boxes shown (Boxu announced).
 QStringList Spustit(const std::function<void()> &Obsluha, int Boxu = 1);

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -186,22 +188,26 @@ constexpr Unit MemoryCapacities[] = {
     { "pebibyte", "PiB", 1125899906842624 },
 };
 
+// A temperature scale as its definition puts it: per kelvin, how many of its degrees, and its
+// reading at absolute zero, both exact decimals (gas mark is (°F − 250) / 25).
 struct Scale
 {
     const char *name;
     const char *symbol;
+    double perKelvin;
+    double atAbsoluteZero;
 };
 
 constexpr Scale Temperatures[] = {
-    { "kelvin", "K" },
-    { "degree Celsius", "°C" },
-    { "degree Fahrenheit", "°F" },
-    { "degree Rankine", "°Ra" },
-    { "degree Réaumur", "°Ré" },
-    { "degree Delisle", "°De" },
-    { "degree Newton", "°N" },
-    { "degree Rømer", "°Rø" },
-    { "gas mark", " " },
+    { "kelvin", "K", 1, 0 },
+    { "degree Celsius", "°C", 1, -273.15 },
+    { "degree Fahrenheit", "°F", 1.8, -459.67 },
+    { "degree Rankine", "°Ra", 1.8, 0 },
+    { "degree Réaumur", "°Ré", 0.8, -218.52 },
+    { "degree Delisle", "°De", -1.5, 559.725 },
+    { "degree Newton", "°N", 0.33, -90.1395 },
+    { "degree Rømer", "°Rø", 0.525, -135.90375 },
+    { "gas mark", " ", 0.072, -28.3868 },
 };
 
 // The shortest fixed-notation decimal that reads back as the value, with the user's decimal
@@ -215,18 +221,44 @@ QString Number(double value)
     return number.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-QString Record(std::size_t index, const char *name, const char *symbol, double value)
+QString Record(std::size_t index, const char *name, const char *symbol, const QString &value)
 {
     const QLatin1Char separator(';');
     return QString::number(index) + separator + QString::fromUtf8(name) + separator
-        + QString::fromUtf8(symbol) + separator + Number(value);
+        + QString::fromUtf8(symbol) + separator + value;
+}
+
+// Kelvin on the scale, kelvin × perKelvin + atAbsoluteZero, in fixed notation with the decimals
+// that the fifteen significant digits of the larger of the two terms leave: the digits below are
+// the rounding of constants such as 273.15, which no double holds, not a temperature. Trailing
+// zeros are dropped, the decimal separator is that of QLocale().
+QString Temperature(double kelvin, const Scale &scale)
+{
+    const double value = std::fma(kelvin, scale.perKelvin, scale.atAbsoluteZero);
+    const double larger = std::max(std::fabs(kelvin * scale.perKelvin), std::fabs(scale.atAbsoluteZero));
+    if (!std::isfinite(value) || !(larger > 0))
+        return Number(value);
+    const int decimals = std::clamp(14 - int(std::floor(std::log10(larger))), 0, 1074);
+    char text[1100];
+    const std::to_chars_result result
+        = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    QString number = QString::fromLatin1(text, result.ptr - text);
+    if (decimals > 0) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
+    }
+    if (number == QLatin1String("-0"))
+        number = QStringLiteral("0");
+    return number.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 void Fill(QStringList &list, std::span<const Unit> units)
 {
     list.clear();
     for (std::size_t i = 0; i < units.size(); ++i)
-        list.append(Record(i, units[i].name, units[i].symbol, units[i].size));
+        list.append(Record(i, units[i].name, units[i].symbol, Number(units[i].size)));
 }
 
 } // namespace
@@ -303,22 +335,9 @@ void PametovaKapacita(QStringList &Seznam)
 
 void Teplota(QStringList &Seznam, double Kelvin)
 {
-    // From kelvins to each scale, every constant and the order of operations as the program's
-    // temperature conversion has them.
-    const double c = Kelvin - 273.15;
-    const double values[] = {
-        Kelvin,
-        c,
-        c * 1.8 + 32,
-        c * 1.8 + 491.67,
-        c * 0.8,
-        (373.15 - Kelvin) * 1.5,
-        c * 0.33,
-        c * 0.525 + 7.5,
-        Kelvin / 13.8888696 - 28.3868,
-    };
-    static_assert(std::size(values) == std::size(Temperatures));
     Seznam.clear();
-    for (std::size_t i = 0; i < std::size(values); ++i)
-        Seznam.append(Record(i, Temperatures[i].name, Temperatures[i].symbol, values[i]));
+    for (std::size_t i = 0; i < std::size(Temperatures); ++i) {
+        const Scale &scale = Temperatures[i];
+        Seznam.append(Record(i, scale.name, scale.symbol, Temperature(Kelvin, scale)));
+    }
 }

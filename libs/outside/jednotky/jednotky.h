@@ -27,5 +27,8 @@ PELVANT_TABLE_EXPORT void PametovaKapacita(QStringList &Seznam);
 
 // The nine temperature scales: kelvin, Celsius, Fahrenheit, Rankine, Réaumur, Delisle, Newton,
 // Rømer and gas mark, in this order (gas mark's symbol is one blank). Field 3 is not a size but
-// Kelvin, a temperature in kelvins, expressed on the row's scale, written as the sizes are.
+// Kelvin, a temperature in kelvins, expressed on the row's scale by the scale's definition, in
+// fixed notation with the user's decimal separator, to the fifteenth significant digit of the
+// larger of the conversion's two terms (the degrees per kelvin times Kelvin, the reading at
+// absolute zero): the fixed points come out exact, 0 K as 0 °Ra, 273.15 K as 32 °F.
 PELVANT_TABLE_EXPORT void Teplota(QStringList &Seznam, double Kelvin);

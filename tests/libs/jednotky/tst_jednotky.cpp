@@ -300,19 +300,25 @@ void tst_jednotky::temperature_data()
     QTest::addColumn<double>("kelvin");
     QTest::addColumn<QStringList>("values");
 
+    // The defining relations: °C = K − 273.15, °F = °C · 9/5 + 32, °Ra = K · 9/5, °Ré = °C · 4/5,
+    // °De = (100 − °C) · 3/2, °N = °C · 33/100, °Rø = °C · 21/40 + 7.5, gas mark = (°F − 250) / 25.
     QTest::newRow("melting ice") << 273.15
                                  << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5",
-                                        "-8.719972686710229" };
+                                        "-8.72" };
     QTest::newRow("absolute zero") << 0.0
-                                   << QStringList { "0", "-273.15", "-459.66999999999996",
-                                          "0.00000000000005684341886080802", "-218.51999999999998",
-                                          "559.7249999999999", "-90.1395", "-135.90375", "-28.3868" };
+                                   << QStringList { "0", "-273.15", "-459.67", "0", "-218.52", "559.725",
+                                          "-90.1395", "-135.90375", "-28.3868" };
     QTest::newRow("boiling water") << 373.15
-                                   << QStringList { "373.15", "100", "212", "671.6700000000001", "80", "0",
-                                          "33", "60", "-1.519962687336342" };
+                                   << QStringList { "373.15", "100", "212", "671.67", "80", "0", "33", "60",
+                                          "-1.52" };
+    QTest::newRow("1 K: the digits of the larger term")
+        << 1.0
+        << QStringList { "1", "-272.15", "-457.87", "1.8", "-217.72", "558.225", "-89.8095", "-135.37875",
+               "-28.3148" };
 }
 
-// Nine scales, the value given in kelvins expressed on each, written as the sizes are.
+// Nine scales, the value given in kelvins expressed on each by its definition, exact at the fixed
+// points and zeros, in the locale's decimal notation.
 void tst_jednotky::temperature()
 {
     QFETCH(double, kelvin);

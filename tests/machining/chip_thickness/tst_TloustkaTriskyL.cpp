@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cmath>
+
 using V = TVelicinaTT;
 using L = TListTloustkaTrisky;
 using Obrabeni::StrankaTloustkaTrisky;
@@ -74,6 +76,15 @@ private:
         FList->cbxTloTriskyFrTypDestickyChange();
         pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
     }
+    // Types Text over the angle of sub-page p (the setting angle, on drilling the point angle)
+    // with real keys, in the test's locale.
+    void NapsatUhel(int p, const QString &Text)
+    {
+        QWidget *pole = Pole(p, p == L::Vrtani ? V::Spicka : V::Nastaveni);
+        QVERIFY(testsupport::showFocused(*FOkno, pole));
+        qobject_cast<platform::NumericEdit *>(pole)->selectAll();
+        QTest::keyClicks(pole, Text);
+    }
 
 private Q_SLOTS:
     void init()
@@ -83,7 +94,11 @@ private Q_SLOTS:
         FList = pripravek::Otevrit<L>(*FOkno, "aTloustkaTrisky", "tsTloustkaTrisky");
         QVERIFY(FList);
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        pripravek::Zavrit(FOkno);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     // Opening the page applies both selectors: straight-edged inserts and a cylindrical
     // cutter use neither the insert diameter nor the depth.
@@ -352,6 +367,126 @@ private Q_SLOTS:
         PRESNE(Hodnota(podlist, vysledek), 33.0);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // An angle the tool cannot have, typed with real keys in Czech or in English, is refused with
+    // the range's words by a press that would compute from it: one information box, and the
+    // result field keeps what it showed, unmarked. The ends of the ranges and beyond.
+    void uhelMimoRozsah_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<QString>("uhel");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QString>("text");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia), en(QLocale::English, QLocale::UnitedStates);
+        const QString nastaveni = QStringLiteral("Úhel nastavení musí ležet mezi 0° a 180°.");
+        const QString spicka = QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°.");
+        const THodnoty valcova
+            = { { V::Freza, 100 }, { V::Sirka, 25 }, { V::PosuvZ, 0.2 }, { V::Stredni, 0.1 } };
+        QTest::newRow("turning h, kappa 359,999")
+            << cs << int(L::Soustruzeni) << TVolba {} << "359,999" << V::Maximalni
+            << THodnoty { { V::PosuvOt, 0.2 } } << nastaveni;
+        QTest::newRow("turning h, kappa 180")
+            << cs << int(L::Soustruzeni) << TVolba {} << "180" << V::Maximalni
+            << THodnoty { { V::PosuvOt, 0.2 } } << nastaveni;
+        QTest::newRow("turning f, kappa 359.999, decimal point")
+            << en << int(L::Soustruzeni) << TVolba {} << "359.999" << V::PosuvOt
+            << THodnoty { { V::Maximalni, 0.1 } } << nastaveni;
+        QTest::newRow("cylindrical hm, kappa 180")
+            << cs << int(L::Frezovani) << TVolba {} << "180" << V::Stredni << valcova << nastaveni;
+        QTest::newRow("cylindrical D, kappa 180.5, decimal point")
+            << en << int(L::Frezovani) << TVolba {} << "180.5" << V::Freza << valcova << nastaveni;
+        QTest::newRow("cylindrical ae, kappa 270")
+            << cs << int(L::Frezovani) << TVolba {} << "270" << V::Sirka << valcova << nastaveni;
+        QTest::newRow("cylindrical fz from h, kappa 181")
+            << cs << int(L::Frezovani) << TVolba {} << "181" << V::PosuvZ
+            << THodnoty { { V::Maximalni, 0.1 } } << nastaveni;
+        QTest::newRow("face cutter fz, kappa 200")
+            << cs << int(L::Frezovani) << TVolba { 0, 1 } << "200" << V::PosuvZ << valcova << nastaveni;
+        QTest::newRow("drilling h, sigma 359,999")
+            << cs << int(L::Vrtani) << TVolba {} << "359,999" << V::Maximalni
+            << THodnoty { { V::PosuvOt, 0.2 } } << spicka;
+        QTest::newRow("drilling h, sigma 180") << cs << int(L::Vrtani) << TVolba {} << "180" << V::Maximalni
+                                               << THodnoty { { V::PosuvOt, 0.2 } } << spicka;
+        QTest::newRow("drilling f, sigma 180.5, decimal point")
+            << en << int(L::Vrtani) << TVolba {} << "180.5" << V::PosuvOt
+            << THodnoty { { V::Maximalni, 0.1 } } << spicka;
+    }
+    void uhelMimoRozsah()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(int, podlist);
+        QFETCH(TVolba, volba);
+        QFETCH(QString, uhel);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QString, text);
+        testsupport::setLocale(jazyk);
+        Vyplnit(podlist, hodnoty, volba);
+        pripravek::Zadat(Pole(podlist, vysledek), 33);
+        NapsatUhel(podlist, uhel);
+        pripravek::Odmitnuti(
+            [&] { Tlacitko(podlist, vysledek)->click(); }, Pole(podlist, vysledek), 33, text);
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // Just inside the ends of the ranges the angle computes as any other: the thickness is the
+    // feed times the sine, by hand (sin (180° − x) = sin x, sin (90° − x) = cos x).
+    void uhelNaKrajiRozsahu_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<QString>("uhel");
+        QTest::addColumn<double>("ocekavano");
+        const double stupen = 3.141592653589793 / 180;
+        QTest::newRow("turning, kappa 0,001")
+            << int(L::Soustruzeni) << "0,001" << 0.2 * std::sin(0.001 * stupen);
+        QTest::newRow("turning, kappa 179,999")
+            << int(L::Soustruzeni) << "179,999" << 0.2 * std::sin(0.001 * stupen);
+        QTest::newRow("drilling, sigma 179,999")
+            << int(L::Vrtani) << "179,999" << 0.2 * std::cos(0.0005 * stupen);
+        QTest::newRow("drilling, sigma 0,002") << int(L::Vrtani) << "0,002" << 0.2 * std::sin(0.001 * stupen);
+    }
+    void uhelNaKrajiRozsahu()
+    {
+        QFETCH(int, podlist);
+        QFETCH(QString, uhel);
+        QFETCH(double, ocekavano);
+        Vyplnit(podlist, { { V::PosuvOt, 0.2 } });
+        NapsatUhel(podlist, uhel);
+        Tlacitko(podlist, V::Maximalni)->click();
+        // The field keeps 15 decimal places.
+        QVERIFY2(std::fabs(Hodnota(podlist, V::Maximalni) - ocekavano) < 1e-15,
+            qPrintable(QString::number(Hodnota(podlist, V::Maximalni), 'g', 17)));
+        QCOMPARE(platform::fontStyle(Pole(podlist, V::Maximalni)), FontStyle(FontStyleFlag::Bold));
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // A point angle the inputs would make 180° (h equal to f) is refused as a typed one is: the
+    // field shows again the angle it showed.
+    void spocitanyUhelSpicky()
+    {
+        Vyplnit(L::Vrtani, { { V::Spicka, 118 }, { V::PosuvOt, 0.2 }, { V::Maximalni, 0.2 } });
+        pripravek::Odmitnuti([this] { Tlacitko(L::Vrtani, V::Spicka)->click(); }, Pole(L::Vrtani, V::Spicka),
+            118, pripravek::Obecne("rsUHELSPICKY"));
+        QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // A setting angle that no variant of the situation reads stands in no one's way: typed while
+    // the insert was straight-edged, it stays in the disabled row of the round insert, whose
+    // thickness is f · R, R = √11 / 6 for d 12 and ap 1.
+    void uhelBezVyznamu()
+    {
+        Vyplnit(L::Soustruzeni, { { V::PosuvOt, 0.2 }, { V::Prumer, 12 }, { V::Hloubka, 1 } });
+        NapsatUhel(L::Soustruzeni, QStringLiteral("359,999"));
+        FList->cbxTloTriskySoTypDesticky->setItemIndex(1);
+        FList->cbxTloTriskySoTypDestickyChange();
+        QVERIFY(!Pole(L::Soustruzeni, V::Nastaveni)->isEnabled());
+        Tlacitko(L::Soustruzeni, V::Maximalni)->click();
+        QVERIFY(std::fabs(Hodnota(L::Soustruzeni, V::Maximalni) - 0.2 * std::sqrt(11.0) / 6) < 1e-15);
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
     }
 
     // Without colouring the result is written unmarked and can still be printed; a switch of

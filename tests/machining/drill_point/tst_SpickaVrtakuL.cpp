@@ -161,15 +161,19 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*FOkno, pole));
         pole->selectAll();
         QTest::keyClicks(pole, uhel);
-        const double pred = FList->Pole(vysledek)->value();
-        testsupport::modals().expectBox();
-        QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton);
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
-        QVERIFY(boxy[0].style & platform::mb::IconInformation);
-        PRESNE(FList->Pole(vysledek)->value(), pred);
-        QCOMPARE(platform::fontStyle(FList->Pole(vysledek)), FontStyle());
+        pripravek::Odmitnuti([&] { QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton); },
+            FList->Pole(vysledek), FList->Pole(vysledek)->value(),
+            QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
+        QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
+    }
+
+    // A point length too short beside the diameter makes the angle atan(D / 2h) · 2 round to
+    // 180°, no cone's: refused as a typed one, the angle field shows again what it showed.
+    void spocitanyUhelBezSpicky()
+    {
+        Vyplnit({ { V::Prumer, 1e17 }, { V::Uhel, 118 }, { V::Spicka, 1 } });
+        pripravek::Odmitnuti([this] { FList->Tlacitko(V::Uhel)->click(); }, FList->Pole(V::Uhel), 118,
+            QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
         QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
     }
 

@@ -270,6 +270,34 @@ private Q_SLOTS:
         PRESNE(M::PrepocetKuzelovitosti(oznaceni), C);
     }
 
+    // The cone angle of a designation given by its angle, read as its taper is read; nothing for
+    // any other text. No box: the page refuses an angle no cone has.
+    void uhelOznaceni_data()
+    {
+        QTest::addColumn<QString>("oznaceni");
+        QTest::addColumn<bool>("uhel");
+        QTest::addColumn<double>("alfa");
+        QTest::newRow("30°") << "30°" << true << 30.0;
+        QTest::newRow("minutes after the sign ignored") << "7,5°15'" << true << 7.5;
+        QTest::newRow("beyond a cone: 200.5°") << "200.5°" << true << 200.5;
+        QTest::newRow("zero angle") << "0°" << true << 0.0;
+        QTest::newRow("ratio") << "1:20" << false << 0.0;
+        QTest::newRow("ratio and degree sign") << "1:20°" << false << 0.0;
+        QTest::newRow("plain number") << "0,05" << false << 0.0;
+        QTest::newRow("no number before the sign") << "°" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+    }
+    void uhelOznaceni()
+    {
+        QFETCH(QString, oznaceni);
+        QFETCH(bool, uhel);
+        QFETCH(double, alfa);
+        const std::optional<double> a = M::UhelOznaceni(oznaceni);
+        QCOMPARE(a.has_value(), uhel);
+        if (uhel)
+            PRESNE(*a, alfa);
+    }
+
     // Texts that hold no taper: the error box with the reason, and 0.
     void prepocetChyba_data()
     {

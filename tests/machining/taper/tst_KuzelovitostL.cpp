@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using V = TVelicinaKZ;
 using L = TListKuzelovitost;
 using Obrabeni::StrankaKuzelovitost;
@@ -365,6 +367,144 @@ private Q_SLOTS:
         PRESNE(pripravek::Hodnota(Pole(vysledek)), ocekavano);
         QCOMPARE(bool(StrankaKuzelovitost.SpravnyVysledek), ocekavano > 0);
         QCOMPARE(platform::fontStyle(Pole(vysledek)) == FontStyle(FontStyleFlag::Bold), ocekavano > 0);
+    }
+
+    // An angle no cone has, typed with real keys in Czech or in English into its field or as the
+    // taper's designation, is refused with the range's words by a press that would compute from
+    // it: one information box, and the result field keeps what it showed, unmarked. A designation
+    // is refused on leaving the list as well, and stands for no ratio there. The ends of the
+    // ranges and beyond.
+    void uhelMimoRozsah_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<V>("uhel"); // the field typed into, the taper: its designation
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QString>("zprava");
+        const QString kuzelu = QStringLiteral("Úhel kuželu musí ležet mezi 0° a 180°.");
+        const QString sklonu = QStringLiteral("Úhel sklonu musí ležet mezi 0° a 90°.");
+        const THodnoty dL = { { V::Maly, 10 }, { V::Delka, 100 } },
+                       Dd = { { V::Velky, 20 }, { V::Maly, 10 } };
+        QTest::newRow("D from d, L, alpha 180") << Cs << V::UhelKuzelu << "180" << V::Velky << dL << kuzelu;
+        QTest::newRow("D from d, L, alpha 359,999")
+            << Cs << V::UhelKuzelu << "359,999" << V::Velky << dL << kuzelu;
+        QTest::newRow("d from D, l, alpha 200.5, decimal point")
+            << En << V::UhelKuzelu << "200.5" << V::Maly << THodnoty { { V::Velky, 20 }, { V::Sklon, 100 } }
+            << kuzelu;
+        QTest::newRow("L from D, d, alpha/2 90") << Cs << V::UhelSklonu << "90" << V::Delka << Dd << sklonu;
+        QTest::newRow("l from D, d, alpha/2 179,5")
+            << Cs << V::UhelSklonu << "179,5" << V::Sklon << Dd << sklonu;
+        QTest::newRow("alpha/2 from alpha 180")
+            << Cs << V::UhelKuzelu << "180" << V::UhelSklonu << THodnoty {} << kuzelu;
+        QTest::newRow("alpha from alpha/2 90.5, decimal point")
+            << En << V::UhelSklonu << "90.5" << V::UhelKuzelu << THodnoty {} << sklonu;
+        QTest::newRow("D from d, L, designation 200°")
+            << Cs << V::Kuzelovitost << "200°" << V::Velky << dL << kuzelu;
+        QTest::newRow("D from d, L, designation 400°, whose tangent term is positive")
+            << Cs << V::Kuzelovitost << "400°" << V::Velky << dL << kuzelu;
+        QTest::newRow("alpha/2 from designation 180°")
+            << Cs << V::Kuzelovitost << "180°" << V::UhelSklonu << THodnoty {} << kuzelu;
+        QTest::newRow("d from D, L, designation 0.0°, decimal point")
+            << En << V::Kuzelovitost << "0.0°" << V::Maly << THodnoty { { V::Velky, 20 }, { V::Delka, 100 } }
+            << kuzelu;
+    }
+    void uhelMimoRozsah()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(V, uhel);
+        QFETCH(QString, text);
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QString, zprava);
+        testsupport::setLocale(jazyk);
+        FormatVstupu = jazyk;
+        Vyplnit(hodnoty);
+        pripravek::Zadat(Pole(vysledek), 33);
+        if (uhel == V::Kuzelovitost) {
+            testsupport::modals().expectBox();
+            Napsat(text);
+            QCOMPARE(testsupport::modals().takeBoxes().value(0).text, zprava);
+            QCOMPARE(Seznam()->text(), text);
+            QVERIFY(FList->lblKuzelKuzelovitost->text().isEmpty());
+            QVERIFY(FList->lblKuzelKuzelovitostR->isHidden());
+        } else {
+            auto *pole = qobject_cast<platform::NumericEdit *>(Pole(uhel));
+            QVERIFY(testsupport::showFocused(*FOkno, pole));
+            pole->selectAll();
+            QTest::keyClicks(pole, text);
+        }
+        pripravek::Odmitnuti([&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), 33, zprava);
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+    }
+
+    // An angle of the cone the dimensions would give outside its range is refused as a typed one
+    // is, and the field shows again what it showed: a small diameter above the large one, a slant
+    // length equal to half the difference of the diameters (a flat ring).
+    void spocitanyUhel_data()
+    {
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QByteArray>("klic");
+        QTest::newRow("alpha from D below d")
+            << V::UhelKuzelu << THodnoty { { V::Velky, 10 }, { V::Maly, 20 }, { V::Delka, 100 } }
+            << QByteArray("rsUHELKUZELU");
+        QTest::newRow("alpha/2 from D below d")
+            << V::UhelSklonu << THodnoty { { V::Velky, 10 }, { V::Maly, 20 }, { V::Delka, 100 } }
+            << QByteArray("rsUHELSKLONU");
+        QTest::newRow("alpha/2 of a flat ring")
+            << V::UhelSklonu << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::Sklon, 5 } }
+            << QByteArray("rsUHELSKLONU");
+        QTest::newRow("alpha of a flat ring")
+            << V::UhelKuzelu << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::Sklon, 5 } }
+            << QByteArray("rsUHELKUZELU");
+    }
+    void spocitanyUhel()
+    {
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QByteArray, klic);
+        Vyplnit(hodnoty);
+        pripravek::Zadat(Pole(vysledek), 33);
+        pripravek::Odmitnuti(
+            [&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), 33, Text(klic.constData()));
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+    }
+
+    // Angles just inside the ends compute as any other, by the formulas by hand; an angle out of
+    // its range that the variant does not read stands in no one's way (the length from D, d and l
+    // beside a slope angle of 95°).
+    void uhelVRozsahu_data()
+    {
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<double>("ocekavano");
+        const double stupen = 3.141592653589793 / 180;
+        QTest::newRow("D from d, L, alpha 179,999: d + 2 L / tan 0,0005°")
+            << V::Velky << THodnoty { { V::Maly, 10 }, { V::Delka, 100 }, { V::UhelKuzelu, 179.999 } }
+            << 10 + 200 / std::tan(0.0005 * stupen);
+        QTest::newRow("L from D, d, alpha/2 0,001: 5 / tan 0,001°")
+            << V::Delka << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::UhelSklonu, 0.001 } }
+            << 5 / std::tan(0.001 * stupen);
+        QTest::newRow("l from D, d, alpha/2 89,999: 5 / cos 0,001°")
+            << V::Sklon << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::UhelSklonu, 89.999 } }
+            << 5 / std::cos(0.001 * stupen);
+        QTest::newRow("alpha/2 95 not read by the variant of D, d, L")
+            << V::Delka
+            << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::Sklon, 100 }, { V::UhelSklonu, 95 } }
+            << std::sqrt(100.0 * 100 - 5 * 5);
+    }
+    void uhelVRozsahu()
+    {
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(double, ocekavano);
+        Vyplnit(hodnoty);
+        FList->Tlacitko(vysledek)->click();
+        const double vysledekPole = pripravek::Hodnota(Pole(vysledek));
+        QVERIFY2(std::fabs(vysledekPole - ocekavano) <= 1e-9 * ocekavano,
+            qPrintable(QString::number(vysledekPole, 'g', 17)));
+        QVERIFY(StrankaKuzelovitost.SpravnyVysledek);
     }
 
     // The taper itself overflowing: the error box in Czech, and the list shows again the taper it

@@ -134,25 +134,38 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceJeVystupZaokr->decimalPlaces(), 2);
     }
 
+    // The temperatures of a value typed on a scale's row: the fixed points and the zeros of the
+    // scales come out exact, 0 K is 0 on the Rankine row.
     void teplota_data()
     {
         QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("radek");
         QTest::addColumn<QString>("vstup");
         QTest::addColumn<QStringList>("radky");
-        QTest::newRow("decimal comma")
-            << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "0"
-            << QStringList { "273,15", "0", "32", "491,67", "0", "150", "0", "7,5", "-8,72001" };
-        QTest::newRow("decimal point")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << "0"
-            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72001" };
-        QTest::newRow("100 °C") << QLocale(QLocale::English, QLocale::UnitedStates) << "100"
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("0 °C, decimal comma")
+            << cs << 1 << "0"
+            << QStringList { "273,15", "0", "32", "491,67", "0", "150", "0", "7,5", "-8,72" };
+        QTest::newRow("0 °C, decimal point")
+            << en << 1 << "0"
+            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72" };
+        QTest::newRow("100 °C") << en << 1 << "100"
                                 << QStringList { "373.15", "100", "212", "671.67", "80", "0", "33", "60",
-                                       "-1.52000000062611" };
+                                       "-1.52" };
+        QTest::newRow("0 K") << cs << 0 << "0"
+                             << QStringList { "0", "-273,15", "-459,67", "0", "-218,52", "559,725",
+                                    "-90,1395", "-135,90375", "-28,3868" };
+        QTest::newRow("273.15 K, decimal point")
+            << en << 0 << "273.15"
+            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72" };
+        QTest::newRow("671,67 °R") << cs << 3 << "671,67"
+                                   << QStringList { "373,15", "100", "212", "671,67", "80", "0", "33", "60",
+                                          "-1,52" };
     }
-    // The Celsius row (1) as input.
     void teplota()
     {
         QFETCH(QLocale, jazyk);
+        QFETCH(int, radek);
         QFETCH(QString, vstup);
         QFETCH(QStringList, radky);
         testsupport::setLocale(jazyk);
@@ -162,9 +175,24 @@ private Q_SLOTS:
         QCOMPARE(FList->lvJednotky->itemCount(), 9);
         // Gas mark's symbol is one blank: its output item is its name alone.
         QCOMPARE(FList->cbxJeJednotkaVystup->itemText(8), FList->lvJednotky->item(8)->caption());
-        Zadat(1, vstup);
+        Zadat(radek, vstup);
         QCOMPARE(Sloupec(), radky);
-        QCOMPARE(FList->lblJeZnackaVstup->text(), QStringLiteral("°C"));
+        QCOMPARE(FList->lblJeZnackaVstup->text(), FList->lvJednotky->item(radek)->subItem(0));
+    }
+
+    // 0 of any quantity but a temperature is 0 in every unit of its kind, whichever unit it is
+    // given in.
+    void nula()
+    {
+        for (int druh = dpRovinnyUhel; druh < dpTeplota; ++druh) {
+            FList->AkceDruhu[druh]->trigger();
+            const int radku = FList->lvJednotky->itemCount();
+            QVERIFY(radku > 1);
+            for (int radek : { radku - 1, 0 }) {
+                Zadat(radek, QStringLiteral("0"));
+                QCOMPARE(Sloupec(), QStringList(radku, QStringLiteral("0")));
+            }
+        }
     }
 
     void delka_data()

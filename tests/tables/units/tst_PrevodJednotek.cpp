@@ -1,4 +1,5 @@
 #include "platform/Exception.h"
+#include "platform/NumberText.h"
 #include "tables/units/PrevodJednotek.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,15 +21,87 @@ QStringList Teploty(TJednotkaStupen Zdroj, double X, const QLocale &Format)
     return radky;
 }
 
+// A / B, which the scales' definitions make a whole number at their fixed points.
+qint64 Podil(qint64 A, qint64 B)
+{
+    if (A % B != 0)
+        qFatal("%lld / %lld is no whole number", A, B);
+    return A / B;
+}
+
+// The defining relations of the scales, in whole hundred-thousandths of a degree: the reading on
+// scale Stupnice of the temperature K (in hundred-thousandths of a kelvin).
+qint64 Udaj(qint64 K, int Stupnice)
+{
+    const qint64 c = K - 27315000; // °C = K − 273.15
+    const qint64 f = Podil(c * 9, 5) + 3200000; // °F = °C · 9/5 + 32
+    switch (Stupnice) {
+    case jsKelvin:
+        return K;
+    case jsCelsius:
+        return c;
+    case jsFahrenheit:
+        return f;
+    case jsRankine:
+        return Podil(K * 9, 5); // °R = K · 9/5
+    case jsReamur:
+        return Podil(c * 4, 5); // °Ré = °C · 4/5
+    case jsDelisle:
+        return Podil((10000000 - c) * 3, 2); // °De = (100 − °C) · 3/2
+    case jsNewton:
+        return Podil(c * 33, 100); // °N = °C · 33/100
+    case jsRomer:
+        return Podil(c * 21, 40) + 750000; // °Rø = °C · 21/40 + 7.5
+    default:
+        return Podil(f - 25000000, 25); // gas mark = (°F − 250) / 25
+    }
+}
+
+// The double of a reading in hundred-thousandths: the nearest to the decimal it stands for.
+double Stupne(qint64 Udaj)
+{
+    return double(Udaj) / 100000;
+}
+
 } // namespace
 
-// The unit conversions: the nine temperature scales with their constants as written, and the
-// ratio of two unit sizes, as listed texts.
+// The unit conversions: the nine temperature scales by their definitions, and the ratio of two
+// unit sizes, as listed texts.
 class tst_PrevodJednotek : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Absolute zero, the freezing and the boiling point of water, given on each scale, are on
+    // every scale exactly what the scales' definitions make them: the double of that decimal,
+    // no rounding residue.
+    void pevneBody_data()
+    {
+        QTest::addColumn<qint64>("kelvin");
+        QTest::addColumn<int>("zdroj");
+        const char *nazvy[] = { "K", "°C", "°F", "°R", "°Ré", "°De", "°N", "°Rø", "gas mark" };
+        for (const auto &[bod, kelvin] :
+            { std::pair { "absolute zero", qint64(0) }, std::pair { "freezing point", qint64(27315000) },
+                std::pair { "boiling point", qint64(37315000) } })
+            for (int zdroj = jsKelvin; zdroj <= jsGasMark; ++zdroj)
+                QTest::addRow("%s in %s", bod, nazvy[zdroj]) << kelvin << zdroj;
+    }
+    void pevneBody()
+    {
+        QFETCH(qint64, kelvin);
+        QFETCH(int, zdroj);
+        const double x = Stupne(Udaj(kelvin, zdroj));
+        for (int vystup = jsKelvin; vystup <= jsGasMark; ++vystup) {
+            const double ocekavano = Stupne(Udaj(kelvin, vystup));
+            PRESNE(TPrevodyJednotek().Teplota(
+                       static_cast<TJednotkaStupen>(zdroj), x, static_cast<TJednotkaStupen>(vystup)),
+                ocekavano);
+            // A zero shows as "0", never "-0".
+            QCOMPARE(TPrevodyJednotek().Hodnota(true, x, zdroj, vystup, {}, Carka),
+                platform::formatGeneral(ocekavano, Carka));
+        }
+    }
+
     void teploty_data()
     {
         QTest::addColumn<int>("zdroj");
@@ -37,20 +110,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("radky");
         QTest::newRow("0 °C, decimal point")
             << int(jsCelsius) << 0.0 << Tecka
-            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72001" };
+            << QStringList { "273.15", "0", "32", "491.67", "0", "150", "0", "7.5", "-8.72" };
         QTest::newRow("0 °C, decimal comma")
             << int(jsCelsius) << 0.0 << Carka
-            << QStringList { "273,15", "0", "32", "491,67", "0", "150", "0", "7,5", "-8,72001" };
-        QTest::newRow("gas mark 1: 13.889 to K, 13.8889 to °C")
+            << QStringList { "273,15", "0", "32", "491,67", "0", "150", "0", "7,5", "-8,72" };
+        QTest::newRow("gas mark 1: 275 °F")
             << int(jsGasMark) << 1.0 << Tecka
-            << QStringList { "408.15", "134.9999", "275", "734.67", "108", "-52.5000000000533", "44.55003",
-                   "78.37496", "1" };
-        QTest::newRow("212 °F") << int(jsFahrenheit) << 212.0 << Tecka
-                                << QStringList { "373.15", "100", "212", "671.67", "80", "0", "33", "60",
-                                       "-1.52" };
-        QTest::newRow("0 K") << int(jsKelvin) << 0.0 << Tecka
-                             << QStringList { "0", "-273.15", "-459.67", "5.6843418860808E-14", "-218.52",
-                                    "559.725", "-90.1395", "-135.90375", "-28.3868" };
+            << QStringList { "408.15", "135", "275", "734.67", "108", "-52.5", "44.55", "78.375", "1" };
+        QTest::newRow("1 °F: repeating decimals to 15 digits")
+            << int(jsFahrenheit) << 1.0 << Tecka
+            << QStringList { "255.927777777778", "-17.2222222222222", "1", "460.67", "-13.7777777777778",
+                   "175.833333333333", "-5.68333333333333", "-1.54166666666667", "-9.96" };
+        QTest::newRow("0 K: 0 °R, no residue") << int(jsKelvin) << 0.0 << Carka
+                                               << QStringList { "0", "-273,15", "-459,67", "0", "-218,52",
+                                                      "559,725", "-90,1395", "-135,90375", "-28,3868" };
     }
     void teploty()
     {
@@ -61,20 +134,12 @@ private Q_SLOTS:
         QCOMPARE(Teploty(static_cast<TJednotkaStupen>(zdroj), x, format), radky);
     }
 
-    // A constant that differs in its last digits shows in the fifteenth: 100 °C in gas marks.
-    void plynovaZnacka()
-    {
-        QCOMPARE(TPrevodyJednotek().Hodnota(true, 100, jsCelsius, jsGasMark, {}, Tecka),
-            QStringLiteral("-1.52000000062611"));
-        PRESNE(TPrevodyJednotek().Celsius(100, jsGasMark), 100 / 13.8888696 - 8.72001);
-    }
-
     void mimoStupnice()
     {
         QCOMPARE(TPrevodyJednotek().Hodnota(true, 5, 9, 0, {}, Tecka), QStringLiteral("?"));
         QCOMPARE(TPrevodyJednotek().Hodnota(true, 5, -1, 0, {}, Tecka), QStringLiteral("?"));
         QCOMPARE(TPrevodyJednotek().Hodnota(true, 5, jsCelsius, 9, {}, Tecka), QStringLiteral("0"));
-        PRESNE(TPrevodyJednotek().Kelvin(5, static_cast<TJednotkaStupen>(9)), 0.0);
+        PRESNE(TPrevodyJednotek().Teplota(jsKelvin, 5, static_cast<TJednotkaStupen>(9)), 0.0);
     }
 
     void pomer_data()
