@@ -13,8 +13,8 @@ namespace platform {
 // starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
 // "js", "js" and "JS" each their own item. Letters typed one after another within
 // QApplication::keyboardInputInterval() make one search ("j", "s": "js"); the same letter
-// typed again so steps to the next item that starts with it. An editable box completes a
-// typed text only with an item of the same case.
+// typed again within it steps to the next item that starts with it. An editable box completes
+// a typed text only with an item of the same case.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
