@@ -32,8 +32,9 @@ public:
     platform::exports::SaveDialog sdExport;
 
     // The whole export of a page: the dialog (cancel: nothing happens), then the page's content
-    // built by Obsah at that moment, written in the file type chosen in the dialog (never by
-    // the typed extension), then the box "rsEXPORTOK". When the file cannot be written the
+    // built by Obsah at that moment, written in the file type that the file's extension names
+    // (a name typed without one gets that of the type chosen in the dialog), then the box
+    // "rsEXPORTOK". When the file cannot be written the
     // error box "rsNELZEULOZITSOUBOR" appears instead and no file is left half-written.
     // True when the file was written.
     bool ExportDat(const std::function<platform::exports::Document()> &Obsah, QWidget *Rodic = nullptr);

@@ -3,9 +3,9 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,7 +61,7 @@ QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek)
 
 QComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky)
 {
-    auto *vyber = Prvek<QComboBox>(Rodic, Nazev);
+    auto *vyber = Prvek<platform::ComboBox>(Rodic, Nazev);
     vyber->addItems(Polozky);
     vyber->setCurrentIndex(Polozky.isEmpty() ? -1 : 0);
     hlavni::SvazatFokus(vyber);

@@ -5,11 +5,11 @@
 #include "frame/Retezce.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Tag.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,9 +48,12 @@ TFormTolerance::TFormTolerance(QWidget *parent)
 
     gbxTolerance = Prvek<QGroupBox>(this, "gbxTolerance");
     gbxTolerance->setTitle(QStringLiteral("Zvolte oblíbenou toleranci"));
-    cbxPole = Prvek<QComboBox>(gbxTolerance, "cbxPole");
-    cbxPole->addItems(presnost::TextyPoli());
-    cbxStupen = Prvek<QComboBox>(gbxTolerance, "cbxStupen");
+    auto *pole = Prvek<platform::ComboBox>(gbxTolerance, "cbxPole");
+    pole->addItems(presnost::TextyPoli());
+    // H is a hole and h a shaft: a letter never picks the field of the other case
+    pole->setLetterCase(platform::ComboBox::LetterCase::Exact);
+    cbxPole = pole;
+    cbxStupen = Prvek<platform::ComboBox>(gbxTolerance, "cbxStupen");
     cbxStupen->addItems(presnost::TextyStupnu());
     bbPridat = Prvek<QPushButton>(gbxTolerance, "bbPridat");
     bbPridat->setText(QStringLiteral("Přidat"));

@@ -10,15 +10,56 @@ namespace platform::exports {
 
 namespace {
 
-// "*.txt" -> "txt"; "" for a pattern that names no single extension.
-QString suffixOf(const QString &pattern)
+// The extensions of each file type of a filter "Name|*.txt|Name|*.htm;*.html": {"txt"},
+// {"htm", "html"}; a pattern that names no single extension adds none.
+QList<QStringList> extensionsOf(const QString &filter)
 {
-    const QString first = pattern.section(QLatin1Char(';'), 0, 0).trimmed();
-    if (!first.startsWith(QStringLiteral("*.")))
-        return {};
-    const QString suffix = first.mid(2);
-    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QList<QStringList> types;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        QStringList extensions;
+        for (const QString &pattern : parts[i].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = pattern.trimmed();
+            const QString extension = trimmed.mid(2);
+            if (trimmed.startsWith(QStringLiteral("*.")) && !extension.isEmpty()
+                && !extension.contains(QLatin1Char('*')) && !extension.contains(QLatin1Char('?')))
+                extensions << extension;
+        }
+        types << extensions;
+    }
+    return types;
 }
+
+// The 1-based index of the type selected in `dialog`; 0 when none is.
+int selectedType(const QFileDialog &dialog)
+{
+    return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+}
+
+// A file dialog that turns the typed name into the one that will be written before it asks
+// whether to replace an existing file, so that the question is asked about that file.
+class FileDialog : public QFileDialog
+{
+public:
+    FileDialog(QWidget *parent, const SaveDialog &owner)
+        : QFileDialog(parent)
+        , m_owner(owner)
+    { }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !files.first().isEmpty() && !QFileInfo(files.first()).isDir()) {
+            const QString name = m_owner.choose(files.first(), selectedType(*this)).fileName;
+            if (name != files.first())
+                selectFile(name);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const SaveDialog &m_owner;
+};
 
 } // namespace
 
@@ -40,12 +81,23 @@ QStringList SaveDialog::nameFilters() const
 
 QString SaveDialog::extensionOf(int filterIndex) const
 {
-    const QStringList parts = m_filter.split(QLatin1Char('|'));
-    const qsizetype at = 2 * (static_cast<qsizetype>(filterIndex) - 1) + 1;
-    if (filterIndex < 1 || at >= parts.size())
-        return {};
-    const QString suffix = suffixOf(parts[at]);
-    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    const QString extension = extensionsOf(m_filter).value(filterIndex - 1).value(0);
+    return extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+}
+
+SaveDialog::Choice SaveDialog::choose(const QString &typed, int chosenIndex) const
+{
+    const QString extension = QFileInfo(typed).suffix();
+    const QList<QStringList> types = extensionsOf(m_filter);
+    if (!extension.isEmpty())
+        for (qsizetype i = 0; i < types.size(); ++i)
+            if (types[i].contains(extension, Qt::CaseInsensitive))
+                return { typed, static_cast<int>(i) + 1 };
+    const QString added = extensionOf(chosenIndex);
+    if (added.isEmpty())
+        return { typed, chosenIndex };
+    // "sestava." has no extension yet: its dot is the one the extension needs
+    return { typed.endsWith(QLatin1Char('.')) ? typed + added.mid(1) : typed + added, chosenIndex };
 }
 
 void SaveDialog::prepare(QFileDialog &dialog) const
@@ -71,20 +123,21 @@ void SaveDialog::prepare(QFileDialog &dialog) const
 
 bool SaveDialog::execute(QWidget *parent)
 {
-    QFileDialog dialog(parent);
+    FileDialog dialog(parent, *this);
     prepare(dialog);
     if (execDialog(dialog) != QDialog::Accepted)
         return false;
-    const int chosen = static_cast<int>(nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
-    if (chosen >= 1)
-        m_filterIndex = chosen;
-    // The type chosen last decides the extension of a name typed without one.
-    m_defaultExt = extensionOf(m_filterIndex);
-    dialog.setDefaultSuffix(m_defaultExt.mid(1));
+    const int selected = selectedType(dialog);
+    const int chosen = selected >= 1 ? selected : m_filterIndex;
+    // A name typed without an extension stands for the type selected now.
+    dialog.setDefaultSuffix(extensionOf(chosen).mid(1));
     const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty() || QFileInfo(files.first()).isDir())
+    if (files.isEmpty() || files.first().isEmpty())
         return false;
-    m_fileName = files.first();
+    const Choice choice = choose(files.first(), chosen);
+    m_filterIndex = choice.filterIndex;
+    m_fileName = choice.fileName;
+    m_defaultExt = extensionOf(m_filterIndex);
     rememberSaveFolder(m_fileName);
     return true;
 }

@@ -11,10 +11,11 @@ namespace platform::exports {
 // A save dialog that remembers its file name, file type and default extension from one showing
 // to the next. It opens in the program's save folder (platform/SaveFolder.h): the folder saved
 // to last in this session, else the user's documents. The filter is written as pairs
-// "Name|*.ext|Name|*.ext"; the file type is its 1-based index. The default extension follows the
-// file type chosen in the dialog, so a name typed without an extension gets the chosen type's.
-// The dialog runs through the modal seam (platform::execDialog): a test answers it by filling
-// the QFileDialog it receives.
+// "Name|*.ext|Name|*.ext"; the file type is its 1-based index. A file always gets the type its
+// extension names: a typed extension of one of the types (in any case, "SESTAVA.PDF") picks that
+// type, and a name without an extension, or with one that no type has, gets the extension of
+// the type chosen in the dialog. The dialog runs through the modal seam (platform::execDialog): a
+// test answers it by filling the QFileDialog it receives.
 class SaveDialog
 {
 public:
@@ -27,12 +28,21 @@ public:
     // The extension of a file type, with its leading dot (".txt"); "" for an unknown index.
     QString extensionOf(int filterIndex) const;
 
+    // The file a confirmed name stands for: its type and the name to write.
+    struct Choice
+    {
+        QString fileName;
+        int filterIndex = 0;
+    };
+    // What `typed` becomes when the dialog is confirmed with type `chosenIndex` selected.
+    Choice choose(const QString &typed, int chosenIndex) const;
+
     int filterIndex() const { return m_filterIndex; }
     void setFilterIndex(int index) { m_filterIndex = index; }
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     // The extension given to a name typed without one, with its leading dot: that of the file
-    // type confirmed last ("" before the first confirmed showing).
+    // type saved last ("" before the first confirmed showing).
     QString defaultExt() const { return m_defaultExt; }
 
     // Shows the dialog; true when the user confirmed a file, whose name, folder and type are

@@ -1,14 +1,11 @@
 #include "platform/report/ReportPreview.h"
 
-#include "platform/Modal.h"
-#include "platform/SaveFolder.h"
 #include "platform/ScreenFit.h"
+#include "platform/export/SaveDialog.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -55,35 +52,17 @@ void PreviewDialog::saveAs()
     const QList<SaveFilter *> filters = host ? host->saveFilters() : QList<SaveFilter *>();
     if (filters.isEmpty())
         return;
-    QStringList names;
+    QStringList types;
     for (const SaveFilter *filter : filters)
-        names << filter->nameFilter();
-
-    QFileDialog dialog(this, host->saveCommandText());
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(names);
-    dialog.setDefaultSuffix(filters.first()->suffix());
-    platform::openInSaveFolder(dialog);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
-        const int index = names.indexOf(name);
-        if (index >= 0)
-            dialog.setDefaultSuffix(filters[index]->suffix());
-    });
-    if (platform::execDialog(dialog) != QDialog::Accepted)
+        types << filter->displayName() << QStringLiteral("*.") + filter->suffix();
+    platform::exports::SaveDialog dialog(
+        QStringLiteral("SaveDialog"), types.join(QLatin1Char('|')), host->saveCommandText());
+    if (!dialog.execute(this))
         return;
-    QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty())
-        return;
-    const SaveFilter *filter = filters.value(names.indexOf(dialog.selectedNameFilter()), filters.first());
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + filter->suffix();
-    platform::rememberSaveFolder(path);
+    const SaveFilter *filter = filters.value(dialog.filterIndex() - 1, filters.first());
     int systemError = 0;
-    if (!m_report.save(filter->format(), path, nullptr, &systemError))
-        host->saveFailed(path, systemError);
+    if (!m_report.save(filter->format(), dialog.fileName(), nullptr, &systemError))
+        host->saveFailed(dialog.fileName(), systemError);
 }
 
 } // namespace report

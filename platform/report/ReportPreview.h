@@ -25,8 +25,9 @@ public:
     // nullptr when the host offers no format.
     QAction *saveAction() const { return m_saveAction; }
 
-    // Asks for a file and a format (through the modal seam) and saves the report; a failed save
-    // goes to the host's error box.
+    // Asks for a file and a format (through the modal seam) and saves the report in the format
+    // the file's extension names (platform::exports::SaveDialog); a failed save goes to the
+    // host's error box.
     void saveAs();
 
 private:

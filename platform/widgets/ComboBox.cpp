@@ -2,7 +2,11 @@
 
 #include "platform/widgets/FieldPalette.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform {
@@ -14,6 +18,9 @@ ComboBox::ComboBox(QWidget *parent)
         if (!m_internal)
             Q_EMIT changed();
     });
+    // Letters typed into the open list are searched here too, before the list's own search,
+    // which ignores their case.
+    view()->installEventFilter(this);
 }
 
 void ComboBox::setItemIndex(int index)
@@ -102,12 +109,89 @@ bool ComboBox::event(QEvent *event)
     return QComboBox::event(event);
 }
 
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress
+        && searchTyped(*static_cast<QKeyEvent *>(event), view()))
+        return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!isEditable() && searchTyped(*event, nullptr))
+        return;
+    QComboBox::keyPressEvent(event);
+}
+
+bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || !text.front().isPrint() || event.key() == Qt::Key_Space
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool goesOn
+        = m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval();
+    m_lastTyped.start();
+    m_typed = goesOn ? m_typed + text : text;
+    const int current = list ? list->currentIndex().row() : currentIndex();
+    // The same letter typed again steps to the next item that starts with it; a new search
+    // starts after the current item, letters added to a search may keep it.
+    const bool stepping = m_typed.size() > 1 && m_typed.count(m_typed.front()) == m_typed.size();
+    const QString wanted = stepping ? m_typed.left(1) : m_typed;
+    const int from = !goesOn || stepping ? current + 1 : qMax(current, 0);
+    QList<Qt::CaseSensitivity> cases { Qt::CaseSensitive };
+    if (m_letterCase == LetterCase::PreferTyped)
+        cases << Qt::CaseInsensitive;
+    int found = -1;
+    for (const Qt::CaseSensitivity sensitivity : cases) {
+        // an item that is the typed text ("j") comes before one that goes on ("js")
+        if (!stepping)
+            found = findTyped(wanted, from, sensitivity, true);
+        if (found < 0)
+            found = findTyped(wanted, from, sensitivity, false);
+        if (found >= 0)
+            break;
+    }
+    if (found < 0 || found == current)
+        return true;
+    if (list) {
+        list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
+    } else {
+        setCurrentIndex(found);
+        Q_EMIT activated(found);
+        Q_EMIT textActivated(itemText(found));
+    }
+    return true;
+}
+
+int ComboBox::findTyped(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const
+{
+    const int rows = count();
+    for (int i = 0; i < rows; ++i) {
+        const int row = (from + i) % rows;
+        const QString item = itemText(row);
+        const bool matches
+            = whole ? item.compare(text, sensitivity) == 0 : item.startsWith(text, sensitivity);
+        if (matches
+            && (model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled))
+            return row;
+    }
+    return -1;
+}
+
 // Typing into an editable box is a user change as well; the editor exists only once the box
-// is made editable, so the connection is made before the box handles its next event.
+// is made editable, so the connection is made before the box handles its next event. Its
+// completer, made after the editor, is held to the typed case from the next event on.
 void ComboBox::connectEditor()
 {
     QLineEdit *editor = lineEdit();
-    if (!editor || editor == m_connectedEditor)
+    if (!editor)
+        return;
+    if (QCompleter *completer = editor->completer();
+        completer && completer->caseSensitivity() != Qt::CaseSensitive)
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+    if (editor == m_connectedEditor)
         return;
     m_connectedEditor = editor;
     connect(editor, &QLineEdit::textEdited, this, [this] {

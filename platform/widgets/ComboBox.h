@@ -1,12 +1,20 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 namespace platform {
 
 // Combo box whose change event, changed(), runs only on a user change: choosing an item
 // (also the one already chosen) or typing into an editable box. Setting the items, the item
 // index or the text from code emits nothing.
+//
+// Letters typed into the box, closed or with its list open, find the item that is them or
+// starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
+// "js", "js" and "JS" each their own item. Letters typed one after another within
+// QApplication::keyboardInputInterval() make one search ("j", "s": "js"); the same letter
+// typed again within it steps to the next item that starts with it. An editable box completes
+// a typed text only with an item of the same case.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -29,6 +37,14 @@ public:
     QString text() const { return currentText(); }
     void setText(const QString &text);
 
+    // When no item starts with the typed letters in their case: PreferTyped (the default) finds
+    // one that starts with them in another case ("a" finds "A" among "A", "B"); Exact finds
+    // none, for items whose case carries the meaning (tolerance positions: "H" a hole, "h" a
+    // shaft).
+    enum class LetterCase { PreferTyped, Exact };
+    void setLetterCase(LetterCase letterCase) { m_letterCase = letterCase; }
+    LetterCase letterCase() const { return m_letterCase; }
+
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
     void setTextColor(const QColor &color);
@@ -41,14 +57,25 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void connectEditor();
+    // Finds the item for a key typed into the closed box (list: nullptr) or into its open list;
+    // false when the key types no text to search by.
+    bool searchTyped(const QKeyEvent &event, QAbstractItemView *list);
+    // The first enabled item from row `from` on, going round, that is `text` (whole) or starts
+    // with it; -1: none.
+    int findTyped(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const;
 
     bool m_internal = false;
     QObject *m_connectedEditor = nullptr;
+    LetterCase m_letterCase = LetterCase::PreferTyped;
+    QString m_typed;
+    QElapsedTimer m_lastTyped;
 };
 
 } // namespace platform

@@ -4,13 +4,13 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 #include "precision/iso3650.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +55,7 @@ void TListUchylkyMerek::Vytvorit()
     m->addWidget(sbUchylMerDelka, 0, 3);
 
     lblUchylMerTrida = Popisek(this, "lblUchylMerTrida", "Třída přesnosti");
-    cbxUchylMerTrida = Prvek<QComboBox>(this, "cbxUchylMerTrida");
+    cbxUchylMerTrida = Prvek<platform::ComboBox>(this, "cbxUchylMerTrida");
     cbxUchylMerTrida->addItems(
         { QStringLiteral("K"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2") });
     cbxUchylMerTrida->setCurrentIndex(0);

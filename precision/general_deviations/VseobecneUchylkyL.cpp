@@ -5,6 +5,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/AkceListu.h"
@@ -13,7 +14,6 @@
 #include "precision/SeznamVysledku.h"
 #include "precision/iso2768.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +61,7 @@ void TListVseobecneUchylky::Vytvorit()
     m->addWidget(sbVseUchylkyJmenovity, 0, 3);
 
     lblVseUchylTrida = Popisek(this, "lblVseUchylTrida", "Třída přesnosti");
-    cbeVseUchylTrida = Prvek<QComboBox>(this, "cbeVseUchylTrida");
+    cbeVseUchylTrida = Prvek<platform::ComboBox>(this, "cbeVseUchylTrida");
     const char *const tridy[] = { "jemná", "střední", "hrubá", "velmi hrubá" };
     for (int i = 0; i < 4; ++i)
         cbeVseUchylTrida->addItem(dm ? dm->ilVseUchylky->icon(i) : QIcon(), QString::fromUtf8(tridy[i]));

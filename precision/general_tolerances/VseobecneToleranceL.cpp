@@ -4,6 +4,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
@@ -11,7 +12,6 @@
 #include "precision/SeznamVysledku.h"
 #include "precision/iso2768.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +56,7 @@ void TListVseobecneTolerance::Vytvorit()
     m->addWidget(sbVseTolJmenovity, 0, 2);
 
     lblVseTolTrida = Popisek(this, "lblVseTolTrida", "Třída tolerance");
-    cbxVseTolTrida = Prvek<QComboBox>(this, "cbxVseTolTrida");
+    cbxVseTolTrida = Prvek<platform::ComboBox>(this, "cbxVseTolTrida");
     cbxVseTolTrida->addItems({ QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("L") });
     cbxVseTolTrida->setCurrentIndex(0);
     hlavni::SvazatFokus(cbxVseTolTrida);

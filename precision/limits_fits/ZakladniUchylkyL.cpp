@@ -64,6 +64,8 @@ void TListZakladniUchylky::Vytvorit()
     lblZakUchylPole = Popisek(gbxZakUchylSoustava, "lblZakUchylPole", "Toleranční pole");
     cbxZakUchylPole = Prvek<platform::ComboBox>(gbxZakUchylSoustava, "cbxZakUchylPole");
     cbxZakUchylPole->addItems(presnost::TextyPoli());
+    // H is a hole and h a shaft: a letter never picks the field of the other case
+    cbxZakUchylPole->setLetterCase(platform::ComboBox::LetterCase::Exact);
     lblZakUchylStupen = Popisek(gbxZakUchylSoustava, "lblZakUchylStupen", "Stupeň přesnosti IT");
     cbxZakUchylStupen = Prvek<platform::ComboBox>(gbxZakUchylSoustava, "cbxZakUchylStupen");
     cbxZakUchylStupen->addItems(presnost::TextyStupnu());

@@ -60,6 +60,15 @@ platform::ComboBox *Vyber(
     return vyber;
 }
 
+// A box of tolerance positions, filled by the thread's type: G and H are a nut's, e to h a
+// bolt's, so a letter never picks the position of the other case.
+platform::ComboBox *VyberPolohy(QWidget *Rodic, const char *Nazev)
+{
+    platform::ComboBox *vyber = Vyber(Rodic, Nazev);
+    vyber->setLetterCase(platform::ComboBox::LetterCase::Exact);
+    return vyber;
+}
+
 // A caption over its combo box.
 QVBoxLayout *Nad(QLabel *Popisek, QWidget *Vyber)
 {
@@ -222,9 +231,9 @@ void TListUchylkyZavitu::VytvoritM(QHBoxLayout *Radek)
     lblUchylZavMToleranceM = Popisek(gbxUchylZavMTolerance, "lblUchylZavMToleranceM", "Malý průměr");
     lblUchylZavMToleranceV = Popisek(gbxUchylZavMTolerance, "lblUchylZavMToleranceV", "Velký průměr");
     cbxUchylZavMStupenS = Vyber(gbxUchylZavMTolerance, "cbxUchylZavMStupenS");
-    cbxUchylZavMPoleS = Vyber(gbxUchylZavMTolerance, "cbxUchylZavMPoleS");
+    cbxUchylZavMPoleS = VyberPolohy(gbxUchylZavMTolerance, "cbxUchylZavMPoleS");
     cbxUchylZavMStupenMV = Vyber(gbxUchylZavMTolerance, "cbxUchylZavMStupenMV");
-    cbxUchylZavMPoleMV = Vyber(gbxUchylZavMTolerance, "cbxUchylZavMPoleMV");
+    cbxUchylZavMPoleMV = VyberPolohy(gbxUchylZavMTolerance, "cbxUchylZavMPoleMV");
     m->addWidget(lblUchylZavMToleranceS, 0, 0, 1, 2);
     m->addWidget(lblUchylZavMToleranceM, 0, 2, 1, 2);
     m->addWidget(lblUchylZavMToleranceV, 0, 2, 1, 2);
@@ -269,9 +278,9 @@ void TListUchylkyZavitu::VytvoritTr(QHBoxLayout *Radek)
     lblUchylZavTrToleranceM = Popisek(gbxUchylZavTrTolerance, "lblUchylZavTrToleranceM", "Malý průměr");
     lblUchylZavTrToleranceV = Popisek(gbxUchylZavTrTolerance, "lblUchylZavTrToleranceV", "Velký průměr");
     cbxUchylZavTrStupenS = Vyber(gbxUchylZavTrTolerance, "cbxUchylZavTrStupenS");
-    cbxUchylZavTrPoleS = Vyber(gbxUchylZavTrTolerance, "cbxUchylZavTrPoleS");
+    cbxUchylZavTrPoleS = VyberPolohy(gbxUchylZavTrTolerance, "cbxUchylZavTrPoleS");
     cbxUchylZavTrStupenMV = Vyber(gbxUchylZavTrTolerance, "cbxUchylZavTrStupenMV");
-    cbxUchylZavTrPoleMV = Vyber(gbxUchylZavTrTolerance, "cbxUchylZavTrPoleMV");
+    cbxUchylZavTrPoleMV = VyberPolohy(gbxUchylZavTrTolerance, "cbxUchylZavTrPoleMV");
     m->addWidget(lblUchylZavTrToleranceS, 0, 0, 1, 2);
     m->addWidget(lblUchylZavTrToleranceM, 0, 2, 1, 2);
     m->addWidget(lblUchylZavTrToleranceV, 0, 2, 1, 2);

@@ -123,15 +123,23 @@ private Q_SLOTS:
         QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.csv")));
 
         // The next showing starts from the type and the name of the last one. A typed
-        // extension is kept whatever the type.
+        // extension of a type, in any case, picks that type whatever the type shown.
         Seen second;
-        answer(1, folder.filePath(QStringLiteral("holes.csv")), &second);
+        answer(1, folder.filePath(QStringLiteral("holes.XML")), &second);
         QVERIFY(dialog.execute());
         QCOMPARE(second.selectedFilter, QStringLiteral("Comma-separated values (*.csv)"));
         QCOMPARE(second.typedName, QStringLiteral("holes.csv"));
-        QCOMPARE(dialog.filterIndex(), 1);
-        QCOMPARE(dialog.defaultExt(), QStringLiteral(".txt"));
-        QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.csv")));
+        QCOMPARE(dialog.filterIndex(), 3);
+        QCOMPARE(dialog.defaultExt(), QStringLiteral(".xml"));
+        QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.XML")));
+
+        // An extension that no type has is part of the name: the shown type's is added.
+        Seen third;
+        answer(5, folder.filePath(QStringLiteral("holes.v2")), &third);
+        QVERIFY(dialog.execute());
+        QCOMPARE(third.selectedFilter, QStringLiteral("XML (*.xml)"));
+        QCOMPARE(dialog.filterIndex(), 5);
+        QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.v2.docx")));
     }
 
     void cancelKeepsTheState()

@@ -4,9 +4,11 @@
 #include "frame/convar.h"
 #include "platform/XmlDocument.h"
 #include "platform/widgets/Tag.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -209,6 +211,42 @@ private Q_SLOTS:
             boxy[0].text.startsWith(QStringLiteral("Nelze uložit soubor ") + chybna + QStringLiteral(" (")),
             qPrintable(boxy[0].text));
         QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
+    }
+
+    // The window saves rich text only: a name that asks for another format gets ".rtf" added,
+    // so no file's extension names a format its bytes are not.
+    void rtfGoesUnderAnRtfName_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("soubor");
+        QTest::newRow("rtf") << "sestava.rtf"
+                             << "sestava.rtf";
+        QTest::newRow("RTF in capitals") << "SESTAVA.RTF"
+                                         << "SESTAVA.RTF";
+        QTest::newRow("no extension") << "sestava"
+                                      << "sestava.rtf";
+        QTest::newRow("pdf") << "sestava.pdf"
+                             << "sestava.pdf.rtf";
+        QTest::newRow("html") << "sestava.html"
+                              << "sestava.html.rtf";
+        QTest::newRow("xlsx") << "sestava.xlsx"
+                              << "sestava.xlsx.rtf";
+        QTest::newRow("txt") << "sestava.txt"
+                             << "sestava.txt.rtf";
+    }
+
+    void rtfGoesUnderAnRtfName()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, soubor);
+        TFormNahled okno;
+        okno.NactiRtf(Sestava());
+        QTemporaryDir slozka;
+        testsupport::answerSaveDialog(slozka.path(), nazev);
+        okno.aUlozit->trigger();
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+        QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(slozka.filePath(soubor))),
+            QStringLiteral("rtf"));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "frame/convar.h"
 #include "platform/XmlDocument.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -52,6 +53,24 @@ QByteArray Precist(const QString &cesta)
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
 
+QStringList formatyExportu()
+{
+    return { "txt", "csv", "xml", "xlsx", "docx", "html" };
+}
+
+// The format of an export of Obsah() by the file's bytes; the two plain texts by their first
+// lines: the title with "-" and "label: value" (txt), or "label;value" (csv).
+QString Format(const QByteArray &bajty)
+{
+    if (bajty.startsWith("P\xF8\xEDmka-\r\nPo\xE8"
+                         "et otvor\xF9: 2\r\n"))
+        return QStringLiteral("txt");
+    if (bajty.startsWith("P\xF8\xEDmka\r\nPo\xE8"
+                         "et otvor\xF9;2\r\n"))
+        return QStringLiteral("csv");
+    return testsupport::formatOfBytes(bajty);
+}
+
 } // namespace
 
 class tst_Vystupy : public QObject
@@ -93,29 +112,39 @@ private Q_SLOTS:
         QVERIFY(TExport::OfficeAppInst(QStringLiteral("Word.Application")));
     }
 
-    void formatFollowsTheChosenType_data()
+    // A file always holds the format its extension names: a typed extension of one of the
+    // types picks it, whatever type the dialog shows; any other name gets the shown type's.
+    void formatFollowsTheName_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::addColumn<QByteArray>("zacatek");
-        QTest::newRow("text under a .csv name") << 1
-                                                << QByteArray("P\xF8\xEDmka-\r\nPo\xE8"
-                                                              "et otvor\xF9: 2\r\n");
-        QTest::newRow("csv") << 2
-                             << QByteArray("P\xF8\xEDmka\r\nPo\xE8"
-                                           "et otvor\xF9;2\r\n");
-        QTest::newRow("xml") << 3 << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n");
-        QTest::newRow("xlsx") << 4 << QByteArray("PK\x03\x04");
-        QTest::newRow("docx") << 5 << QByteArray("PK\x03\x04");
-        QTest::newRow("html") << 6 << QByteArray("<html>\r\n<head>\r\n");
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<QString>("format");
+        const QStringList formaty = formatyExportu();
+        for (int typ = teTxt; typ <= teHtml; ++typ) {
+            const QString &zobrazeny = formaty[typ - 1];
+            const auto radek
+                = [&](const QString &co, const QString &nazev, const QString &soubor, const QString &format) {
+                      QTest::addRow("%s shown, %s", qPrintable(zobrazeny), qPrintable(co))
+                          << typ << nazev << soubor << format;
+                  };
+            for (const QString &pripona : formaty)
+                radek("otvory." + pripona, "otvory." + pripona, "otvory." + pripona, pripona);
+            const QString jiny = formaty[typ % formaty.size()];
+            radek("OTVORY." + jiny.toUpper(), "OTVORY." + jiny.toUpper(), "OTVORY." + jiny.toUpper(), jiny);
+            radek("no extension", "otvory", "otvory." + zobrazeny, zobrazeny);
+            radek("an extension of no type", "otvory.pdf", "otvory.pdf." + zobrazeny, zobrazeny);
+        }
     }
 
-    void formatFollowsTheChosenType()
+    void formatFollowsTheName()
     {
         QFETCH(int, typ);
-        QFETCH(QByteArray, zacatek);
+        QFETCH(QString, nazev);
+        QFETCH(QString, soubor);
+        QFETCH(QString, format);
         QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("otvory.csv"));
-        Vyplnit(typ, cesta);
+        testsupport::answerSaveDialog(slozka.path(), nazev, typ);
         testsupport::modals().expectBox();
         int volani = 0;
         QVERIFY(Export.ExportDat([&] {
@@ -123,8 +152,10 @@ private Q_SLOTS:
             return Obsah();
         }));
         QCOMPARE(volani, 1);
-        QVERIFY(Precist(cesta).startsWith(zacatek));
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { "otvory.csv" });
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+        QCOMPARE(Format(Precist(slozka.filePath(soubor))), format);
+        // the next export offers the type written
+        QCOMPARE(Export.sdExport.filterIndex(), static_cast<int>(formatyExportu().indexOf(format)) + 1);
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text, QStringLiteral("Export dat byl úspěšně dokončen"));
@@ -178,7 +209,8 @@ private Q_SLOTS:
     {
         QFETCH(int, typ);
         QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("chybi/otvory.dat"));
+        const QString cesta
+            = slozka.filePath(QStringLiteral("chybi/otvory") + Export.sdExport.extensionOf(typ));
         Vyplnit(typ, cesta);
         testsupport::modals().expectBox();
         QVERIFY(!Export.ExportDat(Obsah));
@@ -198,7 +230,8 @@ private Q_SLOTS:
     {
         QFETCH(int, typ);
         QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("otvory.dat"));
+        const QString nazev = QStringLiteral("otvory") + Export.sdExport.extensionOf(typ);
+        const QString cesta = slozka.filePath(nazev);
         testsupport::writeFile(cesta, "stary obsah");
         Vyplnit(typ, cesta);
         testsupport::modals().expectBox();
@@ -208,7 +241,7 @@ private Q_SLOTS:
         }
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text, QStringLiteral("Nelze uložit soubor"));
         QCOMPARE(Precist(cesta), QByteArray("stary obsah"));
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "otvory.dat" });
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList { nazev });
     }
 
 private:

@@ -4,10 +4,18 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TabSheet.h"
 #include "precision/ExportSeznamu.h"
+#include "precision/PolovinaF.h"
+#include "shell/HlavniF.h"
 #include "tests/export/ExportFixture.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform::exports;
@@ -281,6 +289,66 @@ private Q_SLOTS:
         QCOMPARE(d.xml.children.value(0).name, QString::fromUtf8(titulky[podlist]));
         QVERIFY(presnost::ObsahStranky(&okno, QStringLiteral("tsUchylkyMerek"), {}, { "lvUchylkyMerek" })
                     .title.isEmpty());
+    }
+
+    // The export of a page writes the format the file's name says: a typed extension of a type
+    // picks it whatever type the dialog shows; a name without one gets the shown type's.
+    void pageExportWritesTheFormatTheNameSays_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<int>("format");
+        const auto radek
+            = [](const char *Popis, Format Zobrazeny, const char *Nazev, const char *Soubor, Format Zapsany) {
+                  QTest::newRow(Popis) << int(Zobrazeny) << QString::fromLatin1(Nazev)
+                                       << QString::fromLatin1(Soubor) << int(Zapsany);
+              };
+        radek("text shown, csv typed in capitals", Format::Txt, "uchylky.CSV", "uchylky.CSV", Format::Csv);
+        radek("csv shown, xlsx typed", Format::Csv, "uchylky.xlsx", "uchylky.xlsx", Format::Xlsx);
+        radek("xlsx shown, html typed", Format::Xlsx, "uchylky.html", "uchylky.html", Format::Html);
+        radek("html shown, docx typed", Format::Html, "uchylky.docx", "uchylky.docx", Format::Docx);
+        radek("docx shown, xml typed", Format::Docx, "uchylky.xml", "uchylky.xml", Format::Xml);
+        radek("xml shown, txt typed", Format::Xml, "uchylky.txt", "uchylky.txt", Format::Txt);
+        radek("xml shown, no extension", Format::Xml, "uchylky", "uchylky.xml", Format::Xml);
+        radek("html shown, pdf typed", Format::Html, "uchylky.pdf", "uchylky.pdf.html", Format::Html);
+    }
+
+    void pageExportWritesTheFormatTheNameSays()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, nazev);
+        QFETCH(QString, soubor);
+        QFETCH(int, format);
+        std::unique_ptr<TFormHlavni> okno = pripravek::OknoSNulami();
+        QVERIFY(okno);
+        FormPolovina = new TFormPolovina(okno.get());
+        const auto zavrit = qScopeGuard([&] {
+            FormPolovina = nullptr;
+            pripravek::Zavrit(okno);
+        });
+        QVERIFY(pripravek::Otevrit(*okno, "aZakladniUchylky", "tsZakladniUchylky"));
+        pripravek::Napsat(*okno, QStringLiteral("jvceZakUchylJmenovity"), QStringLiteral("50"));
+        QTest::mouseClick(
+            okno->findChild<QAbstractButton *>(QStringLiteral("bbZakUchylStred")), Qt::LeftButton);
+
+        QTemporaryDir slozka;
+        testsupport::answerSaveDialog(slozka.path(), nazev, typ);
+        testsupport::modals().expectBox();
+        okno->aExportExecute(okno.get());
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+        const QByteArray bajty = testsupport::readFile(slozka.filePath(soubor));
+        const auto zapsany = static_cast<Format>(format);
+        if (zapsany == Format::Xlsx || zapsany == Format::Docx) {
+            QCOMPARE(testsupport::formatOfBytes(bajty), zapsany == Format::Xlsx ? "xlsx" : "docx");
+        } else {
+            // the page's list written afresh in the format the name says
+            const Document d = presnost::ObsahStranky(
+                okno.get(), QStringLiteral("tsZakladniUchylky"), {}, { QStringLiteral("lvZakladniUchylky") });
+            QCOMPARE(d.table.rowCount(), 1);
+            QCOMPARE(bajty, Writer::create(zapsany)->render(d));
+        }
     }
 
     void workbookRows()

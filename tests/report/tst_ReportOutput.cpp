@@ -2,6 +2,7 @@
 #include "platform/SaveFolder.h"
 #include "platform/report/ReportPreview.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -235,6 +236,60 @@ private Q_SLOTS:
         // it opened in the save folder, which now follows the folder saved to
         QVERIFY(seen.folder != dir.path() && seen.folder != QDir::currentPath());
         QCOMPARE(platform::saveFolder(), dir.path());
+    }
+
+    // A file always holds the format its extension names: a typed extension of one of the
+    // formats picks it, whatever type the box shows; any other name gets the shown type's.
+    void previewSavesTheFormatTheNameSays_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("format");
+        const QStringList formats { "rtf", "html", "pdf", "xlsx" };
+        for (qsizetype t = 0; t < formats.size(); ++t) {
+            const QString &shown = formats[t];
+            const auto row = [&](const QString &what, const QString &typed, const QString &written,
+                                 const QString &format) {
+                QTest::addRow("%s shown, %s", qPrintable(shown), qPrintable(what))
+                    << int(t + 1) << typed << written << format;
+            };
+            for (const QString &named : formats) {
+                const QString name = QStringLiteral("sestava.") + named;
+                row(name, name, name, named);
+            }
+            const QString other = formats[(t + 1) % formats.size()];
+            const QString upper = QStringLiteral("SESTAVA.") + other.toUpper();
+            row(upper, upper, upper, other);
+            row("no extension", "sestava", "sestava." + shown, shown);
+            row("a final dot", "sestava.", "sestava." + shown, shown);
+            row("an extension of no format", "sestava.v2", "sestava.v2." + shown, shown);
+            row("a docx name", "sestava.docx", "sestava.docx." + shown, shown);
+        }
+    }
+
+    void previewSavesTheFormatTheNameSays()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        Sample s = reporttest::filledSample();
+        TestHost host(s.report.get());
+        s.report->setHost(&host);
+        modals().expectDialog([&](QDialog &dialog) {
+            auto *preview = qobject_cast<PreviewDialog *>(&dialog);
+            if (!preview || !preview->saveAction())
+                return int(QDialog::Rejected);
+            testsupport::answerSaveDialog(dir.path(), typed, type);
+            preview->saveAction()->trigger();
+            return int(QDialog::Rejected);
+        });
+        s.report->preview();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
+        QCOMPARE(testsupport::formatOfBytes(read(dir.filePath(written))), format);
+        QVERIFY(host.failures.isEmpty());
     }
 
     void previewReportsAFailedSaveToTheHost()

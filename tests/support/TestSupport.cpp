@@ -114,6 +114,15 @@ void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifi
     }
 }
 
+void typeSearch(QWidget *target, const QString &keys, bool shift)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QApplication::setKeyboardInputInterval(i == 0 ? 0 : 3600 * 1000);
+        const QChar key = keys[i];
+        typeKeys(target, key, shift && key.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);

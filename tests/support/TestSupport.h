@@ -50,6 +50,12 @@ bool showFocused(QWidget &window, QWidget *field = nullptr);
 // Types `text` into `widget` key by key as real key events with `modifiers` (KeypadModifier: on
 // the numeric keypad); unlike QTest::keyClicks also characters outside ASCII.
 void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types `keys` into a combo box or its open list as one keyboard search, key by key: a capital
+// with Shift held, or without it (Caps Lock) when `shift` is false. The first key starts a new
+// search however short the time since the last one, the others go on with it however slow the
+// machine (QApplication::keyboardInputInterval() is set for each key: 0, then an hour; the
+// caller restores it).
+void typeSearch(QWidget *target, const QString &keys, bool shift);
 // Why the text of `label` is not wholly on screen: the rectangle its words take, laid out at the
 // label's width as the label draws them (wrapped when it wraps), measured with its font, lies
 // outside the label or outside one of the widgets that hold it, up to its window; "" when it
