@@ -50,20 +50,19 @@ QString NumberLabel::shortest() const
 
 QSize NumberLabel::sizeHint() const
 {
-    if (!showsNumber())
-        return QLabel::sizeHint();
-    const QMargins margins = contentsMargins();
-    return { fontMetrics().horizontalAdvance(m_whole) + margins.left() + margins.right() + 2 * margin(),
-        QLabel::sizeHint().height() };
+    return showsNumber() ? sizeFor(m_whole, QLabel::sizeHint()) : QLabel::sizeHint();
 }
 
 QSize NumberLabel::minimumSizeHint() const
 {
-    if (!showsNumber())
-        return QLabel::minimumSizeHint();
+    return showsNumber() ? sizeFor(shortest(), QLabel::minimumSizeHint()) : QLabel::minimumSizeHint();
+}
+
+QSize NumberLabel::sizeFor(const QString &shown, QSize size) const
+{
     const QMargins margins = contentsMargins();
-    return { fontMetrics().horizontalAdvance(shortest()) + margins.left() + margins.right() + 2 * margin(),
-        QLabel::minimumSizeHint().height() };
+    return { fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + 2 * margin(),
+        size.height() };
 }
 
 void NumberLabel::fit()

@@ -38,6 +38,8 @@ private:
     bool showsNumber() const;
     void fit();
     QString shortest() const;
+    // The size of the label showing `shown`, as high as `size`.
+    QSize sizeFor(const QString &shown, QSize size) const;
 
     std::optional<double> m_value;
     int m_decimals = 0;

@@ -6,6 +6,7 @@
 #include "shell/Prikazy.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTabBar>
 #include <QTest>
@@ -49,6 +50,12 @@ platform::TabSheet *Otevrit(TFormHlavni &Okno, const QString &Akce, QString &Kde
     Okno.Akce(Akce)->trigger();
     platform::TabSheet *list = Okno.List(p->List());
     return list && list->isVisible() ? list : nullptr;
+}
+
+void Rozvrhnout()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void Projit(QWidget *Oblast, const QString &Kde, const std::function<void(const QString &)> &Podlist)

@@ -1,4 +1,3 @@
-#include "frame/MoznostiF.h"
 #include "frame/StandardniSestava.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
@@ -110,11 +109,15 @@ QString Zakryto(const QWidget *Jednotka, const QList<QWidget *> &Pole)
 
 } // namespace
 
-// Every numeric field of every page, at the smallest window the program allows, with the options
-// that make numbers longest (15 decimal places, trailing zeros): written the longest values its
-// range allows, as a page writes them, it shows the number whole, or in a shorter form that lies
-// whole in it and reads back as its value within the form's last digit; never a cut text. The
-// unit beside a field stays in view, uncovered. Spin fields show their bounds whole.
+// Every numeric field of every page, each page in a window of its own at the smallest size the
+// program allows, with the options that make numbers longest (15 decimal places, trailing zeros):
+// written the longest values its range allows, as a page writes them, and then the results of
+// every button pressed with long inputs, a field shows its number whole, or in a shorter form that
+// lies whole in it and reads back as its value within the form's last digit, never a cut text;
+// what a report prints of it is the number whole. A label of a result number shows it whole, no
+// number widens the window, and the unit beside a field stays in view, uncovered. Spin fields
+// show their bounds whole. The oracles are the line edit's own layout of the text, the program's
+// reader of shown numbers and the laid-out geometry.
 class tst_CislaVPolich : public QObject
 {
     Q_OBJECT
@@ -163,8 +166,7 @@ private:
     // label shows whole, every unit in view.
     void ZkontrolovatZobrazene(QWidget *List, const QString &Kde)
     {
-        // Laid out anew as the program lays it out before it paints.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        zametani::Rozvrhnout();
         QList<QWidget *> pole;
         for (QWidget *p : List->findChildren<QWidget *>()) {
             if (p->isVisible()
@@ -234,28 +236,30 @@ private:
                           .arg(FOkno->minimumWidth());
     }
 
-private Q_SLOTS:
-    // The hardness and paper libraries take the decimal separator of the process's locale when
-    // they are loaded: each language runs in a process started in it (two CTest entries).
-    void initTestCase()
+    // A window of its own for each page, in the language the process was started in (the hardness
+    // and paper libraries take its decimal separator when they are loaded; each language runs in a
+    // process of its own, two CTest entries): the window is as small as the pages it has shown
+    // allow. The longest numbers the options give: all fifteen places shown, with trailing zeros.
+    bool NoveOkno()
     {
-        FormMoznosti = new TFormMoznosti;
+        FOkno.reset();
         FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
-        QVERIFY(FOkno);
-        // The longest numbers the options give: all fifteen places shown, with trailing zeros.
+        if (!FOkno)
+            return false;
         convar::DesetinnychMist = convar::MaxDesetinnychMist;
         convar::DesetinnychMistG = convar::MaxDesetinnychMist;
         convar::VsechnaDesetinnaMista = true;
         convar::KoncoveNuly = true;
         FOkno->NastavFormatyCisel();
         platform::setModalResponder(&FOdpovedi);
+        return true;
     }
+
+private Q_SLOTS:
     void cleanupTestCase()
     {
         platform::setModalResponder(&testsupport::modals());
         FOkno.reset();
-        delete FormMoznosti;
-        FormMoznosti = nullptr;
         convar::NastavitVychoziHodnoty();
         pripravek::ZpetDoCestiny();
     }
@@ -264,13 +268,13 @@ private Q_SLOTS:
     void kazdaStranka()
     {
         QFETCH(QString, akce);
-        QVERIFY(FOkno);
+        QVERIFY(NoveOkno());
         FChyby.clear();
         QString kde;
         platform::TabSheet *list = zametani::Otevrit(*FOkno, akce, kde);
         QVERIFY2(list, qPrintable(akce));
         // The smallest window the program allows, once the page is laid out.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        zametani::Rozvrhnout();
         FOkno->resize(FOkno->minimumSize());
         QTRY_COMPARE(FOkno->size(), FOkno->minimumSize());
         zametani::Projit(list, kde, [&](const QString &Kde) { Zkontrolovat(list, Kde); });

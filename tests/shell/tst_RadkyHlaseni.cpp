@@ -5,6 +5,7 @@
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -157,7 +158,7 @@ private Q_SLOTS:
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
             FOkno->Akce(p.Akce())->trigger();
             // The smallest window the page allows.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            zametani::Rozvrhnout();
             FNejmensi = FOkno->minimumSize();
             FOkno->resize(FNejmensi);
             QTRY_COMPARE(FOkno->size(), FNejmensi);
