@@ -3,6 +3,7 @@
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
 
@@ -112,6 +113,8 @@ QString TextPole(const QWidget *Pole)
 {
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
         return cislo->displayText();
+    if (const auto *cislo = qobject_cast<const platform::NumberLabel *>(Pole))
+        return cislo->wholeText();
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
         return spin->text();
     if (const auto *combo = qobject_cast<const QComboBox *>(Pole))

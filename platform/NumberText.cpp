@@ -117,6 +117,7 @@ struct MaskSection
     bool expPlus = false;
     int expDigits = 0;
     bool hasDigits = false;
+    bool cut = false; // the digits past the last cut off, not rounded
 };
 
 MaskSection parseSection(const QString &s)
@@ -219,6 +220,8 @@ QString formatScientificPart(const MaskSection &m, double magnitude, const QLoca
         exponent = d.pointPos - intDigits;
         d.pointPos = intDigits;
     }
+    if (m.cut && d.pointPos + m.maxFrac < static_cast<int>(d.digits.size()))
+        d.digits.resize(std::max(d.pointPos + m.maxFrac, 1));
     d = roundDecimals(d, m.maxFrac);
     if (d.pointPos > intDigits) { // rounding carried into a new digit
         ++exponent;
@@ -293,6 +296,74 @@ QString formatNonZero(const QString &mask, double value, const QLocale &locale)
         && roundsToZero(parseSection(splitSections(mask)[0]), std::fabs(value)))
         return formatFloat(QStringLiteral("0.00E-00"), value, locale);
     return formatFloat(mask, value, locale);
+}
+
+QString formatToFit(const QString &mask, double value, const std::function<bool(const QString &)> &fits,
+    const QLocale &locale)
+{
+    QString shown = formatNonZero(mask, value, locale);
+    if (shown.isEmpty() || fits(shown))
+        return shown;
+    // The section that writes the value, and the sign it leaves to be written before it.
+    const QStringList sections = splitSections(mask);
+    const double magnitude = std::fabs(value);
+    MaskSection section = parseSection(sections[0]);
+    const bool tiny = value != 0.0 && !mask.isEmpty() && roundsToZero(section, magnitude);
+    QString sign = value < 0 ? QStringLiteral("-") : QString();
+    if (value < 0 && sections.size() >= 2 && parseSection(sections[1]).hasDigits) {
+        section = parseSection(sections[1]);
+        sign.clear();
+    }
+    // When no form fits, the one of the fewest characters, the first of them.
+    QString shortest = shown;
+    const auto taken = [&](const QString &text) {
+        if (text == shown)
+            return false;
+        shown = text;
+        if (shown.size() < shortest.size())
+            shortest = shown;
+        return fits(shown);
+    };
+    if (!tiny && section.hasDigits && !section.scientific) {
+        for (int places = section.maxFrac - 1; places >= 0; --places) {
+            MaskSection fewer = section;
+            fewer.maxFrac = places;
+            fewer.minFrac = std::min(section.minFrac, places);
+            if (value != 0.0 && roundsToZero(fewer, magnitude))
+                break;
+            if (taken(sign + formatSection(fewer, magnitude, locale)))
+                return shown;
+        }
+    }
+    if (value == 0.0)
+        return shortest;
+    // The mantissa's digits: as many as a double holds, none past the mask's last digit; a tiny
+    // value keeps the three digits formatNonZero gives it.
+    const int exponent = toDecimal(magnitude).pointPos - 1;
+    int places = section.scientific ? section.maxFrac - 1 : std::min(14, exponent + section.maxFrac);
+    if (tiny || !section.hasDigits)
+        places = tiny ? 2 : 14;
+    MaskSection scientific;
+    scientific.prefix = section.prefix;
+    scientific.suffix = section.suffix;
+    scientific.minInt = 1;
+    scientific.hasDigits = true;
+    scientific.scientific = true;
+    scientific.expPlus = true;
+    scientific.expDigits = 2;
+    for (places = std::max(places, 0); places >= 0; --places) {
+        scientific.maxFrac = places;
+        QString text = sign + formatSection(scientific, magnitude, locale);
+        // Rounded up past the largest double, the text would read back as no number: cut.
+        if (isBeyondDouble(text, locale)) {
+            scientific.cut = true;
+            text = sign + formatSection(scientific, magnitude, locale);
+            scientific.cut = false;
+        }
+        if (taken(text))
+            return shown;
+    }
+    return shortest;
 }
 
 QString formatGeneral(double value, const QLocale &locale)

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Number text as the program shows and reads it: display masks (",0.###"), the general format,
@@ -21,6 +22,15 @@ QString formatFloat(const QString &mask, double value, const QLocale &locale = Q
 // significant digits in scientific notation ("6,28E-05"), so that a tiny number neither vanishes
 // nor reads as 0.
 QString formatNonZero(const QString &mask, double value, const QLocale &locale = QLocale());
+
+// formatNonZero, or where `fits` refuses that text (a field too narrow for it) the first of its
+// shorter forms that `fits` takes: the mask's decimals dropped one at a time, as long as the value
+// does not round to 0 there; then scientific notation as the program reads it ("1,2345E+15",
+// "6,28E-05"), with fewer and fewer digits in the mantissa, none finer than the mask's last. Every
+// form is the value rounded to its last digit. When no form fits, the one of the fewest characters
+// (the first of them). NaN and infinities give an empty text.
+QString formatToFit(const QString &mask, double value, const std::function<bool(const QString &)> &fits,
+    const QLocale &locale = QLocale());
 
 // Shortest text with up to 15 significant digits: fixed notation while the value is at least
 // 1E-5 and has at most 15 integer digits, otherwise scientific ("1,5E-7", "1E20").

@@ -27,6 +27,13 @@
 
 TFormHlavni *FormHlavni = nullptr;
 
+namespace {
+
+// The smallest window; larger where a page needs more.
+constexpr QSize NejmensiOkno(925, 600);
+
+} // namespace
+
 TFormHlavni::TFormHlavni(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -34,7 +41,7 @@ TFormHlavni::TFormHlavni(QWidget *parent)
     SouborSeznamu::PozadatZavreni(false);
     setObjectName(QStringLiteral("FormHlavni"));
     setWindowTitle(convar::NazevAplikace);
-    setMinimumSize(925, 600);
+    setMinimumSize(NejmensiOkno);
     resize(1000, 700);
     FNastaveniMenu.StylMenu = 0;
     FNastaveniMenu.StinyMenu = true;
@@ -240,6 +247,13 @@ bool TFormHlavni::event(QEvent *event)
     case QEvent::WindowActivate:
         FormActivate();
         break;
+    case QEvent::LayoutRequest: {
+        // Never smaller than its pages need: a page squeezed below that lays its fields over
+        // their captions and units and cuts their numbers.
+        const bool vysledek = QMainWindow::event(event);
+        setMinimumSize(NejmensiOkno.expandedTo(layout()->totalMinimumSize()));
+        return vysledek;
+    }
     default:
         break;
     }

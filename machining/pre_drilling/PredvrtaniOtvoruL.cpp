@@ -8,6 +8,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
@@ -116,7 +117,7 @@ QWidget *NovaHodnota(QWidget *Rodic, const QString &Nazev)
         hlavni::SvazatFokus(pole);
         return pole;
     }
-    auto *popisek = new QLabel(Rodic);
+    auto *popisek = new platform::NumberLabel(Rodic);
     popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     popisek->setContentsMargins(0, 0, 6, 0);
     return popisek;
@@ -240,8 +241,8 @@ void TListPredvrtaniOtvoru::VytvoritVystruzovani()
     jvcePredvrtOtvVysVrtak = static_cast<platform::NumericEdit *>(Hodnota(R::Vrtak));
     jvcePredvrtOtvVysVyhrubnik = static_cast<platform::NumericEdit *>(Hodnota(R::Vyhrubnik));
     jvcePredvrtOtvVysVystruznik = static_cast<platform::NumericEdit *>(Hodnota(R::Vystruznik));
-    lblPredvrtOtvVysPridavekV = static_cast<QLabel *>(Hodnota(R::Pridavek));
-    lblPredvrtOtvVysZmenseniV = static_cast<QLabel *>(Hodnota(R::Zmenseni));
+    lblPredvrtOtvVysPridavekV = static_cast<platform::NumberLabel *>(Hodnota(R::Pridavek));
+    lblPredvrtOtvVysZmenseniV = static_cast<platform::NumberLabel *>(Hodnota(R::Zmenseni));
 
     // The finished diameters as the reaming table lists them, the tolerance classes by the
     // model's order.

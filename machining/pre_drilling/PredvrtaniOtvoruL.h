@@ -14,6 +14,7 @@ class QToolBar;
 namespace platform {
 class ComboBox;
 class ListView;
+class NumberLabel;
 class NumericEdit;
 class PageControl;
 } // namespace platform
@@ -49,7 +50,8 @@ public:
     platform::ComboBox *cbxPredvrtOtvVysPrumer, *cbxPredvrtOtvVysToler;
     QPushButton *bbPredvrtOtvPrumery;
     platform::NumericEdit *jvcePredvrtOtvVysVrtak, *jvcePredvrtOtvVysVyhrubnik, *jvcePredvrtOtvVysVystruznik;
-    QLabel *lblPredvrtOtvVysPridavekV, *lblPredvrtOtvVysZmenseniV; // mm, DesetinnychMist decimals
+    platform::NumberLabel *lblPredvrtOtvVysPridavekV,
+        *lblPredvrtOtvVysZmenseniV; // mm, DesetinnychMist decimals
 
     QLabel *lblHlaseniPredvrtOt; // green
     QLabel *imgPredvrtaniOtvoru; // the page icon

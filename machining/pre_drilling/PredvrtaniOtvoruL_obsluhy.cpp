@@ -7,9 +7,9 @@
 #include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
-#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 
@@ -36,11 +36,6 @@ double PrumerOtvoru(int Pozice)
 {
     const auto &tabulka = PredvrtaniOtvoru::Tabulky::TabulkaVystruzovani;
     return Pozice >= 0 && Pozice < int(tabulka.size()) ? tabulka[Pozice].Prumer : 0.0;
-}
-
-QString Milimetry(double Hodnota)
-{
-    return platform::formatFixed(Hodnota, convar::DesetinnychMist, convar::FormatCisel);
 }
 
 } // namespace
@@ -113,9 +108,9 @@ void TListPredvrtaniOtvoru::bbPredvrtOtvPrumeryClick()
     m.VypocetVystruzovani(
         quint8(cbxPredvrtOtvVysPrumer->itemIndex()), quint8(cbxPredvrtOtvVysToler->itemIndex()));
     jvcePredvrtOtvVysVrtak->setValue(m.PrumerVrtaku);
-    lblPredvrtOtvVysPridavekV->setText(Milimetry(m.Pridavek));
+    lblPredvrtOtvVysPridavekV->setNumber(m.Pridavek, convar::DesetinnychMist, convar::FormatCisel);
     jvcePredvrtOtvVysVyhrubnik->setValue(m.PrumerVyhrubniku);
-    lblPredvrtOtvVysZmenseniV->setText(Milimetry(m.Zmenseni));
+    lblPredvrtOtvVysZmenseniV->setNumber(m.Zmenseni, convar::DesetinnychMist, convar::FormatCisel);
     jvcePredvrtOtvVysVystruznik->setValue(m.PrumerVystruzniku);
     if (jvcePredvrtOtvVysVrtak->value() > 0 && convar::PouzivatBarvy)
         StrankaPredvrtaniOtvoru.ObarveniVystruzovani();

@@ -3,17 +3,21 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/CalculatorPopup.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumberValidator.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleOptionFrame>
 #include <QToolButton>
-#include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +197,7 @@ void NumericEdit::setShowButton(bool on)
     }
     if (m_buttonAction)
         m_buttonAction->setVisible(on);
+    showCurrentText();
 }
 
 void NumericEdit::openCalculator()
@@ -290,18 +295,30 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
 
 bool NumericEdit::event(QEvent *event)
 {
-    // A number wider than the field shows whole in its tool tip, before the field's own tip.
-    if (event->type() == QEvent::ToolTip && !textFits()) {
-        QString tip = QLineEdit::text();
-        if (!toolTip().isEmpty())
-            tip += QLatin1Char('\n') + toolTip();
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-        return true;
+    // A number shown shorter than it is, or wider than the field, shows whole in the tool tip,
+    // before the field's own tip.
+    if (event->type() == QEvent::ToolTip) {
+        const QString whole = m_focused ? m_editText : displayText();
+        if (QLineEdit::text() != whole || !fits(whole)) {
+            showWholeText(this, *static_cast<QHelpEvent *>(event), whole);
+            return true;
+        }
     }
-    return QLineEdit::event(event);
+    const bool shown = event->type() == QEvent::Show;
+    const bool result = QLineEdit::event(event);
+    // The room for the number changes with the field's size, font and style.
+    if (shown || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        showCurrentText();
+    return result;
 }
 
-bool NumericEdit::textFits() const
+void NumericEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    showCurrentText();
+}
+
+bool NumericEdit::fits(const QString &text) const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -309,10 +326,12 @@ bool NumericEdit::textFits() const
         = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
     // The calculator button takes the right end of the field.
     for (const QWidget *button : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
-        if (button->isVisible())
+        if (button->isVisibleTo(this))
             area.setRight(std::min(area.right(), button->geometry().left() - 1));
     }
-    return fontMetrics().horizontalAdvance(QLineEdit::text()) <= area.width() - 2 * TextMargin;
+    // As the line edit lays its text out: it fits with the caret beside it.
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    return qCeil(QFontMetricsF(font()).horizontalAdvance(text)) + 1 + caret <= area.width() - 2 * TextMargin;
 }
 
 void NumericEdit::dropEvent(QDropEvent *event)
@@ -355,10 +374,20 @@ void NumericEdit::writeEditText(const QString &text, Write kind)
 
 void NumericEdit::showCurrentText()
 {
-    showText(m_focused ? m_editText : displayText());
-    // A number wider than the field shows its first digits, not its last.
+    showText(m_focused ? m_editText : fittedText());
+    // A text wider than the field shows its start.
     if (!m_focused)
         setCursorPosition(0);
+}
+
+QString NumericEdit::fittedText() const
+{
+    double parsed = 0;
+    const QString whole = displayText();
+    if (whole.isEmpty() || !tryStringToFloat(m_editText, parsed) || fits(whole))
+        return whole;
+    return formatToFit(m_displayFormat.isEmpty() ? editMask(m_decimalPlaces) : m_displayFormat,
+        clamped(parsed), [this](const QString &text) { return fits(text); });
 }
 
 void NumericEdit::showText(const QString &shown)

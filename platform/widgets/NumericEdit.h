@@ -19,8 +19,10 @@ class NumberValidator;
 // places or in the display mask, is shown with three significant digits in scientific notation
 // ("6,28E-05") and read back so. A value that is not a finite number leaves the field empty.
 // An empty text and any other text that is not a number read as 0. With zeroEmpty a value of 0
-// is shown as an empty field. A number wider than the field shows its start while the field does
-// not have the focus, and shows whole in the field's tool tip.
+// is shown as an empty field. While the field does not have the focus, a number its display mask
+// writes wider than the field shows in a shorter form that fits (fewer decimals, or scientific
+// notation: formatToFit), and whole in the field's tool tip; the value and displayText() stay
+// whole.
 //
 // A person's edits (typing, the keypad, paste, drop) take a number only (see NumberValidator),
 // with the decimal separator of QLocale() at the time of the edit, within the bounds and within
@@ -87,7 +89,8 @@ public:
 
     // The number as the edit holds it: decimal places, no grouping ("1234,5").
     QString editText() const { return m_editText; }
-    // The number as the unfocused field shows it: formatted with the display mask.
+    // The number formatted with the display mask: what the unfocused field shows where it fits,
+    // and what a report shows.
     QString displayText() const;
 
     // The small calculator button inside the field's right edge.
@@ -113,6 +116,7 @@ protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
@@ -125,8 +129,10 @@ private:
     void showCurrentText();
     void showText(const QString &shown);
     QString textForValue(double value) const;
-    // Whether the text on screen fits between the field's margins.
-    bool textFits() const;
+    // The text of the unfocused field: the display text, or a shorter form where that is too wide.
+    QString fittedText() const;
+    // Whether a text fits between the field's margins.
+    bool fits(const QString &text) const;
     double clamped(double value) const;
     bool hasRange() const { return m_minValue != m_maxValue; }
 

@@ -5,6 +5,7 @@
 #include "frame/Obrazky.h"
 #include "frame/RegistrListu.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Tag.h"
 #include "tables/Prehledy.h"
@@ -148,7 +149,9 @@ void TListHmotnostiMaterialu::VytvoritObsah()
     auto *info = new QHBoxLayout(gbHMInfo);
     lblHmHmotnost1mP = NovyPopisek(
         gbHMInfo, QStringLiteral("lblHmHmotnost1mP"), QStringLiteral("Hmotnost délky 1 m:"), -1);
-    lblHmHmotnost1m = NovyPopisek(gbHMInfo, QStringLiteral("lblHmHmotnost1m"), QString(), 0);
+    lblHmHmotnost1m = new platform::NumberLabel(gbHMInfo);
+    lblHmHmotnost1m->setObjectName(QStringLiteral("lblHmHmotnost1m"));
+    platform::setTag(lblHmHmotnost1m, 0);
     lblHmHmotnost1m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont tucne = lblHmHmotnost1m->font();
     tucne.setBold(true);

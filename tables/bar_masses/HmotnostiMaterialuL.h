@@ -8,6 +8,7 @@ class QLabel;
 
 namespace platform {
 class ComboBox;
+class NumberLabel;
 class NumericEdit;
 class PageControl;
 } // namespace platform
@@ -46,7 +47,8 @@ public:
     platform::ComboBox *cbeHmPolotovar, *cbxHmMaterial;
     platform::PageControl *pcHmRozmeryPolotovaru;
     QGroupBox *gbHMInfo, *gbHmObrazek;
-    QLabel *lblHmHmotnost1mP, *lblHmHmotnost1m, *lblHmHmotnost1mJ;
+    QLabel *lblHmHmotnost1mP, *lblHmHmotnost1mJ;
+    platform::NumberLabel *lblHmHmotnost1m;
     PictureBox *imgHmPolotovary;
     QLabel *lblHmVyplnit, *lblHlaseniHmotnostiMaterialu;
     QLabel *imgHmotnostiMaterialu; // the page icon

@@ -9,11 +9,11 @@
 #include "frame/Varianty.h"
 #include "frame/Znaceni.h"
 #include "frame/convar.h"
-#include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/PageControl.h"
 #include "tables/Prehledy.h"
 #include "tables/bar_masses/HmotMat.h"
@@ -215,8 +215,8 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
         // The mass of one metre; the model keeps that length.
         HmotnostiMat.Delka = 1000;
         (HmotnostiMat.*Vzorce[Druh].Hmotnost)();
-        lblHmHmotnost1m->setText(platform::formatFixed(
-            modely::Konecne(HmotnostiMat.Hmotnost), convar::DesetinnychMist, convar::FormatCisel));
+        lblHmHmotnost1m->setNumber(
+            modely::Konecne(HmotnostiMat.Hmotnost), convar::DesetinnychMist, convar::FormatCisel);
     }
     if (!(vysledek->value() > 0))
         return;

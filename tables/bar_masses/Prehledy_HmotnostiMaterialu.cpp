@@ -4,6 +4,7 @@
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/NumberLabel.h"
 #include "tables/Prehledy.h"
 #include "tables/bar_masses/HmotnostiMaterialuL.h"
 
@@ -52,7 +53,7 @@ void THmotnostiMaterialu::Nahled() const
     if (rozmery.size() > 1)
         radky << pole(5, rozmery[1]);
     radky << pole(6, V::TycL) << pole(7, V::Hmotnost)
-          << TRadekSestavy(8, list->lblHmHmotnost1mP->text(), list->lblHmHmotnost1m->text(), S::Zadny,
+          << TRadekSestavy(8, list->lblHmHmotnost1mP->text(), list->lblHmHmotnost1m->wholeText(), S::Zadny,
                  nullptr, list->lblHmHmotnost1mJ->text());
     sestava::Radky(radky);
     sestava::Obrazek(*list->imgHmPolotovary);

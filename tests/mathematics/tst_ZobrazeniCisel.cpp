@@ -1,3 +1,4 @@
+#include "platform/NumberText.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/TabSheet.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -109,7 +111,8 @@ private Q_SLOTS:
     }
 
     // A square of side 123 456 789 mm: its area has 17 digits, wider than the field. Without the
-    // focus the field shows the first of them; the tool tip shows all.
+    // focus the field shows it shorter, in scientific notation; the tool tip and the report show
+    // all digits.
     void dlouhyVysledek()
     {
         QVERIFY(Otevrit(QStringLiteral("aPravouhelnik"), QStringLiteral("tsPravouhelnik")));
@@ -122,18 +125,21 @@ private Q_SLOTS:
         Prvek<QWidget>("jvcePravouhStrA")->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!obsah->hasFocus());
         const QString nbsp(QChar(0x00A0));
-        QCOMPARE(obsah->text().left(10), "15" + nbsp + "241" + nbsp + "578");
-        QCOMPARE(obsah->text().remove(nbsp).size(), 17);
-
-        obsah->grab(); // lays the text out as it is painted
-        const QRect kurzor = obsah->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(kurzor.left() < obsah->width() / 4, qPrintable(QString::number(kurzor.left())));
+        QCOMPARE(obsah->displayText(),
+            "15" + nbsp + "241" + nbsp + "578" + nbsp + "750" + nbsp + "190" + nbsp
+                + "520"); // the nearest double
+        const QString text = obsah->text();
+        const std::optional<platform::DisplayedNumber> cislo = platform::readDisplayedNumber(text);
+        QVERIFY2(cislo && cislo->scientific && text.endsWith(QLatin1String("E+16")), qPrintable(text));
+        QVERIFY(std::fabs(cislo->value - 15241578750190521.0) <= std::pow(10.0, 16 - cislo->decimals) / 2);
+        QVERIFY(obsah->fontMetrics().horizontalAdvance(text) < obsah->contentsRect().width());
+        PRESNE(obsah->value(), 15241578750190521.0);
 
         const QPoint misto(obsah->width() / 2, obsah->height() / 2);
         QHelpEvent napoveda(QEvent::ToolTip, misto, obsah->mapToGlobal(misto));
         QApplication::sendEvent(obsah, &napoveda);
         QVERIFY(QToolTip::isVisible());
-        QVERIFY(QToolTip::text().startsWith(obsah->text()));
+        QVERIFY(QToolTip::text().startsWith(obsah->displayText()));
         QToolTip::hideText();
     }
 };

@@ -398,6 +398,57 @@ private Q_SLOTS:
         QVERIFY(tryStringToFloat(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), notation, czech));
         PRESNE(written, notation);
     }
+    // A number too wide for its place, written shorter: the mask's decimals fewer while the
+    // value does not round to 0, then scientific notation, each form the longest that fits (here:
+    // a number of characters). Read as the program reads a shown number, each is the value
+    // rounded to its last digit, and pasted it is taken as the same number.
+    void shorterForms_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("room"); // characters that fit
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("fits whole") << czech << ",0.###" << 1234.5 << 10 << "1" + nbsp + "234,5";
+        QTest::newRow("fewer decimals") << english << ",0.###" << 1234.5678 << 7 << "1,234.6";
+        QTest::newRow("zero with trailing zeros") << czech << ",0.000000" << 0.0 << 4 << "0,00";
+        QTest::newRow("trailing zeros kept as the mask has them") << english << ",0.0000" << 1234.5 << 8 << "1,234.50";
+        QTest::newRow("no decimals") << czech << ",0.###" << 98765.4321 << 6 << "98" + nbsp + "765";
+        QTest::newRow("then scientific") << czech << ",0.###" << 1234567890120000.0 << 12 << "1,234568E+15";
+        QTest::newRow("scientific in English") << english << ",0.###" << 1234567890120000.0 << 9 << "1.235E+15";
+        QTest::newRow("rounding carries into the exponent") << english << ",0.###" << 9999999999.9 << 6 << "1E+10";
+        QTest::newRow("negative") << czech << ",0.###" << -1234567.0 << 9 << "-1,23E+06";
+        QTest::newRow("negative section of the mask") << english << "0.##;(0.##)" << -1234567.0 << 8 << "(1E+06)";
+        QTest::newRow("three-digit exponent") << czech << ",0.###" << 3.141592653589793e206 << 10 << "3,142E+206";
+        QTest::newRow("small value: fewer decimals while it does not round to 0")
+            << czech << ",0.###############" << 0.000123456789 << 9 << "0,0001235";
+        QTest::newRow("small value: then scientific") << czech << ",0.###############" << 0.000123456789 << 5 << "1E-04";
+        QTest::newRow("tiny value keeps three digits at most") << czech << ",0.###" << 0.0000123456 << 7 << "1,2E-05";
+        QTest::newRow("without a mask") << english << "" << 1.5e-7 << 5 << "2E-07";
+        QTest::newRow("nothing fits: the fewest characters") << czech << ",0.###" << 1234567.0 << 2 << "1E+06";
+        QTest::newRow("nothing fits: fixed before scientific of as many") << czech << ",0.###" << 1234.5 << 2
+                                                                         << "1" + nbsp + "235";
+        // clang-format on
+    }
+
+    void shorterForms()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(int, room);
+        QFETCH(QString, expected);
+        const QString text = formatToFit(
+            mask, value, [room](const QString &t) { return t.size() <= room; }, locale);
+        QCOMPARE(text, expected);
+        if (text.startsWith(QLatin1Char('(')))
+            return;
+        QCOMPARE(testsupport::notTheValue(text, value, locale), QString());
+        if (text.contains(QLatin1Char('E')))
+            QVERIFY(fixedFromScientific(text, locale.decimalPoint().at(0)));
+    }
 };
 
 PELVANT_TEST(tst_NumberText)

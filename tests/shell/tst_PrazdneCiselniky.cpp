@@ -18,6 +18,7 @@
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -41,24 +42,6 @@ namespace {
 // inside the bounds of every count, none of them its field's first value.
 const QString Ostatni = QStringLiteral("10");
 const QString Pocet = QStringLiteral("7");
-
-// The boxes and dialogs the presses bring: a box takes its first button (No where it asks), a
-// dialog is left with Storno, so nothing else changes. The texts of the boxes are kept.
-class TOdpovedi : public platform::ModalResponder
-{
-public:
-    QStringList Boxy;
-
-    int messageBox(const platform::MessageBoxRequest &request) override
-    {
-        Boxy << request.text;
-        const int tlacitka = request.style & 0xF;
-        if (tlacitka == platform::mb::YesNo || tlacitka == platform::mb::YesNoCancel)
-            return platform::mb::IdNo;
-        return platform::mb::IdOk;
-    }
-    int dialog(QDialog &) override { return QDialog::Rejected; }
-};
 
 // A step to a situation of a sheet: the i-th page control of the sheet shows its page, or the
 // i-th choice takes its item.
@@ -243,16 +226,9 @@ class tst_PrazdneCiselniky : public QObject
 
 private:
     std::unique_ptr<TFormHlavni> FOkno;
-    TOdpovedi FOdpovedi;
+    zametani::TOdpovedi FOdpovedi;
     // The text a field shows once Ostatni is typed (a numeral field takes no digits).
     QHash<QString, QString> FNapsano;
-
-    QLocale Jazyk() const
-    {
-        return QLocale::system().decimalPoint() == QLatin1Char(',')
-            ? QLocale(QLocale::Czech, QLocale::Czechia)
-            : QLocale(QLocale::English, QLocale::UnitedStates);
-    }
 
     // A window in the process's language with the page of Kod open, inputs marked by the colour
     // of their text; its sheet.
@@ -260,7 +236,7 @@ private:
     {
         FOkno.reset();
         FNapsano.clear();
-        FOkno = pripravek::OknoVJazyce(Jazyk());
+        FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
         if (!FOkno)
             return nullptr;
         platform::setModalResponder(&FOdpovedi);

@@ -5,6 +5,7 @@
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -98,8 +99,9 @@ private:
     {
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        // A text that widened the window would stand inside a window larger than the smallest.
-        if (FOkno->size() != FNejmensi)
+        // A text that widened the window would stand inside a window wider than the smallest (the
+        // window grows taller where a page with its message lines needs it).
+        if (FOkno->width() != FNejmensi.width())
             FMimo.append(QStringLiteral("%1: the window grew to %2 x %3")
                              .arg(Kde)
                              .arg(FOkno->width())
@@ -151,14 +153,15 @@ private Q_SLOTS:
             QSKIP("checked in a process started in this language");
         FOkno = pripravek::OknoVJazyce(locale);
         QVERIFY(FOkno);
-        FNejmensi = FOkno->minimumSize();
-        QVERIFY(FNejmensi.isValid());
-        FOkno->resize(FNejmensi);
-        QTRY_COMPARE(FOkno->size(), FNejmensi);
         FMimo.clear();
         FZmereno.clear();
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
             FOkno->Akce(p.Akce())->trigger();
+            // The smallest window the page allows.
+            zametani::Rozvrhnout();
+            FNejmensi = FOkno->minimumSize();
+            FOkno->resize(FNejmensi);
+            QTRY_COMPARE(FOkno->size(), FNejmensi);
             QWidget *list = FOkno->List(p.List());
             QVERIFY2(list && list->isVisible(), qPrintable(p.Kod));
             const QString kde = p.Kod + QLatin1Char(' ') + p.Nazev;

@@ -3,7 +3,6 @@
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
@@ -11,6 +10,7 @@
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -34,21 +33,6 @@ namespace {
 const QStringList Uhly = { QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"),
     QStringLiteral("270"), QStringLiteral("360") };
 const QStringList Stejne = { QStringLiteral("10"), QStringLiteral("2.2") };
-
-// The boxes and dialogs the presses bring: a box takes its first button, a dialog is left with
-// Storno, so nothing else changes.
-class TOdpovedi : public platform::ModalResponder
-{
-public:
-    int messageBox(const platform::MessageBoxRequest &request) override
-    {
-        const int tlacitka = request.style & 0xF;
-        if (tlacitka == platform::mb::YesNo || tlacitka == platform::mb::YesNoCancel)
-            return platform::mb::IdNo;
-        return platform::mb::IdOk;
-    }
-    int dialog(QDialog &) override { return QDialog::Rejected; }
-};
 
 // A field a person types a number into: a numeric or spin field on screen, enabled, not
 // read-only.
@@ -150,7 +134,7 @@ class tst_VysledkyBezZbytku : public QObject
 
 private:
     std::unique_ptr<TFormHlavni> FOkno;
-    TOdpovedi FOdpovedi;
+    zametani::TOdpovedi FOdpovedi;
     QStringList FZbytky;
     QSet<QString> FUhlovaPole;
     int FStisku = 0;
@@ -234,47 +218,14 @@ private:
         }
     }
 
-    // Each sub-page by its tab (pages without a tab, reached from code, as the program shows
-    // them), sub-pages within sub-pages too.
-    void Projit(QWidget *List, QWidget *Oblast, const QString &Kde)
-    {
-        QList<platform::PageControl *> vnorene;
-        for (platform::PageControl *pc : Oblast->findChildren<platform::PageControl *>()) {
-            QWidget *rodic = pc->parentWidget();
-            while (rodic != Oblast && !qobject_cast<platform::PageControl *>(rodic))
-                rodic = rodic->parentWidget();
-            if (rodic == Oblast)
-                vnorene.append(pc);
-        }
-        if (vnorene.isEmpty()) {
-            ZamestVolby(List, Kde);
-            return;
-        }
-        for (platform::PageControl *pc : std::as_const(vnorene)) {
-            for (int i = 0; i < pc->pageCount(); ++i) {
-                QTabBar *zalozky = pc->tabBar();
-                if (zalozky->isVisible() && zalozky->isTabVisible(i))
-                    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
-                else
-                    pc->setActivePageIndex(i);
-                if (pc->activePageIndex() != i)
-                    continue;
-                Projit(List, pc->page(i), Kde + QStringLiteral(" / ") + pc->page(i)->caption());
-            }
-        }
-    }
-
 private Q_SLOTS:
     // The hardness and paper libraries take the decimal separator of the process's locale when
     // they are loaded, as on a desktop of that language: each language is swept in a process
     // started in it (two CTest entries), Czech where the decimal separator is a comma.
     void initTestCase()
     {
-        const QLocale locale = QLocale::system().decimalPoint() == QLatin1Char(',')
-            ? QLocale(QLocale::Czech, QLocale::Czechia)
-            : QLocale(QLocale::English, QLocale::UnitedStates);
         FormMoznosti = new TFormMoznosti;
-        FOkno = pripravek::OknoVJazyce(locale);
+        FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
         QVERIFY(FOkno);
         // The options dialog first, confirmed as it stands.
         testsupport::modals().expectDialog([](QDialog &d) {
@@ -297,24 +248,17 @@ private Q_SLOTS:
         pripravek::ZpetDoCestiny();
     }
 
-    void kazdaStranka_data()
-    {
-        QTest::addColumn<QString>("akce");
-        for (const Prikazy::TPrikaz &p : Prikazy::Vse())
-            QTest::addRow("%s %s", qPrintable(p.Kod), qPrintable(p.Nazev)) << p.Akce();
-    }
+    void kazdaStranka_data() { zametani::RadkyStranek(); }
     void kazdaStranka()
     {
         QFETCH(QString, akce);
         QVERIFY(FOkno);
-        const Prikazy::TPrikaz *p = Prikazy::PodleAkce(akce);
-        QVERIFY(p);
         ++FStranek;
         FZbytky.clear();
-        FOkno->Akce(akce)->trigger();
-        platform::TabSheet *list = FOkno->List(p->List());
-        QVERIFY2(list && list->isVisible(), qPrintable(p->Kod));
-        Projit(list, list, p->Kod + QLatin1Char(' ') + p->Nazev);
+        QString kde;
+        platform::TabSheet *list = zametani::Otevrit(*FOkno, akce, kde);
+        QVERIFY2(list, qPrintable(akce));
+        zametani::Projit(list, kde, [&](const QString &Kde) { ZamestVolby(list, Kde); });
         QVERIFY2(FZbytky.isEmpty(), qPrintable(FZbytky.join(QLatin1Char('\n'))));
     }
 

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/NumberText.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStyle>
@@ -14,7 +17,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace testsupport {
@@ -203,6 +208,41 @@ QString textOutside(const QLabel &label)
         place.translate(w->pos());
     }
     return QString();
+}
+
+bool shownWhole(QLineEdit &edit)
+{
+    const int caret = edit.cursorPosition();
+    const auto caretAt = [&edit](int position) {
+        edit.setCursorPosition(position);
+        edit.grab(); // lays the text out as it is painted
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int start = caretAt(0);
+    const int end = caretAt(int(edit.text().size()));
+    edit.setCursorPosition(caret);
+    return start >= 0 && end <= edit.width()
+        && end - start >= edit.fontMetrics().horizontalAdvance(edit.text()) - 1;
+}
+
+QString notTheValue(const QString &shown, double value, const QLocale &locale)
+{
+    if (shown.isEmpty())
+        return QStringLiteral("nothing shown");
+    const std::optional<platform::DisplayedNumber> number = platform::readDisplayedNumber(shown, locale);
+    if (!number)
+        return QStringLiteral("no number");
+    const int exponent = number->scientific ? shown.mid(shown.indexOf(QLatin1Char('E')) + 1).toInt() : 0;
+    const double digit = std::pow(10.0, exponent - number->decimals);
+    const double difference = std::fabs(number->value - value);
+    if (difference <= digit / 2 + 4 * std::ldexp(std::fabs(value), -52))
+        return {};
+    if (std::fabs(value) + digit / 2 > std::numeric_limits<double>::max() && difference < digit)
+        return {};
+    return QStringLiteral("%1 reads %2, not %3")
+        .arg(shown)
+        .arg(number->value, 0, 'g', 17)
+        .arg(value, 0, 'g', 17);
 }
 
 } // namespace testsupport

@@ -12,6 +12,7 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Shared fixture of every test executable: a fixed locale, the offscreen platform, temporary
@@ -61,6 +62,14 @@ void typeSearch(QWidget *target, const QString &keys, bool shift);
 // outside the label or outside one of the widgets that hold it, up to its window; "" when it
 // lies inside them all.
 QString textOutside(const QLabel &label);
+// Whether a line edit shows its text whole: its start and its end in view at once, as the edit lays
+// the text out to paint it. A text wider than the edit scrolls to the caret, so that the caret at
+// the text's start and at its end stand less than the text's width apart.
+bool shownWhole(QLineEdit &edit);
+// Why `shown`, a number as the program shows it, does not stand for `value`: "" when it reads back
+// (readDisplayedNumber) as the value within half its last digit and the rounding of a double, or
+// cut below the largest double where rounding would pass it.
+QString notTheValue(const QString &shown, double value, const QLocale &locale = QLocale());
 // The whole content of a file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 // Writes `bytes` as the whole content of a file, its folder created; fails the test when the file

@@ -3,11 +3,8 @@
 #include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
 
 #include <limits>
 
@@ -307,54 +304,20 @@ private Q_SLOTS:
         QCOMPARE(entered.size(), 2);
     }
 
-    // A number wider than the field shows its first digits while the field is not edited, also
-    // after it was edited at its end, and shows whole in the tool tip; a number that fits has no
-    // such tip.
-    void wideNumberShowsItsStart()
+    // Entered from code, the field takes keys after its number, not before it.
+    void keysGoAfterTheNumber()
     {
         QWidget window;
         auto *field = new NumericEdit(&window);
         auto *other = new NumericEdit(&window);
         other->move(0, 40);
-        field->setFixedWidth(80);
         field->setDisplayFormat(QStringLiteral(",0.###"));
         QVERIFY(testsupport::showFocused(window, other));
-        const auto caretAtTheLeft = [field] {
-            field->grab(); // lays the text out as it is painted
-            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->width() / 4;
-        };
-        const auto toolTip = [field] {
-            QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), field->mapToGlobal(QPoint(10, 10)));
-            QApplication::sendEvent(field, &help);
-            const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-            QToolTip::hideText();
-            return shown;
-        };
-
         field->setValue(40828098382988424.0);
-        QVERIFY(field->text().startsWith(QString("40") + nbsp + "828"));
-        QVERIFY(caretAtTheLeft());
-        QCOMPARE(toolTip(), field->text());
-
-        field->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(field->hasFocus());
-        field->end(false);
-        other->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(other->hasFocus());
-        QVERIFY(caretAtTheLeft());
-
-        // Entered from code, the field takes keys after its number, not before it.
         field->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(field->hasFocus());
         QTest::keyClicks(field, QStringLiteral("1"));
         QVERIFY(field->editText().endsWith(QLatin1String("41")));
-        other->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(other->hasFocus());
-
-        field->setToolTip(QStringLiteral("Průměr"));
-        QCOMPARE(toolTip(), field->text() + QStringLiteral("\nPrůměr"));
-        field->setValue(12.5);
-        QCOMPARE(toolTip(), QStringLiteral("Průměr"));
     }
 
     void decimalPlacesRewriteTheText()

@@ -9,6 +9,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "shell/HlavniF.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -394,6 +396,16 @@ private Q_SLOTS:
             pripravek::Zadat(Pole(v), hodnota);
         FList->bbHmHmotnostClick();
         QVERIFY(HmotnostiMaterialu.SpravnyVysledek);
+        // The label narrower than the mass of one metre shows it shorter; the report prints it
+        // whole, as the model computed it.
+        FList->lblHmHmotnost1m->setFixedWidth(FList->lblHmHmotnost1m->minimumSizeHint().width());
+        const auto sirka = qScopeGuard([this] {
+            FList->lblHmHmotnost1m->setMinimumWidth(0);
+            FList->lblHmHmotnost1m->setMaximumWidth(QWIDGETSIZE_MAX);
+        });
+        const QString metr = platform::formatFixed(
+            HmotMat::HmotnostiMat.Hmotnost, convar::DesetinnychMist, convar::FormatCisel);
+        QVERIFY2(FList->lblHmHmotnost1m->text() != metr, qPrintable(FList->lblHmHmotnost1m->text()));
         const TReportForm &r = pripravek::Sestava("E11");
         QCOMPARE(r.rllblPolozka->caption(), FList->caption());
         QCOMPARE(r.rllblText(1)->caption(), QStringLiteral("Druh polotovaru"));
@@ -407,8 +419,7 @@ private Q_SLOTS:
         QCOMPARE(r.rllblText(7)->caption(), QStringLiteral("Hmotnost polotovaru"));
         QCOMPARE(r.rllblHodnota(7)->fontStyle(), report::FontStyles(report::FontStyle::Bold));
         QCOMPARE(r.rllblJednotka(7)->caption(), QStringLiteral("kg"));
-        QCOMPARE(r.rllblHodnota(8)->caption(), FList->lblHmHmotnost1m->text());
-        QVERIFY(!r.rllblHodnota(8)->caption().isEmpty());
+        QCOMPARE(r.rllblHodnota(8)->caption(), metr);
         QVERIFY(!r.rlimgZaklad->isEmpty());
         QCOMPARE(r.rllblInfo->caption(), pripravek::Obecne("rsINFODATA"));
     }

@@ -1,0 +1,102 @@
+#include "platform/widgets/NumberLabel.h"
+
+#include "platform/NumberText.h"
+
+#include <QHelpEvent>
+#include <QResizeEvent>
+#include <QToolTip>
+
+namespace platform {
+
+namespace {
+
+QString fixedMask(int decimals)
+{
+    return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+}
+
+} // namespace
+
+NumberLabel::NumberLabel(QWidget *parent)
+    : QLabel(parent)
+{ }
+
+void NumberLabel::setNumber(double value, int decimals, const QLocale &locale)
+{
+    m_value = value;
+    m_decimals = decimals;
+    m_locale = locale;
+    m_whole = formatFixed(value, decimals, locale);
+    fit();
+    updateGeometry();
+}
+
+QString NumberLabel::wholeText() const
+{
+    return showsNumber() ? m_whole : text();
+}
+
+bool NumberLabel::showsNumber() const
+{
+    // A text written since (setText, clear) replaced the number.
+    return m_value && text() == m_shown;
+}
+
+QString NumberLabel::shortest() const
+{
+    return formatToFit(
+        fixedMask(m_decimals), *m_value, [](const QString &) { return false; }, m_locale);
+}
+
+QSize NumberLabel::sizeHint() const
+{
+    return showsNumber() ? sizeFor(m_whole, QLabel::sizeHint()) : QLabel::sizeHint();
+}
+
+QSize NumberLabel::minimumSizeHint() const
+{
+    return showsNumber() ? sizeFor(shortest(), QLabel::minimumSizeHint()) : QLabel::minimumSizeHint();
+}
+
+QSize NumberLabel::sizeFor(const QString &shown, QSize size) const
+{
+    const QMargins margins = contentsMargins();
+    return { fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + 2 * margin(),
+        size.height() };
+}
+
+void NumberLabel::fit()
+{
+    const int room = contentsRect().width() - 2 * margin();
+    const QFontMetrics metrics = fontMetrics();
+    const auto fits
+        = [room, &metrics](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    m_shown = fits(m_whole) ? m_whole : formatToFit(fixedMask(m_decimals), *m_value, fits, m_locale);
+    setText(m_shown);
+}
+
+bool NumberLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && showsNumber() && text() != m_whole) {
+        showWholeText(this, *static_cast<QHelpEvent *>(event), m_whole);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void NumberLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (showsNumber())
+        fit();
+}
+
+void showWholeText(QWidget *widget, const QHelpEvent &event, const QString &whole)
+{
+    QString tip = whole;
+    if (!widget->toolTip().isEmpty())
+        tip += QLatin1Char('\n') + widget->toolTip();
+    QToolTip::showText(event.globalPos(), tip, widget);
+}
+
+} // namespace platform

@@ -1,0 +1,273 @@
+#include "platform/NumberText.h"
+#include "platform/widgets/NumberLabel.h"
+#include "platform/widgets/NumericEdit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+QLocale czech()
+{
+    return QLocale(QLocale::Czech, QLocale::Czechia);
+}
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// The value of the last digit of a shown number: of its decimals, or of its mantissa's.
+double lastDigit(const QString &text, const DisplayedNumber &number)
+{
+    if (!number.scientific)
+        return std::pow(10.0, -number.decimals);
+    const int exponent = text.mid(text.indexOf(QLatin1Char('E')) + 1).toInt();
+    return std::pow(10.0, exponent - number.decimals);
+}
+
+QString toolTipOf(QWidget &field)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), field.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&field, &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+} // namespace
+
+// A number too wide for its field or label is shown in a shorter form that fits, never cut: the
+// decimals fewer, then scientific notation; the field's value, its display text and the label's
+// whole text (what a report prints) and the tool tips keep the number whole.
+class tst_NumberFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { testsupport::setLocale(czech()); }
+
+    // The field narrowed a few pixels at a time, from where its number fits whole down to a
+    // stub: each text it shows lies whole in it, reads back as its number within half its last
+    // digit, and is no finer than the one it showed wider.
+    void narrowedFieldShowsShorterForms_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("fewerDecimals"); // a form with fewer decimals shows
+        QTest::addColumn<bool>("scientific"); // a scientific form must show too
+
+        QTest::newRow("heat in Czech: 1 234 567 890 120 000")
+            << czech() << ",0.###" << 1234567890120000.0 << false << false << true;
+        QTest::newRow("heat in English: 1,234,567,890,120,000")
+            << english() << ",0.###" << 1234567890120000.0 << false << false << true;
+        QTest::newRow("fifteen decimal places in Czech")
+            << czech() << ",0.###############" << 123456789.1234567 << false << true << true;
+        QTest::newRow("fifteen decimal places in English, calculator button")
+            << english() << ",0.###############" << 98765.43210987654 << true << true << false;
+        QTest::newRow("trailing zeros") << english() << ",0.000000" << 98765432.1 << false << true << true;
+        QTest::newRow("negative") << english() << ",0.###" << -123456789012345.67 << false << true << true;
+        QTest::newRow("sphere surface of D = 1E103")
+            << czech() << ",0.###" << 3.141592653589793e206 << false << false << true;
+        QTest::newRow("largest double")
+            << czech() << ",0.###" << std::numeric_limits<double>::max() << true << false << true;
+        QTest::newRow("tiny value already scientific")
+            << czech() << ",0.###" << 0.0000123456 << false << false << true;
+        QTest::newRow("without a mask: the edit text")
+            << english() << "" << 123456789.123456789 << false << true << true;
+    }
+
+    void narrowedFieldShowsShorterForms()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(bool, button);
+        QFETCH(bool, fewerDecimals);
+        QFETCH(bool, scientific);
+        testsupport::setLocale(locale);
+
+        QWidget window;
+        auto *field = new NumericEdit(&window);
+        auto *other = new NumericEdit(&window);
+        other->move(0, 40);
+        field->setNumberKind(NumberKind::RealSigned);
+        field->setDecimalPlaces(NumericEdit::MaxDecimalPlaces);
+        field->setDisplayFormat(mask);
+        field->setShowButton(button);
+        field->setValue(value);
+        const QString whole = field->displayText();
+        const QString edit = field->editText();
+        const double held = field->value();
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(whole) + 80);
+        QVERIFY(testsupport::showFocused(window, other));
+        QCOMPARE(field->text(), whole);
+        QVERIFY(testsupport::shownWhole(*field));
+
+        QSignalSpy changed(field, &NumericEdit::changed);
+        QStringList shown { whole };
+        double step = 0;
+        bool sawFewerDecimals = false;
+        bool sawScientific = false;
+        for (int width = field->width(); width >= 40; width -= 3) {
+            field->setFixedWidth(width);
+            const QString text = field->text();
+            if (text == shown.last())
+                continue;
+            shown << text;
+            const std::optional<DisplayedNumber> read = readDisplayedNumber(text);
+            QVERIFY2(read, qPrintable(text));
+            const double digit = lastDigit(text, *read);
+            QVERIFY2(testsupport::notTheValue(text, held).isEmpty(), qPrintable(text));
+            QVERIFY2(digit >= step, qPrintable(shown.join(QStringLiteral(" | "))));
+            step = digit;
+            QVERIFY2(read->scientific || !sawScientific, qPrintable(shown.join(QStringLiteral(" | "))));
+            sawFewerDecimals |= !read->scientific;
+            sawScientific |= read->scientific;
+            // Only where no form fits (a stub) does the field show one wider than itself: the
+            // form of the fewest characters.
+            if (!testsupport::shownWhole(*field))
+                QCOMPARE(text, formatToFit(mask, value, [](const QString &) { return false; }));
+        }
+        QCOMPARE(sawFewerDecimals, fewerDecimals);
+        QVERIFY(sawScientific || !scientific);
+        QCOMPARE(field->displayText(), whole);
+        QCOMPARE(field->editText(), edit);
+        PRESNE(field->value(), held);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!field->isModified());
+
+        // Wide again, the number shows whole.
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(whole) + 80);
+        QCOMPARE(field->text(), whole);
+    }
+
+    // A number shown shorter: the tool tip shows it whole before the field's own hint; in the
+    // field a person edits the whole number, ungrouped, and what is typed is kept whole when the
+    // field is left, shown shorter again.
+    void shorterNumberIsEditedWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Czech") << czech();
+        QTest::newRow("English") << english();
+    }
+
+    void shorterNumberIsEditedWhole()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *field = new NumericEdit(&window);
+        auto *other = new NumericEdit(&window);
+        layout->addWidget(field, 1);
+        layout->addWidget(other);
+        field->setDecimalPlaces(3);
+        field->setDisplayFormat(QStringLiteral(",0.###"));
+        field->setToolTip(QStringLiteral("Množství tepla"));
+        window.resize(260, 40);
+        QVERIFY(testsupport::showFocused(window, other));
+
+        QVERIFY(testsupport::showFocused(window, field));
+        QTest::keyClicks(field, QStringLiteral("123456789012345678"));
+        QCOMPARE(field->text(), QStringLiteral("123456789012345678"));
+        QVERIFY(testsupport::showFocused(window, other));
+        const QString whole = field->displayText();
+        QCOMPARE(whole, locale.toString(123456789012345678.0, 'f', 0)); // grouped, every digit
+        QVERIFY2(
+            field->text() != whole && field->text().contains(QLatin1Char('E')), qPrintable(field->text()));
+        QVERIFY(testsupport::shownWhole(*field));
+        PRESNE(field->value(), 123456789012345678.0);
+        QVERIFY(field->isModified());
+        QCOMPARE(toolTipOf(*field), whole + QStringLiteral("\nMnožství tepla"));
+
+        // Back in the field: the number whole, without groups, as the field holds it.
+        QVERIFY(testsupport::showFocused(window, field));
+        QCOMPARE(field->text(), QStringLiteral("123456789012345680"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("9"));
+        QVERIFY(testsupport::showFocused(window, other));
+        PRESNE(field->value(), 123456789012345689.0);
+        QVERIFY(field->text().contains(QLatin1Char('E')));
+
+        // The window widened: the number shows whole, and the tool tip is the hint alone.
+        window.resize(900, 40);
+        QTRY_COMPARE(field->text(), field->displayText());
+        QVERIFY(testsupport::shownWhole(*field));
+        QCOMPARE(toolTipOf(*field), QStringLiteral("Množství tepla"));
+    }
+
+    // A label of a result number in a row that narrows and widens with its window: whole where
+    // it fits, shorter where not, never wider than itself, and its layout never widened by it.
+    void labelShowsANumberWholeOrShorter_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::newRow("mass of one metre in Czech") << czech() << 2.466150233067988;
+        QTest::newRow("a long mass in English") << english() << 123456789012.345678;
+        QTest::newRow("near the largest double") << czech() << 1.2345e300;
+    }
+
+    void labelShowsANumberWholeOrShorter()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, value);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *caption = new QLabel(QStringLiteral("Hmotnost délky 1 m:"), &window);
+        auto *label = new NumberLabel(&window);
+        auto *unit = new QLabel(QStringLiteral("kg"), &window);
+        row->addWidget(caption);
+        row->addWidget(label, 1);
+        row->addWidget(unit);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setToolTip(QStringLiteral("Hmotnost"));
+        window.resize(260, 40);
+        QVERIFY(testsupport::showFocused(window));
+
+        label->setNumber(value, 15, locale);
+        const QString whole = formatFixed(value, 15, locale);
+        QCOMPARE(label->wholeText(), whole);
+        // However long the number, the row may be as narrow as before.
+        QVERIFY(window.minimumSizeHint().width() < 260);
+        for (const int width : { 260, 900, 5000 }) {
+            window.resize(width, 40);
+            QTRY_COMPARE(window.width(), width);
+            const QString shown = label->text();
+            QCOMPARE(testsupport::textOutside(*label), QString());
+            QCOMPARE(testsupport::textOutside(*unit), QString());
+            QCOMPARE(testsupport::notTheValue(shown, value, locale), QString());
+            if (shown == whole) {
+                QCOMPARE(toolTipOf(*label), QStringLiteral("Hmotnost"));
+            } else {
+                QVERIFY(label->fontMetrics().horizontalAdvance(whole) > label->contentsRect().width());
+                QCOMPARE(toolTipOf(*label), whole + QStringLiteral("\nHmotnost"));
+            }
+        }
+        QCOMPARE(label->text(), whole); // 5000 pixels hold any of them
+        QCOMPARE(label->wholeText(), whole);
+
+        // A text written over the number is the label's text, whole.
+        label->clear();
+        QCOMPARE(label->wholeText(), QString());
+        window.resize(260, 40);
+        QTRY_COMPARE(window.width(), 260);
+        QCOMPARE(label->text(), QString());
+    }
+};
+
+PELVANT_TEST(tst_NumberFit)
+#include "tst_NumberFit.moc"
