@@ -103,8 +103,9 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
     SpickaVrtakuChange();
     NactiHodnotySpicVrt();
     // A cone has a point only for an angle between 0° and 180°: another angle typed as an input
-    // is refused, and nothing is written.
+    // is refused, and no result of an earlier press stays.
     if (Velicina != V::Uhel && Model.Uhel != 0 && !(Model.Uhel > 0 && Model.Uhel < 180)) {
+        pole->clear();
         Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsUHELSPICKY"), convar::rsINFORMACE, 0);
         return;
     }

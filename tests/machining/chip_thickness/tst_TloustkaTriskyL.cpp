@@ -323,9 +323,9 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::PosuvOt)), FontStyle(FontStyleFlag::Bold));
     }
 
-    // An impossible input shows the model's box, and the field shows again what it showed
-    // before the click, unmarked: h above f for the setting angle, h above fz for the round
-    // insert's depth.
+    // An impossible input shows the model's box, and the field shows the 0 of a press that
+    // computes nothing, not the 33 it showed before the click, unmarked: h above f for the
+    // setting angle, h above fz for the round insert's depth.
     void chybaModelu_data()
     {
         QTest::addColumn<int>("podlist");
@@ -349,7 +349,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(podlist, vysledek)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(podlist, vysledek), 33.0);
+        PRESNE(Hodnota(podlist, vysledek), 0.0);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
     }

@@ -352,8 +352,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }
 
-    // A failed computation shows the model's box; the field shows again what it showed before
-    // the click, is no result and is not marked.
+    // A failed computation shows the model's box; the field shows the 0 of a press that computes
+    // nothing, not the 33 it showed before the click, and is no result and not marked.
     void chybaModelu()
     {
         Vyplnit(L::Soustruzeni, { { V::Rezna, 1e300 }, { V::Otacky, 1e-12 }, { V::Prumer, 33 } });
@@ -363,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
             + QStringLiteral("\rCHYBA: ")));
-        PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 33.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Prumer)), FontStyle());
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }

@@ -137,7 +137,7 @@ private Q_SLOTS:
     }
 
     // A cone has a point only for an angle between 0° and 180°: any other typed angle gives an
-    // information box, and the result field keeps what it showed, unmarked.
+    // information box, and the result field shows nothing (not the number it showed before).
     void uhelBezSpicky_data()
     {
         QTest::addColumn<QLocale>("jazyk");
@@ -161,14 +161,13 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*FOkno, pole));
         pole->selectAll();
         QTest::keyClicks(pole, uhel);
-        const double pred = FList->Pole(vysledek)->value();
         testsupport::modals().expectBox();
         QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton);
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text, QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
         QVERIFY(boxy[0].style & platform::mb::IconInformation);
-        PRESNE(FList->Pole(vysledek)->value(), pred);
+        QVERIFY(FList->Pole(vysledek)->text().isEmpty());
         QCOMPARE(platform::fontStyle(FList->Pole(vysledek)), FontStyle());
         QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
     }

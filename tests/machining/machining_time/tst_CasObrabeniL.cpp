@@ -141,8 +141,8 @@ private Q_SLOTS:
         PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
     }
 
-    // The pass loop refuses what it cannot count: the box, no result, the fields as they were
-    // (the time as it showed before the click).
+    // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;
+    // the minutes show the 0 of the press beside 0 h and 0 s, not the time of before.
     void smyckaChyba_data()
     {
         QTest::addColumn<double>("D");
@@ -161,11 +161,12 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         FList->bbCasObrSoCasClick();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 9.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
         PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
         PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
         PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
     }
 

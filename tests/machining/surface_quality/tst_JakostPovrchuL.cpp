@@ -383,16 +383,23 @@ private Q_SLOTS:
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 
-    // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result.
+    // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result. The
+    // conversion keeps an Rz typed there, but not the Rz of the press before.
     void rzZaporne()
     {
-        FList->jvceJakPovPrepRz->setValue(3);
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("3"));
         Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
         PRESNE(FList->jvceJakPovVysRz->value(), -9.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
         PRESNE(FList->jvceJakPovPrepRz->value(), 3.0);
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, -9.0));
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+
+        Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
+        PRESNE(FList->jvceJakPovPrepRz->value(), 9.0);
+        Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
+        QVERIFY(FList->jvceJakPovPrepRz->text().isEmpty());
     }
 
     // Rz and Ra into each other; the input is not marked, the result is.
@@ -415,15 +422,24 @@ private Q_SLOTS:
     }
 
     // A conversion from an empty field computes nothing: a value typed into the other field is
-    // not turned into a result.
+    // not turned into a result, and no result of the conversion before stays.
     void prepocetBezVstupu()
     {
         FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
-        FList->jvceJakPovPrepRa->setValue(0);
-        FList->jvceJakPovPrepRz->setValue(5);
-        FList->bbJakPovPrepRzClick();
-        PRESNE(FList->jvceJakPovPrepRz->value(), 5.0);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRa"), QString());
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("5"));
+        FList->bbJakPovPrepRz->click();
+        QVERIFY(FList->jvceJakPovPrepRz->text().isEmpty());
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("5"));
+
+        FList->bbJakPovPrepRa->click();
+        QVERIFY(FList->jvceJakPovPrepRa->value() > 0);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QString());
+        FList->bbJakPovPrepRa->click();
+        QVERIFY(FList->jvceJakPovPrepRa->text().isEmpty());
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 

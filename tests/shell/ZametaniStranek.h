@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Modal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+class ListView;
+}
+
+// What the sweeps over every page share: the pages and choices of a sheet as a person reaches
+// them, the fields a person types into, typing and pressing as a person does.
+namespace zametani {
+
+// The boxes and dialogs the presses bring: a box takes its first button (No where it asks), a
+// dialog is left with Storno, so nothing else changes. The texts of the boxes are kept.
+class TOdpovedi : public platform::ModalResponder
+{
+public:
+    QStringList Boxy;
+
+    int messageBox(const platform::MessageBoxRequest &request) override;
+    int dialog(QDialog &) override;
+};
+
+// A step to a situation of a sheet: the i-th page control of the sheet shows its page, or the
+// i-th choice takes its item.
+struct TKrok
+{
+    bool Volba;
+    int Prvek;
+    int Polozka;
+};
+using TSituace = QList<TKrok>;
+
+QString Popis(const TSituace &Situace);
+
+// Each page and choice of the sheet List as the program shows them: every page of its page
+// controls (pages within pages too), on a page without one each item of each choice shown.
+QList<TSituace> Situace(QWidget *List);
+// Shows the situation: the tabs and the items clicked, a page without a tab shown from code.
+void Ukazat(QWidget *List, const TSituace &Situace);
+
+// A field's name for the other windows: its own, or its parent's for the edit of a combo box.
+QString Nazev(const QWidget *Pole);
+// A field a person types into: on screen, enabled, not read-only; a spin box's own edit is the
+// spin box's.
+bool Vstup(const QWidget *Pole);
+QList<QWidget *> Vstupy(QWidget *List);
+// The text a line edit or spin box shows.
+QString Text(const QWidget *Pole);
+
+QStringList Radky(const platform::ListView *Seznam);
+
+// The names of the buttons of List a person can press now.
+QStringList Tlacitka(QWidget *List);
+
+// Types Text over the field's text as a person does (what the field refuses is left out): the
+// field focused in its window Okno, its text selected and deleted, the keys.
+bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text);
+// Presses the button Tlacitko of List where it can be pressed, as the message loop runs it (an
+// error it raises is shown by the application's handler), and waits until a computation on a
+// thread of its own has ended; false when the sheet has no such button.
+bool Stisknout(QWidget *List, const QString &Tlacitko);
+
+} // namespace zametani
