@@ -137,11 +137,13 @@ bool TKostraListu::ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Pre
 {
     if (Cely >= Pole->minValue() && Cely <= Pole->maxValue()) {
         Pole->setValue(Cely);
-        Znak->setVisible(Cely != Presny);
+        if (Znak)
+            Znak->setVisible(Cely != Presny);
         return true;
     }
     Pole->clear();
-    Znak->hide();
+    if (Znak)
+        Znak->hide();
     const auto text = [](double Hodnota) {
         return platform::formatNonZero(convar::DesetinnyFormat, Hodnota, convar::FormatCisel);
     };

@@ -182,15 +182,10 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     const quint16 cislo = varianty::Vybrat(
         VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; });
     // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a negative
-    // one) is shown at its bound with "≈" and is no result.
+    // one) is no result.
     const auto zuby = [this, pole](double Hodnota) {
-        auto *spin = qobject_cast<platform::SpinEdit *>(pole);
-        const double cele = std::nearbyint(Hodnota);
-        const bool vejdeSe = cele >= spin->minValue() && cele <= spin->maxValue();
-        spin->setValue(qBound(spin->minValue(), cele, spin->maxValue()));
-        if (cele != Hodnota || !vejdeSe)
-            lblJakPovFrZubu->show();
-        return vejdeSe;
+        return ZapsatPocet(
+            qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblJakPovFrZubu);
     };
     varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
         Vypocet(Velicina), StrankaJakostPovrchu, pole,

@@ -41,6 +41,12 @@ platform::XmlDocument &Jazyk()
 
 } // namespace
 
+QString PocetMimoRozsah(const QString &Pocet, const QString &Od, const QString &Do)
+{
+    const auto cislo = [](QString Text) { return Text.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    return Obecne("rsPOCETMIMOROZSAH").arg(cislo(Pocet), cislo(Od), cislo(Do));
+}
+
 QStringList Spustit(const std::function<void()> &Obsluha, int Boxu)
 {
     for (int i = 0; i < Boxu; ++i)

@@ -242,29 +242,47 @@ private:
         return po;
     }
 
-    // Every input typed as Zaklad, the button pressed; while that shows no result, the same with
-    // one more input left empty. The fields and labels the result wrote; nothing without one.
+    // Every input typed as Zaklad; or, the i-th input as 10 + 2i (where equal inputs give back
+    // what they are, as a driven wheel of the same teeth and speed). False when a field cannot
+    // be typed.
+    bool Vyplnit(QWidget *List, bool Ruzne)
+    {
+        const QList<QWidget *> vstupy = Vstupy(List);
+        for (qsizetype i = 0; i < vstupy.size(); ++i) {
+            QWidget *p = vstupy[i];
+            const QString text = Ruzne ? QString::number(10 + 2 * i) : Zaklad;
+            if (Psany(p) == text || Psany(p) == ZakladBezCislic)
+                continue;
+            if (!Napsat(p, text) || (Psany(p).isEmpty() && !Napsat(p, ZakladBezCislic)))
+                return false;
+        }
+        return true;
+    }
+
+    // The inputs filled, the button pressed; while that shows no result, the inputs filled with
+    // different numbers, then as at first with one more input left empty. The fields, labels
+    // and lists the result wrote; nothing without one.
     std::optional<QSet<QString>> Vysledek(QWidget *List, const QString &Kod, const QString &Tlacitko)
     {
-        for (QWidget *p : Vstupy(List)) {
-            if (Psany(p) == Zaklad || Psany(p) == ZakladBezCislic)
-                continue;
-            if (!Napsat(p, Zaklad) || (Psany(p).isEmpty() && !Napsat(p, ZakladBezCislic)))
+        for (int pokus = 0; pokus < 3; ++pokus) {
+            if (!Vyplnit(List, pokus == 1))
                 return std::nullopt;
-        }
-        const QList<QWidget *> vstupy = Vstupy(List);
-        for (qsizetype prazdne = -1; prazdne < vstupy.size(); ++prazdne) {
-            const QString puvodni = prazdne >= 0 ? Psany(vstupy[prazdne]) : QString();
-            if (prazdne >= 0 && !Napsat(vstupy[prazdne], QString()))
-                return std::nullopt;
-            TSnimek pred;
-            const std::optional<TSnimek> po = Stisk(List, Kod, Tlacitko, &pred);
-            if (!po)
-                return std::nullopt;
-            if (SVysledkem(pred, *po))
-                return Zmenene(pred, *po);
-            if (prazdne >= 0 && !Napsat(vstupy[prazdne], puvodni))
-                return std::nullopt;
+            const QList<QWidget *> vstupy = Vstupy(List);
+            // Once with every input, then (at the last filling) with each one left empty.
+            const qsizetype prazdnych = pokus == 2 ? vstupy.size() : 0;
+            for (qsizetype prazdne = -1; prazdne < prazdnych; ++prazdne) {
+                const QString puvodni = prazdne >= 0 ? Psany(vstupy[prazdne]) : QString();
+                if (prazdne >= 0 && !Napsat(vstupy[prazdne], QString()))
+                    return std::nullopt;
+                TSnimek pred;
+                const std::optional<TSnimek> po = Stisk(List, Kod, Tlacitko, &pred);
+                if (!po)
+                    return std::nullopt;
+                if (SVysledkem(pred, *po))
+                    return Zmenene(pred, *po);
+                if (prazdne >= 0 && !Napsat(vstupy[prazdne], puvodni))
+                    return std::nullopt;
+            }
         }
         return std::nullopt;
     }

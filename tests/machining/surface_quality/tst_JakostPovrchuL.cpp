@@ -286,8 +286,9 @@ private Q_SLOTS:
             << 1 << 10.0 << 0.25653254768447054 << 4.0 << true << QStringLiteral("4,00000000000024");
         QTest::newRow("conventional: not exactly 4")
             << 2 << 10.0 << 0.2437918904869261 << 4.0 << true << QStringLiteral("4,00000000000004");
+        // A count below the field's 0 is not written, not even at the bound: a box gives it.
         QTest::newRow("conventional, large cutter: negative")
-            << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,07963267949");
+            << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,08");
     }
     void zuby()
     {
@@ -298,10 +299,17 @@ private Q_SLOTS:
         QFETCH(bool, vysledek);
         QFETCH(QString, presne);
         Vyplnit(L::Frezovani, druh, { { V::Prumer, prumer }, { V::PosuvZ, 0.1 }, { V::Vyska, vyska } });
-        FList->bbJakPovFrZubuClick();
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbJakPovFrZubuClick(); }, vysledek ? 0 : 1);
+        QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
+        if (!vysledek) {
+            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(presne, "0", "2 147 483 647") });
+            QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
+            QVERIFY(FList->lblJakPovFrZubu->isHidden());
+            return;
+        }
         PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
         QVERIFY(!FList->lblJakPovFrZubu->isHidden());
-        QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)),
             vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
         dm->jvbhNapoveda->cancelHint();
