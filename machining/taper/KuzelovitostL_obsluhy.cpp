@@ -137,13 +137,12 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
         return;
     }
     // The taper is written as text; the value computed, not the text, decides the result. A
-    // failed formula leaves the model with the taper the list held before the click, which comes
-    // back as the list shows a taper, and is no result.
-    if (cislo == 0)
+    // failed formula leaves the model with the taper the list held before the click: the list
+    // stays empty, as a press without inputs leaves it.
+    if (cislo == 0 || !Model().VypocetKuzelovitost(odSoustruzeni, cislo))
         return;
-    const bool spocitano = Model().VypocetKuzelovitost(odSoustruzeni, cislo);
     cbxKuzelKuzelovitost->setText(TextKuzelovitosti(Model().Kuzelovitost, convar::DesetinnychMist));
-    if (!spocitano || !(Model().Kuzelovitost > 0))
+    if (!(Model().Kuzelovitost > 0))
         return;
     if (convar::PouzivatBarvy)
         StrankaKuzelovitost.ObarveniKuzelovitost(cislo);

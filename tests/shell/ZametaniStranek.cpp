@@ -1,15 +1,20 @@
 #include "tests/shell/ZametaniStranek.h"
 
 #include "app/Spusteni.h"
+#include "frame/convar.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
+#include "shell/HlavniF.h"
+#include "shell/Prikazy.h"
+#include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -32,6 +37,33 @@ int TOdpovedi::messageBox(const platform::MessageBoxRequest &request)
 int TOdpovedi::dialog(QDialog &)
 {
     return QDialog::Rejected;
+}
+
+QLocale Jazyk()
+{
+    return QLocale::system().decimalPoint() == QLatin1Char(',')
+        ? QLocale(QLocale::Czech, QLocale::Czechia)
+        : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod)
+{
+    const Prikazy::TPrikaz *prikaz = Prikazy::PodleKodu(Kod);
+    Okno.Akce(prikaz->Akce())->trigger();
+    platform::TabSheet *list = Okno.List(prikaz->List());
+    return list && list->isVisible() ? list : nullptr;
+}
+
+platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod)
+{
+    Okno.reset();
+    Okno = pripravek::OknoVJazyce(Jazyk());
+    if (!Okno)
+        return nullptr;
+    platform::setModalResponder(&Odpovedi);
+    convar::PouzivatBarvy = true;
+    convar::Obarvovat = 0;
+    return Stranka(*Okno, Kod);
 }
 
 QString Popis(const TSituace &Situace)

@@ -3,14 +3,19 @@
 #include "platform/Modal.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
+class TFormHlavni;
 
 namespace platform {
 class ListView;
-}
+class TabSheet;
+} // namespace platform
 
 // What the sweeps over every page share: the pages and choices of a sheet as a person reaches
 // them, the fields a person types into, typing and pressing as a person does.
@@ -26,6 +31,15 @@ public:
     int messageBox(const platform::MessageBoxRequest &request) override;
     int dialog(QDialog &) override;
 };
+
+// The language of the process: Czech where its decimal separator is a comma, else English (the
+// table libraries take the separator of the process's locale when they are loaded).
+QLocale Jazyk();
+// The sheet of command code Kod in Okno, opened through its action; nullptr when it is not shown.
+platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod);
+// A new window Okno in the process's language, its boxes and dialogs answered by Odpovedi and
+// inputs marked by the colour of their text, with the page of Kod opened; its sheet.
+platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod);
 
 // A step to a situation of a sheet: the i-th page control of the sheet shows its page, or the
 // i-th choice takes its item.

@@ -155,34 +155,11 @@ private:
     // The text a field shows once Ostatni is typed (a numeral field takes no digits).
     QHash<QString, QString> FNapsano;
 
-    QLocale Jazyk() const
-    {
-        return QLocale::system().decimalPoint() == QLatin1Char(',')
-            ? QLocale(QLocale::Czech, QLocale::Czechia)
-            : QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-
-    // A window in the process's language with the page of Kod open, inputs marked by the colour
-    // of their text; its sheet.
+    // A new window of the page of Kod; its sheet.
     platform::TabSheet *Otevrit(const QString &Kod)
     {
-        FOkno.reset();
         FNapsano.clear();
-        FOkno = pripravek::OknoVJazyce(Jazyk());
-        if (!FOkno)
-            return nullptr;
-        platform::setModalResponder(&FOdpovedi);
-        convar::PouzivatBarvy = true;
-        convar::Obarvovat = 0;
-        return Stranka(Kod);
-    }
-
-    platform::TabSheet *Stranka(const QString &Kod)
-    {
-        const Prikazy::TPrikaz *prikaz = Prikazy::PodleKodu(Kod);
-        FOkno->Akce(prikaz->Akce())->trigger();
-        platform::TabSheet *list = FOkno->List(prikaz->List());
-        return list && list->isVisible() ? list : nullptr;
+        return zametani::Otevrit(FOkno, FOdpovedi, Kod);
     }
 
     bool Napsat(QWidget *Pole, const QString &Text) { return zametani::Napsat(*FOkno, Pole, Text); }
@@ -305,7 +282,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QVERIFY(Otevrit(Prikazy::Vse().first().Kod));
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            platform::TabSheet *list = Stranka(p.Kod);
+            platform::TabSheet *list = zametani::Stranka(*FOkno, p.Kod);
             QVERIFY2(list, qPrintable(p.Kod));
             if (!list->findChildren<platform::SpinEdit *>().isEmpty())
                 QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;

@@ -194,29 +194,7 @@ private:
     // The lists of the page whose presses add rows to those they show.
     QSet<QString> FPridavajici;
 
-    QLocale Jazyk() const
-    {
-        return QLocale::system().decimalPoint() == QLatin1Char(',')
-            ? QLocale(QLocale::Czech, QLocale::Czechia)
-            : QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-
-    // A new window in the process's language with the page of Kod open, inputs marked by the
-    // colour of their text; its sheet.
-    platform::TabSheet *Otevrit(const QString &Kod)
-    {
-        FOkno.reset();
-        FOkno = pripravek::OknoVJazyce(Jazyk());
-        if (!FOkno)
-            return nullptr;
-        platform::setModalResponder(&FOdpovedi);
-        convar::PouzivatBarvy = true;
-        convar::Obarvovat = 0;
-        const Prikazy::TPrikaz *prikaz = Prikazy::PodleKodu(Kod);
-        FOkno->Akce(prikaz->Akce())->trigger();
-        platform::TabSheet *list = FOkno->List(prikaz->List());
-        return list && list->isVisible() ? list : nullptr;
-    }
+    platform::TabSheet *Otevrit(const QString &Kod) { return zametani::Otevrit(FOkno, FOdpovedi, Kod); }
 
     bool Napsat(QWidget *Pole, const QString &Text) { return zametani::Napsat(*FOkno, Pole, Text); }
 
@@ -384,15 +362,17 @@ private:
         return radky;
     }
 
-    void Overit(const QString &Kod)
+    // The sweep of the page of the row's command code.
+    void Overit()
     {
+        QFETCH(QString, kod);
         QStringList bezVysledku;
         FPridavajici.clear();
-        const QList<TPripad> pripady = Projit(Kod, bezVysledku);
+        const QList<TPripad> pripady = Projit(kod, bezVysledku);
         if (QTest::currentTestFailed())
             return;
         QStringList rozdily;
-        platform::TabSheet *list = Otevrit(Kod);
+        platform::TabSheet *list = Otevrit(kod);
         QVERIFY(list);
         for (const TPripad &p : pripady) {
             Ukazat(list, p.Situace);
@@ -407,7 +387,7 @@ private:
             }
             QVERIFY2(zmenene && Napsat(zmenene, p.Zmena), qPrintable(p.Popis()));
             TSnimek pred;
-            const std::optional<TSnimek> cerstvy = Stisk(list, Kod, p.Tlacitko, &pred);
+            const std::optional<TSnimek> cerstvy = Stisk(list, kod, p.Tlacitko, &pred);
             QVERIFY(cerstvy);
             if (const QStringList radky = Rozdily(p, pred, *cerstvy); !radky.isEmpty())
                 rozdily << p.Popis() + QLatin1Char('\n') + radky.join(QLatin1Char('\n'));
@@ -435,35 +415,15 @@ private Q_SLOTS:
     }
 
     void obrabeni_data() { Stranky(u'A'); }
-    void obrabeni()
-    {
-        QFETCH(QString, kod);
-        Overit(kod);
-    }
+    void obrabeni() { Overit(); }
     void presnost_data() { Stranky(u'B'); }
-    void presnost()
-    {
-        QFETCH(QString, kod);
-        Overit(kod);
-    }
+    void presnost() { Overit(); }
     void matematika_data() { Stranky(u'C'); }
-    void matematika()
-    {
-        QFETCH(QString, kod);
-        Overit(kod);
-    }
+    void matematika() { Overit(); }
     void prevody_data() { Stranky(u'D'); }
-    void prevody()
-    {
-        QFETCH(QString, kod);
-        Overit(kod);
-    }
+    void prevody() { Overit(); }
     void prehledy_data() { Stranky(u'E'); }
-    void prehledy()
-    {
-        QFETCH(QString, kod);
-        Overit(kod);
-    }
+    void prehledy() { Overit(); }
 };
 
 PELVANT_TEST(tst_StiskJakoCerstvy)

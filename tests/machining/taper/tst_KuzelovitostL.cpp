@@ -367,8 +367,8 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(Pole(vysledek)) == FontStyle(FontStyleFlag::Bold), ocekavano > 0);
     }
 
-    // The taper itself overflowing: the error box in Czech, and the list shows again the taper it
-    // held before the click, written as a computed taper is; nothing is marked.
+    // The taper itself overflowing: the error box in Czech, and the list shows no taper, not the
+    // one it held before the click; nothing is marked.
     void chybaKuzelovitosti()
     {
         Vyplnit({ { V::Velky, 1.7e308 }, { V::Maly, 1 }, { V::Delka, 0.1 } }, QStringLiteral("1:20"));
@@ -376,7 +376,7 @@ private Q_SLOTS:
         FList->bbKuzelKuzelovitostClick();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
             Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ") + Text("rsPRETECENI") + QLatin1Char('.'));
-        QCOMPARE(Seznam()->text(), QStringLiteral("0,050"));
+        QCOMPARE(Seznam()->text(), QString());
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Seznam()), FontStyle());
     }
