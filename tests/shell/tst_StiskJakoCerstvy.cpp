@@ -181,9 +181,10 @@ struct TPripad
 // press writes, the marks of every field, the page's result flag, the boxes and what the lists
 // show are what a fresh page shows with the same inputs and the same press. Every result button
 // of every sub-page and choice of every page, opened through its action in the process's locale
-// (two CTest entries, Czech and English), each input the result took typed key by key. The fresh
-// page is a second window of the page, in which each case types its inputs (the fields the
-// presses wrote left empty) and presses once.
+// (two CTest entries, Czech and English: of a page's sub-pages and choices each process walks
+// every other one), each input the result took typed key by key, emptied, far below or far
+// above the others in turn. The fresh page is a second window of the page, in which each case
+// types its inputs (the fields the presses wrote left empty) and presses once.
 class tst_StiskJakoCerstvy : public QObject
 {
     Q_OBJECT
@@ -267,20 +268,22 @@ private:
 
     // The cases of every result button of every situation of the page, walked in one window:
     // a result, then each input the result took (every input where none is marked) changed in
-    // turn, the button pressed, the input typed back and the result pressed again.
-    QList<TPripad> Projit(const QString &Kod, QStringList &BezVysledku)
+    // turn, the button pressed, the input typed back and the result pressed again. The buttons
+    // that gave no result go to BezVysledku. False when the page did not open or a field could
+    // not be typed.
+    bool Projit(const QString &Kod, QList<TPripad> &Pripady, QStringList &BezVysledku)
     {
-        QList<TPripad> pripady;
         platform::TabSheet *list = Otevrit(Kod);
         if (!list)
-            return {};
+            return false;
         const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
         // Each input the next of the changes, in turn; the English process starts one further. Of
         // several situations the Czech process walks every other one, the English the rest.
         const int jazyk = QLocale().decimalPoint() == QLatin1Char(',') ? 0 : 1;
         qsizetype zmen = jazyk;
         const QList<TSituace> situace = Situace(list);
-        for (qsizetype i = situace.size() > 1 ? jazyk : 0; i<situace.size(); i += situace.size()> 1 ? 2 : 1) {
+        const qsizetype krok = situace.size() > 1 ? 2 : 1;
+        for (qsizetype i = krok > 1 ? jazyk : 0; i < situace.size(); i += krok) {
             const TSituace &s = situace[i];
             Ukazat(list, s);
             for (const QString &tlacitko : Tlacitka(list)) {
@@ -299,31 +302,28 @@ private:
                         vzate << p;
                 }
                 for (QWidget *p : vzate.isEmpty() ? ostatni : vzate) {
+                    if (!Vstup(p))
+                        continue;
                     const QString zpet = Psany(p);
                     const QString zmena = Zmeny().value(zmen++ % Zmeny().size());
-                    {
-                        if (!Vstup(p) || !Napsat(p, zmena))
-                            break;
-                        TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
-                        const std::optional<TSnimek> po = Stisk(list, Kod, tlacitko, &pripad.Pred);
-                        if (!po)
-                            return {};
-                        pripad.Po = *po;
-                        pripad.Zapsane += Zmenene(pripad.Pred, pripad.Po);
-                        for (QWidget *w : Vstupy(list)) {
-                            if (!pripad.Zapsane.contains(Nazev(w)) && w != p)
-                                pripad.Vstupy.insert(
-                                    Nazev(w), pripad.Pred.Texty.contains(Nazev(w)) ? Psany(w) : QString());
-                        }
-                        pripady.append(pripad);
-                        // Back to the result.
-                        if (!Napsat(p, zpet) || !Stisk(list, Kod, tlacitko))
-                            return {};
+                    TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
+                    std::optional<TSnimek> po;
+                    if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred)))
+                        return false;
+                    pripad.Po = *po;
+                    pripad.Zapsane += Zmenene(pripad.Pred, pripad.Po);
+                    for (QWidget *w : Vstupy(list)) {
+                        if (!pripad.Zapsane.contains(Nazev(w)) && w != p)
+                            pripad.Vstupy.insert(Nazev(w), Psany(w));
                     }
+                    Pripady.append(pripad);
+                    // Back to the result.
+                    if (!Napsat(p, zpet) || !Stisk(list, Kod, tlacitko))
+                        return false;
                 }
             }
         }
-        return pripady;
+        return true;
     }
 
     // The differences of the case from a fresh page: the fields and labels the press writes,
@@ -366,11 +366,10 @@ private:
     void Overit()
     {
         QFETCH(QString, kod);
+        QList<TPripad> pripady;
         QStringList bezVysledku;
         FPridavajici.clear();
-        const QList<TPripad> pripady = Projit(kod, bezVysledku);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(Projit(kod, pripady, bezVysledku), qPrintable(kod));
         QStringList rozdily;
         platform::TabSheet *list = Otevrit(kod);
         QVERIFY(list);
