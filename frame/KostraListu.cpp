@@ -133,6 +133,27 @@ QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev)
     return znak;
 }
 
+bool TKostraListu::ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Presny, QLabel *Znak)
+{
+    if (Cely >= Pole->minValue() && Cely <= Pole->maxValue()) {
+        Pole->setValue(Cely);
+        if (Znak)
+            Znak->setVisible(Cely != Presny);
+        return true;
+    }
+    Pole->clear();
+    if (Znak)
+        Znak->hide();
+    const auto text = [](double Hodnota) {
+        return platform::formatNonZero(convar::DesetinnyFormat, Hodnota, convar::FormatCisel);
+    };
+    Hlaseni.Dialog(tdInformace,
+        JazykXML.Obecne("rsPOCETMIMOROZSAH")
+            .arg(text(Presny), text(Pole->minValue()), text(Pole->maxValue())),
+        convar::rsINFORMACE, 0);
+    return false;
+}
+
 void TKostraListu::PriUdalosti(
     QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha)
 {

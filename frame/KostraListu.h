@@ -85,6 +85,12 @@ public:
     // mouse move, a picture's double click).
     static void PriUdalosti(
         QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha);
+    // Writes the whole count Cely, computed as Presny, into the spin field Pole, and shows the
+    // sign Znak ("≈", where the field has one) while the two differ. A count the field cannot
+    // hold (below its minimum or above its maximum) is not written, not even at a bound: the
+    // field is emptied, the sign hidden, and an information box gives the count and the field's
+    // range. True when the field shows the count.
+    static bool ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Presny, QLabel *Znak = nullptr);
     // The balloon at the sign "≈" with the unrounded number Hodnota ("Obecne" / "rsPRESNECISLO",
     // ": ", the general number format of Format), headed "rsINFORMACE", for five seconds;
     // nothing while a balloon is showing.

@@ -174,21 +174,17 @@ bool Vysledek(
 // The press of a result button once the change handler ran, the fields were copied into Model
 // and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)
 // is computed. A computation that failed (the model showed its box) or that the model does not
-// serve left the model's field as copied in: that value, the one the field showed before the
-// click, is written back, unmarked, and is no result. Otherwise Zapsat writes the model's value
-// into the field and tells whether the field now shows a result (by default: writes it as it
-// is); writing runs the field's change handler, which clears the marks before Vysledek sets them.
+// serve leaves the field at 0, unmarked, as a press without inputs does: no number of an earlier
+// press stays beside the inputs that gave none. Otherwise Zapsat writes the model's value into
+// the field and tells whether the field now shows a result (by default: writes it as it is);
+// writing runs the field's change handler, which clears the marks before Vysledek sets them.
 // True when the page has a result.
 template<typename M, typename D, typename S>
 bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &Vypocet, S &Stranka,
     QWidget *Pole, const std::function<bool(double)> &Zapsat = {})
 {
-    if (Cislo == 0)
+    if (Cislo == 0 || !(Model.*Vypocet.Vypocet)(Disciplina, Cislo))
         return false;
-    if (!(Model.*Vypocet.Vypocet)(Disciplina, Cislo)) {
-        NastavitHodnotu(Pole, Model.*Vypocet.Pole);
-        return false;
-    }
     const double hodnota = Model.*Vypocet.Pole;
     if (Zapsat) {
         if (!Zapsat(hodnota))
@@ -212,11 +208,10 @@ template<typename M, typename S> struct TVzorec
 };
 
 // The press of such a result button once the change handler ran, the fields were copied into
-// Model and the result field Pole was set to 0: with an input not above zero nothing more
-// happens; a failed computation writes back the value the field showed before the click (the
-// model's field as copied in), unmarked: no result. Otherwise Zapsat writes the model's results
-// into the fields (by default: the quantity's value into Pole), and Vysledek marks the page's
-// result. True when the page has a result.
+// Model and the result field Pole was set to 0: with an input not above zero, or when the
+// computation failed, nothing more happens (the field stays at 0, unmarked: no result).
+// Otherwise Zapsat writes the model's results into the fields (by default: the quantity's value
+// into Pole), and Vysledek marks the page's result. True when the page has a result.
 template<typename M, typename S>
 bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole,
     const std::function<void()> &Zapsat = {})
@@ -225,10 +220,8 @@ bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole,
         if (!(Model.*vstup > 0))
             return false;
     }
-    if (!(Model.*Vzorec.Vypocet)()) {
-        NastavitHodnotu(Pole, Model.*Vzorec.Pole);
+    if (!(Model.*Vzorec.Vypocet)())
         return false;
-    }
     if (Zapsat)
         Zapsat();
     else

@@ -34,12 +34,10 @@ bool UhelPlati(double Uhel, const TRozsahUhlu &Rozsah)
     return false;
 }
 
-bool ZapsatUhel(QWidget *Pole, double Uhel, double Pred, const TRozsahUhlu &Rozsah)
+bool ZapsatUhel(QWidget *Pole, double Uhel, const TRozsahUhlu &Rozsah)
 {
-    if (!UhelPlati(Uhel, Rozsah)) {
-        varianty::NastavitHodnotu(Pole, Pred);
+    if (!UhelPlati(Uhel, Rozsah))
         return false;
-    }
     varianty::NastavitHodnotu(Pole, Uhel);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/PlatnyVysledek.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 
 #include <QList>
@@ -84,33 +85,35 @@ template<typename M> struct TUhelModelu
     TRozsahUhlu Rozsah;
 };
 
-// Before a press computes from the model fields Vstupy: true when every angle of Uhly among them
-// lies in its range; otherwise the first that does not is refused (UhelPlati), and the press
-// computes nothing.
+// Before a press of the result field Pole computes from the model fields Vstupy: true when every
+// angle of Uhly among them lies in its range; otherwise the first that does not is refused
+// (UhelPlati), Pole is emptied, as a fresh page leaves it, and the press computes nothing.
 template<typename M>
-bool VstupyPlati(const M &Model, const QList<double M::*> &Vstupy, const QList<TUhelModelu<M>> &Uhly)
+bool VstupyPlati(
+    QWidget *Pole, const M &Model, const QList<double M::*> &Vstupy, const QList<TUhelModelu<M>> &Uhly)
 {
     for (const TUhelModelu<M> &u : Uhly) {
-        if (Vstupy.contains(u.Pole) && !UhelPlati(Model.*u.Pole, u.Rozsah))
+        if (Vstupy.contains(u.Pole) && !UhelPlati(Model.*u.Pole, u.Rozsah)) {
+            znaceni::Vyprazdnit(Pole);
             return false;
+        }
     }
     return true;
 }
 
 // How a press writes the computed angle Uhel into the field Pole (the Zapsat of
 // varianty::Vypocitat): an angle within Rozsah as it is; any other is refused (UhelPlati), and Pole
-// shows Pred again, what it showed before the press, and holds no result.
-bool ZapsatUhel(QWidget *Pole, double Uhel, double Pred, const TRozsahUhlu &Rozsah);
+// keeps the press's 0, as after a failed formula: no result.
+bool ZapsatUhel(QWidget *Pole, double Uhel, const TRozsahUhlu &Rozsah);
 // The same for the result Vysledek of model M: an angle of Uhly through ZapsatUhel, any other
 // quantity as varianty::Vypocitat writes it (an empty function).
 template<typename M>
 std::function<bool(double)> ZapsatVysledek(
-    QWidget *Pole, double Pred, double M::*Vysledek, const QList<TUhelModelu<M>> &Uhly)
+    QWidget *Pole, double M::*Vysledek, const QList<TUhelModelu<M>> &Uhly)
 {
     for (const TUhelModelu<M> &u : Uhly) {
         if (u.Pole == Vysledek)
-            return
-                [Pole, Pred, Rozsah = u.Rozsah](double Uhel) { return ZapsatUhel(Pole, Uhel, Pred, Rozsah); };
+            return [Pole, Rozsah = u.Rozsah](double Uhel) { return ZapsatUhel(Pole, Uhel, Rozsah); };
     }
     return {};
 }

@@ -230,14 +230,13 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
     HodnotyDoModeluTloTrisky();
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky);
     // An angle the tool cannot have gives no thickness, feed or diameter: the press stops, and
-    // the field keeps what it shows.
+    // the field is left empty.
     if (!Obrabeni::VstupyPlati(
-            TloustkaTrisky, varianty::Vstupy(Varianty(), Velicina, Situace(), cislo), UhlyNastroje()))
+            pole, TloustkaTrisky, varianty::Vstupy(Varianty(), Velicina, Situace(), cislo), UhlyNastroje()))
         return;
-    const double pred = TloustkaTrisky.*vypocet.Pole;
     varianty::NastavitHodnotu(pole, 0);
     varianty::Vypocitat(cislo, TloustkaTrisky, DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky,
-        pole, Obrabeni::ZapsatVysledek(pole, pred, vypocet.Pole, UhlyNastroje()));
+        pole, Obrabeni::ZapsatVysledek(pole, vypocet.Pole, UhlyNastroje()));
 }
 
 void TListTloustkaTrisky::VysledekMouseMove(int Podlist, TVelicinaTT Velicina)

@@ -227,14 +227,11 @@ void TListVykon::VysledekClick(int Podlist, TVelicinaVY Velicina)
     varianty::NastavitHodnotu(pole, 0);
     std::function<bool(double)> zapsat;
     if (Velicina == V::Zubu) {
-        // Whole teeth, a half to the even neighbour, held in the field's 1 to 10. "≈" says that
-        // the count shown is not the computed one; a count outside 1 to 10 is no result.
+        // Whole teeth, a half to the even neighbour, in the field's 1 to 10. "≈" says that the
+        // count shown is not the computed one; a count outside 1 to 10 is no result.
         zapsat = [this, pole](double Hodnota) {
-            const double cele = std::nearbyint(Hodnota);
-            varianty::NastavitHodnotu(pole, cele);
-            if (Hodnota != varianty::Hodnota(pole))
-                lblVykonVrZubu->show();
-            return cele >= 1 && cele <= 10;
+            return ZapsatPocet(
+                qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblVykonVrZubu);
         };
     } else if (Velicina == V::Ucinnost) {
         // The field holds at most 1: an efficiency above it is shown as 1 and is no result.

@@ -4,14 +4,13 @@
 
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
-#include "machining/cutting_speeds/RezRychlosti.h"
 #include "machining/SeznamNaStrance.h"
+#include "machining/cutting_speeds/RezRychlosti.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -139,14 +138,11 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
     HodnotyDoModeluRezRych();
     varianty::NastavitHodnotu(pole, 0);
     // Whole teeth; a half goes to the even neighbour. Rounded as a double, so a count far beyond
-    // any integer type is still defined, then held in the spin edit's range; "≈" says that the
-    // count shown is not the computed one.
+    // any integer type is still defined; "≈" says that the count shown is not the computed one,
+    // and a count the field cannot hold is no result.
     const auto zuby = [this, pole](double Hodnota) {
-        const double cele = qBound(0.0, std::nearbyint(Hodnota), double(std::numeric_limits<qint32>::max()));
-        varianty::NastavitHodnotu(pole, cele);
-        if (Hodnota != cele)
-            lblRezRychFrZubu->show();
-        return true;
+        return ZapsatPocet(
+            qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblRezRychFrZubu);
     };
     varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti), RezneRychlosti,
         DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,

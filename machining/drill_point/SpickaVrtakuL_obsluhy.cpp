@@ -102,20 +102,20 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
     SpickaVrtakuChange();
     NactiHodnotySpicVrt();
     // A cone has a point only for an angle between 0° and 180°: another angle typed as an input
-    // is refused, and nothing is written.
-    if (Velicina != V::Uhel && Model.Uhel != 0 && !Obrabeni::UhelPlati(Model.Uhel, Obrabeni::UhelSpicky))
+    // is refused, and no result of an earlier press stays.
+    if (Velicina != V::Uhel && Model.Uhel != 0 && !Obrabeni::UhelPlati(Model.Uhel, Obrabeni::UhelSpicky)) {
+        pole->clear();
         return;
+    }
     const TVypocet &vypocet = Vypocet(Velicina);
-    const double pred = Model.*vypocet.Pole;
     varianty::NastavitHodnotu(pole, 0);
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model);
     // A failed computation (the model showed its box) leaves the field at 0, unmarked.
     if (cislo == 0 || !(Model.*vypocet.Vypocet)(cislo))
         return;
-    // So is an angle of 180° that a length too short beside the diameter rounds to: the field
-    // shows again what it showed.
+    // So does an angle of 180° that a length too short beside the diameter rounds to.
     if (Velicina == V::Uhel) {
-        if (!Obrabeni::ZapsatUhel(pole, Model.Uhel, pred, Obrabeni::UhelSpicky))
+        if (!Obrabeni::ZapsatUhel(pole, Model.Uhel, Obrabeni::UhelSpicky))
             return;
     } else {
         varianty::NastavitHodnotu(pole, Model.*vypocet.Pole);

@@ -162,7 +162,8 @@ private:
     void VysledekMouseMove(int Podlist, TVelicinaCO V);
     void ZaberuMouseMove(int Podlist);
     // Writes the model's number of passes into the spin field, rounded; shows "≈" when the
-    // number shown is not the computed one. True when the count fits the field.
+    // number shown is not the computed one. True when the count fits the field; one that does
+    // not is not written (see TKostraListu::ZapsatPocet).
     bool ZapsatZabery(int Podlist);
 
     platform::TabSheet *FPodlisty[3] = {};

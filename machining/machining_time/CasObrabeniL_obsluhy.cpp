@@ -119,16 +119,10 @@ void TListCasObrabeni::HodnotyDoModeluCasObr()
 
 bool TListCasObrabeni::ZapsatZabery(int Podlist)
 {
-    platform::SpinEdit *spin = Radek(Podlist, V::Zaberu).Spin();
     // Whole passes; a half goes to the even neighbour. Rounded as a double, so a count beyond
-    // any integer type is still defined; a count the field cannot hold is shown at its bound
-    // and is no result.
-    const double cele = std::nearbyint(CasObrabeni.Zabery);
-    const bool vejdeSe = cele >= spin->minValue() && cele <= spin->maxValue();
-    spin->setValue(qBound(spin->minValue(), cele, spin->maxValue()));
-    if (cele != CasObrabeni.Zabery || !vejdeSe)
-        Zaokrouhleni(Podlist)->show();
-    return vejdeSe;
+    // any integer type is still defined; a count the field cannot hold is no result.
+    return ZapsatPocet(Radek(Podlist, V::Zaberu).Spin(), std::nearbyint(CasObrabeni.Zabery),
+        CasObrabeni.Zabery, Zaokrouhleni(Podlist));
 }
 
 void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)

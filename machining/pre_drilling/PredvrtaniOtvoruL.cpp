@@ -274,7 +274,7 @@ void TListPredvrtaniOtvoru::Propojit()
             connect(FAkce[d], &QAction::triggered, this, [this, druh] { aPredvrtOtvDruhExecute(druh); });
     }
     for (platform::ComboBox *seznam : { cbxPredvrtOtvVysPrumer, cbxPredvrtOtvVysToler })
-        connect(seznam, &platform::ComboBox::changed, this, &TListPredvrtaniOtvoru::PredvrtaniOtvoruChange);
+        connect(seznam, &platform::ComboBox::changed, this, &TListPredvrtaniOtvoru::VysPrumerTolerChange);
     connect(
         bbPredvrtOtvPrumery, &QPushButton::clicked, this, &TListPredvrtaniOtvoru::bbPredvrtOtvPrumeryClick);
     connect(pcPredvrtaniOtvoru, &platform::PageControl::activePageChanged, this,

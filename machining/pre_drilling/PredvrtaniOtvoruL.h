@@ -76,6 +76,9 @@ public:
     // the rows the choice has no tool for disabled, the reamer set to the chosen diameter (H7,
     // H8) or 0 (H11, H12, with the note that the core drill finishes a hole above 10 mm).
     void PredvrtaniOtvoruChange();
+    // A new diameter or tolerance: the drill and the core drill of the one before go (the
+    // button looks the new ones up), then the change handler.
+    void VysPrumerTolerChange();
     // Looks the tools of the chosen diameter and tolerance up and marks them.
     void bbPredvrtOtvPrumeryClick();
 

@@ -70,8 +70,7 @@ void TListPredvrtaniOtvoru::aPredvrtOtvMExecute()
 void TListPredvrtaniOtvoru::PredvrtaniOtvoruChange()
 {
     StrankaPredvrtaniOtvoru.SpravnyVysledek = false;
-    // The results keep their values, but not the look of a result: a value left from the last
-    // choice must not read as the tool of the new one.
+    // The results lose their marks until the button marks them again.
     for (platform::NumericEdit *pole :
         { jvcePredvrtOtvVysVrtak, jvcePredvrtOtvVysVyhrubnik, jvcePredvrtOtvVysVystruznik }) {
         znaceni::Odznacit(pole);
@@ -95,6 +94,13 @@ void TListPredvrtaniOtvoru::PredvrtaniOtvoruChange()
         if (vyhrubnik)
             lblHlaseniPredvrtOt->setText(JazykXML.Obecne("rsVYHRUBNIK"));
     }
+}
+
+void TListPredvrtaniOtvoru::VysPrumerTolerChange()
+{
+    for (platform::NumericEdit *pole : { jvcePredvrtOtvVysVrtak, jvcePredvrtOtvVysVyhrubnik })
+        pole->clear();
+    PredvrtaniOtvoruChange();
 }
 
 void TListPredvrtaniOtvoru::bbPredvrtOtvPrumeryClick()

@@ -182,15 +182,10 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     const quint16 cislo = varianty::Vybrat(
         VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; });
     // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a negative
-    // one) is shown at its bound with "≈" and is no result.
+    // one) is no result.
     const auto zuby = [this, pole](double Hodnota) {
-        auto *spin = qobject_cast<platform::SpinEdit *>(pole);
-        const double cele = std::nearbyint(Hodnota);
-        const bool vejdeSe = cele >= spin->minValue() && cele <= spin->maxValue();
-        spin->setValue(qBound(spin->minValue(), cele, spin->maxValue()));
-        if (cele != Hodnota || !vejdeSe)
-            lblJakPovFrZubu->show();
-        return vejdeSe;
+        return ZapsatPocet(
+            qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblJakPovFrZubu);
     };
     varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
         Vypocet(Velicina), StrankaJakostPovrchu, pole,
@@ -204,8 +199,17 @@ void TListJakostPovrchu::bbJakPovVysRzClick()
         H[i] = jvceJakPovVysV[i]->value();
         N[i] = jvceJakPovVysN[i]->value();
     }
-    if (!Model().VypocetVyskaRzV(H[0], H[1], H[2], H[3], H[4], N[0], N[1], N[2], N[3], N[4]))
+    // A height the model refused shows nothing; without a height above zero no Rz of an
+    // earlier press waits for the conversion (an Rz typed there stays).
+    const auto bezRz = [this] {
+        if (!jvceJakPovPrepRz->isModified())
+            jvceJakPovPrepRz->clear();
+    };
+    if (!Model().VypocetVyskaRzV(H[0], H[1], H[2], H[3], H[4], N[0], N[1], N[2], N[3], N[4])) {
+        znaceni::Vyprazdnit(jvceJakPovVysRz);
+        bezRz();
         return;
+    }
     const double rz = Model().VyskaRz;
     jvceJakPovVysRz->setValue(rz);
     znaceni::Odznacit(jvceJakPovVysRz);
@@ -216,6 +220,8 @@ void TListJakostPovrchu::bbJakPovVysRzClick()
         jvceJakPovPrepRz->setValue(rz);
         if (convar::PouzivatBarvy)
             znaceni::OznacitSpocitane(jvceJakPovVysRz);
+    } else {
+        bezRz();
     }
     chJakostPovrchu->NastavitRz(rz);
     StrankaJakostPovrchu.SpravnyVysledek = vysledek;
@@ -226,13 +232,14 @@ void TListJakostPovrchu::PrepocetClick(bool NaRz)
     platform::NumericEdit *vstup = NaRz ? jvceJakPovPrepRa : jvceJakPovPrepRz;
     platform::NumericEdit *vystup = NaRz ? jvceJakPovPrepRz : jvceJakPovPrepRa;
     NaRz ? jvceJakPovPrepRaChange() : jvceJakPovPrepRzChange();
-    // Only a conversion that was computed is a result, not a value typed there before.
-    if (vstup->value() <= 0)
+    // Only a conversion that was computed is a result; without one the field shows nothing, no
+    // number of an earlier press or typed there before.
+    const bool hotovo = vstup->value() > 0
+        && (NaRz ? Model().VypocetVyskaRzA(vstup->value()) : Model().VypocetUchylkaRa(vstup->value()));
+    if (!hotovo) {
+        vystup->clear();
         return;
-    const bool hotovo
-        = NaRz ? Model().VypocetVyskaRzA(vstup->value()) : Model().VypocetUchylkaRa(vstup->value());
-    if (!hotovo)
-        return;
+    }
     vystup->setValue(NaRz ? Model().VyskaRz : Model().UchylkaRa);
     if (vystup->value() <= 0)
         return;

@@ -152,35 +152,34 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     const bool kuzel = Velicina == V::Kuzelovitost;
     if (kuzel)
         ZobrazitPomer(QString());
-    // An angle no cone has gives no result: the press stops, and the field keeps what it shows.
-    // The taper's own press replaces the list's text, whatever it held.
-    if (!kuzel && !OznaceniPlati(cbxKuzelKuzelovitost->text()))
+    // An angle no cone has gives no result: the press stops, and its field is left empty. The
+    // taper's own press replaces the list's text, whatever it held.
+    QWidget *pole = Pole(Velicina);
+    if (!kuzel && !OznaceniPlati(cbxKuzelKuzelovitost->text())) {
+        znaceni::Vyprazdnit(pole);
         return;
+    }
     NactiHodnotyKuzel();
     const quint16 cislo = varianty::Vybrat(
         VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; });
-    if (!Obrabeni::VstupyPlati(
-            Model(), PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
-        return;
-    QWidget *pole = Pole(Velicina);
-    const double pred = Model().*Vypocet(Velicina).Pole;
     if (kuzel)
         cbxKuzelKuzelovitost->setText(QString());
-    else
-        varianty::NastavitHodnotu(pole, 0);
+    if (!Obrabeni::VstupyPlati(pole, Model(),
+            PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
+        return;
     if (!kuzel) {
+        varianty::NastavitHodnotu(pole, 0);
         varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole,
-            Obrabeni::ZapsatVysledek(pole, pred, Vypocet(Velicina).Pole, UhlyKuzele()));
+            Obrabeni::ZapsatVysledek(pole, Vypocet(Velicina).Pole, UhlyKuzele()));
         return;
     }
     // The taper is written as text; the value computed, not the text, decides the result. A
-    // failed formula leaves the model with the taper the list held before the click, which comes
-    // back as the list shows a taper, and is no result.
-    if (cislo == 0)
+    // failed formula leaves the model with the taper the list held before the click: the list
+    // stays empty, as a press without inputs leaves it.
+    if (cislo == 0 || !Model().VypocetKuzelovitost(odSoustruzeni, cislo))
         return;
-    const bool spocitano = Model().VypocetKuzelovitost(odSoustruzeni, cislo);
     cbxKuzelKuzelovitost->setText(TextKuzelovitosti(Model().Kuzelovitost, convar::DesetinnychMist));
-    if (!spocitano || !(Model().Kuzelovitost > 0))
+    if (!(Model().Kuzelovitost > 0))
         return;
     if (convar::PouzivatBarvy)
         StrankaKuzelovitost.ObarveniKuzelovitost(cislo);

@@ -121,7 +121,9 @@ void TListGoniometrickeFunkce::GonioFunkceChange(QObject *Sender)
     // A result typed over is an input.
     if (Sender == FVysledek && FVysledek->isModified())
         FVysledek = nullptr;
-    if (Sender == jvceGfUhel || Sender == jvceGfHodnota)
+    // Typing keeps the field in the focus colour; a field a press writes or empties does not
+    // take it.
+    if ((Sender == jvceGfUhel || Sender == jvceGfHodnota) && static_cast<QWidget *>(Sender)->hasFocus())
         Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
 }
 

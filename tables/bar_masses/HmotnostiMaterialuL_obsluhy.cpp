@@ -21,6 +21,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 using V = TVelicinaHm;
@@ -196,11 +198,13 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
         for (V v : Vsechny)
             VychoziBarvy(Pole(v));
     }
-    if (vstupy.isEmpty())
+    // A press without its inputs computes nothing, and leaves no result of the press before.
+    platform::NumericEdit *vysledek = Pole(Vysledek);
+    const bool vyplneno
+        = std::all_of(vstupy.begin(), vstupy.end(), [](V v) { return HmotnostiMat.*PoleModelu(v) > 0; });
+    if (vstupy.isEmpty() || !vyplneno) {
+        znaceni::Vyprazdnit(vysledek);
         return;
-    for (V v : vstupy) {
-        if (!(HmotnostiMat.*PoleModelu(v) > 0))
-            return;
     }
     if (Vysledek == V::Hmotnost)
         (HmotnostiMat.*Vzorce[Druh].Hmotnost)();
@@ -209,7 +213,6 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
     else
         (HmotnostiMat.*VzorecRozmeru(Vysledek))();
     // A result beyond a double is reported, and is not written.
-    platform::NumericEdit *vysledek = Pole(Vysledek);
     varianty::NastavitHodnotu(vysledek, modely::Konecne(HmotnostiMat.*PoleModelu(Vysledek)));
     if (Vysledek == V::Hmotnost) {
         // The mass of one metre; the model keeps that length.

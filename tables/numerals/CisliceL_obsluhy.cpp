@@ -69,9 +69,11 @@ void TListCislice::btnCiArabskyClick()
     Cislice::TCislice &m = Model();
     m.RimskeCislo = edtCiRimsky->text();
     m.VysledneArabskeCislo();
-    // No numeral (an empty field) reads as 0, which is no number of the page.
+    // No numeral (an empty field) reads as 0, which is no number of the page: no number of an
+    // earlier conversion stays either.
     if (m.ArabskeCislo == 0) {
         Prevod::StrankaCislice.SpravnyVysledek = false;
+        jvseCiArabsky->clear();
         Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
         return;
     }
@@ -86,9 +88,11 @@ void TListCislice::btnCiArabskyClick()
 
 void TListCislice::btnCiRimskyClick()
 {
-    // An empty field is no number, as an empty numeral is none.
+    // An empty field is no number, as an empty numeral is none: no numeral of an earlier
+    // conversion stays either.
     if (jvseCiArabsky->isEmpty()) {
         Prevod::StrankaCislice.SpravnyVysledek = false;
+        edtCiRimsky->clear();
         Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
         return;
     }
@@ -172,7 +176,10 @@ void TListCislice::CislaChange(QObject *Sender)
     if (AktivniPodlist() == Rimske) {
         okno(jvseCiArabsky);
         okno(edtCiRimsky);
-        Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
+        // Typing keeps the field in the focus colour; a field a conversion writes or empties
+        // does not take it.
+        if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
+            Nastaveni.BarvaPozadi(pole, convar::Kurzor);
     } else {
         okno(jvceCiPalce);
         okno(jvceCiMilimetry);

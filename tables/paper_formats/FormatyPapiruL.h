@@ -51,9 +51,9 @@ private:
     void VytvoritObsah();
     void Propojit();
     QList<QWidget *> Pole() const;
-    // The first steps of a result button: no marks, the fields copied into the model; false
-    // when one of the Vstupy is not above zero.
-    bool ZacitVypocet(const QList<QWidget *> &Vstupy);
+    // The first steps of a result button: no marks, the result field Vysledek emptied, the fields
+    // copied into the model; false when one of the Vstupy is not above zero.
+    bool ZacitVypocet(const QList<QWidget *> &Vstupy, QWidget *Vysledek);
     // A result above zero in Vysledek: the valid result and the marks of Vstupy and Vysledek.
     void OznacitVysledek(const QList<QWidget *> &Vstupy, QWidget *Vysledek) const;
 };

@@ -87,9 +87,11 @@ void TListFormatyPapiru::FormatyPapiruChange(QObject *Sender)
     lblFpZaokrouhleni->hide();
 }
 
-bool TListFormatyPapiru::ZacitVypocet(const QList<QWidget *> &Vstupy)
+bool TListFormatyPapiru::ZacitVypocet(const QList<QWidget *> &Vstupy, QWidget *Vysledek)
 {
     FormatyPapiruChange(window());
+    // The result of the press before goes: a press without its inputs shows none.
+    znaceni::Vyprazdnit(Vysledek);
     FormatyPapiru.Sirka = varianty::Hodnota(jvceFpSirka);
     FormatyPapiru.Vyska = varianty::Hodnota(jvceFpVyska);
     FormatyPapiru.PocetListu = std::nearbyint(varianty::Hodnota(jvseFpPocetListu));
@@ -111,7 +113,7 @@ void TListFormatyPapiru::OznacitVysledek(const QList<QWidget *> &Vstupy, QWidget
 void TListFormatyPapiru::bbFpGramazClick()
 {
     const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpHmotnost };
-    if (!ZacitVypocet(vstupy))
+    if (!ZacitVypocet(vstupy, jvceFpGramaz))
         return;
     FormatyPapiru.VyslednaGramaz();
     varianty::NastavitHodnotu(jvceFpGramaz, modely::Konecne(FormatyPapiru.Gramaz));
@@ -122,7 +124,7 @@ void TListFormatyPapiru::bbFpGramazClick()
 void TListFormatyPapiru::bbFpHmotnostClick()
 {
     const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz };
-    if (!ZacitVypocet(vstupy))
+    if (!ZacitVypocet(vstupy, jvceFpHmotnost))
         return;
     FormatyPapiru.VyslednaHmotnost();
     varianty::NastavitHodnotu(jvceFpHmotnost, modely::Konecne(FormatyPapiru.Hmotnost));
@@ -133,21 +135,17 @@ void TListFormatyPapiru::bbFpHmotnostClick()
 void TListFormatyPapiru::bbFpPocetListuClick()
 {
     const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvceFpGramaz, jvceFpHmotnost };
-    if (!ZacitVypocet(vstupy))
+    if (!ZacitVypocet(vstupy, jvseFpPocetListu))
         return;
     FormatyPapiru.VyslednyPocetListu();
-    // A count the field cannot hold (below one sheet or beyond its maximum) is not written, not
-    // even at the field's bound: "≈" and its balloon give the count, and there is no result.
     const double pocet = modely::Konecne(FormatyPapiru.PocetListu);
-    const bool vejdeSe = pocet >= jvseFpPocetListu->minValue() && pocet <= jvseFpPocetListu->maxValue();
-    if (vejdeSe)
-        varianty::NastavitHodnotu(jvseFpPocetListu, pocet);
     // Rounded to the decimal places shown, which also drops the division's last-digit errors.
     FormatyPapiru.PocetListuPre
         = QString::number(FormatyPapiru.PocetListuPre, 'f', convar::DesetinnychMist).toDouble();
-    if (pocet != FormatyPapiru.PocetListuPre || !vejdeSe)
-        lblFpZaokrouhleni->show();
-    if (vejdeSe && jvseFpPocetListu->value() > 0)
+    // A count below one sheet or beyond the field's maximum is not written, not even at the
+    // field's bound: a box gives it, and there is no result.
+    if (ZapsatPocet(jvseFpPocetListu, pocet, FormatyPapiru.PocetListuPre, lblFpZaokrouhleni)
+        && jvseFpPocetListu->value() > 0)
         OznacitVysledek(vstupy, jvseFpPocetListu);
 }
 

@@ -127,7 +127,7 @@ private:
     // finite (the lead of straight teeth) as an empty row. A negative dimension is a wheel that
     // does not exist: nothing is written then and its row is named on the warning line (false).
     bool ZapsatRozmery(platform::ListView *Seznam, const QList<TRozmer> &Rozmery);
-    // Writes a computed count into its spin field; a count the field cannot hold is not
-    // clamped: the field keeps its value and a warning gives the computed number.
-    static void ZapsatPocet(platform::SpinEdit *Pole, int Pocet);
+    // Writes a computed count into its spin field, which takes the focus; a count the field
+    // cannot hold is not written (see TKostraListu::ZapsatPocet).
+    static void ZapsatCelyPocet(platform::SpinEdit *Pole, int Pocet);
 };

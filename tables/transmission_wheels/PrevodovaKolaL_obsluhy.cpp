@@ -343,38 +343,35 @@ void TListPrevodovaKola::btnPkOkVypocetSClick()
         lblPrevodovaKola->setText(JazykXML.Obecne("rsPRIMEZUBYSTOUPANI"));
 }
 
-void TListPrevodovaKola::ZapsatPocet(platform::SpinEdit *Pole, int Pocet)
+void TListPrevodovaKola::ZapsatCelyPocet(platform::SpinEdit *Pole, int Pocet)
 {
-    if (Pocet < Pole->minValue() || Pocet > Pole->maxValue()) {
-        Hlaseni.Dialog(tdVarovani,
-            JazykXML.Obecne("rsPRESNECISLO") + QStringLiteral(": ") + QString::number(Pocet),
-            convar::rsVAROVANI, 0);
-        return;
-    }
-    Pole->setValue(Pocet);
-    Pole->setFocus();
+    if (ZapsatPocet(Pole, Pocet, Pocet))
+        Pole->setFocus();
 }
 
 void TListPrevodovaKola::btnPkOkZubuNClick(const TOzubeni &Ozubeni)
 {
+    // The count of the press before goes: a press without its inputs shows none.
+    Ozubeni.jvseZubuN->clear();
     if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseOtacekC, Ozubeni.jvseOtacekN }))
         return;
     OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
     OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
     OzubeneKolo.HnaneOtacky = Cely(Ozubeni.jvseOtacekN->value());
     OzubeneKolo.VypocetHnanychZubu();
-    ZapsatPocet(Ozubeni.jvseZubuN, OzubeneKolo.HnaneZuby);
+    ZapsatCelyPocet(Ozubeni.jvseZubuN, OzubeneKolo.HnaneZuby);
 }
 
 void TListPrevodovaKola::btnPkOkOtacekNClick(const TOzubeni &Ozubeni)
 {
+    Ozubeni.jvseOtacekN->clear();
     if (!Zadano({ Ozubeni.jvseZubuC, Ozubeni.jvseOtacekC, Ozubeni.jvseZubuN }))
         return;
     OzubeneKolo.HnaciZuby = Cely(Ozubeni.jvseZubuC->value());
     OzubeneKolo.HnaciOtacky = Cely(Ozubeni.jvseOtacekC->value());
     OzubeneKolo.HnaneZuby = Cely(Ozubeni.jvseZubuN->value());
     OzubeneKolo.VypocetHnanychOtacek();
-    ZapsatPocet(Ozubeni.jvseOtacekN, OzubeneKolo.HnaneOtacky);
+    ZapsatCelyPocet(Ozubeni.jvseOtacekN, OzubeneKolo.HnaneOtacky);
 }
 
 void TListPrevodovaKola::sbtPkOkModulClick(const TOzubeni &Ozubeni)

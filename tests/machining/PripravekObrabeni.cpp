@@ -42,6 +42,12 @@ platform::XmlDocument &Jazyk()
 
 } // namespace
 
+QString PocetMimoRozsah(const QString &Pocet, const QString &Od, const QString &Do)
+{
+    const auto cislo = [](QString Text) { return Text.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    return Obecne("rsPOCETMIMOROZSAH").arg(cislo(Pocet), cislo(Od), cislo(Do));
+}
+
 QStringList Spustit(const std::function<void()> &Obsluha, int Boxu)
 {
     for (int i = 0; i < Boxu; ++i)
@@ -208,7 +214,7 @@ double Hodnota(const QWidget *Pole)
     return qobject_cast<const platform::SpinEdit *>(Pole)->value();
 }
 
-void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, double Pred, const QString &Text)
+void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, const QString &Text, bool Vysledek)
 {
     testsupport::modals().expectBox();
     Stisk();
@@ -216,7 +222,10 @@ void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, double P
     QCOMPARE(boxy.size(), 1);
     QCOMPARE(boxy[0].text, Text);
     QVERIFY(boxy[0].style & platform::mb::IconInformation);
-    PRESNE(Hodnota(Pole), Pred);
+    if (Vysledek)
+        PRESNE(Hodnota(Pole), 0.0);
+    else
+        QVERIFY(qobject_cast<const QLineEdit *>(Pole)->text().isEmpty());
     QCOMPARE(platform::fontStyle(Pole), platform::FontStyle());
 }
 

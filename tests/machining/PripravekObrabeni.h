@@ -98,8 +98,14 @@ void Vyplnit(FPole Pole, const QList<V> &Vsechny, const QList<std::pair<V, doubl
 }
 
 // A press the page refuses with an information box: Stisk presses, one such box with Text comes,
-// and the numeric field Pole shows Pred again, unmarked.
-void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, double Pred, const QString &Text);
+// and the numeric field Pole holds no number of an earlier press, unmarked: it shows nothing when
+// an input was refused, and the press's 0 when its own result was (Vysledek).
+void Odmitnuti(
+    const std::function<void()> &Stisk, const QWidget *Pole, const QString &Text, bool Vysledek = false);
+
+// The box of a computed count that its spin field cannot hold, with the count and the field's
+// bounds as the program writes them (a blank in them stands for the Czech group separator).
+QString PocetMimoRozsah(const QString &Pocet, const QString &Od, const QString &Do);
 
 // Runs a handler as the message loop does: an error it raises is shown by the application's
 // handler. Returns the texts of the boxes shown (Boxu announced).

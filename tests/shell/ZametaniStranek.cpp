@@ -1,13 +1,26 @@
 #include "tests/shell/ZametaniStranek.h"
 
+#include "app/Spusteni.h"
+#include "frame/convar.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "shell/Prikazy.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -27,11 +40,31 @@ int TOdpovedi::dialog(QDialog &)
     return QDialog::Rejected;
 }
 
-QLocale JazykProcesu()
+QLocale Jazyk()
 {
     return QLocale::system().decimalPoint() == QLatin1Char(',')
         ? QLocale(QLocale::Czech, QLocale::Czechia)
         : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod)
+{
+    const Prikazy::TPrikaz *prikaz = Prikazy::PodleKodu(Kod);
+    Okno.Akce(prikaz->Akce())->trigger();
+    platform::TabSheet *list = Okno.List(prikaz->List());
+    return list && list->isVisible() ? list : nullptr;
+}
+
+platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod)
+{
+    Okno.reset();
+    Okno = pripravek::OknoVJazyce(Jazyk());
+    if (!Okno)
+        return nullptr;
+    platform::setModalResponder(&Odpovedi);
+    convar::PouzivatBarvy = true;
+    convar::Obarvovat = 0;
+    return Stranka(*Okno, Kod);
 }
 
 void RadkyStranek()
@@ -41,7 +74,7 @@ void RadkyStranek()
         QTest::addRow("%s %s", qPrintable(p.Kod), qPrintable(p.Nazev)) << p.Akce();
 }
 
-platform::TabSheet *Otevrit(TFormHlavni &Okno, const QString &Akce, QString &Kde)
+platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde)
 {
     const Prikazy::TPrikaz *p = Prikazy::PodleAkce(Akce);
     if (!p)
@@ -83,6 +116,161 @@ void Projit(QWidget *Oblast, const QString &Kde, const std::function<void(const 
                 Projit(pc->page(i), Kde + QStringLiteral(" / ") + pc->page(i)->caption(), Podlist);
         }
     }
+}
+
+QString Popis(const TSituace &Situace)
+{
+    QStringList kroky;
+    for (const TKrok &k : Situace)
+        kroky << QStringLiteral("%1%2:%3")
+                     .arg(k.Volba ? QStringLiteral("choice") : QStringLiteral("tab"))
+                     .arg(k.Prvek)
+                     .arg(k.Polozka);
+    return kroky.join(QLatin1Char(' '));
+}
+
+namespace {
+
+QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
+{
+    const QList<platform::PageControl *> vsechny = List->findChildren<platform::PageControl *>();
+    QList<platform::PageControl *> vnorene;
+    for (platform::PageControl *pc : vsechny) {
+        QWidget *rodic = pc->parentWidget();
+        while (rodic != Oblast && !qobject_cast<platform::PageControl *>(rodic))
+            rodic = rodic->parentWidget();
+        if (rodic == Oblast)
+            vnorene.append(pc);
+    }
+    QList<TSituace> situace;
+    if (vnorene.isEmpty()) {
+        const QList<platform::RadioGroup *> volby = List->findChildren<platform::RadioGroup *>();
+        for (int g = 0; g < volby.size(); ++g) {
+            if (!volby[g]->isVisible() || !volby[g]->isEnabled())
+                continue;
+            const QList<QRadioButton *> polozky = volby[g]->findChildren<QRadioButton *>();
+            for (int i = 0; i < polozky.size(); ++i) {
+                if (polozky[i]->isVisible() && polozky[i]->isEnabled())
+                    situace.append(Cesta + TSituace { { true, g, i } });
+            }
+        }
+        if (situace.isEmpty())
+            situace.append(Cesta);
+        return situace;
+    }
+    for (platform::PageControl *pc : std::as_const(vnorene)) {
+        for (int i = 0; i < pc->pageCount(); ++i) {
+            const TSituace cesta = Cesta + TSituace { { false, int(vsechny.indexOf(pc)), i } };
+            Ukazat(List, { cesta.last() });
+            if (pc->activePageIndex() == i)
+                situace += Situace(List, pc->page(i), cesta);
+        }
+    }
+    return situace;
+}
+
+} // namespace
+
+QList<TSituace> Situace(QWidget *List)
+{
+    return Situace(List, List, {});
+}
+
+void Ukazat(QWidget *List, const TSituace &Situace)
+{
+    for (const TKrok &k : Situace) {
+        if (k.Volba) {
+            QRadioButton *polozka = List->findChildren<platform::RadioGroup *>()
+                                        .value(k.Prvek)
+                                        ->findChildren<QRadioButton *>()
+                                        .value(k.Polozka);
+            QTest::mouseClick(polozka, Qt::LeftButton, {}, QPoint(4, polozka->height() / 2));
+            continue;
+        }
+        platform::PageControl *pc = List->findChildren<platform::PageControl *>().value(k.Prvek);
+        QTabBar *zalozky = pc->tabBar();
+        if (zalozky->isVisible() && zalozky->isTabVisible(k.Polozka))
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(k.Polozka).center());
+        else
+            pc->setActivePageIndex(k.Polozka);
+    }
+}
+
+QString Nazev(const QWidget *Pole)
+{
+    if (!Pole->objectName().isEmpty())
+        return Pole->objectName();
+    return Pole->parentWidget()->objectName() + QStringLiteral("/edit");
+}
+
+bool Vstup(const QWidget *Pole)
+{
+    if (!Pole->isVisible() || !Pole->isEnabled())
+        return false;
+    if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
+        return !spin->isReadOnly();
+    const auto *radek = qobject_cast<const QLineEdit *>(Pole);
+    return radek && !radek->isReadOnly() && !qobject_cast<const QAbstractSpinBox *>(Pole->parentWidget());
+}
+
+QList<QWidget *> Vstupy(QWidget *List)
+{
+    QList<QWidget *> vstupy;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (Vstup(w))
+            vstupy.append(w);
+    }
+    return vstupy;
+}
+
+QString Text(const QWidget *Pole)
+{
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
+        return spin->text();
+    return static_cast<const QLineEdit *>(Pole)->text();
+}
+
+QStringList Radky(const platform::ListView *Seznam)
+{
+    QStringList radky;
+    for (int i = 0; i < Seznam->itemCount(); ++i)
+        radky << Seznam->item(i)->caption() + QStringLiteral(" | ")
+                + Seznam->item(i)->subItems().join(QLatin1Char('|'));
+    return radky;
+}
+
+QStringList Tlacitka(QWidget *List)
+{
+    QStringList tlacitka;
+    for (QPushButton *b : List->findChildren<QPushButton *>()) {
+        if (b->isVisible() && b->isEnabled())
+            tlacitka << b->objectName();
+    }
+    return tlacitka;
+}
+
+bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text)
+{
+    if (!testsupport::showFocused(Okno, Pole))
+        return false;
+    QTest::keyClick(Pole, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Pole, Qt::Key_Backspace);
+    QTest::keyClicks(Pole, Text);
+    return true;
+}
+
+bool Stisknout(QWidget *List, const QString &Tlacitko)
+{
+    auto *b = List->findChild<QPushButton *>(Tlacitko);
+    if (!b)
+        return false;
+    if (!b->isVisible() || !b->isEnabled())
+        return true;
+    Spusteni::ObslouzitUdalost([b] {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    });
+    return QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 120000);
 }
 
 } // namespace zametani

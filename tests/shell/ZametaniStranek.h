@@ -2,24 +2,28 @@
 
 #include "platform/Modal.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class TFormHlavni;
 
 namespace platform {
+class ListView;
 class TabSheet;
-}
+} // namespace platform
 
-// What the sweeps of every page share.
+// What the sweeps over every page share: the pages and choices of a sheet as a person reaches
+// them, the fields a person types into, typing and pressing as a person does.
 namespace zametani {
 
-// The boxes and dialogs a sweep brings: a box takes its first button (No where it asks), a dialog
-// is left with Storno, so nothing else changes. The texts of the boxes are kept.
+// The boxes and dialogs the presses bring: a box takes its first button (No where it asks), a
+// dialog is left with Storno, so nothing else changes. The texts of the boxes are kept.
 class TOdpovedi : public platform::ModalResponder
 {
 public:
@@ -29,15 +33,20 @@ public:
     int dialog(QDialog &) override;
 };
 
-// The language the process was started in (the hardness and paper libraries take its decimal
-// separator when they are loaded): Czech where the decimal separator is a comma, else English.
-QLocale JazykProcesu();
+// The language of the process: Czech where its decimal separator is a comma, else English (the
+// table libraries take the separator of the process's locale when they are loaded).
+QLocale Jazyk();
+// The sheet of command code Kod in Okno, opened through its action; nullptr when it is not shown.
+platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod);
+// A new window Okno in the process's language, its boxes and dialogs answered by Odpovedi and
+// inputs marked by the colour of their text, with the page of Kod opened; its sheet.
+platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod);
 
 // The rows of a test of every page: column "akce", the page's action, a row per page.
 void RadkyStranek();
 // Runs the page action Akce in Okno: its sheet when it is on screen, else nullptr; Kde names the
 // page by its code and name.
-platform::TabSheet *Otevrit(TFormHlavni &Okno, const QString &Akce, QString &Kde);
+platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde);
 
 // Lets the windows lay themselves out again as the program does before it paints: the layout
 // requests are posted, nested a few levels deep.
@@ -47,5 +56,45 @@ void Rozvrhnout();
 // program shows them), sub-pages within sub-pages too; Podlist is called on each page that holds
 // no further page control, with Kde and the captions of the pages that lead to it.
 void Projit(QWidget *Oblast, const QString &Kde, const std::function<void(const QString &)> &Podlist);
+
+// A step to a situation of a sheet: the i-th page control of the sheet shows its page, or the
+// i-th choice takes its item.
+struct TKrok
+{
+    bool Volba;
+    int Prvek;
+    int Polozka;
+};
+using TSituace = QList<TKrok>;
+
+QString Popis(const TSituace &Situace);
+
+// Each page and choice of the sheet List as the program shows them: every page of its page
+// controls (pages within pages too), on a page without one each item of each choice shown.
+QList<TSituace> Situace(QWidget *List);
+// Shows the situation: the tabs and the items clicked, a page without a tab shown from code.
+void Ukazat(QWidget *List, const TSituace &Situace);
+
+// A field's name for the other windows: its own, or its parent's for the edit of a combo box.
+QString Nazev(const QWidget *Pole);
+// A field a person types into: on screen, enabled, not read-only; a spin box's own edit is the
+// spin box's.
+bool Vstup(const QWidget *Pole);
+QList<QWidget *> Vstupy(QWidget *List);
+// The text a line edit or spin box shows.
+QString Text(const QWidget *Pole);
+
+QStringList Radky(const platform::ListView *Seznam);
+
+// The names of the buttons of List a person can press now.
+QStringList Tlacitka(QWidget *List);
+
+// Types Text over the field's text as a person does (what the field refuses is left out): the
+// field focused in its window Okno, its text selected and deleted, the keys.
+bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text);
+// Presses the button Tlacitko of List where it can be pressed, as the message loop runs it (an
+// error it raises is shown by the application's handler), and waits until a computation on a
+// thread of its own has ended; false when the sheet has no such button.
+bool Stisknout(QWidget *List, const QString &Tlacitko);
 
 } // namespace zametani

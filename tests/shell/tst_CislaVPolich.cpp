@@ -243,7 +243,7 @@ private:
     bool NoveOkno()
     {
         FOkno.reset();
-        FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
+        FOkno = pripravek::OknoVJazyce(zametani::Jazyk());
         if (!FOkno)
             return false;
         convar::DesetinnychMist = convar::MaxDesetinnychMist;
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(NoveOkno());
         FChyby.clear();
         QString kde;
-        platform::TabSheet *list = zametani::Otevrit(*FOkno, akce, kde);
+        platform::TabSheet *list = zametani::OtevritAkci(*FOkno, akce, kde);
         QVERIFY2(list, qPrintable(akce));
         // The smallest window the program allows, once the page is laid out.
         zametani::Rozvrhnout();

@@ -38,78 +38,12 @@
 
 namespace {
 
+using namespace zametani;
+
 // What every field other than the spin field is typed, and the spin field itself: a number
 // inside the bounds of every count, none of them its field's first value.
 const QString Ostatni = QStringLiteral("10");
 const QString Pocet = QStringLiteral("7");
-
-// A step to a situation of a sheet: the i-th page control of the sheet shows its page, or the
-// i-th choice takes its item.
-struct TKrok
-{
-    bool Volba;
-    int Prvek;
-    int Polozka;
-};
-using TSituace = QList<TKrok>;
-
-QString Popis(const TSituace &Situace)
-{
-    QStringList kroky;
-    for (const TKrok &k : Situace)
-        kroky << QStringLiteral("%1%2:%3")
-                     .arg(k.Volba ? QStringLiteral("choice") : QStringLiteral("tab"))
-                     .arg(k.Prvek)
-                     .arg(k.Polozka);
-    return kroky.join(QLatin1Char(' '));
-}
-
-// A field's name for the other windows: its own, or its parent's for the edit of a combo box.
-QString Nazev(const QWidget *Pole)
-{
-    if (!Pole->objectName().isEmpty())
-        return Pole->objectName();
-    return Pole->parentWidget()->objectName() + QStringLiteral("/edit");
-}
-
-// A field a person types into: on screen, enabled, not read-only; a spin box's own edit is the
-// spin box's.
-bool Vstup(const QWidget *Pole)
-{
-    if (!Pole->isVisible() || !Pole->isEnabled())
-        return false;
-    if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
-        return !spin->isReadOnly();
-    const auto *radek = qobject_cast<const QLineEdit *>(Pole);
-    return radek && !radek->isReadOnly() && !qobject_cast<const QAbstractSpinBox *>(Pole->parentWidget());
-}
-
-QList<QWidget *> Vstupy(QWidget *List)
-{
-    QList<QWidget *> vstupy;
-    for (QWidget *w : List->findChildren<QWidget *>()) {
-        if (Vstup(w))
-            vstupy.append(w);
-    }
-    return vstupy;
-}
-
-QStringList Tlacitka(QWidget *List)
-{
-    QStringList tlacitka;
-    for (QPushButton *b : List->findChildren<QPushButton *>()) {
-        if (b->isVisible() && b->isEnabled())
-            tlacitka << b->objectName();
-    }
-    return tlacitka;
-}
-
-QString Text(const QWidget *Pole)
-{
-    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
-        return spin->text();
-    return static_cast<const QLineEdit *>(Pole)->text();
-}
 
 QString Pismo(const QWidget *Prvek)
 {
@@ -117,15 +51,6 @@ QString Pismo(const QWidget *Prvek)
     return QString(f.bold() ? QStringLiteral(" bold") : QString())
         + (f.strikeOut() ? QStringLiteral(" struck") : QString())
         + (f.underline() ? QStringLiteral(" underlined") : QString());
-}
-
-QStringList Radky(const platform::ListView *Seznam)
-{
-    QStringList radky;
-    for (int i = 0; i < Seznam->itemCount(); ++i)
-        radky << Seznam->item(i)->caption() + QStringLiteral(" | ")
-                + Seznam->item(i)->subItems().join(QLatin1Char('|'));
-    return radky;
 }
 
 QHash<QString, QStringList> Seznamy(QWidget *List)
@@ -207,7 +132,7 @@ struct TPripad
     QString Popis() const
     {
         return QStringLiteral("[%1] %2 emptied, %3 pressed, also emptied: %4")
-            .arg(::Popis(Situace), Pocet, Tlacitko, Prazdna.join(QStringLiteral(", ")));
+            .arg(zametani::Popis(Situace), Pocet, Tlacitko, Prazdna.join(QStringLiteral(", ")));
     }
 };
 
@@ -230,98 +155,14 @@ private:
     // The text a field shows once Ostatni is typed (a numeral field takes no digits).
     QHash<QString, QString> FNapsano;
 
-    // A window in the process's language with the page of Kod open, inputs marked by the colour
-    // of their text; its sheet.
+    // A new window of the page of Kod; its sheet.
     platform::TabSheet *Otevrit(const QString &Kod)
     {
-        FOkno.reset();
         FNapsano.clear();
-        FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
-        if (!FOkno)
-            return nullptr;
-        platform::setModalResponder(&FOdpovedi);
-        convar::PouzivatBarvy = true;
-        convar::Obarvovat = 0;
-        return Stranka(Kod);
+        return zametani::Otevrit(FOkno, FOdpovedi, Kod);
     }
 
-    platform::TabSheet *Stranka(const QString &Kod)
-    {
-        const Prikazy::TPrikaz *prikaz = Prikazy::PodleKodu(Kod);
-        FOkno->Akce(prikaz->Akce())->trigger();
-        platform::TabSheet *list = FOkno->List(prikaz->List());
-        return list && list->isVisible() ? list : nullptr;
-    }
-
-    // Each page and choice of the sheet as the program shows them (as the page sweep walks them).
-    static QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
-    {
-        const QList<platform::PageControl *> vsechny = List->findChildren<platform::PageControl *>();
-        QList<platform::PageControl *> vnorene;
-        for (platform::PageControl *pc : vsechny) {
-            QWidget *rodic = pc->parentWidget();
-            while (rodic != Oblast && !qobject_cast<platform::PageControl *>(rodic))
-                rodic = rodic->parentWidget();
-            if (rodic == Oblast)
-                vnorene.append(pc);
-        }
-        QList<TSituace> situace;
-        if (vnorene.isEmpty()) {
-            const QList<platform::RadioGroup *> volby = List->findChildren<platform::RadioGroup *>();
-            for (int g = 0; g < volby.size(); ++g) {
-                if (!volby[g]->isVisible() || !volby[g]->isEnabled())
-                    continue;
-                const QList<QRadioButton *> polozky = volby[g]->findChildren<QRadioButton *>();
-                for (int i = 0; i < polozky.size(); ++i) {
-                    if (polozky[i]->isVisible() && polozky[i]->isEnabled())
-                        situace.append(Cesta + TSituace { { true, g, i } });
-                }
-            }
-            if (situace.isEmpty())
-                situace.append(Cesta);
-            return situace;
-        }
-        for (platform::PageControl *pc : std::as_const(vnorene)) {
-            for (int i = 0; i < pc->pageCount(); ++i) {
-                const TSituace cesta = Cesta + TSituace { { false, int(vsechny.indexOf(pc)), i } };
-                Ukazat(List, { cesta.last() });
-                if (pc->activePageIndex() == i)
-                    situace += Situace(List, pc->page(i), cesta);
-            }
-        }
-        return situace;
-    }
-
-    static void Ukazat(QWidget *List, const TSituace &Situace)
-    {
-        for (const TKrok &k : Situace) {
-            if (k.Volba) {
-                QRadioButton *polozka = List->findChildren<platform::RadioGroup *>()
-                                            .value(k.Prvek)
-                                            ->findChildren<QRadioButton *>()
-                                            .value(k.Polozka);
-                QTest::mouseClick(polozka, Qt::LeftButton, {}, QPoint(4, polozka->height() / 2));
-                continue;
-            }
-            platform::PageControl *pc = List->findChildren<platform::PageControl *>().value(k.Prvek);
-            QTabBar *zalozky = pc->tabBar();
-            if (zalozky->isVisible() && zalozky->isTabVisible(k.Polozka))
-                QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(k.Polozka).center());
-            else
-                pc->setActivePageIndex(k.Polozka);
-        }
-    }
-
-    // Types Text over the field's text as a person does (what the field refuses is left out).
-    bool Napsat(QWidget *Pole, const QString &Text)
-    {
-        if (!testsupport::showFocused(*FOkno, Pole))
-            return false;
-        QTest::keyClick(Pole, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Pole, Qt::Key_Backspace);
-        QTest::keyClicks(Pole, Text);
-        return true;
-    }
+    bool Napsat(QWidget *Pole, const QString &Text) { return zametani::Napsat(*FOkno, Pole, Text); }
 
     // The fields of the situation as the case has them, each typed where it shows something
     // else, the spin field last, so that it has the focus. Znovu: the spin field emptied first,
@@ -350,21 +191,9 @@ private:
         return Znovu || Napsat(*pocet, SPoctem ? Pocet : QString());
     }
 
-    // Presses the button where it can be pressed; false when the sheet has no such button.
-    bool Stisknout(QWidget *List, const QString &Tlacitko)
+    static bool Stisknout(QWidget *List, const QString &Tlacitko)
     {
-        auto *b = List->findChild<QPushButton *>(Tlacitko);
-        if (!b)
-            return false;
-        if (!b->isVisible() || !b->isEnabled())
-            return true;
-        // An error the press raises is shown as the program's message loop shows it.
-        Spusteni::ObslouzitUdalost([b] {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        });
-        // A computation on a thread of its own (the primes) ends first.
-        return QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 120000);
+        return zametani::Stisknout(List, Tlacitko);
     }
 
     // The case as a person comes to it: the fields filled (the spin field typed, or left empty),
@@ -453,7 +282,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QVERIFY(Otevrit(Prikazy::Vse().first().Kod));
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            platform::TabSheet *list = Stranka(p.Kod);
+            platform::TabSheet *list = zametani::Stranka(*FOkno, p.Kod);
             QVERIFY2(list, qPrintable(p.Kod));
             if (!list->findChildren<platform::SpinEdit *>().isEmpty())
                 QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
@@ -473,7 +302,7 @@ private Q_SLOTS:
             QVERIFY(list);
             for (const platform::SpinEdit *s : list->findChildren<platform::SpinEdit *>())
                 vsechnyPocty << s->objectName();
-            for (const TSituace &s : Situace(list, list, {})) {
+            for (const TSituace &s : zametani::Situace(list)) {
                 Ukazat(list, s);
                 QStringList ostatni;
                 QStringList pocty;

@@ -225,7 +225,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         FormMoznosti = new TFormMoznosti;
-        FOkno = pripravek::OknoVJazyce(zametani::JazykProcesu());
+        FOkno = pripravek::OknoVJazyce(zametani::Jazyk());
         QVERIFY(FOkno);
         // The options dialog first, confirmed as it stands.
         testsupport::modals().expectDialog([](QDialog &d) {
@@ -256,7 +256,7 @@ private Q_SLOTS:
         ++FStranek;
         FZbytky.clear();
         QString kde;
-        platform::TabSheet *list = zametani::Otevrit(*FOkno, akce, kde);
+        platform::TabSheet *list = zametani::OtevritAkci(*FOkno, akce, kde);
         QVERIFY2(list, qPrintable(akce));
         zametani::Projit(list, kde, [&](const QString &Kde) { ZamestVolby(list, Kde); });
         QVERIFY2(FZbytky.isEmpty(), qPrintable(FZbytky.join(QLatin1Char('\n'))));

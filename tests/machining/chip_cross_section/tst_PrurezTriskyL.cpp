@@ -278,8 +278,8 @@ private Q_SLOTS:
         PRESNE(Hodnota(L::Vrtani, V::Prurez), 0.6);
     }
 
-    // A depth above the cutter's diameter: the model's box, and the field shows again what it
-    // showed before the click, unmarked.
+    // A depth above the cutter's diameter: the model's box, and the field shows the 0 of a press
+    // that computes nothing, not the 3 it showed before the click, unmarked.
     void chybaModelu()
     {
         Vyplnit(L::Frezovani,
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
             + QStringLiteral("\rCHYBA: ")));
-        PRESNE(Hodnota(L::Frezovani, V::Prurez), 3.0);
+        PRESNE(Hodnota(L::Frezovani, V::Prurez), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Prurez)), FontStyle());
         QVERIFY(!StrankaPrurezTrisky.SpravnyVysledek);
     }

@@ -338,9 +338,9 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::PosuvOt)), FontStyle(FontStyleFlag::Bold));
     }
 
-    // An impossible input shows the model's box, and the field shows again what it showed
-    // before the click, unmarked: h above f for the setting angle, h above fz for the round
-    // insert's depth.
+    // An impossible input shows the model's box, and the field shows the 0 of a press that
+    // computes nothing, not the 33 it showed before the click, unmarked: h above f for the
+    // setting angle, h above fz for the round insert's depth.
     void chybaModelu_data()
     {
         QTest::addColumn<int>("podlist");
@@ -364,14 +364,14 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(podlist, vysledek)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(podlist, vysledek), 33.0);
+        PRESNE(Hodnota(podlist, vysledek), 0.0);
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
     }
 
     // An angle the tool cannot have, typed with real keys in Czech or in English, is refused with
     // the range's words by a press that would compute from it: one information box, and the
-    // result field keeps what it showed, unmarked. The ends of the ranges and beyond.
+    // result field shows nothing, unmarked. The ends of the ranges and beyond.
     void uhelMimoRozsah_data()
     {
         QTest::addColumn<QLocale>("jazyk");
@@ -428,8 +428,7 @@ private Q_SLOTS:
         Vyplnit(podlist, hodnoty, volba);
         pripravek::Zadat(Pole(podlist, vysledek), 33);
         NapsatUhel(podlist, uhel);
-        pripravek::Odmitnuti(
-            [&] { Tlacitko(podlist, vysledek)->click(); }, Pole(podlist, vysledek), 33, text);
+        pripravek::Odmitnuti([&] { Tlacitko(podlist, vysledek)->click(); }, Pole(podlist, vysledek), text);
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
     }
 
@@ -465,12 +464,12 @@ private Q_SLOTS:
     }
 
     // A point angle the inputs would make 180° (h equal to f) is refused as a typed one is: the
-    // field shows again the angle it showed.
+    // field keeps the press's 0.
     void spocitanyUhelSpicky()
     {
         Vyplnit(L::Vrtani, { { V::Spicka, 118 }, { V::PosuvOt, 0.2 }, { V::Maximalni, 0.2 } });
         pripravek::Odmitnuti([this] { Tlacitko(L::Vrtani, V::Spicka)->click(); }, Pole(L::Vrtani, V::Spicka),
-            118, pripravek::Obecne("rsUHELSPICKY"));
+            pripravek::Obecne("rsUHELSPICKY"), true);
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
     }
 

@@ -360,13 +360,15 @@ private Q_SLOTS:
         QTest::addColumn<double>("zubu");
         QTest::addColumn<bool>("priblizne");
         QTest::addColumn<bool>("vysledek");
-        QTest::newRow("exactly 2") << 1.25 << 2.0 << false << true;
-        QTest::newRow("2.4 gives 2") << 1.5 << 2.0 << true << true;
-        QTest::newRow("2.5 gives 2") << 1.5625 << 2.0 << true << true;
-        QTest::newRow("3.5 gives 4") << 2.1875 << 4.0 << true << true;
-        QTest::newRow("10.5 gives 10") << 6.5625 << 10.0 << true << true;
-        QTest::newRow("12 held at 10") << 7.5 << 10.0 << true << false;
-        QTest::newRow("0.3 held at 1") << 0.1875 << 1.0 << true << false;
+        QTest::addColumn<QString>("mimo"); // a count outside 1 to 10, as the box gives it
+        QTest::newRow("exactly 2") << 1.25 << 2.0 << false << true << "";
+        QTest::newRow("2.4 gives 2") << 1.5 << 2.0 << true << true << "";
+        QTest::newRow("2.5 gives 2") << 1.5625 << 2.0 << true << true << "";
+        QTest::newRow("3.5 gives 4") << 2.1875 << 4.0 << true << true << "";
+        QTest::newRow("10.5 gives 10") << 6.5625 << 10.0 << true << true << "";
+        // Outside the field's 1 to 10: not written, not even at a bound.
+        QTest::newRow("12 is not written") << 7.5 << 0.0 << false << false << "12";
+        QTest::newRow("0.3 is not written") << 0.1875 << 0.0 << false << false << "0,3";
     }
     void pocetZubu()
     {
@@ -374,9 +376,14 @@ private Q_SLOTS:
         QFETCH(double, zubu);
         QFETCH(bool, priblizne);
         QFETCH(bool, vysledek);
+        QFETCH(QString, mimo);
         Vyplnit(L::Vrtani, S(Vrtani, V::Vykon, vykon));
-        FList->bbVykonVrZubuClick();
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbVykonVrZubuClick(); }, mimo.isEmpty() ? 0 : 1);
+        QCOMPARE(boxy,
+            mimo.isEmpty() ? QStringList() : QStringList { pripravek::PocetMimoRozsah(mimo, "1", "10") });
         PRESNE(Zubu()->value(), zubu);
+        QCOMPARE(Zubu()->isEmpty(), !mimo.isEmpty());
         QCOMPARE(!FList->lblVykonVrZubu->isHidden(), priblizne);
         QCOMPARE(platform::fontStyle(Zubu()), vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
         QCOMPARE(Tisknutelne(), vysledek);

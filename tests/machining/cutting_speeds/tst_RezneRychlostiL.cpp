@@ -285,8 +285,9 @@ private Q_SLOTS:
         QTest::newRow("exactly 6, no sign") << 600.0 << 0.1 << 6.0 << false;
         QTest::newRow("2.5 gives 2") << 250.0 << 0.1 << 2.0 << true;
         QTest::newRow("3.5 gives 4") << 350.0 << 0.1 << 4.0 << true;
-        // Beyond every integer type: the spin edit's largest count, still a marked result.
-        QTest::newRow("1e28 gives the largest count") << 1e30 << 0.1 << 2147483647.0 << true;
+        // Beyond the spin edit's largest count (and every integer type): not written, not even
+        // at the bound, no result; a box gives the count.
+        QTest::newRow("1e28 is not written") << 1e30 << 0.1 << 0.0 << false;
     }
     void pocetZubu()
     {
@@ -295,9 +296,18 @@ private Q_SLOTS:
         QFETCH(double, zubu);
         QFETCH(bool, priblizne);
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, fz }, { V::PosuvMin, posuvMin } });
-        FList->bbRezRychFrZubuClick();
-        PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbRezRychFrZubuClick(); }, zubu > 0 ? 0 : 1);
         QCOMPARE(!FList->lblRezRychFrZubu->isHidden(), priblizne);
+        if (zubu == 0) {
+            QCOMPARE(boxy,
+                QStringList { pripravek::PocetMimoRozsah(
+                    "10 000 000 000 000 000 000 000 000 000", "0", "2 147 483 647") });
+            QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
+            QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
+            return;
+        }
+        PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)), FontStyle(FontStyleFlag::Bold));
     }
 
@@ -352,8 +362,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }
 
-    // A failed computation shows the model's box; the field shows again what it showed before
-    // the click, is no result and is not marked.
+    // A failed computation shows the model's box; the field shows the 0 of a press that computes
+    // nothing, not the 33 it showed before the click, and is no result and not marked.
     void chybaModelu()
     {
         Vyplnit(L::Soustruzeni, { { V::Rezna, 1e300 }, { V::Otacky, 1e-12 }, { V::Prumer, 33 } });
@@ -363,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
             + QStringLiteral("\rCHYBA: ")));
-        PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 33.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Prumer), 0.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Prumer)), FontStyle());
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
     }

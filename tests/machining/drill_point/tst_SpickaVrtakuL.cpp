@@ -137,7 +137,7 @@ private Q_SLOTS:
     }
 
     // A cone has a point only for an angle between 0° and 180°: any other typed angle gives an
-    // information box, and the result field keeps what it showed, unmarked.
+    // information box, and the result field shows nothing (not the number it showed before).
     void uhelBezSpicky_data()
     {
         QTest::addColumn<QLocale>("jazyk");
@@ -162,18 +162,17 @@ private Q_SLOTS:
         pole->selectAll();
         QTest::keyClicks(pole, uhel);
         pripravek::Odmitnuti([&] { QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton); },
-            FList->Pole(vysledek), FList->Pole(vysledek)->value(),
-            QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
+            FList->Pole(vysledek), QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
         QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
     }
 
     // A point length too short beside the diameter makes the angle atan(D / 2h) · 2 round to
-    // 180°, no cone's: refused as a typed one, the angle field shows again what it showed.
+    // 180°, no cone's: refused as a typed one, and the angle field keeps the press's 0.
     void spocitanyUhelBezSpicky()
     {
         Vyplnit({ { V::Prumer, 1e17 }, { V::Uhel, 118 }, { V::Spicka, 1 } });
-        pripravek::Odmitnuti([this] { FList->Tlacitko(V::Uhel)->click(); }, FList->Pole(V::Uhel), 118,
-            QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."));
+        pripravek::Odmitnuti([this] { FList->Tlacitko(V::Uhel)->click(); }, FList->Pole(V::Uhel),
+            QStringLiteral("Úhel špičky musí ležet mezi 0° a 180°."), true);
         QVERIFY(!StrankaSpickaVrtaku.SpravnyVysledek);
     }
 

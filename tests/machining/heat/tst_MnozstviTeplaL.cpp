@@ -147,7 +147,8 @@ private Q_SLOTS:
     }
 
     // The heat per second changes only with the heat: not with the other results, not with an
-    // edit, not with a heat that could not be computed. An edit gives it back the read-only look.
+    // edit; a heat press that computes nothing (an input missing, an overflow) leaves no heat per
+    // second of the press before. An edit gives it back the read-only look.
     void zaSekundu()
     {
         Teplo();
@@ -164,16 +165,17 @@ private Q_SLOTS:
         pripravek::Zadat(Pole(V::Sila), 0);
         Tlacitko(V::Teplo)->click();
         PRESNE(Pole(V::Teplo)->value(), 0.0);
-        PRESNE(ZaSekundu()->value(), 2000.0);
+        QVERIFY(ZaSekundu()->text().isEmpty());
         QVERIFY(!StrankaMnozstviTepla.SpravnyVysledek);
 
+        Teplo();
+        QVERIFY(!ZaSekundu()->text().isEmpty());
         Vyplnit({ { V::Sila, std::numeric_limits<double>::max() }, { V::Rychlost, 10 } });
         testsupport::modals().expectBox();
         Tlacitko(V::Teplo)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
         PRESNE(Pole(V::Teplo)->value(), 0.0);
-        PRESNE(ZaSekundu()->value(), 2000.0);
-        QCOMPARE(platform::fontStyle(ZaSekundu()), FontStyle());
+        QVERIFY(ZaSekundu()->text().isEmpty());
         QVERIFY(!StrankaMnozstviTepla.SpravnyVysledek);
     }
 

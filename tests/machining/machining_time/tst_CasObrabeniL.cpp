@@ -141,8 +141,8 @@ private Q_SLOTS:
         PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
     }
 
-    // The pass loop refuses what it cannot count: the box, no result, the fields as they were
-    // (the time as it showed before the click).
+    // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;
+    // the minutes show the 0 of the press beside 0 h and 0 s, not the time of before.
     void smyckaChyba_data()
     {
         QTest::addColumn<double>("D");
@@ -161,11 +161,12 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         FList->bbCasObrSoCasClick();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 9.0);
+        PRESNE(Hodnota(L::Soustruzeni, V::Cas), 0.0);
         PRESNE(Hodnota(L::Soustruzeni, V::Hloubka), ap);
         PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 7.0);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
         PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
     }
 
@@ -321,8 +322,9 @@ private Q_SLOTS:
         QTest::newRow("2.6 gives 3") << 1.3 << 3.0 << true << true << QStringLiteral("2,6");
         QTest::newRow("2.5 gives 2") << 1.25 << 2.0 << true << true << QStringLiteral("2,5");
         QTest::newRow("exactly 2") << 1.0 << 2.0 << false << true << QString();
-        QTest::newRow("0.3 rounds to 0: shown at 1, no result")
-            << 0.15 << 1.0 << true << false << QStringLiteral("0,3");
+        // A count below the field's one pass is not written, not even at the bound.
+        QTest::newRow("0.3 rounds to 0: not written, no result")
+            << 0.15 << 0.0 << false << false << QStringLiteral("0,3");
     }
     void zabery()
     {
@@ -333,8 +335,14 @@ private Q_SLOTS:
         QFETCH(QString, presne);
         Vyplnit(L::Soustruzeni, 0,
             { { V::Delka, 100 }, { V::Otacky, 1000 }, { V::PosuvOt, 0.2 }, { V::Cas, cas } });
-        FList->bbCasObrSoZaberuClick();
-        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbCasObrSoZaberuClick(); }, zabery > 0 ? 0 : 1);
+        if (zabery == 0) {
+            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(presne, "1", "2 147 483 647") });
+            QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Soustruzeni, V::Zaberu))->isEmpty());
+        } else {
+            PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);
+        }
         QCOMPARE(!FList->lblCasObrSoZaberu->isHidden(), priblizne);
         QCOMPARE(StrankaCasObrabeni.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Zaberu)),

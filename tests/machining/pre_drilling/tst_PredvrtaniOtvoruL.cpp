@@ -279,28 +279,51 @@ private Q_SLOTS:
             QCOMPARE(platform::fontStyle(w), FontStyle());
     }
 
-    // A new choice takes the result and its marks away; the drill and core drill keep their
-    // values until the button, the reamer follows the choice.
+    // A new diameter or tolerance shows no tool of the one before: the drill, the core drill, the
+    // allowances and the reamer show what a fresh page with the new choice shows before its
+    // press (the reamer follows the choice at once), without marks and without a result to
+    // print; the button then looks up the new choice's tools as on the fresh page.
     void zmena_data()
     {
         QTest::addColumn<int>("obarvovat");
-        QTest::newRow("background") << 1;
-        QTest::newRow("font colour") << 0;
+        QTest::addColumn<int>("prumer");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("novyPrumer");
+        QTest::addColumn<int>("novaTolerance");
+        QTest::newRow("3 H7 to 10 H7, background") << 1 << 0 << 0 << D10 << 0;
+        QTest::newRow("10 H7 to 10 H11, font colour") << 0 << D10 << 0 << D10 << 2;
+        QTest::newRow("12 H7 to 12 H12, background") << 1 << D12 << 0 << D12 << 3;
     }
     void zmena()
     {
         QFETCH(int, obarvovat);
+        QFETCH(int, prumer);
+        QFETCH(int, tolerance);
+        QFETCH(int, novyPrumer);
+        QFETCH(int, novaTolerance);
         convar::Obarvovat = quint8(obarvovat);
-        Vystruzovani(D12, 0);
+        const auto nastroje = [this] {
+            QStringList texty;
+            for (R r : { R::Vrtak, R::Pridavek, R::Vyhrubnik, R::Zmenseni, R::Vystruznik }) {
+                const auto *pole = qobject_cast<platform::NumericEdit *>(FList->Hodnota(r));
+                texty << (pole ? pole->displayText() : Text(r));
+            }
+            return texty;
+        };
+        Vystruzovani(novyPrumer, novaTolerance);
+        const QStringList cerstvy = nastroje();
+        FList->bbPredvrtOtvPrumery->click();
+        const QStringList cerstvyPoStisku = nastroje();
+        pripravek::Zavrit(FOkno);
+        init();
+
+        Vystruzovani(prumer, tolerance);
         FList->bbPredvrtOtvPrumery->click();
         QVERIFY(StrankaPredvrtaniOtvoru.SpravnyVysledek);
-        Zvolit(FList->cbxPredvrtOtvVysToler, 3);
+        QVERIFY(nastroje() != cerstvy);
+        Vystruzovani(novyPrumer, novaTolerance);
         QVERIFY(!StrankaPredvrtaniOtvoru.SpravnyVysledek);
-        PRESNE(Pole(R::Vrtak)->value(), 11.25);
-        PRESNE(Pole(R::Vyhrubnik)->value(), 11.8);
-        PRESNE(Pole(R::Vystruznik)->value(), 0.0);
-        QVERIFY(Text(R::Pridavek).isEmpty());
-        QVERIFY(Text(R::Zmenseni).isEmpty());
+        QCOMPARE(nastroje(), cerstvy);
         for (R r : { R::Vrtak, R::Vyhrubnik, R::Vystruznik }) {
             QCOMPARE(platform::fontStyle(Pole(r)), FontStyle());
             QCOMPARE(platform::fieldTextColor(Pole(r)), platform::toQColor(platform::colors::clWindowText));
@@ -310,6 +333,8 @@ private Q_SLOTS:
         FOkno->Akce(QStringLiteral("aNahled"))->trigger();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
             pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
+        FList->bbPredvrtOtvPrumery->click();
+        QCOMPARE(nastroje(), cerstvyPoStisku);
     }
 
     // A change of sheet ends the result; the tapping sheet has no report, the reaming sheet

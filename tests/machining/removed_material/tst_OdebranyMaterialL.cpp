@@ -2,12 +2,12 @@
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
-#include "machining/removed_material/OdebMaterial.h"
-#include "machining/removed_material/OdebranyMaterialL.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/RychlostiDataF.h"
 #include "machining/SeznamNaStrance.h"
 #include "machining/SeznamRychlosti.h"
+#include "machining/removed_material/OdebMaterial.h"
+#include "machining/removed_material/OdebranyMaterialL.h"
 #include "platform/NumberText.h"
 #include "platform/XmlDocument.h"
 #include "platform/report/Report.h"
@@ -292,8 +292,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }
 
-    // A failed computation shows the model's box; the field shows again what it showed before
-    // the click, is no result and is not marked.
+    // A failed computation shows the model's box; the field shows the 0 of a press that computes
+    // nothing, not the 55 it showed before the click, and is no result and not marked.
     void chybaModelu()
     {
         Vyplnit(L::Soustruzeni,
@@ -301,7 +301,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(L::Soustruzeni, V::Rezna)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 55.0);
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 0.0);
         OveritNeoznaceno(L::Soustruzeni);
         QVERIFY(!StrankaOdebranyMaterial.SpravnyVysledek);
     }

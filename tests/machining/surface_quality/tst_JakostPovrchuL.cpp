@@ -286,8 +286,9 @@ private Q_SLOTS:
             << 1 << 10.0 << 0.25653254768447054 << 4.0 << true << QStringLiteral("4,00000000000024");
         QTest::newRow("conventional: not exactly 4")
             << 2 << 10.0 << 0.2437918904869261 << 4.0 << true << QStringLiteral("4,00000000000004");
+        // A count below the field's 0 is not written, not even at the bound: a box gives it.
         QTest::newRow("conventional, large cutter: negative")
-            << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,07963267949");
+            << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,08");
     }
     void zuby()
     {
@@ -298,10 +299,17 @@ private Q_SLOTS:
         QFETCH(bool, vysledek);
         QFETCH(QString, presne);
         Vyplnit(L::Frezovani, druh, { { V::Prumer, prumer }, { V::PosuvZ, 0.1 }, { V::Vyska, vyska } });
-        FList->bbJakPovFrZubuClick();
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbJakPovFrZubuClick(); }, vysledek ? 0 : 1);
+        QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
+        if (!vysledek) {
+            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(presne, "0", "2 147 483 647") });
+            QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
+            QVERIFY(FList->lblJakPovFrZubu->isHidden());
+            return;
+        }
         PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
         QVERIFY(!FList->lblJakPovFrZubu->isHidden());
-        QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)),
             vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
         dm->jvbhNapoveda->cancelHint();
@@ -383,16 +391,23 @@ private Q_SLOTS:
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 
-    // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result.
+    // Valleys above the peaks: the negative Rz is shown unmarked, not converted, no result. The
+    // conversion keeps an Rz typed there, but not the Rz of the press before.
     void rzZaporne()
     {
-        FList->jvceJakPovPrepRz->setValue(3);
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("3"));
         Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
         PRESNE(FList->jvceJakPovVysRz->value(), -9.0);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
         PRESNE(FList->jvceJakPovPrepRz->value(), 3.0);
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, -9.0));
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+
+        Vystupky({ 10, 11, 12, 13, 14, 1, 2, 3, 4, 5 });
+        PRESNE(FList->jvceJakPovPrepRz->value(), 9.0);
+        Vystupky({ 1, 2, 3, 4, 5, 10, 11, 12, 13, 14 });
+        QVERIFY(FList->jvceJakPovPrepRz->text().isEmpty());
     }
 
     // Rz and Ra into each other; the input is not marked, the result is.
@@ -415,15 +430,24 @@ private Q_SLOTS:
     }
 
     // A conversion from an empty field computes nothing: a value typed into the other field is
-    // not turned into a result.
+    // not turned into a result, and no result of the conversion before stays.
     void prepocetBezVstupu()
     {
         FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
-        FList->jvceJakPovPrepRa->setValue(0);
-        FList->jvceJakPovPrepRz->setValue(5);
-        FList->bbJakPovPrepRzClick();
-        PRESNE(FList->jvceJakPovPrepRz->value(), 5.0);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRa"), QString());
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("5"));
+        FList->bbJakPovPrepRz->click();
+        QVERIFY(FList->jvceJakPovPrepRz->text().isEmpty());
         QCOMPARE(platform::fontStyle(FList->jvceJakPovPrepRz), FontStyle());
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QStringLiteral("5"));
+
+        FList->bbJakPovPrepRa->click();
+        QVERIFY(FList->jvceJakPovPrepRa->value() > 0);
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceJakPovPrepRz"), QString());
+        FList->bbJakPovPrepRa->click();
+        QVERIFY(FList->jvceJakPovPrepRa->text().isEmpty());
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 

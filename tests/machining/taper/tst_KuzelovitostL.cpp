@@ -371,7 +371,7 @@ private Q_SLOTS:
 
     // An angle no cone has, typed with real keys in Czech or in English into its field or as the
     // taper's designation, is refused with the range's words by a press that would compute from
-    // it: one information box, and the result field keeps what it showed, unmarked. A designation
+    // it: one information box, and the result field shows nothing, unmarked. A designation
     // is refused on leaving the list as well, and stands for no ratio there. The ends of the
     // ranges and beyond.
     void uhelMimoRozsah_data()
@@ -434,12 +434,12 @@ private Q_SLOTS:
             pole->selectAll();
             QTest::keyClicks(pole, text);
         }
-        pripravek::Odmitnuti([&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), 33, zprava);
+        pripravek::Odmitnuti([&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), zprava);
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
     }
 
     // An angle of the cone the dimensions would give outside its range is refused as a typed one
-    // is, and the field shows again what it showed: a small diameter above the large one, a slant
+    // is, and the field keeps the press's 0: a small diameter above the large one, a slant
     // length equal to half the difference of the diameters (a flat ring).
     void spocitanyUhel_data()
     {
@@ -467,7 +467,7 @@ private Q_SLOTS:
         Vyplnit(hodnoty);
         pripravek::Zadat(Pole(vysledek), 33);
         pripravek::Odmitnuti(
-            [&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), 33, Text(klic.constData()));
+            [&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), Text(klic.constData()), true);
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
     }
 
@@ -507,8 +507,8 @@ private Q_SLOTS:
         QVERIFY(StrankaKuzelovitost.SpravnyVysledek);
     }
 
-    // The taper itself overflowing: the error box in Czech, and the list shows again the taper it
-    // held before the click, written as a computed taper is; nothing is marked.
+    // The taper itself overflowing: the error box in Czech, and the list shows no taper, not the
+    // one it held before the click; nothing is marked.
     void chybaKuzelovitosti()
     {
         Vyplnit({ { V::Velky, 1.7e308 }, { V::Maly, 1 }, { V::Delka, 0.1 } }, QStringLiteral("1:20"));
@@ -516,7 +516,7 @@ private Q_SLOTS:
         FList->bbKuzelKuzelovitostClick();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
             Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ") + Text("rsPRETECENI") + QLatin1Char('.'));
-        QCOMPARE(Seznam()->text(), QStringLiteral("0,050"));
+        QCOMPARE(Seznam()->text(), QString());
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Seznam()), FontStyle());
     }

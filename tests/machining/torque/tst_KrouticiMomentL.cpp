@@ -193,8 +193,8 @@ private Q_SLOTS:
     }
 
     // A missing input: the result reads 0, nothing is marked and nothing said; an overflow: the
-    // model's box, the result back at the value it showed before the click, unmarked and not
-    // printable.
+    // model's box, and the result reads 0 as well (not the value it showed before the click),
+    // unmarked and not printable.
     void bezVysledku()
     {
         Vyplnit({ { V::Prumer, 100 }, { V::Moment, 7 } });
@@ -210,13 +210,13 @@ private Q_SLOTS:
         QCOMPARE(boxy.size(), 1);
         QVERIFY(
             boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))));
-        PRESNE(Pole(V::Moment)->value(), 7.0);
+        PRESNE(Pole(V::Moment)->value(), 0.0);
         QCOMPARE(platform::fontStyle(Pole(V::Moment)), FontStyle());
         QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
     }
 
     // Typed as a user does: 10^200 · 10^200 is beyond a double, the model's box says so in Czech
-    // and the torque shows again what it showed before the click. A number beyond a double is
+    // and the torque reads 0, not what was typed there before the click. A number beyond a double is
     // refused where it is typed, with the reason in the balloon, and is never computed with.
     void preteceni_data()
     {
@@ -246,8 +246,8 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(V::Moment)->click();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text, preteceni);
-        PRESNE(Pole(V::Moment)->value(), 0.5);
-        QCOMPARE(Pole(V::Moment)->editText(), moment);
+        PRESNE(Pole(V::Moment)->value(), 0.0);
+        QCOMPARE(Pole(V::Moment)->editText(), QStringLiteral("0"));
         QCOMPARE(platform::fontStyle(Pole(V::Moment)), FontStyle());
         QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(V::Moment)->click();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text, preteceni);
-        PRESNE(Pole(V::Moment)->value(), 0.5);
+        PRESNE(Pole(V::Moment)->value(), 0.0);
         QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
     }
 

@@ -246,7 +246,9 @@ private Q_SLOTS:
         QVERIFY(FList->lblHmHmotnost1m->text().isEmpty());
     }
 
-    // An input that is not filled: no result, no message, the shown result and flag stay.
+    // An input that is not filled: no result and no message; the result field shows no result
+    // of the press before (a fresh page shows none for the same inputs), the one-metre mass none
+    // either.
     void neuplneVstupy_data()
     {
         QTest::addColumn<V>("vysledek");
@@ -260,13 +262,14 @@ private Q_SLOTS:
         Vyplnit({ { V::Hustota, 7850 }, { V::KruhovaD, 10 }, { V::TycL, 1000 } });
         FList->bbHmHmotnostClick();
         QVERIFY(HmotnostiMaterialu.SpravnyVysledek);
-        // Density gone, so no button has its inputs; the result is not recomputed.
-        Pole(V::Hustota)->setValue(0);
-        HmotnostiMaterialu.SpravnyVysledek = true;
-        const double pred = Pole(vysledek)->value();
+        QVERIFY(!FList->lblHmHmotnost1m->text().isEmpty());
+        // Density gone, so no button has its inputs.
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceHmHustota"), QString());
         FList->Tlacitko(vysledek)->click();
-        PRESNE(Pole(vysledek)->value(), pred);
-        QVERIFY(HmotnostiMaterialu.SpravnyVysledek);
+        QVERIFY(Pole(vysledek)->text().isEmpty());
+        QVERIFY(!Spocitano(Pole(vysledek)));
+        QVERIFY(FList->lblHmHmotnost1m->text().isEmpty());
+        QVERIFY(!HmotnostiMaterialu.SpravnyVysledek);
     }
 
     // No kind chosen: the mass and length buttons do nothing and give no hint.

@@ -255,7 +255,8 @@ private Q_SLOTS:
         QVERIFY(StrankaCislice.SpravnyVysledek);
     }
 
-    // An empty field is an input error: nothing is written or marked and there is no result.
+    // An empty field is an input error: nothing is marked, there is no result, and the field of
+    // the press shows no number of the conversion before.
     void prazdneRimske()
     {
         FList->jvseCiArabsky->setValue(12);
@@ -266,7 +267,7 @@ private Q_SLOTS:
         FList->btnCiArabsky->click();
         const std::pair<QString, bool> box = JedenBox();
         QCOMPARE(box.first, pripravek::Obecne("rsCHVSTUP"));
-        QCOMPARE(FList->jvseCiArabsky->value(), 12.0);
+        QVERIFY(FList->jvseCiArabsky->isEmpty());
         QVERIFY(!StrankaCislice.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle());
     }
@@ -276,6 +277,7 @@ private Q_SLOTS:
     void zmenaRimske()
     {
         Rimsky(QStringLiteral("XII"));
+        QVERIFY(testsupport::showFocused(*FOkno, FList->edtCiRimsky));
         QTest::keyClicks(FList->edtCiRimsky, QStringLiteral("i"));
         QVERIFY(!StrankaCislice.SpravnyVysledek);
         QCOMPARE(platform::fieldBackground(FList->edtCiRimsky), Barva(convar::Kurzor));

@@ -145,20 +145,30 @@ private Q_SLOTS:
         QVERIFY(FList->jvceFpVyska->text().isEmpty());
     }
 
+    // The sheet count, rounded to whole sheets (a half to the even neighbour) with "≈" and the
+    // exact count in its balloon; a count below one sheet or beyond the field's 2 147 483 647 is
+    // not written, not even at a bound: the field is empty (not the 7 it showed), there is no
+    // "≈" and no result, and an information box gives the count and says it is out of range.
     void pocetListu_data()
     {
         QTest::addColumn<double>("sirka");
         QTest::addColumn<double>("vyska");
         QTest::addColumn<double>("gramaz");
         QTest::addColumn<double>("hmotnost");
-        QTest::addColumn<double>("pocet"); // 0: the field keeps its previous 7
-        QTest::addColumn<QString>("presne"); // "": no "≈"
+        QTest::addColumn<double>("pocet"); // 0: not written
+        QTest::addColumn<QString>("presne"); // the count in the balloon or the box; "": no "≈"
+        const QString mezera(QChar(0x00A0));
         QTest::newRow("A4 2494.8 g: exact 500") << 210.0 << 297.0 << 80.0 << 2494.8 << 500.0 << "";
         QTest::newRow("A4 2500 g: about 501") << 210.0 << 297.0 << 80.0 << 2500.0 << 501.0 << "501,042";
         QTest::newRow("500.5 rounds down to even") << 1000.0 << 1000.0 << 1.0 << 500.5 << 500.0 << "500,5";
         QTest::newRow("501.5 rounds up to even") << 1000.0 << 1000.0 << 1.0 << 501.5 << 502.0 << "501,5";
-        QTest::newRow("beyond the field: not written") << 1.0 << 1.0 << 1.0 << 1e10 << 0.0 << "1E16";
-        QTest::newRow("rounds to none: not written") << 1000.0 << 1000.0 << 80.0 << 1.0 << 0.0 << "0,013";
+        // A4 at 80 g/m² is 4.9896 g a sheet.
+        QTest::newRow("A4 0.99792 g: 0.2 of a sheet") << 210.0 << 297.0 << 80.0 << 0.99792 << 0.0 << "0,2";
+        QTest::newRow("A4 1.99584E10 g: 4E9 sheets") << 210.0 << 297.0 << 80.0 << 1.99584e10 << 0.0
+                                                     << QStringList { "4", "000", "000", "000" }.join(mezera);
+        QTest::newRow("1E16 sheets") << 1.0 << 1.0 << 1.0 << 1e10 << 0.0
+                                     << QStringList { "10", "000", "000", "000", "000", "000" }.join(mezera);
+        QTest::newRow("rounds to none") << 1000.0 << 1000.0 << 80.0 << 1.0 << 0.0 << "0,013";
     }
 
     void pocetListu()
@@ -170,16 +180,25 @@ private Q_SLOTS:
         QFETCH(double, pocet);
         QFETCH(QString, presne);
         Vyplnit(sirka, vyska, 7, gramaz, hmotnost);
-        FList->bbFpPocetListuClick();
         const bool zapsano = pocet > 0;
-        PRESNE(FList->jvseFpPocetListu->value(), zapsano ? pocet : 7.0);
+        const QStringList boxy
+            = pripravek::Spustit([this] { FList->bbFpPocetListu->click(); }, zapsano ? 0 : 1);
         QCOMPARE(FormatyPapiru.SpravnyVysledek, zapsano);
         QCOMPARE(Spocitano(FList->jvseFpPocetListu), zapsano);
-        QCOMPARE(FList->lblFpZaokrouhleni->isVisibleTo(FList), !presne.isEmpty());
-        if (presne.isEmpty()) {
-            PRESNE(FList->jvseFpPocetListu->value(), 500.0);
+        if (!zapsano) {
+            const QString mez = QStringList { "2", "147", "483", "647" }.join(QChar(0x00A0));
+            QCOMPARE(boxy,
+                QStringList {
+                    QStringLiteral("Vypočtený počet %1 leží mimo rozsah pole (1 až %2), proto se nezapíše.")
+                        .arg(presne, mez) });
+            QVERIFY(FList->jvseFpPocetListu->text().isEmpty());
+            QVERIFY(!FList->lblFpZaokrouhleni->isVisibleTo(FList));
             return;
         }
+        PRESNE(FList->jvseFpPocetListu->value(), pocet);
+        QCOMPARE(FList->lblFpZaokrouhleni->isVisibleTo(FList), !presne.isEmpty());
+        if (presne.isEmpty())
+            return;
         dm->jvbhNapoveda->cancelHint();
         FList->lblFpZaokrouhleniMouseMove();
         QCOMPARE(
@@ -230,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(platform::fieldBackground(FList->jvceFpHmotnost) != platform::toQColor(convar::Kurzor));
     }
 
-    // The buttons whose inputs are all above zero are underlined; the others compute nothing.
+    // The buttons whose inputs are all above zero are underlined; the others compute nothing
+    // and leave their field empty.
     void podtrzeni()
     {
         Vyplnit(210, 297, 500, 0, 2500);
@@ -238,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(!FList->bbFpPocetListu->isUnderlined());
         QVERIFY(!FList->bbFpHmotnost->isUnderlined());
         FList->bbFpHmotnostClick();
-        PRESNE(FList->jvceFpHmotnost->value(), 2500.0);
+        QVERIFY(FList->jvceFpHmotnost->text().isEmpty());
         QVERIFY(Neoznaceno(FList->jvceFpHmotnost));
         QVERIFY(!FormatyPapiru.SpravnyVysledek);
     }

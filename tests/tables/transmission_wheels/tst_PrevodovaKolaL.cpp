@@ -626,14 +626,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("zubuC");
         QTest::addColumn<int>("otacekC");
         QTest::addColumn<int>("druhe");
-        QTest::addColumn<int>("vysledek");
-        QTest::addColumn<QString>("varovani");
-        QTest::newRow("teeth 1.5 to 2") << true << 3 << 1 << 2 << 2 << QString();
-        QTest::newRow("teeth 2.5 to 2") << true << 5 << 1 << 2 << 2 << QString();
-        QTest::newRow("teeth 0 not clamped") << true << 1 << 1 << 9999 << 4 << QStringLiteral(": 0");
-        QTest::newRow("speed 1.5 to 2") << false << 3 << 1 << 2 << 2 << QString();
+        QTest::addColumn<int>("vysledek"); // 0: not written, the field empty
+        QTest::addColumn<QStringList>("mimo"); // the count out of the field's range, its bounds
+        QTest::newRow("teeth 1.5 to 2") << true << 3 << 1 << 2 << 2 << QStringList();
+        QTest::newRow("teeth 2.5 to 2") << true << 5 << 1 << 2 << 2 << QStringList();
+        QTest::newRow("teeth 0 not clamped")
+            << true << 1 << 1 << 9999 << 0 << QStringList { "0", "1", "999" };
+        QTest::newRow("speed 1.5 to 2") << false << 3 << 1 << 2 << 2 << QStringList();
         QTest::newRow("speed above 9999 not clamped")
-            << false << 999 << 9999 << 1 << 1 << QStringLiteral(": 9989001");
+            << false << 999 << 9999 << 1 << 0 << QStringList { "9 989 001", "1", "9 999" };
     }
     void hnaneKolo()
     {
@@ -642,7 +643,7 @@ private Q_SLOTS:
         QFETCH(int, otacekC);
         QFETCH(int, druhe);
         QFETCH(int, vysledek);
-        QFETCH(QString, varovani);
+        QFETCH(QStringList, mimo);
         Ozubena(1);
         const L::TOzubeni &o = FList->Sikme;
         o.jvseZubuC->setValue(zubuC);
@@ -650,11 +651,12 @@ private Q_SLOTS:
         (zuby ? o.jvseOtacekN : o.jvseZubuN)->setValue(druhe);
         platform::SpinEdit *pole = zuby ? o.jvseZubuN : o.jvseOtacekN;
         const QStringList boxy = pripravek::Spustit(
-            [&] { (zuby ? o.btnZubuN : o.btnOtacekN)->click(); }, varovani.isEmpty() ? 0 : 1);
+            [&] { (zuby ? o.btnZubuN : o.btnOtacekN)->click(); }, mimo.isEmpty() ? 0 : 1);
         QCOMPARE(pole->value(), double(vysledek));
+        QCOMPARE(pole->isEmpty(), vysledek == 0);
         QCOMPARE(boxy,
-            varovani.isEmpty() ? QStringList()
-                               : QStringList { pripravek::Obecne("rsPRESNECISLO") + varovani });
+            mimo.isEmpty() ? QStringList()
+                           : QStringList { pripravek::PocetMimoRozsah(mimo[0], mimo[1], mimo[2]) });
     }
 
     // The module dialog keeps its pitch and module; the straight sheet's button inserts the
