@@ -3,6 +3,7 @@
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/RadioGroup.h"
@@ -117,6 +118,8 @@ QString TextPole(const QWidget *Pole)
         return cislo->wholeText();
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
         return spin->text();
+    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
+        return seznam->text();
     if (const auto *combo = qobject_cast<const QComboBox *>(Pole))
         return combo->currentText();
     if (const auto *edit = qobject_cast<const QLineEdit *>(Pole))

@@ -9,6 +9,7 @@
 #include "machining/Obrabeni.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/Tag.h"
@@ -181,7 +182,10 @@ void TListKuzelovitost::VytvoritSoustruzeni()
     lblKuzelKuzelovitostR
         = NovyPopisek(s.List, QStringLiteral("lblKuzelKuzelovitostR"), QStringLiteral("="), 0);
     lblKuzelKuzelovitostR->hide();
-    lblKuzelKuzelovitost = NovyPopisek(s.List, QStringLiteral("lblKuzelKuzelovitost"), QString(), 0);
+    // However long the ratio, it asks its row for no more room than its shortest form.
+    lblKuzelKuzelovitost = new platform::NumberLabel(s.List);
+    lblKuzelKuzelovitost->setObjectName(QStringLiteral("lblKuzelKuzelovitost"));
+    platform::setTag(lblKuzelKuzelovitost, 0);
     auto *pomer = new QHBoxLayout;
     pomer->setContentsMargins(4, 0, 0, 0);
     pomer->addWidget(lblKuzelKuzelovitostR);

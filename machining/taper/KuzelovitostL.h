@@ -4,12 +4,15 @@
 
 #include <QChar>
 
+#include <optional>
+
 class PictureBox;
 class QLabel;
 
 namespace platform {
 class ComboBox;
 class ListView;
+class NumberLabel;
 class PageControl;
 class TabSheet;
 } // namespace platform
@@ -42,7 +45,7 @@ public:
     platform::TabSheet *tsKuzelSoustruzeni, *tsKuzelPrehled;
     platform::ComboBox *cbxKuzelKuzelovitost;
     QLabel *lblKuzelKuzelovitostR; // "=", shown while the ratio beside it is shown
-    QLabel *lblKuzelKuzelovitost; // the ratio of the designation read on leaving the list
+    platform::NumberLabel *lblKuzelKuzelovitost; // the ratio of the designation read on leaving the list
     PictureBox *imgKuzelovitosti;
     platform::ListView *lvKuzelovitost;
     QLabel *lblKuzelVyplnit, *lblKuzelCoVyplnit;
@@ -104,6 +107,7 @@ private:
     // Both lists from the taper table; a list whose file is missing keeps what it shows.
     // Whether the table could not be read: missing, or not a table.
     bool NacistSeznamy();
-    // The ratio beside the list: hidden, or "=" and Text.
-    void ZobrazitPomer(const QString &Text);
+    // The ratio beside the list: hidden, or "=" and the ratio C with the decimal places of the
+    // special results.
+    void ZobrazitPomer(std::optional<double> C = std::nullopt);
 };

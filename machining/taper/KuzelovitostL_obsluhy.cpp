@@ -15,6 +15,7 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
@@ -105,7 +106,7 @@ bool TListKuzelovitost::NacistSeznamy()
     if (nazvy.Stav != Status::Missing) {
         cbxKuzelKuzelovitost->setItems(nazvy.Nazvy);
         // The list's text went with its items, and with it the ratio it stood for.
-        ZobrazitPomer(QString());
+        ZobrazitPomer();
     }
     const Kuzelovitost::TPrehledKuzelu prehled = M::NactiSeznamPrehledu(convar::HlaseniSeznamu);
     const bool nenactena = nazvy.Stav != Status::Loaded || prehled.Stav != Status::Loaded;
@@ -151,7 +152,7 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     KuzelovitostChange();
     const bool kuzel = Velicina == V::Kuzelovitost;
     if (kuzel)
-        ZobrazitPomer(QString());
+        ZobrazitPomer();
     // An angle no cone has gives no result: the press stops, and its field is left empty. The
     // taper's own press replaces the list's text, whatever it held.
     QWidget *pole = Pole(Velicina);
@@ -203,16 +204,19 @@ void TListKuzelovitost::SkrytCoVyplnitKuzel()
     Napoveda().Skryt();
 }
 
-void TListKuzelovitost::ZobrazitPomer(const QString &Text)
+void TListKuzelovitost::ZobrazitPomer(std::optional<double> C)
 {
-    lblKuzelKuzelovitost->setText(Text);
-    lblKuzelKuzelovitostR->setVisible(!Text.isEmpty());
+    if (C)
+        lblKuzelKuzelovitost->setNumber(*C, convar::DesetinnychMistG, convar::FormatCisel);
+    else
+        lblKuzelKuzelovitost->clear();
+    lblKuzelKuzelovitostR->setVisible(C.has_value());
 }
 
 void TListKuzelovitost::cbxKuzelKuzelovitostChange()
 {
     KuzelovitostChange();
-    ZobrazitPomer(QString());
+    ZobrazitPomer();
 }
 
 void TListKuzelovitost::cbxKuzelKuzelovitostExit(QObject *Sender)
@@ -220,9 +224,7 @@ void TListKuzelovitost::cbxKuzelKuzelovitostExit(QObject *Sender)
     const QString text = cbxKuzelKuzelovitost->text();
     // An angle no cone has stands for no ratio.
     if (text.contains(QLatin1Char(':')) || text.contains(QChar(0x00B0)))
-        ZobrazitPomer(OznaceniPlati(text)
-                ? TextKuzelovitosti(M::PrepocetKuzelovitosti(text), convar::DesetinnychMistG)
-                : QString());
+        ZobrazitPomer(OznaceniPlati(text) ? std::optional(M::PrepocetKuzelovitosti(text)) : std::nullopt);
     Nastaveni.BarvaPozadi(Sender, platform::colors::clWindow);
 }
 

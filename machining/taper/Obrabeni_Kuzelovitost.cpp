@@ -7,6 +7,7 @@
 #include "machining/taper/KuzelovitostL.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
@@ -131,8 +132,8 @@ void TKuzelovitost::Nahled() const
             }
             // The designation with the ratio it stands for, when that is shown.
             QString text = list->cbxKuzelKuzelovitost->text();
-            if (!list->lblKuzelKuzelovitost->text().isEmpty())
-                text += QStringLiteral(" = ") + list->lblKuzelKuzelovitost->text();
+            if (const QString pomer = list->lblKuzelKuzelovitost->wholeText(); !pomer.isEmpty())
+                text += QStringLiteral(" = ") + pomer;
             sestava::Radek(++n, list->Tlacitko(v)->text(), list->cbxKuzelKuzelovitost, text, QString());
         }
         const PictureBox *obrazek = list->imgKuzelovitosti;

@@ -2,10 +2,10 @@
 
 #include "platform/NumberInput.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/GeneralNumberEdit.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
 
@@ -36,8 +36,8 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
 
-    m_display = new QLineEdit(this);
-    m_display->setReadOnly(true);
+    // As wide as the longest result it writes.
+    m_display = new GeneralNumberEdit(this);
     m_display->setAlignment(Qt::AlignRight);
     m_display->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_display, 0, 0, 1, 4);

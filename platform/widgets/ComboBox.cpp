@@ -1,15 +1,41 @@
 #include "platform/widgets/ComboBox.h"
 
+#include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/NumberLabel.h"
+#include "platform/widgets/TextRoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform {
+
+namespace {
+
+// A pop-up list or another window takes the focus only for a while: the box is not left.
+bool passingFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// The display mask that writes a number as `number` is written: its decimals, its groups, its
+// exponent.
+QString maskOf(const DisplayedNumber &number)
+{
+    QString mask = number.grouped ? QStringLiteral(",0") : QStringLiteral("0");
+    if (number.decimals > 0)
+        mask += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
+    if (number.scientific)
+        mask += QStringLiteral("E+00");
+    return mask;
+}
+
+} // namespace
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -54,15 +80,57 @@ void ComboBox::setItem(int index, const QString &text)
         setItemText(index, text);
 }
 
+QString ComboBox::text() const
+{
+    return showsShorter() ? m_whole : currentText();
+}
+
 void ComboBox::setText(const QString &text)
 {
     m_internal = true;
     if (isEditable()) {
+        m_shown.clear();
         setEditText(text);
     } else {
         setCurrentIndex(findText(text, Qt::MatchExactly));
     }
     m_internal = false;
+    fitText();
+}
+
+bool ComboBox::showsShorter() const
+{
+    // A text put in since (an item chosen, typing) replaced the shorter form.
+    return !m_shown.isEmpty() && lineEdit() && lineEdit()->text() == m_shown;
+}
+
+void ComboBox::fitText()
+{
+    QLineEdit *editor = lineEdit();
+    if (!editor || m_editing)
+        return;
+    const QString whole = text();
+    const auto fits = [editor](const QString &shown) { return fitsIn(*editor, shown); };
+    QString shown = whole;
+    if (const std::optional<DisplayedNumber> number = readDisplayedNumber(whole); number && !fits(whole))
+        shown = formatToFit(maskOf(*number), number->value, fits);
+    m_whole = whole;
+    m_shown = shown != whole ? shown : QString();
+    showInEditor(shown);
+}
+
+void ComboBox::showInEditor(const QString &shown)
+{
+    QLineEdit *editor = lineEdit();
+    if (editor->text() == shown)
+        return;
+    const bool modified = editor->isModified();
+    m_internal = true;
+    editor->setText(shown);
+    m_internal = false;
+    editor->setModified(modified);
+    // A text wider than the box shows its start.
+    editor->setCursorPosition(0);
 }
 
 void ComboBox::setBackgroundColor(const QColor &color)
@@ -91,22 +159,44 @@ QColor ComboBox::textColor() const
 
 void ComboBox::focusInEvent(QFocusEvent *event)
 {
+    // The box is edited with its text whole.
+    if (showsShorter())
+        showInEditor(m_whole);
+    m_shown.clear();
+    m_editing = true;
     QComboBox::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (!passingFocus(event->reason()))
         Q_EMIT entered();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        Q_EMIT exited();
+    if (passingFocus(event->reason()))
+        return;
+    m_editing = false;
+    fitText();
+    Q_EMIT exited();
+}
+
+void ComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    fitText();
 }
 
 bool ComboBox::event(QEvent *event)
 {
     connectEditor();
-    return QComboBox::event(event);
+    // A number shown shorter shows whole in the tool tip, before the box's own tip.
+    if (event->type() == QEvent::ToolTip && showsShorter()) {
+        showWholeText(this, *static_cast<QHelpEvent *>(event), m_whole);
+        return true;
+    }
+    const bool result = QComboBox::event(event);
+    if (changesTextRoom(event->type()))
+        fitText();
+    return result;
 }
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)

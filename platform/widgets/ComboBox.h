@@ -15,6 +15,10 @@ namespace platform {
 // QApplication::keyboardInputInterval() make one search ("j", "s": "js"); the same letter
 // typed again within it steps to the next item that starts with it. An editable box completes
 // a typed text only with an item of the same case.
+//
+// While an editable box is not being edited, a number its text holds that is too wide for it
+// shows in a shorter form that fits (formatToFit: fewer decimals, then scientific notation), and
+// whole in its tool tip; text(), which the program reads and reports print, stays whole.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -33,8 +37,8 @@ public:
     // Replaces the text of item `index`; nothing for an index out of range.
     void setItem(int index, const QString &text);
 
-    // The editable box's text, or the chosen item's text.
-    QString text() const { return currentText(); }
+    // The editable box's text, or the chosen item's text; whole while a shorter form shows.
+    QString text() const;
     void setText(const QString &text);
 
     // When no item starts with the typed letters in their case: PreferTyped (the default) finds
@@ -61,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void connectEditor();
@@ -70,12 +75,19 @@ private:
     // The first enabled item from row `from` on, going round, that is `text` (whole) or starts
     // with it; -1: none.
     int findTyped(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const;
+    bool showsShorter() const;
+    // The editable box's text, or its shorter form while it is not being edited.
+    void fitText();
+    void showInEditor(const QString &shown);
 
     bool m_internal = false;
     QObject *m_connectedEditor = nullptr;
     LetterCase m_letterCase = LetterCase::PreferTyped;
     QString m_typed;
     QElapsedTimer m_lastTyped;
+    bool m_editing = false;
+    QString m_whole; // the text whole while m_shown, a shorter form, shows
+    QString m_shown;
 };
 
 } // namespace platform

@@ -5,19 +5,16 @@
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumberValidator.h"
+#include "platform/widgets/TextRoom.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStyleOptionFrame>
-#include <QToolButton>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +46,6 @@ bool passingFocus(Qt::FocusReason reason)
 {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
-
-// The blank a line edit keeps on either side of its text.
-constexpr int TextMargin = 2;
 
 QString editMask(int decimalPlaces)
 {
@@ -299,15 +293,13 @@ bool NumericEdit::event(QEvent *event)
     // before the field's own tip.
     if (event->type() == QEvent::ToolTip) {
         const QString whole = m_focused ? m_editText : displayText();
-        if (QLineEdit::text() != whole || !fits(whole)) {
+        if (QLineEdit::text() != whole || !fitsIn(*this, whole)) {
             showWholeText(this, *static_cast<QHelpEvent *>(event), whole);
             return true;
         }
     }
-    const bool shown = event->type() == QEvent::Show;
     const bool result = QLineEdit::event(event);
-    // The room for the number changes with the field's size, font and style.
-    if (shown || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (changesTextRoom(event->type()))
         showCurrentText();
     return result;
 }
@@ -316,22 +308,6 @@ void NumericEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
     showCurrentText();
-}
-
-bool NumericEdit::fits(const QString &text) const
-{
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    QRect area
-        = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
-    // The calculator button takes the right end of the field.
-    for (const QWidget *button : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
-        if (button->isVisibleTo(this))
-            area.setRight(std::min(area.right(), button->geometry().left() - 1));
-    }
-    // As the line edit lays its text out: it fits with the caret beside it.
-    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
-    return qCeil(QFontMetricsF(font()).horizontalAdvance(text)) + 1 + caret <= area.width() - 2 * TextMargin;
 }
 
 void NumericEdit::dropEvent(QDropEvent *event)
@@ -384,10 +360,10 @@ QString NumericEdit::fittedText() const
 {
     double parsed = 0;
     const QString whole = displayText();
-    if (whole.isEmpty() || !tryStringToFloat(m_editText, parsed) || fits(whole))
+    if (whole.isEmpty() || !tryStringToFloat(m_editText, parsed) || fitsIn(*this, whole))
         return whole;
     return formatToFit(m_displayFormat.isEmpty() ? editMask(m_decimalPlaces) : m_displayFormat,
-        clamped(parsed), [this](const QString &text) { return fits(text); });
+        clamped(parsed), [this](const QString &text) { return fitsIn(*this, text); });
 }
 
 void NumericEdit::showText(const QString &shown)

@@ -131,8 +131,6 @@ private:
     QString textForValue(double value) const;
     // The text of the unfocused field: the display text, or a shorter form where that is too wide.
     QString fittedText() const;
-    // Whether a text fits between the field's margins.
-    bool fits(const QString &text) const;
     double clamped(double value) const;
     bool hasRange() const { return m_minValue != m_maxValue; }
 

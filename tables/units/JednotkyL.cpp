@@ -5,6 +5,7 @@
 #include "frame/RegistrListu.h"
 #include "platform/NumberInput.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/GeneralNumberEdit.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -124,9 +124,9 @@ void TListJednotky::VytvoritObsah()
     hlavni::SvazatFokus(cbxJeJednotkaVystup);
 
     lblJeVystup = Popisek(p.List, "lblJeVystup", "Výstupní hodnota", -1);
-    jvceJeVystup = new QLineEdit(p.List);
+    // The value as listed, in the general format: the field is as wide as its longest text.
+    jvceJeVystup = new platform::GeneralNumberEdit(p.List);
     jvceJeVystup->setObjectName(QStringLiteral("jvceJeVystup"));
-    jvceJeVystup->setReadOnly(true);
     jvceJeVystup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Tucne(jvceJeVystup);
     lblJeZnackaVystup = Popisek(p.List, "lblJeZnackaVystup", "", 0);

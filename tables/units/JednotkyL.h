@@ -6,11 +6,11 @@
 class QAction;
 class QActionGroup;
 class QLabel;
-class QLineEdit;
 class QToolBar;
 
 namespace platform {
 class ComboBox;
+class GeneralNumberEdit;
 class ListView;
 class NumericEdit;
 } // namespace platform
@@ -35,7 +35,7 @@ public:
         *lblJeZnackaVystupZaokr;
     platform::NumericEdit *jvceJeVstup;
     platform::ComboBox *cbxJeJednotkaVystup;
-    QLineEdit *jvceJeVystup;
+    platform::GeneralNumberEdit *jvceJeVystup;
     platform::NumericEdit *jvceJeVystupZaokr;
 
     // Checks the action, stores the command code and opens the sheet on plane angle.

@@ -5,6 +5,7 @@
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/GeneralNumberEdit.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 using PrevodJednotek::PrevodyJednotek;

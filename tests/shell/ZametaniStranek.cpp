@@ -15,7 +15,6 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -83,12 +82,6 @@ platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString 
     Okno.Akce(Akce)->trigger();
     platform::TabSheet *list = Okno.List(p->List());
     return list && list->isVisible() ? list : nullptr;
-}
-
-void Rozvrhnout()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void Projit(QWidget *Oblast, const QString &Kde, const std::function<void(const QString &)> &Podlist)

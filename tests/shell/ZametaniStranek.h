@@ -48,10 +48,6 @@ void RadkyStranek();
 // page by its code and name.
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde);
 
-// Lets the windows lay themselves out again as the program does before it paints: the layout
-// requests are posted, nested a few levels deep.
-void Rozvrhnout();
-
 // Each sub-page of Oblast (a sheet) by its tab (pages without a tab, reached from code, as the
 // program shows them), sub-pages within sub-pages too; Podlist is called on each page that holds
 // no further page control, with Kde and the captions of the pages that lead to it.

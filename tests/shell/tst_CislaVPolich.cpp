@@ -1,6 +1,7 @@
 #include "frame/StandardniSestava.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
@@ -114,9 +115,10 @@ QString Zakryto(const QWidget *Jednotka, const QList<QWidget *> &Pole)
 // written the longest values its range allows, as a page writes them, and then the results of
 // every button pressed with long inputs, a field shows its number whole, or in a shorter form that
 // lies whole in it and reads back as its value within the form's last digit, never a cut text;
-// what a report prints of it is the number whole. A label of a result number shows it whole, no
-// number widens the window, and the unit beside a field stays in view, uncovered. Spin fields
-// show their bounds whole. The oracles are the line edit's own layout of the text, the program's
+// what a report prints of it is the number whole. A number in any other line edit (a value as
+// listed, a combo box's) lies whole in it and stands for the number it holds. A label of a result number
+// shows it whole, no number widens the window, and the unit beside a field stays in view, uncovered. Spin
+// fields show their bounds whole. The oracles are the line edit's own layout of the text, the program's
 // reader of shown numbers and the laid-out geometry.
 class tst_CislaVPolich : public QObject
 {
@@ -166,7 +168,7 @@ private:
     // label shows whole, every unit in view.
     void ZkontrolovatZobrazene(QWidget *List, const QString &Kde)
     {
-        zametani::Rozvrhnout();
+        testsupport::layOut();
         QList<QWidget *> pole;
         for (QWidget *p : List->findChildren<QWidget *>()) {
             if (p->isVisible()
@@ -181,6 +183,25 @@ private:
                     FChyby << QStringLiteral("%1: unit %2 of %3 %4")
                                   .arg(Kde, jednotka->objectName(), p->objectName(), proc);
             }
+        }
+        // A number in any other line edit (a value as listed, a combo box's) lies whole in it and
+        // stands for the number the edit, or its combo box, holds.
+        for (QLineEdit *radek : List->findChildren<QLineEdit *>()) {
+            if (!radek->isVisible() || qobject_cast<platform::NumericEdit *>(radek)
+                || !platform::readDisplayedNumber(radek->text()))
+                continue;
+            ++FPoli;
+            const auto *seznam = qobject_cast<const platform::ComboBox *>(radek->parentWidget());
+            const std::optional<platform::DisplayedNumber> cele
+                = platform::readDisplayedNumber(seznam ? seznam->text() : radek->text());
+            const QString zaznam
+                = QStringLiteral("%1: %2 = %3").arg(Kde, zametani::Nazev(radek), radek->text());
+            if (!testsupport::shownWhole(*radek))
+                FChyby << zaznam + QStringLiteral(": cut");
+            else if (!cele)
+                FChyby << zaznam + QStringLiteral(": holds no number but ") + seznam->text();
+            else if (const QString proc = Necte(radek->text(), cele->value); !proc.isEmpty())
+                FChyby << zaznam + QStringLiteral(": ") + proc;
         }
         for (const QLabel *popisek : List->findChildren<QLabel *>()) {
             if (!popisek->isVisible() || !platform::readDisplayedNumber(popisek->text()))
@@ -274,7 +295,7 @@ private Q_SLOTS:
         platform::TabSheet *list = zametani::OtevritAkci(*FOkno, akce, kde);
         QVERIFY2(list, qPrintable(akce));
         // The smallest window the program allows, once the page is laid out.
-        zametani::Rozvrhnout();
+        testsupport::layOut();
         FOkno->resize(FOkno->minimumSize());
         QTRY_COMPARE(FOkno->size(), FOkno->minimumSize());
         zametani::Projit(list, kde, [&](const QString &Kde) { Zkontrolovat(list, Kde); });

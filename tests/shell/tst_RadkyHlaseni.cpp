@@ -158,7 +158,7 @@ private Q_SLOTS:
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
             FOkno->Akce(p.Akce())->trigger();
             // The smallest window the page allows.
-            zametani::Rozvrhnout();
+            testsupport::layOut();
             FNejmensi = FOkno->minimumSize();
             FOkno->resize(FNejmensi);
             QTRY_COMPARE(FOkno->size(), FNejmensi);

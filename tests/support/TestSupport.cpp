@@ -210,6 +210,12 @@ QString textOutside(const QLabel &label)
     return QString();
 }
 
+void layOut()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 bool shownWhole(QLineEdit &edit)
 {
     const int caret = edit.cursorPosition();

@@ -62,6 +62,9 @@ void typeSearch(QWidget *target, const QString &keys, bool shift);
 // outside the label or outside one of the widgets that hold it, up to its window; "" when it
 // lies inside them all.
 QString textOutside(const QLabel &label);
+// Lets the windows lay themselves out again as the program does before it paints: the layout
+// requests are posted, nested a few levels deep.
+void layOut();
 // Whether a line edit shows its text whole: its start and its end in view at once, as the edit lays
 // the text out to paint it. A text wider than the edit scrolls to the caret, so that the caret at
 // the text's start and at its end stand less than the text's width apart.

@@ -1,4 +1,7 @@
 #include "platform/NumberText.h"
+#include "platform/widgets/CalculatorPopup.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/GeneralNumberEdit.h"
 #include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
@@ -266,6 +269,138 @@ private Q_SLOTS:
         window.resize(260, 40);
         QTRY_COMPARE(window.width(), 260);
         QCOMPARE(label->text(), QString());
+    }
+
+    // An editable combo box shows a number too wide for it shorter while it is not edited, whole
+    // in its text and its tool tip; edited, it holds the number whole, and what is typed stays
+    // whole when it is left; wider, it shows the number whole; a chosen item replaces it. Only
+    // the typing is a change of the user's.
+    void comboBoxShowsANumberWholeOrShorter_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("Czech, fifteen decimal places") << czech() << "123456,123456789012345";
+        QTest::newRow("English, negative and tiny") << english() << "-0.000012345678901";
+    }
+
+    void comboBoxShowsANumberWholeOrShorter()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, number);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *box = new ComboBox(&window);
+        auto *other = new NumericEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        box->setEditable(true);
+        box->setItems({ QStringLiteral("1:20"), QStringLiteral("3") });
+        box->setFixedWidth(110);
+        box->setToolTip(QStringLiteral("Kuželovitost"));
+        QVERIFY(testsupport::showFocused(window, other));
+        QSignalSpy changed(box, &ComboBox::changed);
+        QLineEdit *editor = box->lineEdit();
+
+        box->setText(number);
+        QCOMPARE(box->text(), number);
+        QVERIFY(testsupport::shownWhole(*editor));
+        QCOMPARE(testsupport::notTheValue(editor->text(), locale.toDouble(number), locale), QString());
+        QVERIFY2(editor->text() != number, qPrintable(editor->text()));
+        QCOMPARE(toolTipOf(*editor), number + QStringLiteral("\nKuželovitost"));
+
+        QVERIFY(testsupport::showFocused(window, box));
+        QCOMPARE(editor->text(), number);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_7);
+        QVERIFY(testsupport::showFocused(window, other));
+        QCOMPARE(box->text(), number + QLatin1Char('7'));
+        QVERIFY(testsupport::shownWhole(*editor));
+        QCOMPARE(changed.size(), 1);
+
+        box->setFixedWidth(editor->fontMetrics().horizontalAdvance(box->text()) + 80);
+        QCOMPARE(editor->text(), box->text());
+        QCOMPARE(toolTipOf(*editor), QStringLiteral("Kuželovitost"));
+        box->setFixedWidth(110);
+        QVERIFY(editor->text() != box->text());
+        box->setItemIndex(0);
+        QCOMPARE(box->text(), QStringLiteral("1:20"));
+        QCOMPARE(editor->text(), QStringLiteral("1:20"));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // A field of numbers in the general format is never narrower than its widest text: in a row
+    // squeezed to its smallest, in its font and in a larger one set later, the longest numbers
+    // the format writes show whole.
+    void generalNumberFieldHoldsTheLongest_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Czech, bold") << czech() << true;
+        QTest::newRow("English") << english() << false;
+    }
+
+    void generalNumberFieldHoldsTheLongest()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, bold);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *field = new GeneralNumberEdit(&window);
+        row->addWidget(new QLabel(QStringLiteral("Výstupní hodnota"), &window));
+        row->addWidget(field);
+        row->addStretch(1);
+        QFont font = field->font();
+        font.setBold(bold);
+        field->setFont(font);
+        window.resize(1, 1);
+        QVERIFY(testsupport::showFocused(window));
+        QVERIFY(field->isReadOnly());
+        for (const int points : { font.pointSize(), 3 * font.pointSize() }) {
+            font.setPointSize(points);
+            field->setFont(font);
+            window.resize(1, 1);
+            QTRY_COMPARE(field->width(), field->minimumSizeHint().width());
+            for (const double value :
+                { -1.7453292519943295e-05, -8.8888888888888888e-05, -1.2345678901234567e-300,
+                    -4.9406564584124654e-324, -std::numeric_limits<double>::max(), -123456789012345.0 }) {
+                field->setText(formatGeneral(value, locale));
+                QVERIFY2(testsupport::shownWhole(*field), qPrintable(field->text()));
+            }
+        }
+    }
+
+    // The calculator of a numeric field shows its results whole, the longest the general format
+    // writes among them; typed with keys in Czech and in English.
+    void calculatorShowsResultsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("display");
+        const QString e300 = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+        QTest::newRow("-0,001 / 57,29577951308232") << czech() << "0-0,001=/57,29577951308232="
+                                                    << "-0,0000174532925199433";
+        QTest::newRow("-1 / 7 / 1E300") << english() << "0-1=/7=/" + e300 + "="
+                                        << "-1.42857142857143E-301";
+    }
+
+    void calculatorShowsResultsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, display);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *field = new NumericEdit(&window);
+        field->setShowButton(true);
+        QVERIFY(testsupport::showFocused(window, field));
+        field->openCalculator();
+        CalculatorPopup *calculator = field->calculator();
+        QVERIFY(calculator && QTest::qWaitForWindowExposed(calculator));
+        testsupport::typeKeys(calculator, typed);
+        QCOMPARE(calculator->displayText(), display);
+        QVERIFY(testsupport::shownWhole(*calculator->findChild<QLineEdit *>()));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumberLabel.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
@@ -26,10 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -702,6 +705,76 @@ private Q_SLOTS:
         QVERIFY(FormObrazek->isVisible());
         QVERIFY(!FormObrazek->isModal());
         QCOMPARE(FormObrazek->imgObrazek->svg(), FList->imgKuzelovitosti->svg());
+    }
+
+    // At the smallest window with fifteen decimal places, a taper too wide for its list shows
+    // shorter, reading as the taper within its last digit, and whole in the tool tip, in the
+    // report and in the list's text the presses read: C = (D − d) / L = 10 / 81 gives the cone
+    // angle 2 · atan(C / 2) of all its digits. The ratio 1E9 of the designation 1000000000:1
+    // shows whole or shorter beside the list, whole in the report. Neither widens the window.
+    void dlouhaKuzelovitost_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("kuzel");
+        QTest::addColumn<QString>("pomer");
+        QTest::newRow("decimal comma") << Cs << "0,123456790123457"
+                                       << "1000000000,000000000000000";
+        QTest::newRow("decimal point") << En << "0.123456790123457"
+                                       << "1000000000.000000000000000";
+    }
+    void dlouhaKuzelovitost()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, kuzel);
+        QFETCH(QString, pomer);
+        testsupport::setLocale(jazyk);
+        FormatVstupu = jazyk;
+        convar::FormatCisel = jazyk;
+        convar::DesetinnychMist = convar::MaxDesetinnychMist;
+        convar::DesetinnychMistG = convar::MaxDesetinnychMist;
+        FOkno->NastavFormatyCisel();
+        FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
+        FOkno->resize(FOkno->minimumSize());
+        QTRY_COMPARE(FOkno->size(), FOkno->minimumSize());
+        const int nejmensi = FOkno->minimumWidth();
+
+        for (const auto &[v, text] :
+            { std::pair { V::Velky, "20" }, std::pair { V::Maly, "10" }, std::pair { V::Delka, "81" } })
+            pripravek::Napsat(*FOkno, Pole(v)->objectName(), QLatin1String(text));
+        QTest::mouseClick(FList->Tlacitko(V::Kuzelovitost), Qt::LeftButton);
+        QLineEdit *editor = Seznam()->lineEdit();
+        const QString kratsi = editor->text();
+        QVERIFY(testsupport::shownWhole(*editor));
+        QCOMPARE(testsupport::notTheValue(kratsi, 10.0 / 81, jazyk), QString());
+        QCOMPARE(Seznam()->text(), kuzel);
+        QVERIFY2(kratsi != kuzel, qPrintable(kratsi));
+        QHelpEvent napoveda(QEvent::ToolTip, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(editor, &napoveda);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), kuzel);
+        QToolTip::hideText();
+        QCOMPARE(pripravek::Sestava("A08").rllblHodnota(5)->caption(), kuzel);
+        // Edited, the list holds the taper whole.
+        QVERIFY(testsupport::showFocused(*FOkno, Seznam()));
+        QCOMPARE(editor->text(), kuzel);
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::Velky)));
+        QCOMPARE(editor->text(), kratsi);
+        // The cone angle pressed next comes from the taper whole, not from its shorter form.
+        QTest::mouseClick(FList->Tlacitko(V::UhelKuzelu), Qt::LeftButton);
+        const auto uhel
+            = [&jazyk](const QString &C) { return 2 * std::atan(jazyk.toDouble(C) / 2) * 180 / M_PI; };
+        QVERIFY(std::fabs(uhel(kratsi) - uhel(kuzel)) > 1e-12);
+        QVERIFY(std::fabs(pripravek::Hodnota(Pole(V::UhelKuzelu)) - uhel(kuzel)) <= 1e-12);
+
+        const QString oznaceni = QStringLiteral("1000000000:1");
+        Napsat(oznaceni);
+        const platform::NumberLabel *cislo = FList->lblKuzelKuzelovitost;
+        QCOMPARE(cislo->wholeText(), pomer);
+        QCOMPARE(testsupport::textOutside(*cislo), QString());
+        QCOMPARE(testsupport::notTheValue(cislo->text(), 1e9, jazyk), QString());
+        QCOMPARE(
+            pripravek::Sestava("A08").rllblHodnota(5)->caption(), oznaceni + QStringLiteral(" = ") + pomer);
+        testsupport::layOut();
+        QCOMPARE(FOkno->minimumWidth(), nejmensi);
     }
 
     // The calculation prints its seven rows (the taper with its ratio) and the picture as one

@@ -2,6 +2,7 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/GeneralNumberEdit.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -218,6 +219,45 @@ private Q_SLOTS:
         // The output stays the first unit, the ångström.
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("254000000"));
         QCOMPARE(FList->jvceJeVystupZaokr->value(), 254000000.0);
+    }
+
+    // The longest texts the list writes show whole in the output field as listed, at the
+    // smallest window: negative, with fifteen digits after four zeros or with a three-digit
+    // exponent, typed in degrees with the output in radians. The oracles are π/180 rad to the
+    // degree and the field's own layout of its text.
+    void nejdelsiVystup_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("stupne");
+        QTest::addColumn<QString>("radiany");
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic), en(QLocale::English, QLocale::UnitedStates);
+        const QString bilion = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+        QTest::newRow("-0,001°") << cs << "-0,001"
+                                 << "-0,0000174532925199433";
+        QTest::newRow("-0.001°") << en << "-0.001"
+                                 << "-0.0000174532925199433";
+        QTest::newRow("-1E300°, decimal comma") << cs << "-" + bilion << "-1,74532925199433E298";
+        QTest::newRow("-1E300°, decimal point") << en << "-" + bilion << "-1.74532925199433E298";
+        QTest::newRow("-1E-15°") << en << "-0.000000000000001"
+                                 << "-1.74532925199433E-17";
+    }
+    void nejdelsiVystup()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, stupne);
+        QFETCH(QString, radiany);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto konec = qScopeGuard([] { convar::FormatCisel = QLocale(); });
+        FOkno->resize(FOkno->minimumSize());
+        QTRY_COMPARE(FOkno->size(), FOkno->minimumSize());
+        FList->AkceDruhu[dpRovinnyUhel]->trigger();
+        QCOMPARE(FList->lvJednotky->item(3)->subItem(0), QStringLiteral("°"));
+        Zadat(3, stupne);
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemIndex(), 0);
+        QCOMPARE(FList->jvceJeVystup->text(), radiany);
+        QCOMPARE(Sloupec().value(0), radiany);
+        QVERIFY(testsupport::shownWhole(*FList->jvceJeVystup));
     }
 
     // A value beyond a double in one unit (1E305 mm in ångström) lists as nothing and shows as
