@@ -573,6 +573,16 @@ std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QL
     return number;
 }
 
+QString displayMask(const DisplayedNumber &number)
+{
+    QString mask = number.grouped ? QStringLiteral(",0") : QStringLiteral("0");
+    if (number.decimals > 0)
+        mask += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
+    if (number.scientific)
+        mask += QStringLiteral("E+00");
+    return mask;
+}
+
 std::optional<QString> ungroupedNumber(const QString &text, const QLocale &locale)
 {
     qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;

@@ -74,6 +74,9 @@ struct DisplayedNumber
 // digits after a first group of one to three that does not begin with 0: "0,125" is no grouped
 // number in English, nor "0 125" in Czech.
 std::optional<DisplayedNumber> readDisplayedNumber(const QString &text, const QLocale &locale = QLocale());
+// The display mask that writes a number as `number` says it is written: its decimal places (all
+// of them shown), its groups, its exponent ("0.00", ",0.0", "0.00E+00").
+QString displayMask(const DisplayedNumber &number);
 
 // A number written with the locale's digit grouping ("1,500.25" in English, "1 500,25" in Czech;
 // blanks as in readDisplayedNumber) as the same digits without groups ("1500.25", "1500,25").

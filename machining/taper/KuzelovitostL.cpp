@@ -183,9 +183,7 @@ void TListKuzelovitost::VytvoritSoustruzeni()
         = NovyPopisek(s.List, QStringLiteral("lblKuzelKuzelovitostR"), QStringLiteral("="), 0);
     lblKuzelKuzelovitostR->hide();
     // However long the ratio, it asks its row for no more room than its shortest form.
-    lblKuzelKuzelovitost = new platform::NumberLabel(s.List);
-    lblKuzelKuzelovitost->setObjectName(QStringLiteral("lblKuzelKuzelovitost"));
-    platform::setTag(lblKuzelKuzelovitost, 0);
+    lblKuzelKuzelovitost = NovyPrvek<platform::NumberLabel>(s.List, "lblKuzelKuzelovitost", 0);
     auto *pomer = new QHBoxLayout;
     pomer->setContentsMargins(4, 0, 0, 0);
     pomer->addWidget(lblKuzelKuzelovitostR);

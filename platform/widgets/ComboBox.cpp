@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/NumberLabel.h"
+#include "platform/widgets/FocusPassing.h"
 #include "platform/widgets/TextRoom.h"
 
 #include <QAbstractItemView>
@@ -14,28 +14,6 @@
 #include <QLineEdit>
 
 namespace platform {
-
-namespace {
-
-// A pop-up list or another window takes the focus only for a while: the box is not left.
-bool passingFocus(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
-}
-
-// The display mask that writes a number as `number` is written: its decimals, its groups, its
-// exponent.
-QString maskOf(const DisplayedNumber &number)
-{
-    QString mask = number.grouped ? QStringLiteral(",0") : QStringLiteral("0");
-    if (number.decimals > 0)
-        mask += QLatin1Char('.') + QString(number.decimals, QLatin1Char('0'));
-    if (number.scientific)
-        mask += QStringLiteral("E+00");
-    return mask;
-}
-
-} // namespace
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -113,7 +91,7 @@ void ComboBox::fitText()
     const auto fits = [editor](const QString &shown) { return fitsIn(*editor, shown); };
     QString shown = whole;
     if (const std::optional<DisplayedNumber> number = readDisplayedNumber(whole); number && !fits(whole))
-        shown = formatToFit(maskOf(*number), number->value, fits);
+        shown = formatToFit(displayMask(*number), number->value, fits);
     m_whole = whole;
     m_shown = shown != whole ? shown : QString();
     showInEditor(shown);

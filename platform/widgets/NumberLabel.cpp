@@ -1,21 +1,12 @@
 #include "platform/widgets/NumberLabel.h"
 
 #include "platform/NumberText.h"
+#include "platform/widgets/TextRoom.h"
 
 #include <QHelpEvent>
 #include <QResizeEvent>
-#include <QToolTip>
 
 namespace platform {
-
-namespace {
-
-QString fixedMask(int decimals)
-{
-    return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-}
-
-} // namespace
 
 NumberLabel::NumberLabel(QWidget *parent)
     : QLabel(parent)
@@ -45,7 +36,7 @@ bool NumberLabel::showsNumber() const
 QString NumberLabel::shortest() const
 {
     return formatToFit(
-        fixedMask(m_decimals), *m_value, [](const QString &) { return false; }, m_locale);
+        displayMask({ .decimals = m_decimals }), *m_value, [](const QString &) { return false; }, m_locale);
 }
 
 QSize NumberLabel::sizeHint() const
@@ -71,7 +62,8 @@ void NumberLabel::fit()
     const QFontMetrics metrics = fontMetrics();
     const auto fits
         = [room, &metrics](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
-    m_shown = fits(m_whole) ? m_whole : formatToFit(fixedMask(m_decimals), *m_value, fits, m_locale);
+    m_shown = fits(m_whole) ? m_whole
+                            : formatToFit(displayMask({ .decimals = m_decimals }), *m_value, fits, m_locale);
     setText(m_shown);
 }
 
@@ -89,14 +81,6 @@ void NumberLabel::resizeEvent(QResizeEvent *event)
     QLabel::resizeEvent(event);
     if (showsNumber())
         fit();
-}
-
-void showWholeText(QWidget *widget, const QHelpEvent &event, const QString &whole)
-{
-    QString tip = whole;
-    if (!widget->toolTip().isEmpty())
-        tip += QLatin1Char('\n') + widget->toolTip();
-    QToolTip::showText(event.globalPos(), tip, widget);
 }
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QHelpEvent;
-
 namespace platform {
 
 // A label that shows a result number as the numeric fields show theirs: whole where it fits,
@@ -47,8 +45,5 @@ private:
     QString m_whole;
     QString m_shown;
 };
-
-// Shows `whole` in a tool tip at the help event's place, before the widget's own tip.
-void showWholeText(QWidget *widget, const QHelpEvent &event, const QString &whole);
 
 } // namespace platform

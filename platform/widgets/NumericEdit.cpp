@@ -3,7 +3,7 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/CalculatorPopup.h"
 #include "platform/widgets/FieldPalette.h"
-#include "platform/widgets/NumberLabel.h"
+#include "platform/widgets/FocusPassing.h"
 #include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/TextRoom.h"
 
@@ -39,12 +39,6 @@ QIcon calculatorIcon()
         for (int col = 0; col < 3; ++col)
             painter.drawRect(4 + 3 * col, 7 + 3 * row, 1, 1);
     return QIcon(pixmap);
-}
-
-// A pop-up menu or another window takes the focus only for a while: the field is not left.
-bool passingFocus(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
 QString editMask(int decimalPlaces)

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/FocusPassing.h"
 #include "platform/widgets/NumberValidator.h"
 
 #include <QFocusEvent>
@@ -160,7 +161,7 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
         keepEmpty();
     }
     QDoubleSpinBox::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (!passingFocus(event->reason()))
         Q_EMIT entered();
 }
 
@@ -174,7 +175,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
         m_rule->report(Refusal::Range);
     keepEmpty();
     QDoubleSpinBox::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    if (passingFocus(event->reason()))
         return;
     if (m_grouped) {
         m_grouped = false;

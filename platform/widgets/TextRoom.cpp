@@ -1,10 +1,12 @@
 #include "platform/widgets/TextRoom.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -58,6 +60,14 @@ bool fitsIn(const QLineEdit &edit, const QString &text)
 bool changesTextRoom(QEvent::Type type)
 {
     return type == QEvent::Show || type == QEvent::FontChange || type == QEvent::StyleChange;
+}
+
+void showWholeText(QWidget *widget, const QHelpEvent &event, const QString &whole)
+{
+    QString tip = whole;
+    if (!widget->toolTip().isEmpty())
+        tip += QLatin1Char('\n') + widget->toolTip();
+    QToolTip::showText(event.globalPos(), tip, widget);
 }
 
 } // namespace platform

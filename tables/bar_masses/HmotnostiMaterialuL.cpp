@@ -149,9 +149,7 @@ void TListHmotnostiMaterialu::VytvoritObsah()
     auto *info = new QHBoxLayout(gbHMInfo);
     lblHmHmotnost1mP = NovyPopisek(
         gbHMInfo, QStringLiteral("lblHmHmotnost1mP"), QStringLiteral("Hmotnost délky 1 m:"), -1);
-    lblHmHmotnost1m = new platform::NumberLabel(gbHMInfo);
-    lblHmHmotnost1m->setObjectName(QStringLiteral("lblHmHmotnost1m"));
-    platform::setTag(lblHmHmotnost1m, 0);
+    lblHmHmotnost1m = NovyPrvek<platform::NumberLabel>(gbHMInfo, "lblHmHmotnost1m", 0);
     lblHmHmotnost1m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont tucne = lblHmHmotnost1m->font();
     tucne.setBold(true);

@@ -25,6 +25,19 @@ QStringList toleranceFields()
     return fields;
 }
 
+// The box of a search test: its items, letter case and item at the start from the test's data.
+ComboBox *searchedBox(QWidget &window)
+{
+    QFETCH(QStringList, items);
+    QFETCH(ComboBox::LetterCase, letterCase);
+    QFETCH(QString, start);
+    auto *box = new ComboBox(&window);
+    box->setItems(items);
+    box->setLetterCase(letterCase);
+    box->setItemIndex(static_cast<int>(items.indexOf(start)));
+    return box;
+}
+
 } // namespace
 
 // Letters typed into a combo box find the item of their own case, in the closed box, in its
@@ -118,17 +131,12 @@ private Q_SLOTS:
 
     void closedBoxFindsTheTypedCase()
     {
-        QFETCH(QStringList, items);
-        QFETCH(ComboBox::LetterCase, letterCase);
         QFETCH(QString, start);
         QFETCH(QString, keys);
         QFETCH(bool, shift);
         QFETCH(QString, expected);
         QWidget window;
-        auto *box = new ComboBox(&window);
-        box->setItems(items);
-        box->setLetterCase(letterCase);
-        box->setItemIndex(static_cast<int>(items.indexOf(start)));
+        ComboBox *box = searchedBox(window);
         QVERIFY(testsupport::showFocused(window, box));
         QSignalSpy changed(box, &ComboBox::changed);
 
@@ -142,17 +150,11 @@ private Q_SLOTS:
 
     void openListFindsTheTypedCase()
     {
-        QFETCH(QStringList, items);
-        QFETCH(ComboBox::LetterCase, letterCase);
-        QFETCH(QString, start);
         QFETCH(QString, keys);
         QFETCH(bool, shift);
         QFETCH(QString, expected);
         QWidget window;
-        auto *box = new ComboBox(&window);
-        box->setItems(items);
-        box->setLetterCase(letterCase);
-        box->setItemIndex(static_cast<int>(items.indexOf(start)));
+        ComboBox *box = searchedBox(window);
         QVERIFY(testsupport::showFocused(window, box));
         box->showPopup();
         QTRY_VERIFY(box->view()->isVisible());
