@@ -24,6 +24,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // Runs a handler on events of a control that has no signal for them.
@@ -133,12 +135,23 @@ QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev)
     return znak;
 }
 
+bool TKostraListu::Zaokrouhleno(double Cely, double Presny)
+{
+    return !(std::abs(Cely - Presny) <= 1e-9 * std::abs(Cely));
+}
+
+double TKostraListu::CelyPocet(double Presny)
+{
+    const double pul = std::nearbyint(Presny * 2) / 2;
+    return std::nearbyint(Zaokrouhleno(pul, Presny) ? Presny : pul);
+}
+
 bool TKostraListu::ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Presny, QLabel *Znak)
 {
     if (Cely >= Pole->minValue() && Cely <= Pole->maxValue()) {
         Pole->setValue(Cely);
         if (Znak)
-            Znak->setVisible(Cely != Presny);
+            Znak->setVisible(Zaokrouhleno(Cely, Presny));
         return true;
     }
     Pole->clear();

@@ -85,8 +85,18 @@ public:
     // mouse move, a picture's double click).
     static void PriUdalosti(
         QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha);
+    // Whether the whole count Cely shown for the computed count Presny is rounded: they differ
+    // by more than the few last digits a double loses to the inputs' decimals and the formula's
+    // steps (4 computed as 3.9999999999999996 is 4). The bound, a billionth of the count, lies
+    // far above that noise, even where a difference of nearly equal angles magnifies it, and
+    // below any difference that inputs of fifteen significant digits can make.
+    static bool Zaokrouhleno(double Cely, double Presny);
+    // The whole count shown for the computed count Presny: the nearest whole number, a half to
+    // the even neighbour; a count a whole or a half number only in the last digits (3.5 computed
+    // as 3.4999999999999996) counts as that number.
+    static double CelyPocet(double Presny);
     // Writes the whole count Cely, computed as Presny, into the spin field Pole, and shows the
-    // sign Znak ("≈", where the field has one) while the two differ. A count the field cannot
+    // sign Znak ("≈", where the field has one) while Cely is rounded. A count the field cannot
     // hold (below its minimum or above its maximum) is not written, not even at a bound: the
     // field is emptied, the sign hidden, and an information box gives the count and the field's
     // range. True when the field shows the count.

@@ -11,8 +11,6 @@
 
 #include <QLabel>
 
-#include <cmath>
-
 namespace {
 
 using V = TVelicinaVY;
@@ -231,7 +229,7 @@ void TListVykon::VysledekClick(int Podlist, TVelicinaVY Velicina)
         // count shown is not the computed one; a count outside 1 to 10 is no result.
         zapsat = [this, pole](double Hodnota) {
             return ZapsatPocet(
-                qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblVykonVrZubu);
+                qobject_cast<platform::SpinEdit *>(pole), CelyPocet(Hodnota), Hodnota, lblVykonVrZubu);
         };
     } else if (Velicina == V::Ucinnost) {
         // The field holds at most 1: an efficiency above it is shown as 1 and is no result.

@@ -10,8 +10,6 @@
 
 #include <QLabel>
 
-#include <cmath>
-
 namespace {
 
 using V = TVelicinaRR;
@@ -142,7 +140,7 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
     // and a count the field cannot hold is no result.
     const auto zuby = [this, pole](double Hodnota) {
         return ZapsatPocet(
-            qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblRezRychFrZubu);
+            qobject_cast<platform::SpinEdit *>(pole), CelyPocet(Hodnota), Hodnota, lblRezRychFrZubu);
     };
     varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti), RezneRychlosti,
         DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,

@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 using V = TVelicinaCO;
@@ -121,7 +119,7 @@ bool TListCasObrabeni::ZapsatZabery(int Podlist)
 {
     // Whole passes; a half goes to the even neighbour. Rounded as a double, so a count beyond
     // any integer type is still defined; a count the field cannot hold is no result.
-    return ZapsatPocet(Radek(Podlist, V::Zaberu).Spin(), std::nearbyint(CasObrabeni.Zabery),
+    return ZapsatPocet(Radek(Podlist, V::Zaberu).Spin(), CelyPocet(CasObrabeni.Zabery),
         CasObrabeni.Zabery, Zaokrouhleni(Podlist));
 }
 

@@ -18,8 +18,6 @@
 
 #include <QLabel>
 
-#include <cmath>
-
 namespace {
 
 using V = TVelicinaJP;
@@ -185,7 +183,7 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     // one) is no result.
     const auto zuby = [this, pole](double Hodnota) {
         return ZapsatPocet(
-            qobject_cast<platform::SpinEdit *>(pole), std::nearbyint(Hodnota), Hodnota, lblJakPovFrZubu);
+            qobject_cast<platform::SpinEdit *>(pole), CelyPocet(Hodnota), Hodnota, lblJakPovFrZubu);
     };
     varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
         Vypocet(Velicina), StrankaJakostPovrchu, pole,

@@ -197,9 +197,9 @@ bool TListPravidelnyMnohouhelnik::Zapsat(V Velicina, double Hodnota)
         return TZakladMnohouhelniku::Zapsat(Velicina, Hodnota);
     // A count the field holds (the sheet writes no other), rounded as a double.
     platform::SpinEdit *pole = RadekVeliciny(n).Spin();
-    const double cele = std::nearbyint(Hodnota);
+    const double cele = CelyPocet(Hodnota);
     pole->setValue(cele);
-    if (cele != Hodnota)
+    if (Zaokrouhleno(cele, Hodnota))
         lblPravmnPocetStran->show();
     return Vyplneno(n, pole->value());
 }

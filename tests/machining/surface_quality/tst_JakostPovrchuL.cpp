@@ -281,11 +281,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("zubu");
         QTest::addColumn<bool>("vysledek");
         QTest::addColumn<QString>("presne");
-        // The heights of the model's examples, as a field with 15 decimals holds them.
-        QTest::newRow("climb: not exactly 4")
-            << 1 << 10.0 << 0.25653254768447054 << 4.0 << true << QStringLiteral("4,00000000000024");
-        QTest::newRow("conventional: not exactly 4")
-            << 2 << 10.0 << 0.2437918904869261 << 4.0 << true << QStringLiteral("4,00000000000004");
+        // The heights of a cutter of 4 teeth, as a field with 15 decimals holds them, give 4 but
+        // for the last digits the doubles lose (3.999999999999959 and 4.000000000000014 before
+        // the field rounds them): 4 without the sign.
+        QTest::newRow("climb: 4 up to the doubles' last digits")
+            << 1 << 10.0 << 0.25653254768447054 << 4.0 << true << QString();
+        QTest::newRow("conventional: 4 up to the doubles' last digits")
+            << 2 << 10.0 << 0.2437918904869261 << 4.0 << true << QString();
+        // (5 - 0.01 / 0.257 × 125) × π / 0.1
+        QTest::newRow("climb: 4.278… rounded to 4")
+            << 1 << 10.0 << 0.257 << 4.0 << true << QStringLiteral("4,27843357492769");
         // A count below the field's 0 is not written, not even at the bound: a box gives it.
         QTest::newRow("conventional, large cutter: negative")
             << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,08");
@@ -309,9 +314,11 @@ private Q_SLOTS:
             return;
         }
         PRESNE(Hodnota(L::Frezovani, V::Zubu), zubu);
-        QVERIFY(!FList->lblJakPovFrZubu->isHidden());
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)),
             vysledek ? FontStyle(FontStyleFlag::Bold) : FontStyle());
+        QCOMPARE(FList->lblJakPovFrZubu->isHidden(), presne.isEmpty());
+        if (presne.isEmpty())
+            return;
         dm->jvbhNapoveda->cancelHint();
         FList->lblJakPovFrZubuMouseMove();
         QVERIFY(dm->jvbhNapoveda->isShowing());
