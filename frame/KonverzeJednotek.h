@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Quantity kinds of the unit-conversion dialog, in the dialog's order.
 enum TJednotkaKonverze {
     jkHmotnost,
@@ -77,8 +79,8 @@ public:
 
     // Shows the dialog modally with Hodnota in the unit Jednotka (the button's caption), the
     // unit at position Index of the kind's list preselected. Returns the value converted into
-    // the field's unit after OK, Hodnota unchanged otherwise.
-    virtual double PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) = 0;
+    // the field's unit after OK; nothing after a cancel, or when the dialog shows no result.
+    virtual std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) = 0;
 
 protected:
     ~TPrevodnikJednotek() = default;

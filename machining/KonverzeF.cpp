@@ -89,13 +89,13 @@ TFormKonverze::~TFormKonverze()
         NastavitPrevodnikJednotek(nullptr);
 }
 
-double TFormKonverze::PrevodJednotky(double Hodnota, const QString &Jednotka, int Index)
+std::optional<double> TFormKonverze::PrevodJednotky(double Hodnota, const QString &Jednotka, int Index)
 {
     VystupniHodnota = Hodnota;
     VystupniJednotka = Jednotka;
     VystupniIndex = Index;
     if (!FormShow() || platform::execDialog(*this) != QDialog::Accepted)
-        return Hodnota;
+        return std::nullopt;
     return FVysledek;
 }
 
@@ -138,11 +138,11 @@ void TFormKonverze::cbxJednotkaChange()
     const int vybrana = cbxJednotka->itemIndex();
     lblVstupniJ->setText(Symboly.value(vybrana));
     // A result beyond a double is reported and shows nothing; OK then leaves the caller's value.
-    FVysledek = VystupniHodnota;
+    FVysledek.reset();
     jvceVysledna->clear();
     FVysledek
         = modely::Konecne(PrevestJednotku(FVstup, Zaklady.value(vybrana), Zaklady.value(VystupniIndex)));
-    jvceVysledna->setValue(FVysledek);
+    jvceVysledna->setValue(*FVysledek);
 }
 
 void TFormKonverze::jvceVstupniChange()

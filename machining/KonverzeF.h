@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -44,8 +46,8 @@ public:
     int VystupniIndex = 0; // the row of that unit in the kind's list
 
     // Without "lng/jednotky.xml" (missing or not XML) the error box comes instead of the
-    // dialog, and Hodnota is returned.
-    double PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override;
+    // dialog, and nothing is returned.
+    std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override;
 
     // Fills the unit list of JednotkaKonverze and presets the fields; false (after the error
     // box) when the names file cannot be read.
@@ -56,8 +58,9 @@ public:
     void PrvekEnter(QObject *Sender);
     void PrvekExit(QObject *Sender);
 
-    // The result as computed, to all its digits (the field shows it to three places).
-    double Vysledek() const { return FVysledek; }
+    // The result as computed, to all its digits (the field shows it to three places); nothing
+    // while the field shows none.
+    std::optional<double> Vysledek() const { return FVysledek; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,7 +71,7 @@ private:
     QStringList Symboly; // field 2 of each row of the kind last shown
     QStringList Zaklady; // field 3 of each row, as text
     double FVstup = 0;
-    double FVysledek = 0;
+    std::optional<double> FVysledek;
     bool FPlneni = false;
 };
 

@@ -250,5 +250,8 @@ void Optimalizovat(platform::NumericEdit *Rezna)
 {
     if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
         return;
-    Rezna->setValue(Rezna->value() * FormOptimalizace->fFaktor);
+    // Without a speed there is nothing to correct; the product goes in as typed.
+    if (Rezna->editText().isEmpty() || !Rezna->holdsValue())
+        return;
+    Rezna->enterTyped(Rezna->value() * FormOptimalizace->fFaktor);
 }

@@ -57,5 +57,7 @@ extern TFormOptimalizace *FormOptimalizace;
 // "Optimalizační tabulka" and help context Kontext (0: none).
 QToolButton *TlacitkoOptimalizace(QWidget *Rodic, const QString &Nazev, int Kontext);
 // The click of such a button: the dialog, modal; on "Použít" the cutting speed Rezna is
-// multiplied by the factor (its change handler then resets the page's marks).
+// multiplied by the factor, the product entered as typed (its change handler then resets the
+// page's marks; a product the field refuses leaves it and is reported). An empty field stays
+// empty.
 void Optimalizovat(platform::NumericEdit *Rezna);

@@ -54,7 +54,10 @@ void TFormHlavni::KonverzePole(QObject *Sender, int Jednotka)
     if (!pole || !prevodnik)
         return;
     pole->setFocus();
-    pole->setValue(prevodnik->PrevodJednotky(pole->value(), tlacitko->text(), Jednotka));
+    // The converted value goes in as typed; a cancel leaves the field as it is.
+    if (const std::optional<double> hodnota
+        = prevodnik->PrevodJednotky(pole->value(), tlacitko->text(), Jednotka))
+        pole->enterTyped(*hodnota);
 }
 
 void TFormHlavni::KonverzeMilimetrClick(QObject *Sender)

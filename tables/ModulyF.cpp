@@ -22,14 +22,25 @@ TFormModuly::TFormModuly(QWidget *parent)
     btnModul = p.Vypocet;
     btnVlozit = p.Vlozit;
     btnZavrit = p.Zavrit;
+    FModul = new vypocetf::TVysledek(p, this);
     connect(btnModul, &QPushButton::clicked, this, &TFormModuly::btnModulClick);
 }
 
 void TFormModuly::btnModulClick()
 {
-    PrevodKola::OzubeneKolo.RoztecZubu = jvceRoztecZubu->value();
-    PrevodKola::OzubeneKolo.VypocetModulu();
-    jvceModul->setValue(PrevodKola::OzubeneKolo.Modul);
+    FModul->Vypocitat([this]() -> std::optional<double> {
+        PrevodKola::TOzubeneKolo &kolo = PrevodKola::OzubeneKolo;
+        kolo.RoztecZubu = jvceRoztecZubu->value();
+        if (!(kolo.RoztecZubu > 0))
+            return std::nullopt;
+        kolo.VypocetModulu();
+        return kolo.Modul;
+    });
+}
+
+std::optional<double> TFormModuly::Modul() const
+{
+    return FModul->Hodnota();
 }
 
 void TFormModuly::FormShow()

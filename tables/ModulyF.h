@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -9,9 +11,13 @@ namespace platform {
 class NumericEdit;
 }
 
+namespace vypocetf {
+class TVysledek;
+}
+
 // Gear module calculation dialog: the module from a tooth pitch (module = pitch / π) into the
-// gear model shared with the page; "Vložit" closes it with OK. Created once, it keeps the last
-// pitch and module between showings.
+// gear model shared with the page; "Vložit" closes it with OK, and the page inserts Modul().
+// Created once, it keeps the last pitch and module between showings.
 class TFormModuly : public QDialog
 {
     Q_OBJECT
@@ -23,11 +29,17 @@ public:
     platform::NumericEdit *jvceRoztecZubu, *jvceModul;
     QPushButton *btnModul, *btnVlozit, *btnZavrit;
 
+    // A pitch above zero gives the module; none gives no module.
     void btnModulClick();
     void FormShow();
+    // The module the dialog shows, computed from the pitch it shows; none while it shows none.
+    std::optional<double> Modul() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    vypocetf::TVysledek *FModul;
 };
 
 extern TFormModuly *FormModuly;

@@ -23,19 +23,37 @@ TFormUhelSklonu::TFormUhelSklonu(QWidget *parent)
     btnVlozit = p.Vlozit;
     btnStorno = p.Zavrit;
     setSizeGripEnabled(true);
+    FUhel = new vypocetf::TVysledek(p, this);
     connect(btnUhelSklonu, &QPushButton::clicked, this, &TFormUhelSklonu::btnUhelSklonuClick);
+}
+
+TFormUhelSklonu::TKolo TFormUhelSklonu::Kolo()
+{
+    const PrevodKola::TCelniSikme &k = PrevodKola::CelniSikme;
+    return { k.Modul, k.HnaciZuby, k.HnaneZuby };
 }
 
 void TFormUhelSklonu::btnUhelSklonuClick()
 {
-    PrevodKola::CelniSikme.VzdalenostOs = jvceVzdalenostOs->value();
-    PrevodKola::CelniSikme.VypocetUhluSklonu();
-    jvceUhelSklonu->setValue(PrevodKola::CelniSikme.UhelSklonu);
+    FKolo = Kolo();
+    FUhel->Vypocitat([this]() -> std::optional<double> {
+        PrevodKola::CelniSikme.VzdalenostOs = jvceVzdalenostOs->value();
+        PrevodKola::CelniSikme.VypocetUhluSklonu();
+        return PrevodKola::CelniSikme.UhelSklonu;
+    });
+}
+
+std::optional<double> TFormUhelSklonu::UhelSklonu() const
+{
+    return FUhel->Hodnota();
 }
 
 void TFormUhelSklonu::FormShow()
 {
     vypocetf::ZobrazitVysledek(jvceUhelSklonu);
+    // The angle of another wheel is none of this one.
+    if (Kolo() != FKolo)
+        FUhel->Vyprazdnit();
 }
 
 void TFormUhelSklonu::showEvent(QShowEvent *event)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace vypocetf {
 
 namespace {
@@ -85,6 +87,29 @@ TPrvky Vytvorit(QDialog *Okno, const TNazvy &Nazvy)
 void ZobrazitVysledek(platform::NumericEdit *Vysledek)
 {
     Nastaveni.BarvaPozadi(Vysledek, convar::JenProCteni);
+}
+
+TVysledek::TVysledek(const TPrvky &Prvky, QObject *Rodic)
+    : QObject(Rodic)
+    , FPole(Prvky.Vysledek)
+{
+    connect(Prvky.Vstup, &platform::NumericEdit::changed, this, &TVysledek::Vyprazdnit);
+}
+
+void TVysledek::Vypocitat(const std::function<std::optional<double>()> &Vzorec)
+{
+    Vyprazdnit();
+    const std::optional<double> hodnota = Vzorec();
+    if (!hodnota || !std::isfinite(*hodnota))
+        return;
+    FHodnota = hodnota;
+    FPole->setValue(*hodnota);
+}
+
+void TVysledek::Vyprazdnit()
+{
+    FHodnota.reset();
+    FPole->clear();
 }
 
 } // namespace vypocetf

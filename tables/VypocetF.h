@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -35,5 +38,25 @@ TPrvky Vytvorit(QDialog *Okno, const TNazvy &Nazvy);
 
 // The result field in the read-only colour (the dialog's show).
 void ZobrazitVysledek(platform::NumericEdit *Vysledek);
+
+// What the dialog's "Vložit" inserts: the result its last press showed, while the input it was
+// computed from stands as it was. A press empties the result before it computes, so a press
+// whose formula fails (the model's box) or gives no result leaves none; typing into the input
+// empties it too.
+class TVysledek : public QObject
+{
+public:
+    TVysledek(const TPrvky &Prvky, QObject *Rodic);
+
+    // Empties the result, then shows what Vzorec gives (std::nullopt: nothing). An error the
+    // formula raises goes on to the application's handler, the result left empty.
+    void Vypocitat(const std::function<std::optional<double>()> &Vzorec);
+    void Vyprazdnit();
+    std::optional<double> Hodnota() const { return FHodnota; }
+
+private:
+    platform::NumericEdit *FPole;
+    std::optional<double> FHodnota;
+};
 
 } // namespace vypocetf

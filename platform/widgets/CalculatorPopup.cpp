@@ -102,6 +102,8 @@ void CalculatorPopup::press(const QString &key)
             m_display->setText(m_display->text() + separator);
         }
     } else if (key == plusMinus()) {
+        if (!showsNumber())
+            return;
         showNumber(-result());
         m_startNew = false;
     } else if (key == QLatin1String("C")) {
@@ -167,7 +169,9 @@ void CalculatorPopup::keyPressEvent(QKeyEvent *event)
 
 void CalculatorPopup::applyPending()
 {
-    const double operand = result();
+    // A display without a number (a division by zero before) is no operand: what follows
+    // computes nothing until a number is entered.
+    const double operand = showsNumber() ? result() : std::numeric_limits<double>::quiet_NaN();
     double value = operand;
     if (m_pending == QLatin1String("+"))
         value = m_accumulator + operand;
@@ -177,8 +181,14 @@ void CalculatorPopup::applyPending()
         value = m_accumulator * operand;
     else if (m_pending == QLatin1String("/"))
         value = m_accumulator / operand; // x / 0 leaves the display empty
-    m_accumulator = std::isfinite(value) ? value : 0;
+    m_accumulator = value;
     showNumber(value);
+}
+
+bool CalculatorPopup::showsNumber() const
+{
+    double value = 0;
+    return tryStringToFloat(m_display->text(), value);
 }
 
 void CalculatorPopup::showNumber(double value)

@@ -8,8 +8,9 @@ namespace platform {
 
 // The pop-up calculator of a numeric field: digits, the decimal separator, + - * /, sign,
 // clear, "=" and OK. A result that is no finite number (a division by zero) leaves the display
-// empty. OK (or Enter) offers the result through accepted(), NaN when the display shows no
-// number; Esc closes it.
+// empty, and so does every operation on it until a number is entered or C is pressed. OK (or
+// Enter) offers the result through accepted(), NaN when the display shows no number; Esc closes
+// it.
 class CalculatorPopup : public QFrame
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected:
 
 private:
     void applyPending();
+    bool showsNumber() const;
     void showNumber(double value);
 
     QLineEdit *m_display = nullptr;

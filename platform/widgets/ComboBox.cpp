@@ -76,6 +76,16 @@ void ComboBox::setText(const QString &text)
     fitText();
 }
 
+void ComboBox::enterText(const QString &text)
+{
+    const bool differs = text != this->text();
+    setText(text);
+    if (QLineEdit *editor = lineEdit())
+        editor->setModified(true);
+    if (differs)
+        Q_EMIT changed();
+}
+
 bool ComboBox::showsShorter() const
 {
     // A text put in since (an item chosen, typing) replaced the shorter form.

@@ -40,6 +40,10 @@ public:
     // The editable box's text, or the chosen item's text; whole while a shorter form shows.
     QString text() const;
     void setText(const QString &text);
+    // Puts Text into an editable box as a person typing it over the box's text would: the edit
+    // marked modified and changed() emitted when the text changes. Every text a dialog hands to a
+    // box goes in this way.
+    void enterText(const QString &text);
 
     // When no item starts with the typed letters in their case: PreferTyped (the default) finds
     // one that starts with them in another case ("a" finds "A" among "A", "B"); Exact finds

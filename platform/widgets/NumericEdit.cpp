@@ -196,7 +196,7 @@ void NumericEdit::openCalculator()
         m_calculator = new CalculatorPopup(this);
         connect(m_calculator, &CalculatorPopup::accepted, this, [this](double result) {
             m_calculator->hide();
-            enterCalculated(result);
+            enterTyped(result);
         });
     }
     m_calculator->start(value());
@@ -212,19 +212,27 @@ void NumericEdit::openCalculator()
     m_calculator->show();
 }
 
-void NumericEdit::enterCalculated(double result)
+bool NumericEdit::enterTyped(double value)
 {
     // As if the person had typed the whole number over the field's text.
-    if (!std::isfinite(result)) {
+    if (!std::isfinite(value)) {
         m_validator->report(Refusal::Overflow);
-        return;
+        return false;
     }
-    const Accepted typed = acceptEdit(m_editText, formatFloat(editMask(m_decimalPlaces), result), rule());
-    if (!typed) {
-        m_validator->report(typed.refusal);
-        return;
+    const QString typed = formatFloat(editMask(m_decimalPlaces), value);
+    const Accepted accepted = acceptEdit(m_editText, typed, rule());
+    if (!accepted) {
+        m_validator->report(accepted.refusal);
+        return false;
     }
-    writeEditText(textForValue(result), Write::User);
+    // A typed number may stay below a positive minimum while more digits can follow; a whole one
+    // is refused there.
+    if (double entered = 0; tryStringToFloat(typed, entered) && clamped(entered) != entered) {
+        m_validator->report(Refusal::Range);
+        return false;
+    }
+    writeEditText(textForValue(value), Write::User);
+    return true;
 }
 
 void NumericEdit::setBackgroundColor(const QColor &color)

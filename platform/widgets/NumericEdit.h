@@ -97,9 +97,15 @@ public:
     bool showButton() const { return m_showButton; }
     void setShowButton(bool on);
     // Opens the calculator below the field (nothing for a read-only field). Its result is
-    // entered as if typed: held to the field's rule (a result the field refuses leaves it as it
-    // was and is reported), the modified flag set and changed() emitted.
+    // entered as if typed (enterTyped).
     void openCalculator();
+    // Enters Value as a person typing the whole number over the field's text would: held to the
+    // field's rule, whole (a number below a positive minimum is refused too, as leaving the field
+    // would); a number the field refuses (none, beyond a double, out of bounds) leaves it as it
+    // was and is reported to InputRefusals. Rounded to the decimal places, it sets the modified
+    // flag, and changed() is emitted when the text changes. True when the number went in. A value
+    // a dialog or a pop-up computes for a field goes in this way.
+    bool enterTyped(double value);
     CalculatorPopup *calculator() const { return m_calculator; }
 
     void setBackgroundColor(const QColor &color);
@@ -124,7 +130,6 @@ private:
     enum class Write { Code, User, Keep };
 
     void onTextChanged(const QString &text);
-    void enterCalculated(double result);
     void writeEditText(const QString &text, Write kind);
     void showCurrentText();
     void showText(const QString &shown);

@@ -137,10 +137,14 @@ void TListPrevodovaKola::btnPkRkVyberClick()
     const platform::ListItem *radek = FormRetezy->lvRetezyS->selectedItem();
     if (!radek)
         return;
+    // The row is read whole before any field takes a value of it.
     try {
-        jvsePkRkTloustka->setValue(CeleCislo(radek->caption()));
-        jvcePkRkRoztec->setValue(CisloVLokalu(radek->subItem(0)));
-        jvcePkRkSirka->setValue(CisloVLokalu(radek->subItem(1)));
+        const int tloustka = CeleCislo(radek->caption());
+        const double roztec = CisloVLokalu(radek->subItem(0));
+        const double sirka = CisloVLokalu(radek->subItem(1));
+        jvsePkRkTloustka->setValue(tloustka);
+        jvcePkRkRoztec->setValue(roztec);
+        jvcePkRkSirka->setValue(sirka);
     } catch (const platform::ConversionError &) {
         Chyba(JazykXML.Obecne("rsNEKONVERZE"));
     }
@@ -158,9 +162,12 @@ void TListPrevodovaKola::btnPkRkVyberVClick()
     if (!radek)
         return;
     try {
-        jvcePkRkPrumerV->setValue(CisloVLokalu(radek->subItem(2)));
-        jvcePkRkRoztecV->setValue(CisloVLokalu(radek->subItem(0)));
-        jvcePkRkSirkaV->setValue(CisloVLokalu(radek->subItem(1)));
+        const double prumer = CisloVLokalu(radek->subItem(2));
+        const double roztec = CisloVLokalu(radek->subItem(0));
+        const double sirka = CisloVLokalu(radek->subItem(1));
+        jvcePkRkPrumerV->setValue(prumer);
+        jvcePkRkRoztecV->setValue(roztec);
+        jvcePkRkSirkaV->setValue(sirka);
     } catch (const platform::ConversionError &) {
         Chyba(JazykXML.Obecne("rsNEKONVERZE"));
     }
@@ -376,24 +383,25 @@ void TListPrevodovaKola::btnPkOkOtacekNClick(const TOzubeni &Ozubeni)
 
 void TListPrevodovaKola::sbtPkOkModulClick(const TOzubeni &Ozubeni)
 {
-    // The straight sheet's button inserts the module computed last when the dialog computes
-    // none; the helical sheet's starts from nothing.
-    if (&Ozubeni == &Sikme)
-        OzubeneKolo.Modul = 0;
     if (!FormModuly || platform::execDialog(*FormModuly) != QDialog::Accepted)
         return;
-    if (OzubeneKolo.Modul > 0)
-        Ozubeni.cbeModul->setText(platform::formatFixed(OzubeneKolo.Modul, 3, convar::FormatCisel));
+    // The module goes in as typed, so the results of the module before go.
+    if (const std::optional<double> modul = FormModuly->Modul())
+        Ozubeni.cbeModul->enterText(platform::formatFixed(*modul, 3, convar::FormatCisel));
     Ozubeni.cbeModul->setFocus();
 }
 
 void TListPrevodovaKola::sbtPkOkSklonSJClick()
 {
-    CelniSikme.UhelSklonu = 0;
     try {
         CelniSikme.Modul = Modul(Sikme);
     } catch (const platform::Exception &e) {
         Chyba(JazykXML.Obecne("rsCHVSTUP") + QStringLiteral(".\n(") + e.message() + QStringLiteral(".)"));
+        return;
+    }
+    // As the calculation: no angle of a module that is none.
+    if (!(CelniSikme.Modul > 0)) {
+        ChybiVstup(Sikme.cbeModul);
         return;
     }
     if (!Zadano({ Sikme.jvseZubuC, Sikme.jvseZubuN }))
@@ -402,8 +410,8 @@ void TListPrevodovaKola::sbtPkOkSklonSJClick()
     CelniSikme.HnaneZuby = Cely(Sikme.jvseZubuN->value());
     if (!FormUhelSklonu || platform::execDialog(*FormUhelSklonu) != QDialog::Accepted)
         return;
-    if (CelniSikme.UhelSklonu > 0)
-        Sikme.jvceSklon->setValue(CelniSikme.UhelSklonu);
+    if (const std::optional<double> uhel = FormUhelSklonu->UhelSklonu())
+        Sikme.jvceSklon->enterTyped(*uhel);
     Sikme.jvceSklon->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/convar.h"
 #include "machining/KonverzeF.h"
 #include "machining/cutting_speeds/RezneRychlostiL.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
@@ -11,6 +12,8 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -121,13 +124,14 @@ private Q_SLOTS:
         testsupport::setLocale(jazyk);
         testsupport::modals().expectDialog(Odpoved({ vybrana, psano }));
         FormKonverze->JednotkaKonverze = TJednotkaKonverze(druh);
-        PRESNE(FormKonverze->PrevodJednotky(hodnota, jednotka, index), vysledek);
+        const std::optional<double> prevedena = FormKonverze->PrevodJednotky(hodnota, jednotka, index);
+        QVERIFY(prevedena);
+        PRESNE(*prevedena, vysledek);
         QCOMPARE(FormKonverze->lblVyslednaJ->text(), jednotka);
     }
 
     // A result beyond a double (1E306 m in a millimetre field): the application's handler shows
-    // the overflow box in Czech, the dialog stays open without a result, and OK then leaves the
-    // caller's value.
+    // the overflow box in Czech, the dialog stays open without a result, and OK then gives none.
     void vysledekZaDouble()
     {
         QStringList boxy;
@@ -147,7 +151,7 @@ private Q_SLOTS:
             return f.result();
         });
         FormKonverze->JednotkaKonverze = jkDelka;
-        PRESNE(FormKonverze->PrevodJednotky(7.5, QStringLiteral("mm"), 3), 7.5);
+        QVERIFY(!FormKonverze->PrevodJednotky(7.5, QStringLiteral("mm"), 3));
         QCOMPARE(boxy, QStringList { QStringLiteral("Přetečení čísla s plovoucí čárkou") });
         QVERIFY(vysledna.isEmpty());
     }
@@ -156,8 +160,8 @@ private Q_SLOTS:
     {
         testsupport::modals().expectDialog(Odpoved({ 9, QStringLiteral("3"), false }));
         FormKonverze->JednotkaKonverze = jkDelka;
-        PRESNE(FormKonverze->PrevodJednotky(0.1234567890123, QStringLiteral("mm"), 3), 0.1234567890123);
-        PRESNE(FormKonverze->Vysledek(), 76.2);
+        QVERIFY(!FormKonverze->PrevodJednotky(0.1234567890123, QStringLiteral("mm"), 3));
+        PRESNE(FormKonverze->Vysledek().value_or(0), 76.2);
     }
 
     // The dialog answers the unit buttons while it exists, and no longer once it is gone.
@@ -201,8 +205,8 @@ private Q_SLOTS:
                                  << "Soubor nemá platný formát XML a nelze jej načíst: lng/jednotky.xml";
     }
 
-    // Without a names file that can be read the error box comes instead of the dialog and the
-    // value goes back unchanged.
+    // Without a names file that can be read the error box comes instead of the dialog and no
+    // value goes back.
     void chybnySoubor()
     {
         QFETCH(QByteArray, obsah);
@@ -219,7 +223,7 @@ private Q_SLOTS:
 
         testsupport::modals().expectBox();
         FormKonverze->JednotkaKonverze = jkDelka;
-        PRESNE(FormKonverze->PrevodJednotky(12.3456, QStringLiteral("mm"), 3), 12.3456);
+        QVERIFY(!FormKonverze->PrevodJednotky(12.3456, QStringLiteral("mm"), 3));
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text, hlaseni);
@@ -318,6 +322,98 @@ private Q_SLOTS:
         PRESNE(cil->value(), ocekavano);
         QVERIFY(!polozky.isEmpty());
         pripravek::Zavrit(okno);
+    }
+
+    // The converted value goes into the field as typed, through the page's own handler: the page
+    // is what a fresh window of it shows where that value is pasted by hand (a converted density
+    // drops the material as a typed one does, an angle beyond the field's bounds is refused and
+    // the field keeps its value). Before, each window is given the same choices by hand.
+    void vlozeniJakoPsani_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("volba"); // a choice list and its item, or nothing
+        QTest::addColumn<int>("polozka");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<int>("vybrana");
+        QTest::addColumn<QString>("psano");
+        QTest::addColumn<QLocale>("jazyk");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        for (const QLocale &jazyk : { cs, en }) {
+            const char *kod = jazyk == cs ? "cs" : "en";
+            // Row 1 of the densities is g/cm³, row 0 of the angles the radian.
+            QTest::addRow("chip mass: density of a material converted, %s", kod)
+                << "aHmotnostTrisek"
+                << "tsHmotnostTrisek"
+                << "cbxHmoTrisekSoMaterial" << 1 << "jvceHmoTrisekSoHustota"
+                << "sbHmoTrisekSoHustota" << 1 << "7.85" << jazyk;
+            QTest::addRow("triangle: angle beyond 180 degrees, %s", kod)
+                << "aTrojuhelnik"
+                << "tsTrojuhelnik"
+                << "" << 0 << "jvceTrojuhUhelA"
+                << "sbTrojuhUhelA" << 0 << "4" << jazyk;
+            QTest::addRow("triangle: angle of a radian, %s", kod) << "aTrojuhelnik"
+                                                                  << "tsTrojuhelnik"
+                                                                  << "" << 0 << "jvceTrojuhUhelA"
+                                                                  << "sbTrojuhUhelA" << 0 << "1" << jazyk;
+        }
+    }
+
+    void vlozeniJakoPsani()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, list);
+        QFETCH(QString, volba);
+        QFETCH(int, polozka);
+        QFETCH(QString, pole);
+        QFETCH(QString, tlacitko);
+        QFETCH(int, vybrana);
+        QFETCH(QString, psano);
+        QFETCH(QLocale, jazyk);
+        // The page in the locale with the field at 30 and the choice made, as a person makes them.
+        const auto otevrit = [&](std::unique_ptr<TFormHlavni> &Okno) {
+            Okno = pripravek::OknoVJazyce(jazyk);
+            QVERIFY(Okno);
+            QVERIFY(pripravek::Otevrit(*Okno, qPrintable(akce), qPrintable(list)));
+            pripravek::Napsat(*Okno, pole, QStringLiteral("30"));
+            if (!volba.isEmpty()) {
+                auto *seznam = Okno->findChild<platform::ComboBox *>(volba);
+                QVERIFY(seznam);
+                seznam->setItemIndex(polozka);
+                Q_EMIT seznam->activated(polozka);
+            }
+        };
+        const auto strana = [&](TFormHlavni &Okno) {
+            QStringList s;
+            for (const QWidget *w : Okno.findChild<QWidget *>(list)->findChildren<QWidget *>()) {
+                if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(w))
+                    s << w->objectName() + QLatin1Char('=') + cislo->displayText();
+                else if (const auto *seznam = qobject_cast<const platform::ComboBox *>(w))
+                    s << w->objectName() + QLatin1Char('=') + seznam->text();
+            }
+            return s;
+        };
+        std::unique_ptr<TFormHlavni> okno, cerstve;
+        otevrit(okno);
+        otevrit(cerstve);
+        testsupport::modals().expectDialog(
+            Odpoved({ vybrana, QString(psano).replace(QLatin1Char('.'), QLocale().decimalPoint()) }));
+        okno->findChild<QToolButton *>(tlacitko)->click();
+        const std::optional<double> prevedena = FormKonverze->Vysledek();
+        QVERIFY(prevedena);
+        auto *rucne = cerstve->findChild<platform::NumericEdit *>(pole);
+        const QString maska = QStringLiteral("0.") + QString(rucne->decimalPlaces(), u'#');
+        // Pasted over the field's text, so the field judges the number whole.
+        QVERIFY(testsupport::showFocused(*cerstve, rucne));
+        rucne->selectAll();
+        QApplication::clipboard()->setText(platform::formatFloat(maska, *prevedena));
+        QTest::keyClick(rucne, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(strana(*okno), strana(*cerstve));
+        pripravek::Zavrit(cerstve);
+        pripravek::Zavrit(okno);
+        pripravek::ZpetDoCestiny();
     }
 };
 

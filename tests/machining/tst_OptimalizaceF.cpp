@@ -2,22 +2,28 @@
 #include "frame/convar.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/cutting_speeds/RezneRychlostiL.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
 
 namespace {
 
@@ -196,6 +202,68 @@ private Q_SLOTS:
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
         QCOMPARE(FormOptimalizace->fFaktor, 1.0);
         PRESNE(FRezna->value(), 200.0);
+    }
+
+    // Every optimisation button: the corrected speed goes into its field as typed, so the page
+    // is what a fresh window of it shows where the product is pasted by hand; a field without a
+    // speed has nothing to correct and stays empty, as in a window where no dialog was opened.
+    void kazdeTlacitko_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<QString>("pole");
+        const QList<std::array<const char *, 4>> tlacitka = {
+            { "aRezneRychlosti", "tsRezneRychlosti", "sbRezRychSoOptim", "jvceRezRychSoRezna" },
+            { "aRezneRychlosti", "tsRezneRychlosti", "sbRezRychFrOptim", "jvceRezRychFrRezna" },
+            { "aRezneRychlosti", "tsRezneRychlosti", "sbRezRychVrOptim", "jvceRezRychVrRezna" },
+            { "aOdebranyMaterial", "tsOdebranyMaterial", "sbOdebMatSoOptim", "jvceOdebMatSoRezna" },
+            { "aOdebranyMaterial", "tsOdebranyMaterial", "sbOdebMatVrOptim", "jvceOdebMatVrRezna" },
+            { "aCasObrabeni", "tsCasObrabeni", "bbCasObrSoOptim", "jvceCasObrSoRezna" },
+            { "aMnozstviTepla", "tsMnozstviTepla", "sbMnozTeplaOptim", "jvceMnozTeplaRychlost" },
+            { "aVykon", "tsVykon", "sbVykonSoReznaOpt", "jvceVykonSoRezna" },
+            { "aVykon", "tsVykon", "sbVykonVrReznaOpt", "jvceVykonVrRezna" },
+        };
+        for (const auto &[akce, list, tlacitko, pole] : tlacitka)
+            QTest::newRow(tlacitko) << akce << list << tlacitko << pole;
+    }
+
+    void kazdeTlacitko()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, list);
+        QFETCH(QString, tlacitko);
+        QFETCH(QString, pole);
+        std::unique_ptr<TFormHlavni> cerstve = pripravek::Okno();
+        QVERIFY(cerstve);
+        for (TFormHlavni *okno : { FOkno.get(), cerstve.get() })
+            QVERIFY(pripravek::Otevrit(*okno, qPrintable(akce), qPrintable(list)));
+        // The fields of the sub-page of the speed.
+        const auto strana = [&pole](TFormHlavni &Okno) {
+            QWidget *podlist = Okno.findChild<QWidget *>(pole);
+            while (podlist && !qobject_cast<platform::TabSheet *>(podlist))
+                podlist = podlist->parentWidget();
+            QStringList s;
+            for (const auto *cislo : podlist->findChildren<platform::NumericEdit *>())
+                s << cislo->objectName() + QLatin1Char('=') + cislo->displayText();
+            return s;
+        };
+        for (const QString &rychlost : { QString(), QStringLiteral("200") }) {
+            pripravek::Napsat(*FOkno, pole, rychlost);
+            pripravek::Napsat(*cerstve, pole, rychlost);
+            testsupport::modals().expectDialog(Odpoved(QStringLiteral("0,8"), QStringLiteral("1,1")));
+            FOkno->findChild<QToolButton *>(tlacitko)->click();
+            if (!rychlost.isEmpty()) {
+                auto *rucne = cerstve->findChild<platform::NumericEdit *>(pole);
+                rucne->selectAll();
+                QApplication::clipboard()->setText(
+                    platform::formatFloat(QStringLiteral("0.") + QString(rucne->decimalPlaces(), u'#'),
+                        200 * FormOptimalizace->fFaktor));
+                QTest::keyClick(rucne, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(strana(*FOkno), strana(*cerstve));
+        }
+        pripravek::Zavrit(cerstve);
     }
 };
 

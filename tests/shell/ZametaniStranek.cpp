@@ -73,6 +73,15 @@ void RadkyStranek()
         QTest::addRow("%s %s", qPrintable(p.Kod), qPrintable(p.Nazev)) << p.Akce();
 }
 
+void RadkyOblasti(QChar Oblast)
+{
+    QTest::addColumn<QString>("kod");
+    for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
+        if (p.Kod.front() == Oblast)
+            QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
+    }
+}
+
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde)
 {
     const Prikazy::TPrikaz *p = Prikazy::PodleAkce(Akce);

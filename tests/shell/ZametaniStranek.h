@@ -44,6 +44,9 @@ platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpov
 
 // The rows of a test of every page: column "akce", the page's action, a row per page.
 void RadkyStranek();
+// The rows of a test of the pages of one area (the first letter of their command codes): column
+// "kod", the page's command code, a row per page.
+void RadkyOblasti(QChar Oblast);
 // Runs the page action Akce in Okno: its sheet when it is on screen, else nullptr; Kde names the
 // page by its code and name.
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde);

@@ -15,18 +15,18 @@ using oknotestu::TTestovaciList;
 namespace {
 
 // The unit-conversion dialog as a test answers it: records the call, then doubles the value
-// (OK) or returns it unchanged (cancel).
+// (OK) or returns nothing (cancel).
 class TFalesnyPrevodnik : public TPrevodnikJednotek
 {
 public:
-    double PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override
+    std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override
     {
         ++Volani;
         Druh = JednotkaKonverze;
         this->Jednotka = Jednotka;
         this->Index = Index;
         this->Hodnota = Hodnota;
-        return Potvrdit ? Hodnota * 2 : Hodnota;
+        return Potvrdit ? std::optional(Hodnota * 2) : std::nullopt;
     }
 
     bool Potvrdit = true;

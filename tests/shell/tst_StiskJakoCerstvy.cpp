@@ -6,7 +6,6 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
-#include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -396,15 +395,6 @@ private:
         QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(QLatin1Char('\n'))));
     }
 
-    static void Stranky(QChar Oblast)
-    {
-        QTest::addColumn<QString>("kod");
-        for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            if (p.Kod.front() == Oblast)
-                QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
-        }
-    }
-
 private Q_SLOTS:
     void cleanup()
     {
@@ -413,15 +403,15 @@ private Q_SLOTS:
         pripravek::ZpetDoCestiny();
     }
 
-    void obrabeni_data() { Stranky(u'A'); }
+    void obrabeni_data() { RadkyOblasti(u'A'); }
     void obrabeni() { Overit(); }
-    void presnost_data() { Stranky(u'B'); }
+    void presnost_data() { RadkyOblasti(u'B'); }
     void presnost() { Overit(); }
-    void matematika_data() { Stranky(u'C'); }
+    void matematika_data() { RadkyOblasti(u'C'); }
     void matematika() { Overit(); }
-    void prevody_data() { Stranky(u'D'); }
+    void prevody_data() { RadkyOblasti(u'D'); }
     void prevody() { Overit(); }
-    void prehledy_data() { Stranky(u'E'); }
+    void prehledy_data() { RadkyOblasti(u'E'); }
     void prehledy() { Overit(); }
 };
 

@@ -359,26 +359,34 @@ private Q_SLOTS:
     void calculatorResultHeldToTheRule_data()
     {
         QTest::addColumn<bool>("signedField");
+        QTest::addColumn<double>("minimum");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("reason");
-        QTest::newRow("within the range") << false << QStringList { "+", "3", "OK" } << 15.0 << -1;
+        QTest::newRow("within the range") << false << 0.0 << QStringList { "+", "3", "OK" } << 15.0 << -1;
         QTest::newRow("beyond the range")
-            << false << QStringList { "*", "4", "0", "OK" } << 12.0 << int(Refusal::Range);
+            << false << 0.0 << QStringList { "*", "4", "0", "OK" } << 12.0 << int(Refusal::Range);
+        QTest::newRow("below a positive minimum")
+            << false << 10.0 << QStringList { "-", "5", "OK" } << 12.0 << int(Refusal::Range);
+        QTest::newRow("at a positive minimum")
+            << false << 10.0 << QStringList { "-", "2", "OK" } << 10.0 << -1;
         QTest::newRow("negative, no sign")
-            << false << QStringList { "±", "OK" } << 12.0 << int(Refusal::Sign);
-        QTest::newRow("negative, signed field") << true << QStringList { "±", "OK" } << -12.0 << -1;
+            << false << 0.0 << QStringList { "±", "OK" } << 12.0 << int(Refusal::Sign);
+        QTest::newRow("negative, signed field") << true << -360.0 << QStringList { "±", "OK" } << -12.0 << -1;
         QTest::newRow("division by zero")
-            << false << QStringList { "/", "0", "=", "OK" } << 12.0 << int(Refusal::Overflow);
+            << false << 0.0 << QStringList { "/", "0", "=", "OK" } << 12.0 << int(Refusal::Overflow);
+        QTest::newRow("on after a division by zero")
+            << false << 0.0 << QStringList { "/", "0", "+", "4", "OK" } << 12.0 << int(Refusal::Overflow);
     }
 
     void calculatorResultHeldToTheRule()
     {
         QFETCH(bool, signedField);
+        QFETCH(double, minimum);
         QFETCH(QStringList, keys);
         QFETCH(int, reason);
         NumericEdit edit;
-        edit.setRange(signedField ? -360 : 0, 360);
+        edit.setRange(minimum, 360);
         if (signedField)
             edit.setNumberKind(NumberKind::RealSigned);
         edit.setValue(12);
@@ -401,7 +409,12 @@ private Q_SLOTS:
         QTest::newRow("division by zero") << QStringList { "1", "/", "0", "=" } << "";
         QTest::newRow("zero by zero") << QStringList { "0", "/", "0", "=" } << "";
         QTest::newRow("on after a division by zero")
-            << QStringList { "1", "/", "0", "=", "+", "4", "=" } << "4";
+            << QStringList { "1", "/", "0", "=", "+", "4", "=" } << "";
+        QTest::newRow("chained after a division by zero")
+            << QStringList { "1", "/", "0", "*", "2", "=" } << "";
+        QTest::newRow("sign of no number") << QStringList { "1", "/", "0", "=", "±" } << "";
+        QTest::newRow("a new number after a division by zero")
+            << QStringList { "1", "/", "0", "=", "4", "+", "1", "=" } << "5";
         QTest::newRow("clear") << QStringList { "9", "+", "1", "C" } << "0";
         QTest::newRow("operator replaced") << QStringList { "6", "+", "*", "2", "=" } << "12";
     }

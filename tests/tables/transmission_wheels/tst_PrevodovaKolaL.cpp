@@ -1,5 +1,6 @@
 #include "frame/DataModul.h"
 #include "frame/convar.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
@@ -11,6 +12,7 @@
 #include "tables/ModulyF.h"
 #include "tables/RetezyF.h"
 #include "tables/UhelSklonuF.h"
+#include "tables/VypocetF.h"
 #include "tables/transmission_wheels/PrevodKola.h"
 #include "tables/transmission_wheels/PrevodovaKolaL.h"
 #include "tests/machining/PripravekObrabeni.h"
@@ -39,6 +41,15 @@ using TVstupy = QList<std::pair<QString, QString>>;
 // Rows of a result list by number, each with the value it shows.
 using TRadky = QList<std::pair<int, QString>>;
 
+// A step in a calculation dialog: a text typed over its input (in Czech), its button pressed or not.
+struct TKrokDialogu
+{
+    QString Psano;
+    bool Stisknout;
+};
+using TKroky = QList<TKrokDialogu>;
+Q_DECLARE_METATYPE(TKroky)
+
 namespace {
 
 QStringList Hodnoty(const platform::ListView *Seznam)
@@ -62,6 +73,70 @@ QString Desetinne(QString Cesky)
     return Cesky.replace(QLatin1Char(','), QLocale().decimalPoint());
 }
 
+// Replaces what field Pole of window Okno holds by Text, typed key by key after the old text is
+// selected and deleted; false when the field could not take the focus.
+bool NapsatV(QWidget &Okno, QWidget *Pole, const QString &Text)
+{
+    if (auto *seznam = qobject_cast<QComboBox *>(Pole))
+        Pole = seznam->lineEdit();
+    if (!testsupport::showFocused(Okno, Pole))
+        return false;
+    if (auto *radek = qobject_cast<QLineEdit *>(Pole))
+        radek->selectAll();
+    else
+        static_cast<QAbstractSpinBox *>(Pole)->selectAll();
+    QTest::keyClick(Pole, Qt::Key_Delete);
+    QTest::keyClicks(Pole, Text);
+    return true;
+}
+
+// The controls of either calculation dialog.
+vypocetf::TPrvky Prvky(QDialog &Okno)
+{
+    if (auto *m = qobject_cast<TFormModuly *>(&Okno))
+        return { m->lblRoztecZubu, m->lblRoztecZubuJ, m->jvceRoztecZubu, m->jvceModul, m->btnModul,
+            m->btnVlozit, m->btnZavrit };
+    auto &u = static_cast<TFormUhelSklonu &>(Okno);
+    return { u.lblVzdalenostOs, u.lblVzdalenostOsJ, u.jvceVzdalenostOs, u.jvceUhelSklonu, u.btnUhelSklonu,
+        u.btnVlozit, u.btnStorno };
+}
+
+// Types Text over the input of a calculation dialog shown as a person sees it.
+bool NapsatDo(QDialog &Okno, QWidget *Vstup, const QString &Text)
+{
+    return NapsatV(Okno, Vstup, Text);
+}
+
+// The calculation dialogs of the program for the life of the object: fresh ones in their place.
+class TDialogy
+{
+public:
+    TDialogy(TFormModuly *Moduly, TFormUhelSklonu *Uhel)
+        : FModuly(std::exchange(FormModuly, Moduly))
+        , FUhel(std::exchange(FormUhelSklonu, Uhel))
+    { }
+    ~TDialogy()
+    {
+        FormModuly = FModuly;
+        FormUhelSklonu = FUhel;
+    }
+    TDialogy(const TDialogy &) = delete;
+    TDialogy &operator=(const TDialogy &) = delete;
+
+private:
+    TFormModuly *FModuly;
+    TFormUhelSklonu *FUhel;
+};
+
+// What the gear sheet Ozubeni of List shows: its module and angles, the result values and the
+// warning line.
+QStringList Strana(const TListPrevodovaKola *List, const TListPrevodovaKola::TOzubeni &Ozubeni)
+{
+    QStringList s { Ozubeni.cbeModul->text(), Ozubeni.jvceUhel->displayText(),
+        Ozubeni.jvceSklon ? Ozubeni.jvceSklon->displayText() : QString(), List->lblPrevodovaKola->text() };
+    return s + Hodnoty(List->lvPkOzubena);
+}
+
 // The rows of a test run under the Czech (decimal comma) and the English (decimal point) locale.
 void Jazyky()
 {
@@ -81,6 +156,21 @@ class tst_PrevodovaKolaL : public QObject
 private:
     std::unique_ptr<TFormHlavni> FOkno;
     L *FList = nullptr;
+    // The second window of the tests that hold the page to one given the same by hand.
+    std::unique_ptr<TFormHlavni> FCerstve;
+
+    // The page in the second window, made and opened once: each case types and computes all it
+    // compares there. (An action run in it would also reach the page of the window made later.)
+    L *Cerstvy()
+    {
+        if (!FCerstve) {
+            FCerstve = pripravek::Okno();
+            if (!FCerstve)
+                return nullptr;
+            FCerstve->SpustitAkci(QStringLiteral("aPrevodovaKola"), nullptr);
+        }
+        return qobject_cast<L *>(FCerstve->List(QStringLiteral("tsPrevodovaKola")));
+    }
 
     void Ozubena(int Podlist)
     {
@@ -103,19 +193,23 @@ private:
     }
     // Replaces what field Pole holds by Text, typed key by key after the old text is selected
     // and deleted; false when the field could not take the focus.
-    bool Napsat(QWidget *Pole, const QString &Text)
+    bool Napsat(QWidget *Pole, const QString &Text) { return NapsatV(*FOkno, Pole, Text); }
+    // Module 2, teeth 20 and 40 typed on sheet Podlist of List in window Okno (the helical one's
+    // helix angle 15,4) and the sheet computed; false when a field could not be typed or the
+    // sheet shows no result.
+    static bool Spocitat(QWidget &Okno, L *List, int Podlist)
     {
-        if (auto *seznam = qobject_cast<QComboBox *>(Pole))
-            Pole = seznam->lineEdit();
-        if (!testsupport::showFocused(*FOkno, Pole))
+        List->Stranky()->setActivePage(List->tsPkOzubena);
+        List->pcPkOzubenaKola->setActivePageIndex(Podlist);
+        const L::TOzubeni &o = Podlist == 0 ? List->Prime : List->Sikme;
+        const bool napsano = NapsatV(Okno, o.cbeModul, QStringLiteral("2"))
+            && NapsatV(Okno, o.jvseZubuC, QStringLiteral("20"))
+            && NapsatV(Okno, o.jvseZubuN, QStringLiteral("40"))
+            && (!o.jvceSklon || NapsatV(Okno, o.jvceSklon, Desetinne("15,4")));
+        if (!napsano)
             return false;
-        if (auto *radek = qobject_cast<QLineEdit *>(Pole))
-            radek->selectAll();
-        else
-            static_cast<QAbstractSpinBox *>(Pole)->selectAll();
-        QTest::keyClick(Pole, Qt::Key_Delete);
-        QTest::keyClicks(Pole, Text);
-        return true;
+        QTest::mouseClick(o.btnVypocet, Qt::LeftButton);
+        return !Prazdne(List->lvPkOzubena);
     }
     // The page in locale Jazyk as the program starts in it: the fields read and write its
     // numbers, and opening the page lists the modules in it.
@@ -151,6 +245,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        FCerstve.reset();
         delete FormRetezy;
         FormRetezy = nullptr;
         delete FormModuly;
@@ -620,6 +715,75 @@ private Q_SLOTS:
         PRESNE(FList->jvcePkRkPrumerV->value(), 10.0);
     }
 
+    // A chain picked from the table: the page is what a fresh window shows where the chain's
+    // values are typed by hand after the same calculation. A row one of whose values is no
+    // number gives the error box and leaves every field as it was, none half picked.
+    void retezZTabulky_data()
+    {
+        QTest::addColumn<bool>("valeckovy");
+        QTest::addColumn<bool>("chybny");
+        QTest::newRow("welded chain") << false << false;
+        QTest::newRow("welded chain, width no number") << false << true;
+        QTest::newRow("roller chain") << true << false;
+        QTest::newRow("roller chain, width no number") << true << true;
+    }
+    void retezZTabulky()
+    {
+        QFETCH(bool, valeckovy);
+        QFETCH(bool, chybny);
+        // The chain's fields in the order of the table's columns they take, the teeth last.
+        const auto pole = [valeckovy](L *List) -> QList<QWidget *> {
+            if (valeckovy)
+                return { List->jvcePkRkRoztecV, List->jvcePkRkSirkaV, List->jvcePkRkPrumerV,
+                    List->jvsePkRkZubuV };
+            return { List->jvsePkRkTloustka, List->jvcePkRkRoztec, List->jvcePkRkSirka, List->jvsePkRkZubu };
+        };
+        const auto spocitat = [&](QWidget &Okno, L *List) {
+            List->Stranky()->setActivePage(List->tsPkRetezova);
+            List->pcPkRetezovaKola->setActivePageIndex(valeckovy ? 1 : 0);
+            const QStringList vstupy = valeckovy ? QStringList { "8", "3", "5", "20" }
+                                                 : QStringList { "5", Desetinne("18,5"), "17", "6" };
+            const QList<QWidget *> p = pole(List);
+            for (int i = 0; i < p.size(); ++i) {
+                if (!NapsatV(Okno, p[i], vstupy[i]))
+                    return false;
+            }
+            QTest::mouseClick(valeckovy ? List->btnPkRkVypocetV : List->btnPkRkVypocet, Qt::LeftButton);
+            return !Prazdne(List->lvPkRetezova);
+        };
+        const auto strana = [&](L *List) {
+            QStringList s { List->lblPrevodovaKola->text() };
+            for (QWidget *p : pole(List)) {
+                const auto *cislo = qobject_cast<platform::NumericEdit *>(p);
+                s << (cislo ? cislo->displayText() : static_cast<QAbstractSpinBox *>(p)->text());
+            }
+            return s + Hodnoty(List->lvPkRetezova);
+        };
+        QVERIFY(spocitat(*FOkno, FList));
+        QStringList vybrano;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &okno = static_cast<TFormRetezy &>(d);
+            platform::ListView *lv = valeckovy ? okno.lvRetezyV : okno.lvRetezyS;
+            platform::ListItem *radek = lv->item(1);
+            if (chybny)
+                radek->setSubItem(1, QStringLiteral("abc"));
+            vybrano = valeckovy ? QStringList { radek->subItem(0), radek->subItem(1), radek->subItem(2) }
+                                : QStringList { radek->caption(), radek->subItem(0), radek->subItem(1) };
+            lv->setSelectedItem(radek);
+            return int(QDialog::Accepted);
+        });
+        const QStringList boxy = pripravek::Spustit(
+            [&] { (valeckovy ? FList->btnPkRkVyberV : FList->btnPkRkVyber)->click(); }, chybny ? 1 : 0);
+        QCOMPARE(boxy, chybny ? QStringList { pripravek::Obecne("rsNEKONVERZE") } : QStringList());
+
+        L *list = Cerstvy();
+        QVERIFY(list);
+        QVERIFY(spocitat(*FCerstve, list));
+        for (int i = 0; !chybny && i < vybrano.size(); ++i)
+            QVERIFY(NapsatV(*FCerstve, pole(list)[i], vybrano[i]));
+        QCOMPARE(strana(FList), strana(list));
+    }
+
     void hnaneKolo_data()
     {
         QTest::addColumn<bool>("zuby");
@@ -659,9 +823,106 @@ private Q_SLOTS:
                            : QStringList { pripravek::PocetMimoRozsah(mimo[0], mimo[1], mimo[2]) });
     }
 
-    // The module dialog keeps its pitch and module; the straight sheet's button inserts the
-    // module computed last again, the helical sheet's inserts nothing until one is computed.
-    void modul()
+    // A dialog's press, then "Vložit": what the dialog shows is what a fresh dialog given the
+    // same input by hand shows, and the page is what a fresh window shows where that result (if
+    // any) is typed by hand over the page's field after the same calculation. Steps each type a
+    // text into the dialog's input and press its button or not; a press that computes nothing
+    // (the formula's box, no pitch) leaves nothing to insert, and so does an input typed after
+    // the press. Both locales, both sheets for the module.
+    void vlozeniZDialogu_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<bool>("sklon"); // the helix-angle dialog; else the module dialog
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<TKroky>("kroky");
+        QTest::addColumn<bool>("chyba"); // the last press shows the formula's box
+        const QList<std::tuple<const char *, bool, int, TKroky, bool>> pripady = {
+            { "module of a pitch, straight", false, 0, { { "6,283", true } }, false },
+            { "module of a pitch, helical", false, 1, { { "6,283", true } }, false },
+            { "module, then a pitch of 0 pressed", false, 1, { { "6,283", true }, { "0", true } }, false },
+            { "module, then another pitch typed", false, 0, { { "6,283", true }, { "9", false } }, false },
+            { "helix angle of a centre distance", true, 1, { { "62,117", true } }, false },
+            { "helix angle, then a distance too small pressed", true, 1,
+                { { "62,117", true }, { "50", true } }, true },
+            { "helix angle, then the distance emptied and pressed", true, 1,
+                { { "62,117", true }, { "", true } }, true },
+            { "helix angle, then another distance typed", true, 1, { { "62,117", true }, { "70", false } },
+                false },
+            { "helix angle 0 of straight teeth", true, 1, { { "60", true } }, false },
+        };
+        for (const auto &[nazev, sklon, podlist, kroky, chyba] : pripady) {
+            QTest::addRow("%s, cs", nazev)
+                << QLocale(QLocale::Czech, QLocale::CzechRepublic) << sklon << podlist << kroky << chyba;
+            QTest::addRow("%s, en", nazev)
+                << QLocale(QLocale::English, QLocale::UnitedStates) << sklon << podlist << kroky << chyba;
+        }
+    }
+    void vlozeniZDialogu()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(bool, sklon);
+        QFETCH(int, podlist);
+        QFETCH(TKroky, kroky);
+        QFETCH(bool, chyba);
+        Jazyk(jazyk);
+        QVERIFY(Spocitat(*FOkno, FList, podlist));
+        const L::TOzubeni &o = podlist == 0 ? FList->Prime : FList->Sikme;
+        QString vysledek;
+        QStringList boxy;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            const vypocetf::TPrvky p = Prvky(d);
+            for (const TKrokDialogu &k : kroky) {
+                if (!NapsatDo(d, p.Vstup, Desetinne(k.Psano)))
+                    return int(QDialog::Rejected);
+                if (k.Stisknout)
+                    boxy += pripravek::Spustit([&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); },
+                        chyba && &k == &kroky.last() ? 1 : 0);
+            }
+            vysledek = p.Vysledek->displayText();
+            QTest::mouseClick(p.Vlozit, Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(sklon ? o.sbtSklon : o.sbtModul, Qt::LeftButton);
+        QCOMPARE(boxy.size(), chyba ? 1 : 0);
+        const QStringList strana = Strana(FList, o);
+
+        // A fresh dialog, the last step's input typed and pressed as there, then closed; its
+        // result typed by hand into a fresh window's page.
+        L *list = Cerstvy();
+        QVERIFY(list);
+        QVERIFY(Spocitat(*FCerstve, list, podlist));
+        const L::TOzubeni &c = podlist == 0 ? list->Prime : list->Sikme;
+        TFormModuly moduly;
+        TFormUhelSklonu uhel;
+        const TDialogy cerstve(&moduly, &uhel);
+        QString cerstvy;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            const vypocetf::TPrvky p = Prvky(d);
+            if (!NapsatDo(d, p.Vstup, Desetinne(kroky.last().Psano)))
+                return int(QDialog::Rejected);
+            if (kroky.last().Stisknout)
+                pripravek::Spustit([&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); }, chyba ? 1 : 0);
+            cerstvy = p.Vysledek->displayText();
+            QTest::mouseClick(p.Zavrit, Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(sklon ? c.sbtSklon : c.sbtModul, Qt::LeftButton);
+        QCOMPARE(vysledek, cerstvy);
+        // The module as the dialog shows it, the angle to every decimal the field takes.
+        if (const std::optional<double> hodnota = sklon ? uhel.UhelSklonu() : moduly.Modul(); !hodnota) {
+            QVERIFY(cerstvy.isEmpty());
+        } else if (sklon) {
+            const QString maska = QStringLiteral("0.") + QString(c.jvceSklon->decimalPlaces(), u'#');
+            QVERIFY(NapsatV(*FCerstve, c.jvceSklon, platform::formatFloat(maska, *hodnota)));
+        } else {
+            QVERIFY(NapsatV(*FCerstve, c.cbeModul, cerstvy));
+        }
+        QCOMPARE(strana, Strana(list, c));
+    }
+
+    // Shown again, the module dialog keeps its pitch and module, and "Vložit" inserts that module
+    // on either sheet.
+    void modulZnovu()
     {
         Ozubena(0);
         testsupport::modals().expectDialog([](QDialog &d) {
@@ -672,43 +933,82 @@ private Q_SLOTS:
         });
         FList->Prime.sbtModul->click();
         QCOMPARE(FList->Prime.cbeModul->text(), QStringLiteral("2,000"));
-        QVERIFY(Prazdne(FList->lvPkOzubena));
-        FList->Prime.cbeModul->setItemIndex(0);
-        testsupport::modals().expectDialog([](QDialog &d) {
-            auto &okno = static_cast<TFormModuly &>(d);
-            return okno.jvceRoztecZubu->displayText() == QLatin1String("6,283")
-                    && okno.jvceModul->displayText() == QLatin1String("2,000")
-                ? int(QDialog::Accepted)
-                : int(QDialog::Rejected);
-        });
-        FList->Prime.sbtModul->click();
-        QCOMPARE(FList->Prime.cbeModul->text(), QStringLiteral("2,000"));
-        testsupport::modals().expectDialog([](QDialog &) { return int(QDialog::Accepted); });
-        FList->Sikme.sbtModul->click();
-        QCOMPARE(FList->Sikme.cbeModul->text(), QStringLiteral("0,05"));
+        for (const L::TOzubeni *o : { &FList->Prime, &FList->Sikme }) {
+            o->cbeModul->setItemIndex(0);
+            testsupport::modals().expectDialog([](QDialog &d) {
+                auto &okno = static_cast<TFormModuly &>(d);
+                return okno.jvceRoztecZubu->displayText() == QLatin1String("6,283")
+                        && okno.jvceModul->displayText() == QLatin1String("2,000")
+                    ? int(QDialog::Accepted)
+                    : int(QDialog::Rejected);
+            });
+            o->sbtModul->click();
+            QCOMPARE(o->cbeModul->text(), QStringLiteral("2,000"));
+        }
     }
 
-    // The helix-angle dialog computes from the sheet's module and teeth and inserts the angle
-    // unrounded.
-    void uhelSklonu()
+    // The helix angle is the one of the module and teeth it was computed with: shown again for
+    // other teeth, the dialog keeps its distance but no angle, and inserts none; for the same
+    // teeth it keeps both. Its formula's error is the application's box.
+    void uhelSklonuZnovu()
     {
         Ozubena(1);
         Vyplnit(FList->Sikme, QStringLiteral("2"), 20, 40);
-        testsupport::modals().expectDialog([](QDialog &d) {
-            auto &okno = static_cast<TFormUhelSklonu &>(d);
-            okno.jvceVzdalenostOs->setValue(62);
-            okno.btnUhelSklonu->click();
-            return int(QDialog::Accepted);
-        });
+        const auto vlozit = [](std::function<void(TFormUhelSklonu &)> Kroky, QString *Uhel) {
+            testsupport::modals().expectDialog([Kroky, Uhel](QDialog &d) {
+                auto &okno = static_cast<TFormUhelSklonu &>(d);
+                okno.show();
+                Kroky(okno);
+                *Uhel = okno.jvceUhelSklonu->displayText();
+                okno.btnVlozit->click();
+                return okno.result();
+            });
+        };
+        QString uhel;
+        vlozit(
+            [](TFormUhelSklonu &okno) {
+                okno.jvceVzdalenostOs->setValue(62);
+                okno.btnUhelSklonu->click();
+            },
+            &uhel);
         FList->Sikme.sbtSklon->click();
+        QCOMPARE(uhel, QStringLiteral("14,593"));
         PRESNE(FList->Sikme.jvceSklon->value(), PrevodKola::CelniSikme.UhelSklonu);
-        QVERIFY(FList->Sikme.jvceSklon->value() > 14.5 && FList->Sikme.jvceSklon->value() < 14.7);
-        // A centre distance too small: the dialog's button reports the error, the angle stays.
-        const QString uhel = FormUhelSklonu->jvceUhelSklonu->displayText();
+        vlozit([](TFormUhelSklonu &) {}, &uhel);
+        FList->Sikme.sbtSklon->click();
+        QCOMPARE(uhel, QStringLiteral("14,593"));
+
+        FList->Sikme.jvceSklon->setValue(10);
+        FList->Sikme.jvseZubuN->setValue(41);
+        vlozit([](TFormUhelSklonu &) {}, &uhel);
+        FList->Sikme.sbtSklon->click();
+        QVERIFY(uhel.isEmpty());
+        QCOMPARE(FormUhelSklonu->jvceVzdalenostOs->displayText(), QStringLiteral("62,000"));
+        PRESNE(FList->Sikme.jvceSklon->value(), 10.0);
+
         FormUhelSklonu->jvceVzdalenostOs->setValue(10);
         QCOMPARE(pripravek::Spustit([] { FormUhelSklonu->btnUhelSklonu->click(); }),
             QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
-        QCOMPARE(FormUhelSklonu->jvceUhelSklonu->displayText(), uhel);
+        QVERIFY(FormUhelSklonu->jvceUhelSklonu->displayText().isEmpty());
+    }
+
+    // A module that is none opens no helix-angle dialog: the warning line names the module, as
+    // the calculation's does (an unexpected dialog would fail the test).
+    void uhelSklonuBezModulu_data()
+    {
+        QTest::addColumn<QString>("modul");
+        QTest::newRow("0") << "0";
+        QTest::newRow("negative") << "-2";
+    }
+    void uhelSklonuBezModulu()
+    {
+        QFETCH(QString, modul);
+        Ozubena(1);
+        Vyplnit(FList->Sikme, modul, 20, 40);
+        FList->Sikme.sbtSklon->click();
+        QCOMPARE(FList->lblPrevodovaKola->text(),
+            pripravek::Obecne("rsZADEJKLADNOU").arg(QStringLiteral("Normálový modul")));
+        PRESNE(FList->Sikme.jvceSklon->value(), 0.0);
     }
 
     void kopirovani()
