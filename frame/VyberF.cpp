@@ -167,7 +167,8 @@ platform::ListView *TFormVyber::Seznam(int oblast, const QString &jmeno)
     for (const TPolozka &polozka : Polozky(oblast))
         seznam->addItem(polozka.Nazev, {}, polozka.Obrazek, oblast);
     connect(seznam, &platform::ListView::selectItem, this,
-        [this, oblast](platform::ListItem *polozka, bool) { lvSelectItem(oblast, polozka); });
+        [this, oblast](
+            platform::ListItem *polozka, bool vybrana) { lvSelectItem(oblast, polozka, vybrana); });
     seznam->installEventFilter(this);
     seznam->viewport()->installEventFilter(this);
     return seznam;
@@ -191,14 +192,18 @@ bool TFormVyber::eventFilter(QObject *objekt, QEvent *udalost)
     return QDialog::eventFilter(objekt, udalost);
 }
 
-// Runs for a row that becomes selected and for one that loses the selection alike; the last
-// event wins.
-void TFormVyber::lvSelectItem(int oblast, platform::ListItem *polozka)
+// The code is the selected row's: a row that loses the selection (another list entered, a row
+// unselected) takes its code with it, so that OK opens only a calculation shown selected.
+void TFormVyber::lvSelectItem(int oblast, platform::ListItem *polozka, bool vybrana)
 {
     const QList<TPolozka> polozky = Polozky(oblast);
     const int index = polozka ? polozka->index() : -1;
-    if (index >= 0 && index < polozky.size())
+    if (index < 0 || index >= polozky.size())
+        return;
+    if (vybrana)
         FKod = polozky[index].Kod;
+    else if (FKod == polozky[index].Kod)
+        FKod.clear();
 }
 
 void TFormVyber::lvEnter(platform::ListView *seznam)

@@ -35,7 +35,7 @@ public:
     // The rows of area 0 (machining) to 4 (reference tables); an empty list for any other.
     static QList<TPolozka> Polozky(int oblast);
 
-    // Command code of the last selection event of any list; "" until one came.
+    // Command code of the row selected in any list; "" while none is.
     QString VybranyKod() const { return FKod; }
 
     // Every way of closing (OK, Storno, Esc, the close box) stores the check box's state.
@@ -47,7 +47,7 @@ protected:
 
 private:
     platform::ListView *Seznam(int oblast, const QString &jmeno);
-    void lvSelectItem(int oblast, platform::ListItem *polozka);
+    void lvSelectItem(int oblast, platform::ListItem *polozka, bool vybrana);
     void lvEnter(platform::ListView *seznam);
     void Potvrdit();
     void Umistit();

@@ -1,7 +1,6 @@
 #include "machining/OdporyNaStrance.h"
 
 #include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/OdporyDataF.h"
 #include "machining/SeznamOdporu.h"
@@ -116,12 +115,6 @@ void TOdporyNaStrance::SelectItem(platform::ListItem *Polozka, bool Vybrana)
     if (index < 0 || index >= PocetRadku() || !FOdpor)
         return;
     const QString &text = SeznamOdporu().Radky()[index].Odpor;
-    if (const auto cislo = odpor::Precist(text)) {
-        FOdpor->setValue(cislo->value);
-        return;
-    }
-    // No number: the field must not keep the resistance of another row.
-    FOdpor->clear();
-    if (Vybrana)
-        ZobrazitChybu(JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'));
+    const auto cislo = odpor::Precist(text);
+    Vyplnit({ { FOdpor, text, cislo ? std::optional(cislo->value) : std::nullopt } }, Vybrana);
 }

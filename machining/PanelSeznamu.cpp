@@ -10,6 +10,7 @@
 #include "frame/Vlastnosti.h"
 #include "frame/convar.h"
 #include "machining/UzivatelskySeznam.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/Tag.h"
 
 #include <QHeaderView>
@@ -153,4 +154,21 @@ bool TPanelSeznamu::PotvrditSmazani()
 void TPanelSeznamu::ZobrazitChybu(const QString &Text)
 {
     Hlaseni.Dialog(tdChyba, Text, convar::rsCHYBA, 0);
+}
+
+void TPanelSeznamu::Vyplnit(const QList<TCisloRadku> &Cisla, bool Vybrana)
+{
+    const auto necitelne
+        = std::find_if(Cisla.begin(), Cisla.end(), [](const TCisloRadku &c) { return !c.Hodnota; });
+    for (const TCisloRadku &c : Cisla) {
+        if (!c.Pole)
+            continue;
+        if (necitelne == Cisla.end())
+            c.Pole->setValue(*c.Hodnota);
+        else
+            c.Pole->clear();
+    }
+    if (necitelne != Cisla.end() && Vybrana)
+        ZobrazitChybu(
+            JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + necitelne->Text + QLatin1Char('"'));
 }

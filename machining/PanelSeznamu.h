@@ -9,11 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 class QToolBar;
 class QWidget;
 class TUzivatelskySeznam;
+
+namespace platform {
+class NumericEdit;
+}
 
 // Names of a list panel's controls: the list view and its three actions.
 struct TNazvySeznamu
@@ -77,6 +82,20 @@ protected:
     // The warning box "rsSMAZATVYBPOLOZKU" with Yes and No; true for Yes.
     static bool PotvrditSmazani();
     static void ZobrazitChybu(const QString &Text);
+
+    // A number a row gives the page: the field it fills, the row's text and the number the text
+    // holds (none when it is no number).
+    struct TCisloRadku
+    {
+        platform::NumericEdit *Pole;
+        QString Text;
+        std::optional<double> Hodnota;
+    };
+    // Writes a row's numbers into the page's fields as typing them does (the fields' change
+    // handlers run). A row with a text that is no number fills none of them: every field it
+    // fills is emptied, so that no number of another row stays there, and when the row has become
+    // selected an error box names the text.
+    static void Vyplnit(const QList<TCisloRadku> &Cisla, bool Vybrana);
 
 private:
     void ZobrazitVse();

@@ -1,7 +1,6 @@
 #include "machining/SeznamNaStrance.h"
 
 #include "frame/HlavniRozhrani.h"
-#include "frame/JazykXML.h"
 #include "frame/convar.h"
 #include "machining/RychlostiDataF.h"
 #include "machining/SeznamRychlosti.h"
@@ -156,21 +155,14 @@ void TSeznamNaStrance::SmazatExecute()
         Data().OznacitZmenu();
 }
 
-void TSeznamNaStrance::SelectItem(platform::ListItem *Polozka, bool)
+void TSeznamNaStrance::SelectItem(platform::ListItem *Polozka, bool Vybrana)
 {
     if (!Polozka)
         return;
-    // The speed is written before the feed is read, so a bad feed still leaves the new speed.
-    const std::pair<platform::NumericEdit *, QString> pole[]
-        = { { FRychlost, Polozka->subItem(0) }, { FPosuv, Polozka->subItem(1) } };
-    for (const auto &[cil, text] : pole) {
+    const auto cislo = [](platform::NumericEdit *Pole, const QString &Text) {
         double hodnota = 0;
-        if (!platform::tryStringToFloat(text, hodnota, convar::FormatCisel)) {
-            ZobrazitChybu(
-                JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + text + QLatin1Char('"'));
-            return;
-        }
-        if (cil)
-            cil->setValue(hodnota);
-    }
+        const bool plati = platform::tryStringToFloat(Text, hodnota, convar::FormatCisel);
+        return TCisloRadku { Pole, Text, plati ? std::optional(hodnota) : std::nullopt };
+    };
+    Vyplnit({ cislo(FRychlost, Polozka->subItem(0)), cislo(FPosuv, Polozka->subItem(1)) }, Vybrana);
 }

@@ -37,10 +37,13 @@ public:
     // The sub-page is left: the list is saved when it changed.
     void Ulozit();
 
-    // The list actions and the row selection.
+    // The list actions.
     void PridatExecute();
     void UpravitExecute();
     void SmazatExecute();
+    // A row selected or losing the selection writes its speed and feed into the fields. A row
+    // whose speed or feed is no number empties both and, when it is the row selected, says so in
+    // an error box.
     void SelectItem(platform::ListItem *Polozka, bool Vybrana);
 
 protected:

@@ -164,7 +164,9 @@ QStringList PoleVysledku(const TZmenaListu &Zmena, QWidget *Okno)
 
 void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
 {
-    Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
+    // The focus colour tells the focus: a choice from the favourites has left it where it was.
+    if (const auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
+        Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
     if (Zmena.Priznak)
         Zmena.Priznak->SpravnyVysledek = false;
     const QStringList pozadi = PoleVysledku(Zmena, Okno);

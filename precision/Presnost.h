@@ -136,9 +136,9 @@ const QList<TZmenaListu> &ZmenyListu();
 const TZmenaListu *ZmenaListu(const char *Obsluha);
 
 // The shared steps of a change handler, on the controls found by name under Okno: the sender
-// takes the focus colour (edit-like controls only), the flag is cleared, the result fields
-// return to the read-only look (background, font colour, plain font, no computed mark) and the
-// message label is emptied.
+// takes the focus colour while it has the focus (edit-like controls only), the flag is cleared, the result
+// fields return to the read-only look (background, font colour, plain font, no computed mark) and the message
+// label is emptied.
 void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno);
 
 // Empties the result fields of Zmena (those whose look it resets: the deviations of the limits

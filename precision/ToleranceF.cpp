@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TFormTolerance *FormTolerance = nullptr;
@@ -175,7 +174,7 @@ const QStringList &TextyStupnu()
     return stupne;
 }
 
-void VybratOblibenou(QComboBox *Pole, QComboBox *Stupen)
+void VybratOblibenou(platform::ComboBox *Pole, platform::ComboBox *Stupen)
 {
     if (!FormTolerance)
         return;
@@ -183,13 +182,9 @@ void VybratOblibenou(QComboBox *Pole, QComboBox *Stupen)
     FormTolerance->sTolerancniStupen.clear();
     if (FormTolerance->Zobrazit() != QDialog::Accepted)
         return;
-    // Setting the selectors from code runs no change handler.
-    const auto vybrat = [](QComboBox *Vyber, const QString &Text) {
-        const int index = Vyber->findText(Text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (Text.isEmpty() || index < 0)
-            return;
-        const QSignalBlocker ticho(Vyber);
-        Vyber->setCurrentIndex(index);
+    const auto vybrat = [](platform::ComboBox *Vyber, const QString &Text) {
+        if (!Text.isEmpty())
+            Vyber->choose(Vyber->findText(Text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     };
     vybrat(Pole, FormTolerance->sTolerancniPole);
     vybrat(Stupen, FormTolerance->sTolerancniStupen);

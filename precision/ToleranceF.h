@@ -12,8 +12,9 @@ class QGroupBox;
 class QPushButton;
 
 namespace platform {
+class ComboBox;
 class ListView;
-}
+} // namespace platform
 
 using en20286::TOblibenaTolerance;
 
@@ -66,9 +67,9 @@ const QStringList &TextyPoli();
 const QStringList &TextyStupnu();
 
 // The favourite button of the limits-and-fits sheet: the dialog, then on OK the chosen field
-// and grade into the sheet's selectors (the field by its exact, case-sensitive text). A text
-// matching no item leaves its selector as it was; nothing is computed and no change handler
-// runs.
-void VybratOblibenou(QComboBox *Pole, QComboBox *Stupen);
+// and grade into the sheet's selectors (the field by its exact, case-sensitive text), each as the
+// user's own choice of it: the sheet's change handler runs, so no result of the pair before
+// stays. A text matching no item leaves its selector as it was; nothing is computed.
+void VybratOblibenou(platform::ComboBox *Pole, platform::ComboBox *Stupen);
 
 } // namespace presnost

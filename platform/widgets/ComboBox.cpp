@@ -34,6 +34,14 @@ void ComboBox::setItemIndex(int index)
     m_internal = false;
 }
 
+void ComboBox::choose(int index)
+{
+    if (index < 0 || index >= count() || index == currentIndex())
+        return;
+    setItemIndex(index);
+    Q_EMIT changed();
+}
+
 QStringList ComboBox::items() const
 {
     QStringList texts;

@@ -6,8 +6,9 @@
 namespace platform {
 
 // Combo box whose change event, changed(), runs only on a user change: choosing an item
-// (also the one already chosen) or typing into an editable box. Setting the items, the item
-// index or the text from code emits nothing.
+// (also the one already chosen) or typing into an editable box, and a choice that reaches the
+// box from a dialog or a list as the user's own (choose()). Setting the items, the item index or
+// the text from code emits nothing.
 //
 // Letters typed into the box, closed or with its list open, find the item that is them or
 // starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
@@ -30,6 +31,10 @@ public:
     // -1 when no item is chosen; an index out of range chooses none.
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int index);
+    // Chooses item `index` as the user's pick of it with the keys does: unless it is the item
+    // already chosen, it becomes the item and changed() runs. An index out of range changes
+    // nothing.
+    void choose(int index);
 
     QStringList items() const;
     // Replaces the items; the item index becomes -1 (an editable box keeps no text).

@@ -205,8 +205,8 @@ private Q_SLOTS:
         QVERIFY(convar::VyberPolozek);
     }
 
-    // Entering a list clears the others; each deselection also reports its row, and the
-    // selection that follows wins.
+    // Entering a list clears the others, and their rows' codes with them: OK opens only a row
+    // shown selected, and with none the stored code stays.
     void enteringAListClearsTheOthers()
     {
         TFormVyber okno;
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(okno.VybranyKod(), QStringLiteral("B02"));
         prehledy->setFocus();
         QVERIFY(!presnost->selectedItem());
-        QCOMPARE(okno.VybranyKod(), QStringLiteral("B02"));
+        QCOMPARE(okno.VybranyKod(), QString());
         prehledy->setSelectedItem(prehledy->item(6));
         QCOMPARE(okno.VybranyKod(), QStringLiteral("E07"));
 
@@ -236,6 +236,11 @@ private Q_SLOTS:
         QCOMPARE(okno.VybranyKod(), QStringLiteral("E01"));
         for (int oblast : { 0, 2, 3 })
             QVERIFY(!Seznam(okno, oblast)->selectedItem());
+
+        presnost->setFocus();
+        QVERIFY(!prehledy->selectedItem());
+        Prvek<QPushButton>(okno, "OK")->click();
+        QCOMPARE(convar::PosledniPrikaz, QStringLiteral("A05"));
     }
 
     void doubleClickOpensTheRow()

@@ -2,6 +2,7 @@
 #include "frame/convar.h"
 #include "platform/ListFile.h"
 #include "platform/Modal.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "precision/ToleranceF.h"
@@ -9,10 +10,10 @@
 #include "tests/support/OwnFolders.h"
 #include "tests/support/TestSupport.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,15 +210,20 @@ private Q_SLOTS:
         QCOMPARE(python.rows, testsupport::rowTexts(ocekavane));
     }
 
+    // The chosen pair reaches the selectors as the user's own choice: each selector that takes
+    // another item runs its change event once, as a pick by hand does.
     void chosenFavouriteSetsTheSelectors_data()
     {
         QTest::addColumn<int>("radek");
         QTest::addColumn<int>("pole");
         QTest::addColumn<int>("stupen");
-        QTest::newRow("shaft h6") << 0 << 10 << 7;
-        QTest::newRow("hole H7") << 1 << 38 << 8;
-        QTest::newRow("no such item") << 2 << 3 << 4;
-        QTest::newRow("no row selected") << -1 << 3 << 4;
+        QTest::addColumn<int>("zmenPole");
+        QTest::addColumn<int>("zmenStupne");
+        QTest::newRow("shaft h6") << 0 << 10 << 7 << 1 << 1;
+        QTest::newRow("hole H7") << 1 << 38 << 8 << 1 << 1;
+        QTest::newRow("hole H7 over H3") << 1 << 38 << 8 << 0 << 1;
+        QTest::newRow("no such item") << 2 << 3 << 4 << 0 << 0;
+        QTest::newRow("no row selected") << -1 << 3 << 4 << 0 << 0;
     }
 
     void chosenFavouriteSetsTheSelectors()
@@ -225,14 +231,16 @@ private Q_SLOTS:
         QFETCH(int, radek);
         QFETCH(int, pole);
         QFETCH(int, stupen);
+        QFETCH(int, zmenPole);
+        QFETCH(int, zmenStupne);
         Zapsat(m_data->filePath("oblibenetolerance.xml"), jedenRadek);
-        QComboBox cbxPole, cbxStupen;
+        platform::ComboBox cbxPole, cbxStupen;
         cbxPole.addItems(presnost::TextyPoli());
         cbxStupen.addItems(presnost::TextyStupnu());
-        cbxPole.setCurrentIndex(3);
+        cbxPole.setCurrentIndex(zmenPole ? 3 : pole);
         cbxStupen.setCurrentIndex(4);
-        bool zmena = false;
-        connect(&cbxPole, &QComboBox::currentIndexChanged, this, [&] { zmena = true; });
+        QSignalSpy zmenyPole(&cbxPole, &platform::ComboBox::changed);
+        QSignalSpy zmenyStupne(&cbxStupen, &platform::ComboBox::changed);
         modals().expectDialog([=](QDialog &d) {
             auto &okno = static_cast<TFormTolerance &>(d);
             if (radek >= 0)
@@ -243,7 +251,8 @@ private Q_SLOTS:
         presnost::VybratOblibenou(&cbxPole, &cbxStupen);
         QCOMPARE(cbxPole.currentIndex(), pole);
         QCOMPARE(cbxStupen.currentIndex(), stupen);
-        QVERIFY(!zmena);
+        QCOMPARE(zmenyPole.size(), zmenPole);
+        QCOMPARE(zmenyStupne.size(), zmenStupne);
     }
 
 private:

@@ -114,7 +114,13 @@ private Q_SLOTS:
         QVERIFY(presnost::JeVypocteno(stred));
         Presnost::ZakladniUchylky.SpravnyVysledek = true;
 
+        // A sender without the focus (a choice from the favourites) keeps its colour.
         platform::NumericEdit *jmenovity = o.pole.value(QStringLiteral("jvceZakUchylJmenovity"));
+        const QColor bezFokusu = platform::fieldBackground(jmenovity);
+        QVERIFY(bezFokusu != Barva(convar::Kurzor));
+        presnost::ProvestZmenu(*presnost::ZmenaListu("ZakladniUchylkyChange"), jmenovity, &o.okno);
+        QCOMPARE(platform::fieldBackground(jmenovity), bezFokusu);
+        QVERIFY(testsupport::showFocused(o.okno, jmenovity));
         presnost::ProvestZmenu(*presnost::ZmenaListu("ZakladniUchylkyChange"), jmenovity, &o.okno);
 
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);

@@ -43,6 +43,16 @@ private Q_SLOTS:
         QCOMPARE(combo.itemIndex(), 1);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(combo.items(), QStringList({ "H7", "H8", "H12" }));
+
+        // A choice from a dialog is the user's pick with the keys: the item chosen already and
+        // an index out of range change nothing.
+        combo.choose(2);
+        QCOMPARE(combo.itemIndex(), 2);
+        QCOMPARE(changed.size(), 2);
+        for (int index : { 2, 3, -1 })
+            combo.choose(index);
+        QCOMPARE(combo.itemIndex(), 2);
+        QCOMPARE(changed.size(), 2);
     }
 
     void editableComboTypingIsAChange()
