@@ -12,7 +12,7 @@ TExport Export;
 TExport::TExport()
     : sdExport(QStringLiteral("sdExport"),
         QStringLiteral(
-            "Text|*.txt|Comma-separated values|*.csv|XML|*.xml|Excel|*.xlsx|Word|*.docx|HTML|*.html"),
+            "Text|*.txt|Comma-separated values|*.csv|XML|*.xml|Excel|*.xlsx|Word|*.docx|HTML|*.html;*.htm"),
         QStringLiteral("Export"))
 { }
 

@@ -3,8 +3,11 @@
 #include "platform/Modal.h"
 #include "platform/SaveFolder.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace platform::exports {
 
@@ -30,29 +33,55 @@ QList<QStringList> extensionsOf(const QString &filter)
     return types;
 }
 
-// The 1-based index of the type selected in `dialog`; 0 when none is.
-int selectedType(const QFileDialog &dialog)
+// The 1-based index of the type of `filter` that has `extension` (in any case); 0 for none.
+int typeWithExtension(const QString &filter, const QString &extension)
 {
-    return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    const QList<QStringList> types = extensionsOf(filter);
+    if (!extension.isEmpty())
+        for (qsizetype i = 0; i < types.size(); ++i)
+            if (types[i].contains(extension, Qt::CaseInsensitive))
+                return static_cast<int>(i) + 1;
+    return 0;
 }
 
-// A file dialog that turns the typed name into the one that will be written before it asks
-// whether to replace an existing file, so that the question is asked about that file.
+// Qt's file dialog widget, which a test can fill, asking whether to replace a file about the
+// file that will be written: the typed name as SaveDialog::chosen() completes it, which the
+// dialog's own question would not see.
 class FileDialog : public QFileDialog
 {
 public:
     FileDialog(QWidget *parent, const SaveDialog &owner)
         : QFileDialog(parent)
         , m_owner(owner)
-    { }
+    {
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        // A type chosen in the box puts its extension in place of a type's extension that ends
+        // the name, as the dialog does, but no longer in place of the end of a name that has
+        // none ("příruba 12.5" stays, and gets the extension when it is saved).
+        auto *types = findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (types && field) {
+            disconnect(types, SIGNAL(activated(int)), this, nullptr);
+            connect(types, &QComboBox::activated, this, [this, field](int index) {
+                const QString typed = field->text();
+                selectNameFilter(nameFilters().value(index));
+                if (typeWithExtension(m_owner.filter(), QFileInfo(typed).suffix()) == 0)
+                    field->setText(typed);
+            });
+        }
+    }
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        if (files.size() == 1 && !files.first().isEmpty() && !QFileInfo(files.first()).isDir()) {
-            const QString name = m_owner.choose(files.first(), selectedType(*this)).fileName;
-            if (name != files.first())
-                selectFile(name);
+        // a folder typed is opened, though its name with an extension may be a file's
+        const QFileInfo file(m_owner.chosen(*this).fileName);
+        if (!QFileInfo(selectedFiles().value(0)).isDir() && file.exists() && !file.isDir()) {
+            const QString question
+                = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                      .arg(file.fileName());
+            if (messageBox(question, windowTitle(), mb::YesNo | mb::IconWarning | mb::DefaultButton2)
+                != mb::IdYes)
+                return;
         }
         QFileDialog::accept();
     }
@@ -87,17 +116,24 @@ QString SaveDialog::extensionOf(int filterIndex) const
 
 SaveDialog::Choice SaveDialog::choose(const QString &typed, int chosenIndex) const
 {
-    const QString extension = QFileInfo(typed).suffix();
-    const QList<QStringList> types = extensionsOf(m_filter);
-    if (!extension.isEmpty())
-        for (qsizetype i = 0; i < types.size(); ++i)
-            if (types[i].contains(extension, Qt::CaseInsensitive))
-                return { typed, static_cast<int>(i) + 1 };
+    if (const int named = typeWithExtension(m_filter, QFileInfo(typed).suffix()))
+        return { typed, named };
     const QString added = extensionOf(chosenIndex);
     if (added.isEmpty())
         return { typed, chosenIndex };
     // "sestava." has no extension yet: its dot is the one the extension needs
     return { typed.endsWith(QLatin1Char('.')) ? typed + added.mid(1) : typed + added, chosenIndex };
+}
+
+SaveDialog::Choice SaveDialog::chosen(const QFileDialog &dialog) const
+{
+    // the name as typed: the dialog has no default suffix, which it would add to no name with a
+    // dot, and choose() gives the extension
+    const QString typed = dialog.selectedFiles().value(0);
+    if (typed.isEmpty())
+        return {};
+    const int selected = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    return choose(typed, selected >= 1 ? selected : m_filterIndex);
 }
 
 void SaveDialog::prepare(QFileDialog &dialog) const
@@ -106,19 +142,13 @@ void SaveDialog::prepare(QFileDialog &dialog) const
     dialog.setWindowTitle(m_title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Our own dialog widget, so that a test can fill it; it asks before overwriting a file.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setSizeGripEnabled(true);
     const QStringList filters = nameFilters();
     dialog.setNameFilters(filters);
     const int index = m_filterIndex >= 1 && m_filterIndex <= filters.size() ? m_filterIndex : 1;
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters[index - 1]);
-    dialog.setDefaultSuffix(extensionOf(index).mid(1));
     openInSaveFolder(dialog, m_fileName);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [this, &dialog](const QString &chosen) {
-        dialog.setDefaultSuffix(extensionOf(static_cast<int>(nameFilters().indexOf(chosen)) + 1).mid(1));
-    });
 }
 
 bool SaveDialog::execute(QWidget *parent)
@@ -127,14 +157,9 @@ bool SaveDialog::execute(QWidget *parent)
     prepare(dialog);
     if (execDialog(dialog) != QDialog::Accepted)
         return false;
-    const int selected = selectedType(dialog);
-    const int chosen = selected >= 1 ? selected : m_filterIndex;
-    // A name typed without an extension stands for the type selected now.
-    dialog.setDefaultSuffix(extensionOf(chosen).mid(1));
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty())
+    const Choice choice = chosen(dialog);
+    if (choice.fileName.isEmpty())
         return false;
-    const Choice choice = choose(files.first(), chosen);
     m_filterIndex = choice.filterIndex;
     m_fileName = choice.fileName;
     m_defaultExt = extensionOf(m_filterIndex);

@@ -63,24 +63,19 @@ SaveFilter::SaveFilter(Format format, const QString &name, QObject *parent)
     setObjectName(name);
 }
 
-QString SaveFilter::suffix() const
+QStringList SaveFilter::suffixes() const
 {
     switch (m_format) {
     case Format::Rtf:
-        return QStringLiteral("rtf");
+        return { QStringLiteral("rtf") };
     case Format::Html:
-        return QStringLiteral("html");
+        return { QStringLiteral("html"), QStringLiteral("htm") };
     case Format::Pdf:
-        return QStringLiteral("pdf");
+        return { QStringLiteral("pdf") };
     case Format::Xlsx:
-        return QStringLiteral("xlsx");
+        return { QStringLiteral("xlsx") };
     }
     return {};
-}
-
-QString SaveFilter::nameFilter() const
-{
-    return QStringLiteral("%1 (*.%2)").arg(m_displayName, suffix());
 }
 
 Report::Report(const QString &name, QObject *parent)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 class QWidget;
 
@@ -63,10 +64,9 @@ public:
     Format format() const { return m_format; }
     QString displayName() const { return m_displayName; }
     void setDisplayName(const QString &name) { m_displayName = name; }
-    // "rtf", "html", "pdf", "xlsx"
-    QString suffix() const;
-    // "Name (*.rtf)" for a file dialog.
-    QString nameFilter() const;
+    // The extensions of the format's files, the one a name is given first: {"rtf"},
+    // {"html", "htm"}, {"pdf"}, {"xlsx"}.
+    QStringList suffixes() const;
 
 private:
     Format m_format;

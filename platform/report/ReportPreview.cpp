@@ -54,7 +54,8 @@ void PreviewDialog::saveAs()
         return;
     QStringList types;
     for (const SaveFilter *filter : filters)
-        types << filter->displayName() << QStringLiteral("*.") + filter->suffix();
+        types << filter->displayName()
+              << QStringLiteral("*.") + filter->suffixes().join(QStringLiteral(";*."));
     platform::exports::SaveDialog dialog(
         QStringLiteral("SaveDialog"), types.join(QLatin1Char('|')), host->saveCommandText());
     if (!dialog.execute(this))

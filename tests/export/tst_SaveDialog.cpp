@@ -1,5 +1,7 @@
+#include "platform/QtTranslations.h"
 #include "platform/SaveFolder.h"
 #include "platform/export/SaveDialog.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -8,13 +10,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace platform::exports;
 
 namespace {
 
 const QString exportFilter = QStringLiteral(
-    "Text|*.txt|Comma-separated values|*.csv|XML|*.xml|Excel|*.xlsx|Word|*.docx|HTML|*.html");
+    "Text|*.txt|Comma-separated values|*.csv|XML|*.xml|Excel|*.xlsx|Word|*.docx|HTML|*.html;*.htm");
 
 // Answers the next dialog: picks file type `index` as a user would (through the type box),
 // types `name` and confirms. `seen` receives what the dialog showed.
@@ -24,7 +27,6 @@ struct Seen
     QString objectName;
     QString selectedFilter;
     QString typedName;
-    QString suffixAfterChoice;
 };
 
 void answer(int index, const QString &name, Seen *seen)
@@ -42,7 +44,6 @@ void answer(int index, const QString &name, Seen *seen)
             Q_EMIT types->activated(index - 1);
             Q_EMIT types->textActivated(types->currentText());
         }
-        seen->suffixAfterChoice = files.defaultSuffix();
         files.selectFile(name);
         return static_cast<int>(QDialog::Accepted);
     });
@@ -97,7 +98,7 @@ private Q_SLOTS:
         const SaveDialog dialog(QStringLiteral("sdExport"), exportFilter, QStringLiteral("Export"));
         QCOMPARE(dialog.nameFilters(),
             (QStringList { "Text (*.txt)", "Comma-separated values (*.csv)", "XML (*.xml)", "Excel (*.xlsx)",
-                "Word (*.docx)", "HTML (*.html)" }));
+                "Word (*.docx)", "HTML (*.html *.htm)" }));
         QCOMPARE(dialog.extensionOf(1), QStringLiteral(".txt"));
         QCOMPARE(dialog.extensionOf(6), QStringLiteral(".html"));
         QCOMPARE(dialog.extensionOf(0), QString());
@@ -116,8 +117,6 @@ private Q_SLOTS:
         QCOMPARE(first.title, QStringLiteral("Export"));
         QCOMPARE(first.objectName, QStringLiteral("sdExport"));
         QCOMPARE(first.selectedFilter, QStringLiteral("Text (*.txt)"));
-        // Choosing the type in the dialog changes the extension before the name is accepted.
-        QCOMPARE(first.suffixAfterChoice, QStringLiteral("csv"));
         QCOMPARE(dialog.filterIndex(), 2);
         QCOMPARE(dialog.defaultExt(), QStringLiteral(".csv"));
         QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.csv")));
@@ -140,6 +139,109 @@ private Q_SLOTS:
         QCOMPARE(third.selectedFilter, QStringLiteral("XML (*.xml)"));
         QCOMPARE(dialog.filterIndex(), 5);
         QCOMPARE(dialog.fileName(), folder.filePath(QStringLiteral("holes.v2.docx")));
+    }
+
+    // The question whether to replace a file is asked about the file that will be written, when
+    // it exists and only then, whatever the name typed: a file of the typed name that is not
+    // the one written is left alone.
+    void asksAboutTheFileItWrites_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("writtenType");
+        QTest::newRow("a dot, text shown") << 1 << "příruba 12.5"
+                                           << "příruba 12.5.txt" << 1;
+        QTest::newRow("a dot, HTML shown") << 6 << "příruba 12.5"
+                                           << "příruba 12.5.html" << 6;
+        QTest::newRow("htm, HTML shown") << 6 << "A08-htm.htm"
+                                         << "A08-htm.htm" << 6;
+        QTest::newRow("HTM in capitals, csv shown") << 2 << "ZPRAVA.HTM"
+                                                    << "ZPRAVA.HTM" << 6;
+        QTest::newRow("no dot, XML shown") << 3 << "otvory"
+                                           << "otvory.xml" << 3;
+        QTest::newRow("a final dot, Excel shown") << 4 << "otvory."
+                                                  << "otvory.xlsx" << 4;
+        QTest::newRow("its own extension, Word shown") << 5 << "otvory.docx"
+                                                       << "otvory.docx" << 5;
+        QTest::newRow("another type's extension, Word shown") << 5 << "otvory.csv"
+                                                              << "otvory.csv" << 2;
+    }
+
+    void asksAboutTheFileItWrites()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(int, writtenType);
+        QTemporaryDir folder;
+        if (typed != written)
+            testsupport::writeFile(folder.filePath(typed), "typed");
+        SaveDialog dialog(QStringLiteral("sdExport"), exportFilter, QStringLiteral("Export"));
+        const QString why = testsupport::replacesOnlyWhenAsked(folder.filePath(written), false, [&] {
+            testsupport::answerSaveDialog(folder.path(), typed, type);
+            if (dialog.execute())
+                testsupport::writeFile(dialog.fileName(), "written");
+        });
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(dialog.filterIndex(), writtenType);
+        if (typed != written)
+            QCOMPARE(testsupport::readFile(folder.filePath(typed)), QByteArray("typed"));
+    }
+
+    // A type picked after the name is typed puts its extension in place of a type's extension
+    // that ends the name, and nowhere else: the file written is still the one the name says.
+    void typePickedAfterTheName_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a dot, Excel picked") << 4 << "příruba 12.5"
+                                             << "příruba 12.5.xlsx";
+        QTest::newRow("an extension of no type, csv picked") << 2 << "otvory.pdf"
+                                                             << "otvory.pdf.csv";
+        QTest::newRow("text, Word picked") << 5 << "otvory.txt"
+                                           << "otvory.docx";
+        QTest::newRow("htm, XML picked") << 3 << "otvory.htm"
+                                         << "otvory.xml";
+        QTest::newRow("no dot, HTML picked") << 6 << "otvory"
+                                             << "otvory.html";
+    }
+
+    void typePickedAfterTheName()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        SaveDialog dialog(QStringLiteral("sdExport"), exportFilter, QStringLiteral("Export"));
+        testsupport::answerSaveDialog(folder.path(), typed, type, true);
+        QVERIFY(dialog.execute());
+        QCOMPARE(dialog.fileName(), folder.filePath(written));
+        QCOMPARE(dialog.filterIndex(), type);
+    }
+
+    // The question is Qt's, in the program's Czech, under the dialog's title.
+    void questionInCzech()
+    {
+        QTranslator *czech = platform::installQtTranslations(QStringLiteral("cs"));
+        QVERIFY(czech);
+        const auto remove = qScopeGuard([czech] {
+            QCoreApplication::removeTranslator(czech);
+            delete czech;
+        });
+        QTemporaryDir folder;
+        testsupport::writeFile(folder.filePath(QStringLiteral("příruba 12.5.pdf")), "old");
+        SaveDialog dialog(QStringLiteral("SaveDialog"), QStringLiteral("PDF dokument|*.pdf"),
+            QStringLiteral("Uložit sestavu"));
+        testsupport::answerSaveDialog(folder.path(), QStringLiteral("příruba 12.5"));
+        testsupport::modals().expectBox(platform::mb::IdNo);
+        QVERIFY(!dialog.execute());
+        const auto boxes = testsupport::modals().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(
+            boxes[0].text, QStringLiteral("Soubor příruba 12.5.pdf již existuje.\nChcete jej nahradit?"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Uložit sestavu"));
     }
 
     void cancelKeepsTheState()

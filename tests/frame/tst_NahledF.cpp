@@ -214,39 +214,52 @@ private Q_SLOTS:
     }
 
     // The window saves rich text only: a name that asks for another format gets ".rtf" added,
-    // so no file's extension names a format its bytes are not.
+    // so no file's extension names a format its bytes are not. Saved again over the file
+    // ("dvakrat"), the save asks first, about the file it writes.
     void rtfGoesUnderAnRtfName_data()
     {
         QTest::addColumn<QString>("nazev");
         QTest::addColumn<QString>("soubor");
+        QTest::addColumn<bool>("dvakrat");
         QTest::newRow("rtf") << "sestava.rtf"
-                             << "sestava.rtf";
+                             << "sestava.rtf" << true;
         QTest::newRow("RTF in capitals") << "SESTAVA.RTF"
-                                         << "SESTAVA.RTF";
+                                         << "SESTAVA.RTF" << false;
         QTest::newRow("no extension") << "sestava"
-                                      << "sestava.rtf";
+                                      << "sestava.rtf" << true;
         QTest::newRow("pdf") << "sestava.pdf"
-                             << "sestava.pdf.rtf";
+                             << "sestava.pdf.rtf" << false;
         QTest::newRow("html") << "sestava.html"
-                              << "sestava.html.rtf";
+                              << "sestava.html.rtf" << false;
         QTest::newRow("xlsx") << "sestava.xlsx"
-                              << "sestava.xlsx.rtf";
+                              << "sestava.xlsx.rtf" << false;
         QTest::newRow("txt") << "sestava.txt"
-                             << "sestava.txt.rtf";
+                             << "sestava.txt.rtf" << false;
+        QTest::newRow("a dot in the name") << "příruba 12.5"
+                                           << "příruba 12.5.rtf" << true;
     }
 
     void rtfGoesUnderAnRtfName()
     {
         QFETCH(QString, nazev);
         QFETCH(QString, soubor);
+        QFETCH(bool, dvakrat);
         TFormNahled okno;
-        okno.NactiRtf(Sestava());
+        const QByteArray rtf = Sestava();
+        okno.NactiRtf(rtf);
         QTemporaryDir slozka;
-        testsupport::answerSaveDialog(slozka.path(), nazev);
-        okno.aUlozit->trigger();
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
-        QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(slozka.filePath(soubor))),
-            QStringLiteral("rtf"));
+        const auto ulozit = [&] {
+            testsupport::answerSaveDialog(slozka.path(), nazev);
+            okno.aUlozit->trigger();
+        };
+        if (dvakrat) {
+            const QString proc = testsupport::replacesOnlyWhenAsked(slozka.filePath(soubor), false, ulozit);
+            QVERIFY2(proc.isEmpty(), qPrintable(proc));
+        } else {
+            ulozit();
+            QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+        }
+        QCOMPARE(testsupport::readFile(slozka.filePath(soubor)), rtf);
     }
 
 private:

@@ -380,7 +380,7 @@ private Q_SLOTS:
         QCOMPARE(ulozit, QStringLiteral("Uložit sestavu"));
         QCOMPARE(filtry,
             QStringList(
-                { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html)"),
+                { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html *.htm)"),
                     QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
     }
 

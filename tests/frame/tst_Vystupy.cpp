@@ -114,26 +114,31 @@ private Q_SLOTS:
 
     // A file always holds the format its extension names: a typed extension of one of the
     // types picks it, whatever type the dialog shows; any other name gets the shown type's.
+    // Exported again over the file ("dvakrat"), the export asks first, about the file it writes.
     void formatFollowsTheName_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("nazev");
         QTest::addColumn<QString>("soubor");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("dvakrat");
         const QStringList formaty = formatyExportu();
         for (int typ = teTxt; typ <= teHtml; ++typ) {
             const QString &zobrazeny = formaty[typ - 1];
-            const auto radek
-                = [&](const QString &co, const QString &nazev, const QString &soubor, const QString &format) {
-                      QTest::addRow("%s shown, %s", qPrintable(zobrazeny), qPrintable(co))
-                          << typ << nazev << soubor << format;
-                  };
+            const auto radek = [&](const QString &co, const QString &nazev, const QString &soubor,
+                                   const QString &format, bool dvakrat = false) {
+                QTest::addRow("%s shown, %s", qPrintable(zobrazeny), qPrintable(co))
+                    << typ << nazev << soubor << format << dvakrat;
+            };
             for (const QString &pripona : formaty)
-                radek("otvory." + pripona, "otvory." + pripona, "otvory." + pripona, pripona);
+                radek("otvory." + pripona, "otvory." + pripona, "otvory." + pripona, pripona,
+                    typ == teXml && pripona == QLatin1String("docx"));
             const QString jiny = formaty[typ % formaty.size()];
             radek("OTVORY." + jiny.toUpper(), "OTVORY." + jiny.toUpper(), "OTVORY." + jiny.toUpper(), jiny);
-            radek("no extension", "otvory", "otvory." + zobrazeny, zobrazeny);
+            radek("no extension", "otvory", "otvory." + zobrazeny, zobrazeny, typ == teCsv);
             radek("an extension of no type", "otvory.pdf", "otvory.pdf." + zobrazeny, zobrazeny);
+            radek("a dot in the name", "příruba 12.5", "příruba 12.5." + zobrazeny, zobrazeny, true);
+            radek("B09-htm.htm", "B09-htm.htm", "B09-htm.htm", "html", typ == teHtml);
         }
     }
 
@@ -143,24 +148,36 @@ private Q_SLOTS:
         QFETCH(QString, nazev);
         QFETCH(QString, soubor);
         QFETCH(QString, format);
+        QFETCH(bool, dvakrat);
         QTemporaryDir slozka;
-        testsupport::answerSaveDialog(slozka.path(), nazev, typ);
-        testsupport::modals().expectBox();
         int volani = 0;
-        QVERIFY(Export.ExportDat([&] {
-            ++volani;
-            return Obsah();
-        }));
-        QCOMPARE(volani, 1);
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+        const auto exportovat = [&] {
+            testsupport::answerSaveDialog(slozka.path(), nazev, typ);
+            return Export.ExportDat([&] {
+                ++volani;
+                return Obsah();
+            });
+        };
+        if (dvakrat) {
+            const QString proc
+                = testsupport::replacesOnlyWhenAsked(slozka.filePath(soubor), true, exportovat);
+            QVERIFY2(proc.isEmpty(), qPrintable(proc));
+            // the content is built for each file written
+            QCOMPARE(volani, 2);
+        } else {
+            testsupport::modals().expectBox();
+            QVERIFY(exportovat());
+            QCOMPARE(volani, 1);
+            QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList { soubor });
+            const auto boxy = testsupport::modals().takeBoxes();
+            QCOMPARE(boxy.size(), 1);
+            QCOMPARE(boxy[0].text, QStringLiteral("Export dat byl úspěšně dokončen"));
+            QCOMPARE(boxy[0].title, QStringLiteral("Informace"));
+            QCOMPARE(boxy[0].style, platform::mb::IconInformation);
+        }
         QCOMPARE(Format(Precist(slozka.filePath(soubor))), format);
         // the next export offers the type written
         QCOMPARE(Export.sdExport.filterIndex(), static_cast<int>(formatyExportu().indexOf(format)) + 1);
-        const auto boxy = testsupport::modals().takeBoxes();
-        QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, QStringLiteral("Export dat byl úspěšně dokončen"));
-        QCOMPARE(boxy[0].title, QStringLiteral("Informace"));
-        QCOMPARE(boxy[0].style, platform::mb::IconInformation);
     }
 
     void nameWithoutExtensionAndTheNextExport()

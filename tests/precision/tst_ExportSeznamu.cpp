@@ -69,6 +69,30 @@ class tst_ExportSeznamu : public QObject
 {
     Q_OBJECT
 
+    // The main window with the limits-and-fits page opened and one result in its list, computed
+    // from a size typed as a person does.
+    static bool OtevritSVysledkem(std::unique_ptr<TFormHlavni> &okno)
+    {
+        okno = pripravek::OknoSNulami();
+        if (!okno)
+            return false;
+        FormPolovina = new TFormPolovina(okno.get());
+        if (!pripravek::Otevrit(*okno, "aZakladniUchylky", "tsZakladniUchylky"))
+            return false;
+        pripravek::Napsat(*okno, QStringLiteral("jvceZakUchylJmenovity"), QStringLiteral("50"));
+        auto *stred = okno->findChild<QAbstractButton *>(QStringLiteral("bbZakUchylStred"));
+        if (!stred)
+            return false;
+        QTest::mouseClick(stred, Qt::LeftButton);
+        return true;
+    }
+    static void ZavritOkno(std::unique_ptr<TFormHlavni> &okno)
+    {
+        FormPolovina = nullptr;
+        if (okno)
+            pripravek::Zavrit(okno);
+    }
+
 private Q_SLOTS:
     void everyListHasOneNameAndAFullRow()
     {
@@ -320,17 +344,9 @@ private Q_SLOTS:
         QFETCH(QString, nazev);
         QFETCH(QString, soubor);
         QFETCH(int, format);
-        std::unique_ptr<TFormHlavni> okno = pripravek::OknoSNulami();
-        QVERIFY(okno);
-        FormPolovina = new TFormPolovina(okno.get());
-        const auto zavrit = qScopeGuard([&] {
-            FormPolovina = nullptr;
-            pripravek::Zavrit(okno);
-        });
-        QVERIFY(pripravek::Otevrit(*okno, "aZakladniUchylky", "tsZakladniUchylky"));
-        pripravek::Napsat(*okno, QStringLiteral("jvceZakUchylJmenovity"), QStringLiteral("50"));
-        QTest::mouseClick(
-            okno->findChild<QAbstractButton *>(QStringLiteral("bbZakUchylStred")), Qt::LeftButton);
+        std::unique_ptr<TFormHlavni> okno;
+        const auto zavrit = qScopeGuard([&] { ZavritOkno(okno); });
+        QVERIFY(OtevritSVysledkem(okno));
 
         QTemporaryDir slozka;
         testsupport::answerSaveDialog(slozka.path(), nazev, typ);
@@ -348,6 +364,32 @@ private Q_SLOTS:
                 okno.get(), QStringLiteral("tsZakladniUchylky"), {}, { QStringLiteral("lvZakladniUchylky") });
             QCOMPARE(d.table.rowCount(), 1);
             QCOMPARE(bajty, Writer::create(zapsany)->render(d));
+        }
+    }
+
+    // The export of a page over an existing file asks first, about the file it writes.
+    void pageExportReplacesOnlyWhenAsked()
+    {
+        std::unique_ptr<TFormHlavni> okno;
+        const auto zavrit = qScopeGuard([&] { ZavritOkno(okno); });
+        QVERIFY(OtevritSVysledkem(okno));
+        QTemporaryDir slozka;
+        const struct
+        {
+            const char *Nazev;
+            Format Zobrazeny;
+            const char *Soubor;
+            const char *Format;
+        } exporty[] = { { "uchylky 12.5", Format::Xlsx, "uchylky 12.5.xlsx", "xlsx" },
+            { "B01-htm.htm", Format::Txt, "B01-htm.htm", "html" } };
+        for (const auto &e : exporty) {
+            const QString soubor = slozka.filePath(QString::fromUtf8(e.Soubor));
+            const QString proc = testsupport::replacesOnlyWhenAsked(soubor, true, [&] {
+                testsupport::answerSaveDialog(slozka.path(), QString::fromUtf8(e.Nazev), int(e.Zobrazeny));
+                okno->aExportExecute(okno.get());
+            });
+            QVERIFY2(proc.isEmpty(), qPrintable(soubor + QStringLiteral(": ") + proc));
+            QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(soubor)), QLatin1String(e.Format));
         }
     }
 

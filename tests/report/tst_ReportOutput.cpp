@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(seen.frame.width() <= seen.screen.width() && seen.frame.height() <= seen.screen.height());
         QCOMPARE(seen.nameFilters,
             QStringList(
-                { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html)"),
+                { QStringLiteral("Formát RichText (*.rtf)"), QStringLiteral("Webová stránka (*.html *.htm)"),
                     QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tabulka Excel (*.xlsx)") }));
         QVERIFY(read(chosen + QLatin1Char('.') + suffix).startsWith(start));
         QVERIFY(host.failures.isEmpty());
@@ -239,20 +239,22 @@ private Q_SLOTS:
     }
 
     // A file always holds the format its extension names: a typed extension of one of the
-    // formats picks it, whatever type the box shows; any other name gets the shown type's.
+    // formats picks it, whatever type the box shows; any other name gets the shown type's. Saved
+    // again over the file ("twice"), the save asks first, about the file it writes.
     void previewSavesTheFormatTheNameSays_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("twice");
         const QStringList formats { "rtf", "html", "pdf", "xlsx" };
         for (qsizetype t = 0; t < formats.size(); ++t) {
             const QString &shown = formats[t];
             const auto row = [&](const QString &what, const QString &typed, const QString &written,
-                                 const QString &format) {
+                                 const QString &format, bool twice = false) {
                 QTest::addRow("%s shown, %s", qPrintable(shown), qPrintable(what))
-                    << int(t + 1) << typed << written << format;
+                    << int(t + 1) << typed << written << format << twice;
             };
             for (const QString &named : formats) {
                 const QString name = QStringLiteral("sestava.") + named;
@@ -261,10 +263,12 @@ private Q_SLOTS:
             const QString other = formats[(t + 1) % formats.size()];
             const QString upper = QStringLiteral("SESTAVA.") + other.toUpper();
             row(upper, upper, upper, other);
-            row("no extension", "sestava", "sestava." + shown, shown);
+            row("no extension", "sestava", "sestava." + shown, shown, t == 0);
             row("a final dot", "sestava.", "sestava." + shown, shown);
             row("an extension of no format", "sestava.v2", "sestava.v2." + shown, shown);
             row("a docx name", "sestava.docx", "sestava.docx." + shown, shown);
+            row("a dot in the name", "příruba 12.5", "příruba 12.5." + shown, shown, true);
+            row("an htm name", "A08-htm.htm", "A08-htm.htm", "html", true);
         }
     }
 
@@ -274,20 +278,22 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(QString, format);
+        QFETCH(bool, twice);
         QTemporaryDir dir;
         Sample s = reporttest::filledSample();
         TestHost host(s.report.get());
         s.report->setHost(&host);
-        modals().expectDialog([&](QDialog &dialog) {
-            auto *preview = qobject_cast<PreviewDialog *>(&dialog);
-            if (!preview || !preview->saveAction())
-                return int(QDialog::Rejected);
-            testsupport::answerSaveDialog(dir.path(), typed, type);
-            preview->saveAction()->trigger();
-            return int(QDialog::Rejected);
-        });
-        s.report->preview();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
+        const auto save = [&] {
+            testsupport::answerPreviewSave(dir.path(), typed, type);
+            s.report->preview();
+        };
+        if (twice) {
+            const QString why = testsupport::replacesOnlyWhenAsked(dir.filePath(written), false, save);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        } else {
+            save();
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
+        }
         QCOMPARE(testsupport::formatOfBytes(read(dir.filePath(written))), format);
         QVERIFY(host.failures.isEmpty());
     }

@@ -21,8 +21,10 @@
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -811,6 +813,46 @@ private Q_SLOTS:
         QVERIFY(r.rllblHodnota(5)->caption().isEmpty());
         QVERIFY(r.rlimgZaklad->isEmpty());
         QCOMPARE(r.rllblInfo->caption(), Text("rsINFODATA"));
+    }
+
+    // The report saved from the preview of values typed in Czech or in English asks before it
+    // replaces a file, about the file it writes: a name with a dot gets the chosen type's
+    // extension, a name ending in ".htm" is HTML.
+    void ulozeniSestavy_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::newRow("cs") << Cs;
+        QTest::newRow("en") << En;
+    }
+    void ulozeniSestavy()
+    {
+        QFETCH(QLocale, jazyk);
+        testsupport::setLocale(jazyk);
+        FormatVstupu = jazyk;
+        Vyplnit({});
+        for (const auto &[v, text] :
+            { std::pair { V::Velky, "20" }, { V::Maly, "12.5" }, { V::Delka, "100" } })
+            pripravek::Napsat(*FOkno, Pole(v)->objectName(), QLatin1String(text));
+        QTest::mouseClick(FList->Tlacitko(V::UhelKuzelu), Qt::LeftButton);
+        QVERIFY(StrankaKuzelovitost.SpravnyVysledek);
+        QTemporaryDir slozka;
+        const struct
+        {
+            const char *Nazev;
+            int Typ; // in the dialog's list: rtf, html, pdf, xlsx
+            const char *Soubor;
+            const char *Format;
+        } ulozeni[] = { { "příruba 12.5", 3, "příruba 12.5.pdf", "pdf" },
+            { "A08-htm.htm", 2, "A08-htm.htm", "html" } };
+        for (const auto &u : ulozeni) {
+            const QString soubor = slozka.filePath(QString::fromUtf8(u.Soubor));
+            const QString proc = testsupport::replacesOnlyWhenAsked(soubor, false, [&] {
+                testsupport::answerPreviewSave(slozka.path(), QString::fromUtf8(u.Nazev), u.Typ);
+                FOkno->Akce(QStringLiteral("aNahled"))->trigger();
+            });
+            QVERIFY2(proc.isEmpty(), qPrintable(soubor + QStringLiteral(": ") + proc));
+            QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(soubor)), QLatin1String(u.Format));
+        }
     }
 };
 
