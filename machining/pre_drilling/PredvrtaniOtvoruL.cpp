@@ -4,7 +4,9 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
+#include "frame/convar.h"
 #include "machining/Obrabeni.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
@@ -244,11 +246,11 @@ void TListPredvrtaniOtvoru::VytvoritVystruzovani()
     lblPredvrtOtvVysPridavekV = static_cast<platform::NumberLabel *>(Hodnota(R::Pridavek));
     lblPredvrtOtvVysZmenseniV = static_cast<platform::NumberLabel *>(Hodnota(R::Zmenseni));
 
-    // The finished diameters as the reaming table lists them, the tolerance classes by the
-    // model's order.
+    // The finished diameters as the reaming table lists them, in the user's number format
+    // ("3,5"), the tolerance classes by the model's order.
     QStringList prumery;
     for (const PredvrtaniOtvoru::TRadekVystruzovani &r : PredvrtaniOtvoru::Tabulky::TabulkaVystruzovani)
-        prumery << QString::number(r.Prumer);
+        prumery << platform::formatGeneral(r.Prumer, convar::FormatCisel);
     cbxPredvrtOtvVysPrumer->setItems(prumery);
     cbxPredvrtOtvVysPrumer->setItemIndex(0);
     cbxPredvrtOtvVysToler->setItems(

@@ -36,6 +36,15 @@ platform::ListFile::Status NacistTabulku(QList<platform::ListRow> &Radky, QStrin
     return SouborSeznamu::Nacist(QFileInfo(uzivatelsky).isFile() ? uzivatelsky : Soubor, Radky, Hlaseni);
 }
 
+// The designation of a row of the taper table in the user's number format: the table writes a
+// ratio's decimals after a comma ("1:19,212"), which English shows as "1:19.212".
+QString Oznaceni(const platform::ListRow &Radek)
+{
+    QString oznaceni = Radek.text(u"Nazev");
+    const QString oddelovac = convar::FormatCisel.decimalPoint();
+    return oznaceni.replace(QLatin1Char(','), oddelovac).replace(QLatin1Char('.'), oddelovac);
+}
+
 // Fixed notation with Desetinna decimals of the value rounded to at most Presnost significant
 // digits, in the user's number format ("0,0500000" for 0.05 with 9 and 7).
 QString Pevne(double Hodnota, int Presnost, int Desetinna)
@@ -254,7 +263,7 @@ TNazvyKuzelu TKuzelovitost::NactiSeznam(QString &Hlaseni)
     TNazvyKuzelu nazvy;
     nazvy.Stav = NacistTabulku(radky, Hlaseni);
     for (const platform::ListRow &r : radky)
-        nazvy.Nazvy.append(r.text(u"Nazev"));
+        nazvy.Nazvy.append(Oznaceni(r));
     return nazvy;
 }
 
@@ -272,7 +281,7 @@ TPrehledKuzelu TKuzelovitost::NactiSeznamPrehledu(QString &Hlaseni)
 TRadekPrehledu TKuzelovitost::RadekPrehledu(const platform::ListRow &Polozka)
 {
     TRadekPrehledu radek;
-    radek.Nazev = Polozka.text(u"Nazev");
+    radek.Nazev = Oznaceni(Polozka);
     const QString cela = Polozka.text(u"KuzelC");
     const QString desetinna = Polozka.text(u"KuzelD");
     const QString pomer = cela + convar::FormatCisel.decimalPoint() + desetinna;

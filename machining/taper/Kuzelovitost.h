@@ -81,7 +81,8 @@ public:
     // PrepocetKuzelovitosti reads it; none for any other text or an angle that is no number.
     static std::optional<double> UhelOznaceni(const QString &Oznaceni);
 
-    // The designations of the taper table for the combo box, and the overview of its tapers.
+    // The designations of the taper table for the combo box, and the overview of its tapers;
+    // a designation's decimals after the separator of the user's number format.
     // The table is "kuzelovitost.xml" in the user data folder, else in the current folder. A
     // missing file sets Hlaseni to the "rsNENISOUBOR" message and gives nothing, so the control
     // keeps what it shows; a file that cannot be read sets the "rsCHYBNYSOUBOR" message and
@@ -90,7 +91,8 @@ public:
     static TPrehledKuzelu NactiSeznamPrehledu(QString &Hlaseni);
 
     // One overview row from a row of the taper table: "Nazev" the designation (an angle in
-    // degrees when "°" follows its first character), x = "KuzelC" + the decimal separator +
+    // degrees when "°" follows its first character; its decimals after the separator of the
+    // user's number format), x = "KuzelC" + the decimal separator +
     // "KuzelD" the ratio 1:x ("KuzelD" exactly "0" for a whole x), "Rada" the series 1 to 3.
     // Numbers in the user's number format: C fixed with 7 decimals and 9 significant digits,
     // angles with 8 decimals and 10 digits, seconds with 4 decimals and 6 digits.

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
 
 namespace platform {
 
@@ -213,32 +214,24 @@ void ComboBox::keyPressEvent(QKeyEvent *event)
 bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
 {
     const QString text = event.text();
-    if (text.isEmpty() || !text.front().isPrint() || event.key() == Qt::Key_Space
+    if (text.isEmpty() || !text.front().isPrint()
         || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const bool goesOn
         = m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval();
+    // A space goes on with a search ("g 6", "W 1 1/2"); one that starts none keeps its use.
+    if (event.key() == Qt::Key_Space && !goesOn)
+        return false;
     m_lastTyped.start();
     m_typed = goesOn ? m_typed + text : text;
     const int current = list ? list->currentIndex().row() : currentIndex();
-    // The same letter typed again steps to the next item that starts with it; a new search
-    // starts after the current item, letters added to a search may keep it.
-    const bool stepping = m_typed.size() > 1 && m_typed.count(m_typed.front()) == m_typed.size();
-    const QString wanted = stepping ? m_typed.left(1) : m_typed;
-    const int from = !goesOn || stepping ? current + 1 : qMax(current, 0);
-    QList<Qt::CaseSensitivity> cases { Qt::CaseSensitive };
-    if (m_letterCase == LetterCase::PreferTyped)
-        cases << Qt::CaseInsensitive;
-    int found = -1;
-    for (const Qt::CaseSensitivity sensitivity : cases) {
-        // an item that is the typed text ("j") comes before one that goes on ("js")
-        if (!stepping)
-            found = findTyped(wanted, from, sensitivity, true);
-        if (found < 0)
-            found = findTyped(wanted, from, sensitivity, false);
-        if (found >= 0)
-            break;
-    }
+    // An item that is the typed text, or starts with it, wins ("11" finds 11, not the item after
+    // 1). A new search starts after the current item, letters added to a search may keep it.
+    int found = findTyped(m_typed, goesOn ? qMax(current, 0) : current + 1, true);
+    // The same letter typed again, where no item starts with the letters typed, steps to the
+    // next item that starts with it ("jj": from "j" to "js").
+    if (found < 0 && m_typed.size() > 1 && m_typed.count(m_typed.front()) == m_typed.size())
+        found = findTyped(m_typed.left(1), current + 1, false);
     if (found < 0 || found == current)
         return true;
     if (list) {
@@ -251,7 +244,24 @@ bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
     return true;
 }
 
-int ComboBox::findTyped(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const
+int ComboBox::findTyped(const QString &text, int from, bool whole) const
+{
+    QList<Qt::CaseSensitivity> cases { Qt::CaseSensitive };
+    if (m_letterCase == LetterCase::PreferTyped)
+        cases << Qt::CaseInsensitive;
+    for (const Qt::CaseSensitivity sensitivity : cases) {
+        // an item that is the typed text ("j") comes before one that goes on ("js")
+        if (whole) {
+            if (const int row = findItem(text, from, sensitivity, true); row >= 0)
+                return row;
+        }
+        if (const int row = findItem(text, from, sensitivity, false); row >= 0)
+            return row;
+    }
+    return -1;
+}
+
+int ComboBox::findItem(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const
 {
     const int rows = count();
     for (int i = 0; i < rows; ++i) {
@@ -274,9 +284,21 @@ void ComboBox::connectEditor()
     QLineEdit *editor = lineEdit();
     if (!editor)
         return;
-    if (QCompleter *completer = editor->completer();
-        completer && completer->caseSensitivity() != Qt::CaseSensitive)
-        completer->setCaseSensitivity(Qt::CaseSensitive);
+    if (QCompleter *completer = editor->completer()) {
+        if (completer->caseSensitivity() != Qt::CaseSensitive)
+            completer->setCaseSensitivity(Qt::CaseSensitive);
+        // The editor completes a typed text with the first item of its completer that starts
+        // with it. Sorted by their text, an item comes before those that go on from it: a typed
+        // item is completed to itself ("1:5", not "1:50", which the box may list first).
+        const auto *sorted = qobject_cast<const QSortFilterProxyModel *>(completer->model());
+        if (!sorted || sorted->sourceModel() != model()) {
+            auto *byText = new QSortFilterProxyModel(completer);
+            byText->setSourceModel(model());
+            byText->setSortCaseSensitivity(Qt::CaseSensitive);
+            byText->sort(modelColumn());
+            completer->setModel(byText);
+        }
+    }
     if (editor == m_connectedEditor)
         return;
     m_connectedEditor = editor;

@@ -13,9 +13,12 @@ namespace platform {
 // Letters typed into the box, closed or with its list open, find the item that is them or
 // starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
 // "js", "js" and "JS" each their own item. Letters typed one after another within
-// QApplication::keyboardInputInterval() make one search ("j", "s": "js"); the same letter
-// typed again within it steps to the next item that starts with it. An editable box completes
-// a typed text only with an item of the same case.
+// QApplication::keyboardInputInterval() make one search ("j", "s": "js"; "1", "1": "11"; a
+// space goes on with a search, "g", " ", "6": "g 6", and keeps its own use outside one). The
+// same letter typed again within it, where no item starts with the letters typed, steps to
+// the next item that starts with it ("j", "j": from "j" to "js"). An editable box completes a
+// typed text only with an item of the same case, and a text that is an item with that item
+// ("1:5", though "1:50" comes first in the list).
 //
 // While an editable box is not being edited, a number its text holds that is too wide for it
 // shows in a shorter form that fits (formatToFit: fewer decimals, then scientific notation), and
@@ -81,9 +84,13 @@ private:
     // Finds the item for a key typed into the closed box (list: nullptr) or into its open list;
     // false when the key types no text to search by.
     bool searchTyped(const QKeyEvent &event, QAbstractItemView *list);
+    // The item for the typed `text` from row `from` on, going round: one that starts with it,
+    // where `whole` one that is it first; one in the typed case before one in another, which
+    // LetterCase::Exact does not look for. -1: none.
+    int findTyped(const QString &text, int from, bool whole) const;
     // The first enabled item from row `from` on, going round, that is `text` (whole) or starts
     // with it; -1: none.
-    int findTyped(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const;
+    int findItem(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const;
     bool showsShorter() const;
     // The editable box's text, or its shorter form while it is not being edited.
     void fitText();

@@ -6,6 +6,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
@@ -27,11 +28,13 @@ namespace {
 
 constexpr int Kontext = 1314;
 
+// The sizes or pitches of a table in the user's number format ("M1,1"), as the pitches the
+// thread models list.
 template<std::size_t N> QStringList Texty(const char *Predpona, const std::array<double, N> &Tabulka)
 {
     QStringList texty;
     for (const double hodnota : Tabulka)
-        texty << QLatin1String(Predpona) + QString::number(hodnota);
+        texty << QLatin1String(Predpona) + platform::formatGeneral(hodnota);
     return texty;
 }
 
@@ -118,7 +121,7 @@ QStringList Rozmery(int Rodina)
         return Texty("G 1/16;G 1/8;G 1/4;G 3/8;G 1/2;G 5/8;G 3/4;G 7/8;G 1;G 1 1/8;G 1 1/4;G 1 1/2;G 1 3/4;"
                      "G 2;G 2 1/4;G 2 1/2;G 2 3/4;G 3;G 3 1/2;G 4;G 4 1/2;G 5;G 5 1/2;G 6");
     case L::P:
-        return Texty("P 7;P 9;P 11;P 13.5;P 16;P 21;P 29;P 36;P 42;P 48");
+        return Texty("P ", std::array<double, 10> { 7, 9, 11, 13.5, 16, 21, 29, 36, 42, 48 });
     case L::Tr:
         return Texty("Tr ", Zavity::PrumeryTr);
     default:

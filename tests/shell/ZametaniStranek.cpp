@@ -266,10 +266,15 @@ bool Stisknout(QWidget *List, const QString &Tlacitko)
     auto *b = List->findChild<QPushButton *>(Tlacitko);
     if (!b)
         return false;
-    if (!b->isVisible() || !b->isEnabled())
+    return Stisknout(b);
+}
+
+bool Stisknout(QAbstractButton *Tlacitko)
+{
+    if (!Tlacitko->isVisible() || !Tlacitko->isEnabled())
         return true;
-    Spusteni::ObslouzitUdalost([b] {
-        QTest::mouseClick(b, Qt::LeftButton);
+    Spusteni::ObslouzitUdalost([Tlacitko] {
+        QTest::mouseClick(Tlacitko, Qt::LeftButton);
         return true;
     });
     return QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 120000);

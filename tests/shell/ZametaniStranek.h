@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QWidget;
 class TFormHlavni;
 
@@ -95,5 +96,7 @@ bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text);
 // error it raises is shown by the application's handler), and waits until a computation on a
 // thread of its own has ended; false when the sheet has no such button.
 bool Stisknout(QWidget *List, const QString &Tlacitko);
+// Presses Tlacitko the same way, where it can be pressed.
+bool Stisknout(QAbstractButton *Tlacitko);
 
 } // namespace zametani

@@ -25,6 +25,24 @@ QStringList toleranceFields()
     return fields;
 }
 
+// Numbers as the lists show them, with the Czech decimal comma: "1", "1,1", ... "11".
+QStringList numbers(std::initializer_list<const char *> texts)
+{
+    QStringList items;
+    for (const char *text : texts)
+        items << QString::fromLatin1(text);
+    return items;
+}
+
+// The grades of the limits and fits: "01", "0", "1" to "18".
+QStringList grades()
+{
+    QStringList items { QStringLiteral("01"), QStringLiteral("0") };
+    for (int i = 1; i <= 18; ++i)
+        items << QString::number(i);
+    return items;
+}
+
 // The box of a search test: its items, letter case and item at the start from the test's data.
 ComboBox *searchedBox(QWidget &window)
 {
@@ -124,9 +142,62 @@ private Q_SLOTS:
                                               << "MP" << true << "MPa";
         QTest::newRow("units: mP") << units << preferTyped << "MPa"
                                    << "mP" << true << "mPa";
-        const QStringList grades { QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
-        QTest::newRow("grades: a digit") << grades << exact << "4"
-                                         << "6" << false << "6";
+        const QStringList threadGrades { QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
+        QTest::newRow("thread grades: a digit") << threadGrades << exact << "4"
+                                                << "6" << false << "6";
+
+        // A digit typed again spells the item first: "11" is 11, not the next item after 1.
+        const QStringList it = grades();
+        QTest::newRow("grades: 11 from 6") << it << exact << "6"
+                                           << "11" << false << "11";
+        QTest::newRow("grades: 11 from 10") << it << exact << "10"
+                                            << "11" << false << "11";
+        QTest::newRow("grades: 1 from 11") << it << exact << "11"
+                                           << "1" << false << "1";
+        QTest::newRow("grades: 01") << it << exact << "7"
+                                    << "01" << false << "01";
+        QTest::newRow("grades: 0, not 01") << it << exact << "7"
+                                           << "0" << false << "0";
+        // No item starts with 111: the third 1 steps on from 11.
+        QTest::newRow("grades: 111 steps to 12") << it << exact << "6"
+                                                 << "111" << false << "12";
+        const QStringList reaming = numbers({ "3", "3,5", "4", "4,5", "5", "20", "21", "22", "40", "44" });
+        QTest::newRow("diameters: 22") << reaming << exact << "3"
+                                       << "22" << false << "22";
+        QTest::newRow("diameters: 44") << reaming << exact << "3"
+                                       << "44" << false << "44";
+        QTest::newRow("diameters: 4,5") << reaming << exact << "40"
+                                        << "4,5" << false << "4,5";
+        QTest::newRow("diameters: 4 before 4,5") << reaming << exact << "44"
+                                                 << "4" << false << "4";
+        const QStringList modules = numbers({ "1", "1,125", "1,25", "10", "11", "12" });
+        QTest::newRow("modules: 11") << modules << exact << "1,25"
+                                     << "11" << false << "11";
+        QTest::newRow("modules: 1,125") << modules << exact << "12"
+                                        << "1,125" << false << "1,125";
+        const QStringList sizes = numbers({ "M1", "M1,1", "M1,2", "M10", "M11", "M12" });
+        QTest::newRow("sizes: M11") << sizes << preferTyped << "M1"
+                                    << "M11" << true << "M11";
+        QTest::newRow("sizes: M1,1") << sizes << preferTyped << "M12"
+                                     << "M1,1" << true << "M1,1";
+        // Repeated letters where no item starts with them still step through the items of the
+        // letter.
+        QTest::newRow("fields: zz steps from z to za") << fields << exact << "y"
+                                                       << "zz" << false << "za";
+        QTest::newRow("fields: ccc steps from c to cd and round to c") << fields << exact << "b"
+                                                                       << "ccc" << false << "c";
+
+        // A space goes on with a search.
+        const QStringList pipes = numbers({ "G 1", "G 1 1/8", "G 1 1/4", "G 1/2", "G 2" });
+        QTest::newRow("pipes: G 1 1/4") << pipes << preferTyped << "G 2"
+                                        << "G 1 1/4" << true << "G 1 1/4";
+        QTest::newRow("pipes: G 1/2") << pipes << preferTyped << "G 1 1/8"
+                                      << "G 1/2" << true << "G 1/2";
+        QTest::newRow("pipes: G 1") << pipes << preferTyped << "G 1 1/4"
+                                    << "G 1" << true << "G 1";
+        const QStringList positions = numbers({ "g 6", "g 7", "H 6", "h 6" });
+        QTest::newRow("positions: h 6") << positions << exact << "g 6"
+                                        << "h 6" << false << "h 6";
     }
 
     void closedBoxFindsTheTypedCase()
@@ -166,20 +237,56 @@ private Q_SLOTS:
         QCOMPARE(box->text(), expected);
     }
 
-    // An editable box takes a typed text as it is and picks the item of that case.
+    // A space that starts no search keeps its use: it opens the list, which shows the item.
+    void spaceOutsideASearchOpensTheList()
+    {
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setItems(numbers({ "G 1", "G 1/2", "G 2" }));
+        box->setItemIndex(1);
+        QVERIFY(testsupport::showFocused(window, box));
+
+        QApplication::setKeyboardInputInterval(0);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->view()->currentIndex().row(), 1);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("G 1/2"));
+    }
+
+    // An editable box takes a typed text as it is and picks the item of that case; typed whole
+    // and confirmed with Enter, the text of an item picks that item, whatever items start with it.
     void editableBoxCompletesInTheTypedCase_data()
     {
+        QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("shift");
         QTest::addColumn<int>("index");
-        QTest::newRow("h") << "h" << false << 1;
-        QTest::newRow("H with Shift") << "H" << true << 0;
-        QTest::newRow("js") << "js" << false << 3;
-        QTest::newRow("JS with Caps Lock") << "JS" << false << 2;
+        const QStringList cases { QStringLiteral("H"), QStringLiteral("h"), QStringLiteral("JS"),
+            QStringLiteral("js") };
+        QTest::newRow("h") << cases << "h" << false << 1;
+        QTest::newRow("H with Shift") << cases << "H" << true << 0;
+        QTest::newRow("js") << cases << "js" << false << 3;
+        QTest::newRow("JS with Caps Lock") << cases << "JS" << false << 2;
+        const QStringList sizes = numbers({ "1", "1,1", "1,2", "10", "11", "12", "20" });
+        QTest::newRow("sizes: 11") << sizes << "11" << false << 4;
+        QTest::newRow("sizes: 1") << sizes << "1" << false << 0;
+        QTest::newRow("sizes: 1,1") << sizes << "1,1" << false << 1;
+        QTest::newRow("sizes: 20") << sizes << "20" << false << 6;
+        // An item that goes on from the typed one stands before it.
+        const QStringList tapers = numbers({ "1:50", "1:5", "1:10", "1:1" });
+        QTest::newRow("tapers: 1:5 after 1:50") << tapers << "1:5" << false << 1;
+        QTest::newRow("tapers: 1:1 after 1:10") << tapers << "1:1" << false << 3;
+        QTest::newRow("tapers: 1:10") << tapers << "1:10" << false << 2;
+        const QStringList pipes = numbers({ "G 1", "G 1 1/8", "G 1/2" });
+        QTest::newRow("pipes: G 1 1/8") << pipes << "G 1 1/8" << true << 1;
+        QTest::newRow("pipes: G 1") << pipes << "G 1" << true << 0;
     }
 
     void editableBoxCompletesInTheTypedCase()
     {
+        QFETCH(QStringList, items);
         QFETCH(QString, keys);
         QFETCH(bool, shift);
         QFETCH(int, index);
@@ -187,15 +294,16 @@ private Q_SLOTS:
         auto *box = new ComboBox(&window);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->setItems(
-            { QStringLiteral("H"), QStringLiteral("h"), QStringLiteral("JS"), QStringLiteral("js") });
+        box->setItems(items);
         QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
 
         testsupport::typeSearch(box, keys, shift);
-        QCOMPARE(box->text(), keys);
+        QCOMPARE(box->lineEdit()->text().left(keys.size()), keys);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->itemIndex(), index);
         QCOMPARE(box->text(), keys);
+        QVERIFY(!changed.isEmpty());
     }
 };
 

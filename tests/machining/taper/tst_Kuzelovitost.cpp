@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -389,9 +390,25 @@ private Q_SLOTS:
     }
 
     // The delivered table: every designation reads without a box and agrees with its ratio 1:x
-    // to the six decimals stored; series 1 to 3 only; both loaders give the rows in file order.
+    // to the six decimals stored; series 1 to 3 only; both loaders give the rows in file order,
+    // each designation as the table writes it with the decimal separator of the user's number
+    // format (the Morse tapers "1:19,212" in Czech, "1:19.212" in English) in the list and the
+    // overview alike.
+    void dodanaTabulka_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
     void dodanaTabulka()
     {
+        QFETCH(QLocale, jazyk);
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        const auto zpet
+            = qScopeGuard([] { convar::FormatCisel = QLocale(QLocale::Czech, QLocale::Czechia); });
+        const QString cizi
+            = jazyk.decimalPoint() == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",");
         convar::SlozkaDat = QDir::tempPath() + QStringLiteral("/nic-tu-neni");
         QList<platform::ListRow> radky;
         QCOMPARE(platform::ListFile::read(QStringLiteral("kuzelovitost.xml"), radky), Status::Loaded);
@@ -406,8 +423,10 @@ private Q_SLOTS:
         QCOMPARE(prehled.Radky.size(), radky.size());
         for (int i = 0; i < radky.size(); ++i) {
             const platform::ListRow &r = radky[i];
-            const QString nazev = r.text(u"Nazev");
-            QCOMPARE(nazvy.Nazvy[i], nazev);
+            const QString nazev = nazvy.Nazvy[i];
+            QCOMPARE(QString(nazev).replace(jazyk.decimalPoint(), QStringLiteral(",")), r.text(u"Nazev"));
+            QVERIFY2(!nazev.contains(cizi), qPrintable(nazev));
+            QCOMPARE(prehled.Radky[i].Nazev, nazev);
             const double C = M::PrepocetKuzelovitosti(nazev);
             const QString desetinna = r.text(u"KuzelD");
             const double x = (r.text(u"KuzelC") + QLatin1Char('.') + desetinna).toDouble();

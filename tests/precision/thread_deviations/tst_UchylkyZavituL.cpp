@@ -169,7 +169,8 @@ private Q_SLOTS:
             QVERIFY(!FList->pcUchylkyZavitu->tabBar()->tabIcon(i).isNull());
     }
 
-    // The size lists in the order of the models' tables, which take the position as the size.
+    // The size lists in the order of the models' tables, which take the position as the size;
+    // the sizes in the user's number format (Czech here).
     void sizeLists_data()
     {
         QTest::addColumn<int>("rodina");
@@ -181,7 +182,7 @@ private Q_SLOTS:
             << int(L::G) << 0 << QStringList { "24", "G 1/16", "11:G 1 1/2", "G 6" };
         QTest::newRow("Rp") << int(L::Rx) << 0 << QStringList { "15", "Rp 1/16", "7:Rp 1 1/4", "Rp 6" };
         QTest::newRow("armoured conduit")
-            << int(L::P) << 0 << QStringList { "10", "P 7", "3:P 13.5", "P 48" };
+            << int(L::P) << 0 << QStringList { "10", "P 7", "3:P 13,5", "P 48" };
         QTest::newRow("trapezoidal") << int(L::Tr) << 0 << QStringList { "72", "Tr 8", "24:Tr 52", "Tr 640" };
         QTest::newRow("UNC") << int(L::UNx) << 0 << QStringList { "33", "#1", "9:1/4", "4" };
     }

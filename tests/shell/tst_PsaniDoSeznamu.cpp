@@ -1,0 +1,320 @@
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/TabSheet.h"
+#include "shell/HlavniF.h"
+#include "tests/app/OknaProgramu.h"
+#include "tests/shell/ZametaniStranek.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+using namespace zametani;
+
+// The items a person can pick by typing: enabled, with a text; each text once.
+QStringList Polozky(const platform::ComboBox &Seznam)
+{
+    QStringList polozky;
+    for (int i = 0; i < Seznam.count(); ++i) {
+        const QString text = Seznam.itemText(i);
+        const QModelIndex index = Seznam.model()->index(i, Seznam.modelColumn(), Seznam.rootModelIndex());
+        if (!text.isEmpty() && !polozky.contains(text) && (Seznam.model()->flags(index) & Qt::ItemIsEnabled))
+            polozky << text;
+    }
+    return polozky;
+}
+
+// The item the keys picked: the box's item when it is Polozka (the keys kept it, or the page
+// took it), else the last item the keys chose, which the page may since have changed by its
+// rules (a pitch the size does not allow); the box's text when they chose none.
+QString Vybrana(const platform::ComboBox &Seznam, const QString &Polozka, const QString &Zvolena)
+{
+    const QString text = Seznam.text();
+    const bool polozka = Seznam.itemIndex() >= 0 && Seznam.itemText(Seznam.itemIndex()) == text;
+    if (polozka && text == Polozka)
+        return text;
+    if (!Zvolena.isEmpty())
+        return Zvolena;
+    return polozka ? text : text + QStringLiteral(" (no item chosen)");
+}
+
+// A number item (a number, after letters that name it, "M1,1", "P 13,5", or in a ratio,
+// "1:19,212") written with the decimal separator of the other language ("4.5" in Czech).
+bool CiziOddelovac(const QString &Polozka)
+{
+    static const QRegularExpression cislo(QStringLiteral("^(\\p{L}+ ?)?(\\d+:)?\\d+([.,]\\d+)?$"));
+    const QChar cizi = QLocale().decimalPoint() == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    return cislo.match(Polozka).hasMatch() && Polozka.contains(cizi);
+}
+
+// The box by the names of the widgets that hold it, up to its window.
+QString Cesta(const QWidget *Prvek)
+{
+    QStringList nazvy;
+    for (const QWidget *w = Prvek; w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty())
+            nazvy.prepend(w->objectName());
+        if (w->isWindow())
+            break;
+    }
+    return nazvy.join(QLatin1Char('/'));
+}
+
+// A button whose press runs the page's own code: no choice, no menu, none of Qt's own.
+bool TlacitkoStranky(const QAbstractButton *Tlacitko)
+{
+    if (qobject_cast<const QRadioButton *>(Tlacitko) || qobject_cast<const QCheckBox *>(Tlacitko)
+        || Tlacitko->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    const auto *nastroj = qobject_cast<const QToolButton *>(Tlacitko);
+    return !nastroj || (!nastroj->menu() && !(nastroj->defaultAction() && nastroj->defaultAction()->menu()));
+}
+
+// The name of a button, or of the action it stands for on a tool bar.
+QString NazevTlacitka(const QAbstractButton *Tlacitko)
+{
+    if (!Tlacitko->objectName().isEmpty())
+        return Tlacitko->objectName();
+    const auto *nastroj = qobject_cast<const QToolButton *>(Tlacitko);
+    return nastroj && nastroj->defaultAction() ? nastroj->defaultAction()->objectName() : Tlacitko->text();
+}
+
+} // namespace
+
+// Every drop-down box of every page and of every dialog the pages open: the text of each of its
+// items, typed quickly with real keys into the closed box (into an editable box's text, then
+// Enter) and into its open list, picks that item. Every sub-page and choice of every page,
+// opened through its action in the process's language (two CTest entries, Czech and English);
+// the dialogs reached through the buttons of the pages, swept before they are answered, and the
+// options of the main window. No box is a plain combo box without the program's search, and no
+// item is a number with the other language's decimal separator. The oracle is the box's own
+// items. Typing is quick however slow the machine: the keyboard input interval is raised for the
+// keys of one item and is 0 for its first key, which starts a search afresh.
+class tst_PsaniDoSeznamu : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Answers boxes as the other sweeps do; a dialog is swept before its Storno.
+    class TOdpovediDialogu : public TOdpovedi
+    {
+    public:
+        std::function<void(QDialog &)> Dialog;
+
+        int dialog(QDialog &D) override
+        {
+            if (Dialog)
+                Dialog(D);
+            return TOdpovedi::dialog(D);
+        }
+    };
+
+    TOdpovediDialogu FOdpovedi;
+    QStringList FChyby;
+    // Where the sweep is, for the messages.
+    QString FKde;
+    // The boxes swept, by their place and items: a box that shows the same items again, in
+    // another situation of its page or a dialog opened again, is not swept again.
+    QSet<QString> FZametene;
+    // The dialogs whose boxes were swept, by name.
+    QSet<QString> FDialogy;
+    int FInterval = 0;
+
+    // Every combo box of Oblast is the program's, with its search.
+    void ZadnyObycejny(QWidget *Oblast)
+    {
+        for (const QComboBox *c : Oblast->findChildren<QComboBox *>()) {
+            if (!qobject_cast<const platform::ComboBox *>(c))
+                FChyby << FKde + QStringLiteral(": %1 is a plain combo box").arg(Cesta(c));
+        }
+    }
+
+    // Each item's text typed into the box in its window Okno, closed and then open, where the box
+    // shows items it did not show before; the number items in the process's language.
+    void Zamest(QWidget &Okno, platform::ComboBox *Seznam)
+    {
+        const QStringList polozky = Polozky(*Seznam);
+        const QString klic = Cesta(Seznam) + QLatin1Char('|') + polozky.join(u'|');
+        if (polozky.isEmpty() || FZametene.contains(klic))
+            return;
+        FZametene.insert(klic);
+        const QString kde = FKde + QStringLiteral(": ") + Cesta(Seznam) + QStringLiteral(": ");
+        const auto chyba = [&](const QString &Text) { FChyby << kde + Text; };
+        for (const QString &p : polozky) {
+            if (CiziOddelovac(p))
+                chyba(QStringLiteral("item \"%1\" has the other language's decimal separator").arg(p));
+        }
+        if (!testsupport::showFocused(Okno, Seznam)) {
+            chyba(QStringLiteral("cannot be focused"));
+            return;
+        }
+        // The last item the keys chose, before the page's rules may change it.
+        QString zvolena;
+        const QMetaObject::Connection volba = connect(
+            Seznam, &QComboBox::textActivated, this, [&zvolena](const QString &Text) { zvolena = Text; });
+        for (const QString &p : polozky) {
+            zvolena.clear();
+            FOdpovedi.Boxy.clear();
+            // An editable box's text is typed over and confirmed, as the box hands the keys to it.
+            if (Seznam->isEditable()) {
+                QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(Seznam, Qt::Key_Delete);
+            }
+            testsupport::typeSearch(Seznam, p, true);
+            if (Seznam->isEditable())
+                QTest::keyClick(Seznam, Qt::Key_Return);
+            // A page whose rules change a text being typed (a pitch too fine for the size) says
+            // why in a box.
+            const QString vybrana = Vybrana(*Seznam, p, zvolena);
+            if (vybrana != p && FOdpovedi.Boxy.isEmpty())
+                chyba(QStringLiteral("\"%1\" typed picks \"%2\"").arg(p, vybrana));
+        }
+        zvolena.clear();
+        ZamestOtevreny(Seznam, polozky, chyba);
+        if (const QString vybrana = Vybrana(*Seznam, polozky.first(), zvolena); vybrana != polozky.first())
+            chyba(QStringLiteral("Enter on \"%1\" in the open list picks \"%2\"")
+                      .arg(polozky.first(), vybrana));
+        disconnect(volba);
+    }
+
+    // The open list moves to each item typed into it, from the last to the first, away from the
+    // item the box holds; Enter takes the first one and closes the list.
+    static void ZamestOtevreny(platform::ComboBox *Seznam, const QStringList &Polozky,
+        const std::function<void(const QString &)> &Chyba)
+    {
+        Seznam->showPopup();
+        QAbstractItemView *seznam = Seznam->view();
+        if (!QTest::qWaitFor([seznam] { return seznam->isVisible(); })) {
+            Chyba(QStringLiteral("the list does not open"));
+            return;
+        }
+        for (auto p = Polozky.crbegin(); p != Polozky.crend(); ++p) {
+            testsupport::typeSearch(seznam, *p, true);
+            if (const QString ukazana = seznam->currentIndex().data().toString(); ukazana != *p)
+                Chyba(QStringLiteral("\"%1\" typed in the open list moves to \"%2\"").arg(*p, ukazana));
+        }
+        QTest::keyClick(seznam, Qt::Key_Return);
+        if (!QTest::qWaitFor([seznam] { return !seznam->isVisible(); }))
+            Chyba(QStringLiteral("Enter leaves the list open"));
+    }
+
+    // The boxes Oblast shows in its window Okno.
+    void ZamestOblast(QWidget &Okno, QWidget *Oblast)
+    {
+        ZadnyObycejny(Oblast);
+        for (platform::ComboBox *c : Oblast->findChildren<platform::ComboBox *>()) {
+            if (c->isVisible() && c->isEnabled())
+                Zamest(Okno, c);
+        }
+    }
+
+    // A dialog's boxes on each of its pages, the dialog shown meanwhile. Hidden again, it gives
+    // the focus back to the main window, as a window manager does.
+    void ZamestDialog(QDialog &Dialog)
+    {
+        if (Dialog.findChildren<QComboBox *>().isEmpty())
+            return;
+        const QString kde = FKde;
+        FKde += QStringLiteral(" / ") + Dialog.objectName();
+        FDialogy.insert(Dialog.objectName());
+        Dialog.show();
+        if (QTest::qWaitForWindowExposed(&Dialog))
+            Projit(&Dialog, FKde, [&](const QString &) { ZamestOblast(Dialog, &Dialog); });
+        else
+            FChyby << FKde + QStringLiteral(": not shown");
+        Dialog.hide();
+        FormHlavni->activateWindow();
+        if (!QTest::qWaitForWindowActive(FormHlavni))
+            FChyby << FKde + QStringLiteral(": the main window does not take the focus back");
+        FKde = kde;
+    }
+
+    // Each button of the page not pressed before, pressed once: the dialogs it opens are swept.
+    void StisknoutTlacitka(QWidget *List, QSet<const QAbstractButton *> &Stisknuta)
+    {
+        QList<QPointer<QAbstractButton>> tlacitka;
+        for (QAbstractButton *b : List->findChildren<QAbstractButton *>()) {
+            if (TlacitkoStranky(b) && !Stisknuta.contains(b))
+                tlacitka << b;
+        }
+        const QString kde = FKde;
+        for (const QPointer<QAbstractButton> &b : std::as_const(tlacitka)) {
+            if (!b || !b->isVisible() || !b->isEnabled())
+                continue;
+            Stisknuta.insert(b);
+            FKde = kde + QLatin1Char(' ') + NazevTlacitka(b);
+            if (!Stisknout(b))
+                FChyby << FKde + QStringLiteral(": the press does not end");
+        }
+        FKde = kde;
+    }
+
+private Q_SLOTS:
+    // The program as its start makes it, every dialog among its windows, in the process's
+    // language; one window for every page.
+    void initTestCase()
+    {
+        FInterval = QApplication::keyboardInputInterval();
+        QVERIFY(oknaprogramu::Spustit(Jazyk()));
+        FOdpovedi.Dialog = [this](QDialog &D) { ZamestDialog(D); };
+        platform::setModalResponder(&FOdpovedi);
+    }
+    void init() { FChyby.clear(); }
+    void cleanup() { QApplication::setKeyboardInputInterval(FInterval); }
+    void cleanupTestCase()
+    {
+        platform::setModalResponder(&testsupport::modals());
+        oknaprogramu::Zavrit();
+    }
+
+    void kazdaStranka_data() { RadkyStranek(); }
+    void kazdaStranka()
+    {
+        QFETCH(QString, akce);
+        platform::TabSheet *list = OtevritAkci(*FormHlavni, akce, FKde);
+        QVERIFY2(list, qPrintable(akce));
+        const QString stranka = FKde;
+        QSet<const QAbstractButton *> stisknuta;
+        for (const TSituace &s : Situace(list)) {
+            Ukazat(list, s);
+            FKde = stranka + QStringLiteral(" [") + Popis(s) + QLatin1Char(']');
+            ZamestOblast(*FormHlavni, list);
+            StisknoutTlacitka(list, stisknuta);
+        }
+        QVERIFY2(FChyby.isEmpty(), qPrintable(FChyby.join(QLatin1Char('\n'))));
+    }
+
+    // The options of the main window, through their action.
+    void moznosti()
+    {
+        FKde = QStringLiteral("options");
+        FormHlavni->Akce(QStringLiteral("aMoznosti"))->trigger();
+        QVERIFY2(FChyby.isEmpty(), qPrintable(FChyby.join(QLatin1Char('\n'))));
+    }
+
+    // The sweep reached the boxes of the pages and the dialogs that hold drop-down boxes.
+    void zametenoVse()
+    {
+        // The pages and dialogs hold about a hundred boxes of different items.
+        QVERIFY2(FZametene.size() > 80, qPrintable(QString::number(FZametene.size())));
+        for (const char *dialog :
+            { "FormTolerance", "FormKonverze", "FormBritoveDesticky7", "FormPorMatData", "FormMoznosti" })
+            QVERIFY2(FDialogy.contains(QLatin1String(dialog)), dialog);
+    }
+};
+
+PELVANT_TEST(tst_PsaniDoSeznamu)
+#include "tst_PsaniDoSeznamu.moc"
