@@ -201,6 +201,22 @@ QString DuvodUlozeni(const platform::ListFile::SaveResult &Vysledek)
         + convar::DuvodSystemu(texty, Vysledek.systemError);
 }
 
+// The key of the text that tells why a save kept the file it replaced.
+const char *TextUschovani(platform::ListFile::SaveResult::Kept Uschovano)
+{
+    using K = platform::ListFile::SaveResult::Kept;
+    switch (Uschovano) {
+    case K::Changed:
+        return "rsKOPIEJINEVERZE";
+    case K::Partial:
+        return "rsKOPIECASTECNEHO";
+    case K::Nothing:
+    case K::Unreadable:
+        break;
+    }
+    return "rsKOPIENECITELNEHO";
+}
+
 // The first name of a copy of the list Seznam that nothing in Slozka has: the list's name with
 // ".neulozeno" before its extension, then ".neulozeno.2", ".neulozeno.3", ...
 QString VolnaKopie(const QString &Slozka, const QFileInfo &Seznam)
@@ -298,8 +314,7 @@ void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky, const 
         Soubor, Radky, Kodovani, precteno == Verze().cend() ? nullptr : &*precteno);
     if (vysledek.kept != Uschovano::Nothing)
         Hlaseni.Dialog(tdInformace,
-            JazykXML.Obecne(vysledek.kept == Uschovano::Changed ? "rsKOPIEJINEVERZE" : "rsKOPIENECITELNEHO")
-                + QLatin1Char(' ') + vysledek.keptCopy,
+            JazykXML.Obecne(TextUschovani(vysledek.kept)) + QLatin1Char(' ') + vysledek.keptCopy,
             convar::rsINFORMACE, 0);
     if (!vysledek.saved())
         throw platform::Exception(DuvodUlozeni(vysledek));

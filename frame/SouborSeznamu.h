@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The program's list files read and written with the program's messages: what every list that
 // lives in a file uses (the cutting speeds, the materials, the surface tables, the optimisation
 // tables and the lists of the later pages).
@@ -57,6 +59,32 @@ private:
 // Whether such a pass runs now: the main window then waits with closing until it has stopped.
 bool Prochazi();
 
+// A list's rows and its file's rows. A list maps the elements of a file's row it knows to the
+// fields of its row R (Cist), and those fields back to elements (Psat); R keeps the rest of the
+// file's row in its member `platform::UnmappedElements Nezname`. Every list that lives in a file
+// takes its rows in, writes them out and replaces them through these, so that nothing of a row
+// the program does not know is dropped: a save writes it back as it was, where it was, and an
+// edit of the row keeps it.
+//
+// The list's row of the file's row Zaznam.
+template<typename R, typename C, typename P> R Prevzit(const platform::ListRow &Zaznam, C Cist, P Psat)
+{
+    R radek = Cist(Zaznam);
+    radek.Nezname = platform::UnmappedElements(Zaznam, Psat(radek));
+    return radek;
+}
+// The file's row of the list's row Radek.
+template<typename R, typename P> platform::ListRow Zapsat(const R &Radek, P Psat)
+{
+    return Radek.Nezname.restored(Psat(Radek));
+}
+// An edit: the fields of Novy, what the file's row held beyond them as Radek kept it.
+template<typename R> void Nahradit(R &Radek, R Novy)
+{
+    Novy.Nezname = std::move(Radek.Nezname);
+    Radek = std::move(Novy);
+}
+
 // A list as its file is to hold it: the file (a path), its rows and their encoding (see
 // platform::ListFile::toBytes).
 struct TObsah
@@ -73,8 +101,9 @@ struct TObsah
 // so: a file that could not be read (Soubor + ".unreadable", ".unreadable.2", ...;
 // "rsKOPIENECITELNEHO"), or, when the file is no longer the one this program last read or wrote
 // (another window of the program or another program wrote it meanwhile), that version
-// (Soubor + ".other", ".other.2", ...; "rsKOPIEJINEVERZE"). Kodovani: the file's encoding (see
-// platform::ListFile::toBytes).
+// (Soubor + ".other", ".other.2", ...; "rsKOPIEJINEVERZE"), or a file that holds more than its
+// rows, such as comments or attributes (Soubor + ".original", ".original.2", ...;
+// "rsKOPIECASTECNEHO"). Kodovani: the file's encoding (see platform::ListFile::toBytes).
 void Ulozit(const QString &Soubor, const QList<platform::ListRow> &Radky,
     const QString &Kodovani = QStringLiteral("windows-1250"));
 void Ulozit(const TObsah &Obsah);

@@ -7,6 +7,11 @@
 #include "platform/Exception.h"
 #include "platform/RegistryStore.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
 namespace convar {
 
 namespace {
@@ -155,25 +160,44 @@ void VytvoritSlozkuDat(TTextyObecne &texty)
         NadpisChyby(), 0);
 }
 
-// A settings file that is there but could not be read: why, and where its content is kept.
+// A settings file that is there but could not be read, or not whole: what of it could not be
+// read, why, and where its content is kept.
 struct TNecitelnySoubor
 {
-    platform::RegistryStore::ReadFailure Selhani;
+    std::optional<platform::RegistryStore::ReadFailure> Selhani; // none: read but for Casti
+    QStringList Casti; // the parts left out of a file read
+    platform::RegistryStore::Copy Uschova = platform::RegistryStore::Copy::NotMade;
     QString Soubor;
     QString Kopie;
 };
 
-TNecitelnySoubor Necitelny(const platform::RegistryStore &reg)
+std::optional<TNecitelnySoubor> Necitelny(const platform::RegistryStore &reg)
 {
-    return { *reg.readFailure(), reg.filePath(), reg.copyPath() };
+    if (const auto &selhani = reg.readFailure())
+        return TNecitelnySoubor { selhani, {}, selhani->copy, reg.filePath(), reg.copyPath() };
+    if (const auto &poskozeni = reg.damage())
+        return TNecitelnySoubor { {}, poskozeni->parts, poskozeni->copy, reg.filePath(), reg.copyPath() };
+    return std::nullopt;
 }
 
-// Which file, why, where its content is kept, and what the program does with it (Zaver).
+// The parts a box names, a line each: so many that a box holds them, and how many more there are.
+QString SeznamCasti(TTextyObecne &texty, const QStringList &Casti)
+{
+    constexpr qsizetype Nejvice = 10;
+    QString seznam = Casti.first(std::min(Nejvice, Casti.size())).join(QLatin1Char('\r'));
+    if (Casti.size() > Nejvice)
+        seznam += QLatin1Char('\r')
+            + texty("rsDALSICASTI", "(a dalších %s)", QString::number(Casti.size() - Nejvice));
+    return seznam;
+}
+
+// Which file, what of it could not be read and why, where its content is kept, and what the
+// program does with it (Zaver).
 void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const TNecitelnySoubor &soubor, const QString &Zaver)
 {
     using Kopie = platform::RegistryStore::Copy;
     QString kopie;
-    switch (soubor.Selhani.copy) {
+    switch (soubor.Uschova) {
     case Kopie::Made:
         kopie = texty("rsKOPIEREGISTRU", "Jeho obsah je uschován v souboru") + QLatin1Char(' ') + soubor.Kopie
             + QLatin1Char('.');
@@ -186,25 +210,38 @@ void HlaseniNecitelnehoSouboru(TTextyObecne &texty, const TNecitelnySoubor &soub
         kopie = texty("rsREGISTRNEZKOPIROVAN", "Soubor nebylo možné zkopírovat.");
         break;
     }
-    Hlaseni.Dialog(tdChyba,
-        texty("rsNECITELNYREGISTR", "Soubor s nastavením programu nelze přečíst") + QStringLiteral(": ")
-            + soubor.Soubor + QStringLiteral(".\r(") + Veta(DuvodNecitelnosti(texty, soubor.Selhani))
-            + QStringLiteral(".)\r") + kopie + QLatin1Char('\r') + Zaver,
-        NadpisChyby(), 0);
+    const QString co = soubor.Selhani
+        ? texty("rsNECITELNYREGISTR", "Soubor s nastavením programu nelze přečíst") + QStringLiteral(": ")
+            + soubor.Soubor + QStringLiteral(".\r(") + Veta(DuvodNecitelnosti(texty, *soubor.Selhani))
+            + QStringLiteral(".)")
+        : texty("rsPOSKOZENYREGISTR", "Soubor s nastavením programu nelze přečíst celý")
+            + QStringLiteral(": ") + soubor.Soubor + QStringLiteral(".\r")
+            + texty(
+                "rsCASTIREGISTRU", "Tyto jeho části nemají podobu nastavení programu a program je vynechá")
+            + QStringLiteral(":\r") + SeznamCasti(texty, soubor.Casti);
+    Hlaseni.Dialog(tdChyba, co + QLatin1Char('\r') + kopie + QLatin1Char('\r') + Zaver, NadpisChyby(), 0);
 }
 
-// Whether the close found the file unreadable in a version the user has not been told of: one
-// it kept now, or one whose content could not be kept (it is lost by the write). A copy kept
-// earlier was named by the box of the start or close that kept it; a folder or special file in
-// the file's place holds nothing to keep, and the write says why it fails.
-bool NovaNecitelnost(const platform::RegistryStore &reg)
+// What the start does with a file it could not read, or not whole.
+QString ZaverStartu(TTextyObecne &texty, const TNecitelnySoubor &soubor)
+{
+    if (soubor.Selhani)
+        return texty("rsVYCHOZINASTAVENI",
+            "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše.");
+    return texty(
+        "rsBEZPOSKOZENYCHCASTI", "Ostatní nastavení program použije a soubor přepíše bez těchto částí.");
+}
+
+// Whether the close found the file unreadable or damaged in a version the user has not been told
+// of: one it kept now, or one whose content could not be kept (it is lost by the write). A copy
+// kept earlier was named by the box of the start or close that kept it; a folder or special file
+// in the file's place holds nothing to keep, and the write says why it fails.
+bool NovaNecitelnost(const TNecitelnySoubor &soubor)
 {
     using Kopie = platform::RegistryStore::Copy;
-    const auto &selhani = reg.readFailure();
-    return selhani
-        && (selhani->copy == Kopie::Made
-            || (selhani->copy == Kopie::NotMade
-                && selhani->cause != platform::RegistryStore::Cause::NotRegular));
+    return soubor.Uschova == Kopie::Made
+        || (soubor.Uschova == Kopie::NotMade
+            && !(soubor.Selhani && soubor.Selhani->cause == platform::RegistryStore::Cause::NotRegular));
 }
 
 void HlaseniChybnychHodnot(TTextyObecne &texty, const QStringList &chybne)
@@ -289,10 +326,8 @@ void CtiRegistr(TNastaveniOkna &okno)
     QStringList chybne;
     try {
         platform::RegistryStore reg;
-        if (reg.readFailure())
-            HlaseniNecitelnehoSouboru(texty, Necitelny(reg),
-                texty("rsVYCHOZINASTAVENI",
-                    "Program pokračuje s výchozím nastavením a při ukončení jím soubor přepíše."));
+        if (const std::optional<TNecitelnySoubor> necitelny = Necitelny(reg))
+            HlaseniNecitelnehoSouboru(texty, *necitelny, ZaverStartu(texty, *necitelny));
         TCtenar cti(reg, chybne);
         bool resetBarev = false;
         if (cti.Otevrit({}))
@@ -385,8 +420,9 @@ void ZapisRegistr(const TNastaveniOkna &okno, THodnotyNastaveni &Nactene)
         // Locked from the reading to the write, so that no other window's save falls between.
         platform::RegistryStore reg(
             platform::RegistryStore::defaultFilePath(), platform::RegistryStore::Lock::Exclusive);
-        if (NovaNecitelnost(reg))
-            necitelny = Necitelny(reg);
+        necitelny = Necitelny(reg);
+        if (necitelny && !NovaNecitelnost(*necitelny))
+            necitelny.reset();
         for (const THodnotaNastaveni &hodnota : KZapisu(reg, hodnoty, Nactene))
             Zapsat(reg, hodnota);
         reg.closeKey();

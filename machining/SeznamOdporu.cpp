@@ -56,13 +56,9 @@ TRadekOdporu TSeznamOdporu::RadekZeSouboru(const platform::ListRow &Zaznam) cons
     return { Zaznam.text(Material), Zaznam.text(Odpor) };
 }
 
-QList<platform::ListRow> TSeznamOdporu::RadkySouboru() const
+platform::ListRow TSeznamOdporu::RadekSouboru(const TRadekOdporu &Radek) const
 {
-    QList<platform::ListRow> radky;
-    radky.reserve(FRadky.size());
-    for (const TRadekOdporu &r : FRadky)
-        radky.append({ { Material, r.Material }, { Odpor, r.Odpor } });
-    return radky;
+    return { { Material, Radek.Material }, { Odpor, Radek.Odpor } };
 }
 
 TSeznamOdporu &SeznamOdporu()

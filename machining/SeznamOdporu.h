@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machining/UzivatelskySeznam.h"
+#include "platform/ListFile.h"
 #include "platform/NumberText.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ struct TRadekOdporu
 {
     QString Material;
     QString Odpor;
+    platform::UnmappedElements Nezname = {};
 
     bool operator==(const TRadekOdporu &) const = default;
 };
@@ -59,7 +61,7 @@ public:
 
 protected:
     TRadekOdporu RadekZeSouboru(const platform::ListRow &Zaznam) const override;
-    QList<platform::ListRow> RadkySouboru() const override;
+    platform::ListRow RadekSouboru(const TRadekOdporu &Radek) const override;
 };
 
 // The program's resistance list.

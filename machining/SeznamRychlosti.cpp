@@ -23,22 +23,17 @@ TRadekRychlosti TSeznamRychlosti::RadekZeSouboru(const platform::ListRow &Zaznam
         DeleneCislo::Spojit(Zaznam.text(u"PosuvC"), Zaznam.text(u"PosuvD"), oddelovac) };
 }
 
-QList<platform::ListRow> TSeznamRychlosti::RadkySouboru() const
+platform::ListRow TSeznamRychlosti::RadekSouboru(const TRadekRychlosti &Radek) const
 {
     const QChar oddelovac = Oddelovac();
-    QList<platform::ListRow> radky;
-    radky.reserve(FRadky.size());
-    for (const TRadekRychlosti &r : FRadky) {
-        // Split what the file keeps, so the parts join to the same text again.
-        const auto [rychlostC, rychlostD]
-            = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(r.Rychlost), oddelovac);
-        const auto [posuvC, posuvD]
-            = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(r.Posuv), oddelovac);
-        radky.append({ { QStringLiteral("Popis"), r.Popis }, { QStringLiteral("RychlostC"), rychlostC },
-            { QStringLiteral("RychlostD"), rychlostD }, { QStringLiteral("PosuvC"), posuvC },
-            { QStringLiteral("PosuvD"), posuvD } });
-    }
-    return radky;
+    // Split what the file keeps, so the parts join to the same text again.
+    const auto [rychlostC, rychlostD]
+        = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(Radek.Rychlost), oddelovac);
+    const auto [posuvC, posuvD]
+        = DeleneCislo::Rozdelit(platform::XmlDocument::xmlText(Radek.Posuv), oddelovac);
+    return { { QStringLiteral("Popis"), Radek.Popis }, { QStringLiteral("RychlostC"), rychlostC },
+        { QStringLiteral("RychlostD"), rychlostD }, { QStringLiteral("PosuvC"), posuvC },
+        { QStringLiteral("PosuvD"), posuvD } };
 }
 
 QString SouborRychlosti(TDisciplina Disciplina)

@@ -2,6 +2,7 @@
 
 #include "machining/Disciplina.h"
 #include "machining/UzivatelskySeznam.h"
+#include "platform/ListFile.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ struct TRadekRychlosti
     QString Popis;
     QString Rychlost;
     QString Posuv;
+    platform::UnmappedElements Nezname = {};
 
     bool operator==(const TRadekRychlosti &) const = default;
 };
@@ -29,7 +31,7 @@ public:
 
 protected:
     TRadekRychlosti RadekZeSouboru(const platform::ListRow &Zaznam) const override;
-    QList<platform::ListRow> RadkySouboru() const override;
+    platform::ListRow RadekSouboru(const TRadekRychlosti &Radek) const override;
 };
 
 // The file name of a discipline's list.

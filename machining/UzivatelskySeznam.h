@@ -66,7 +66,8 @@ private:
     bool FUlozeno = true;
 };
 
-// A user list of rows of type R with the edits that clear its saved flag.
+// A user list of rows of type R with the edits that clear its saved flag. R keeps what a file's
+// row holds beyond its fields (SouborSeznamu::Prevzit).
 template<typename R> class TSeznamRadku : public TUzivatelskySeznam
 {
 public:
@@ -81,12 +82,13 @@ public:
         OznacitZmenu();
         Q_EMIT pridano(int(FRadky.size()) - 1);
     }
+    // The row keeps what its file's row held beyond its fields.
     void Zmenit(int Index, const R &Radek)
     {
         OznacitZmenu();
         if (Index < 0 || Index >= FRadky.size())
             return;
-        FRadky[Index] = Radek;
+        SouborSeznamu::Nahradit(FRadky[Index], Radek);
         Q_EMIT upraveno(Index);
     }
     void Smazat(int Index)
@@ -99,23 +101,39 @@ public:
     }
 
 protected:
-    // A row of the file as the list holds it.
+    // A row of the file as the list holds it, and back.
     virtual R RadekZeSouboru(const platform::ListRow &Zaznam) const = 0;
+    virtual platform::ListRow RadekSouboru(const R &Radek) const = 0;
 
     bool Prevzit(const QList<platform::ListRow> &Radky, SouborSeznamu::TPruchod &Pruchod) override
     {
+        const auto cist = [this](const platform::ListRow &z) { return RadekZeSouboru(z); };
         QList<R> radky;
         radky.reserve(Radky.size());
         for (const platform::ListRow &r : Radky) {
             if (!Pruchod.Dalsi())
                 return false;
-            radky.append(RadekZeSouboru(r));
+            radky.append(SouborSeznamu::Prevzit<R>(r, cist, Psat()));
         }
         FRadky = std::move(radky);
         return true;
     }
+    QList<platform::ListRow> RadkySouboru() const override
+    {
+        QList<platform::ListRow> radky;
+        radky.reserve(FRadky.size());
+        for (const R &r : FRadky)
+            radky.append(SouborSeznamu::Zapsat(r, Psat()));
+        return radky;
+    }
 
     QList<R> FRadky;
+
+private:
+    auto Psat() const
+    {
+        return [this](const R &r) { return RadekSouboru(r); };
+    }
 };
 
 // Saves the list when it has unsaved changes and sets its flag; a failure shows the error box

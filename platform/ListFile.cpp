@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -31,6 +32,40 @@ QString ListRow::text(QStringView name) const
     return {};
 }
 
+UnmappedElements::UnmappedElements(const ListRow &read, const ListRow &mapped)
+{
+    // Each element of the mapped row stands for the first element of its name not taken yet.
+    const auto &known = mapped.fields();
+    QVarLengthArray<bool, 32> taken(known.size(), false);
+    const auto &fields = read.fields();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        qsizetype k = 0;
+        while (k < known.size() && (taken[k] || known[k].first != fields[i].first))
+            ++k;
+        if (k < known.size())
+            taken[k] = true;
+        else
+            m_elements.append({ i, fields[i] });
+    }
+}
+
+ListRow UnmappedElements::restored(const ListRow &mapped) const
+{
+    if (m_elements.isEmpty())
+        return mapped;
+    ListRow row;
+    const auto &fields = mapped.fields();
+    qsizetype next = 0;
+    for (const auto &[place, element] : m_elements) {
+        for (; row.fields().size() < place && next < fields.size(); ++next)
+            row.append(fields[next].first, fields[next].second);
+        row.append(element.first, element.second);
+    }
+    for (; next < fields.size(); ++next)
+        row.append(fields[next].first, fields[next].second);
+    return row;
+}
+
 namespace ListFile {
 
 namespace {
@@ -38,9 +73,10 @@ namespace {
 // How many bytes of a file are read, decoded, compared at a time.
 constexpr qint64 Piece = 65536;
 
-// The names of the kept versions: see unreadableCopy() and changedCopy().
+// The names of the kept versions: see unreadableCopy(), changedCopy() and partialCopy().
 const QLatin1String UnreadableSuffix(".unreadable");
 const QLatin1String ChangedSuffix(".other");
+const QLatin1String PartialSuffix(".original");
 
 // The row number of an element name "P<digits>" as its digits without leading zeros ("0" for
 // zero), so numbers of any length compare by length first; empty for any other name.
@@ -250,8 +286,10 @@ void damage(const DocumentText &document, Version &version)
     version.encoding = encoding ? document.decoder().declaredEncoding() : QString();
 }
 
-Status readRows(DocumentText &document, QList<ListRow> &rows)
+// The rows of the document; `partial` tells whether it holds anything else (see Version::partial).
+Status readRows(DocumentText &document, QList<ListRow> &rows, bool &partial)
 {
+    partial = false;
     using Token = QXmlStreamReader::TokenType;
     rows.clear();
     ShallowXmlReader reader([&document](QString &piece) { return document.next(piece); });
@@ -275,10 +313,14 @@ Status readRows(DocumentText &document, QList<ListRow> &rows)
                 number = rowNumber(reader.xml().qualifiedName());
             else if (reader.level() == 3 && !number.isEmpty())
                 name = sharedName(names, reader.xml().qualifiedName());
+            partial = partial || (reader.level() == 2 && number.isEmpty())
+                || !reader.xml().attributes().isEmpty() || !reader.xml().namespaceDeclarations().isEmpty();
             break;
         case Token::Characters:
             if (reader.level() == 3 && !number.isEmpty())
                 value += reader.xml().text();
+            else
+                partial = partial || !reader.xml().isWhitespace();
             break;
         case Token::EndElement:
             if (number.isEmpty())
@@ -299,6 +341,7 @@ Status readRows(DocumentText &document, QList<ListRow> &rows)
         return Status::Cancelled;
     if (document.failed())
         return Status::Unreadable;
+    partial = partial || reader.passedOver();
 
     std::vector<qsizetype> order(found.size());
     std::iota(order.begin(), order.end(), 0);
@@ -324,7 +367,8 @@ Status parse(const QByteArray &bytes, QList<ListRow> &rows)
             return true;
         },
         nullptr);
-    return readRows(document, rows);
+    bool partial = false;
+    return readRows(document, rows, partial);
 }
 
 Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *cancel, Version *version)
@@ -361,7 +405,7 @@ Status read(const QString &path, QList<ListRow> &rows, const std::atomic<bool> *
                 return given <= LargestFile;
             },
             cancel);
-        found.status = readRows(document, rows);
+        found.status = readRows(document, rows, found.partial);
         if (whole)
             found.digest = digest.value();
         if (found.status == Status::Unreadable) {
@@ -411,23 +455,48 @@ QString changedCopy(const QString &path, int number)
     return numberedCopy(path, ChangedSuffix, number);
 }
 
+QString partialCopy(const QString &path, int number)
+{
+    return numberedCopy(path, PartialSuffix, number);
+}
+
 namespace {
 
 // What of the regular file at path a save must keep: see save().
 SaveResult::Kept toKeep(const QString &path, const Version *read)
 {
     using Kept = SaveResult::Kept;
+    Version found;
     if (!read) {
         QList<ListRow> old;
-        return ListFile::read(path, old) == Status::Unreadable ? Kept::Unreadable : Kept::Nothing;
+        ListFile::read(path, old, nullptr, &found);
+        read = &found;
+    } else {
+        const FileIdentity now = fileIdentity(path);
+        // Another file, or written since: the same one still when it holds the same bytes.
+        const bool same = now == read->identity
+            || (read->digest != 0 && now.size == read->identity.size && digestOfFile(path) == read->digest);
+        if (!same)
+            return Kept::Changed;
     }
-    const FileIdentity now = fileIdentity(path);
-    // Another file, or written since: the same one still when it holds the same bytes.
-    const bool same = now == read->identity
-        || (read->digest != 0 && now.size == read->identity.size && digestOfFile(path) == read->digest);
-    if (!same)
-        return Kept::Changed;
-    return read->status == Status::Unreadable ? Kept::Unreadable : Kept::Nothing;
+    return read->status == Status::Unreadable ? Kept::Unreadable
+        : read->partial                       ? Kept::Partial
+                                              : Kept::Nothing;
+}
+
+// Where a file kept for that reason goes.
+QLatin1String keptSuffix(SaveResult::Kept kept)
+{
+    switch (kept) {
+    case SaveResult::Kept::Changed:
+        return ChangedSuffix;
+    case SaveResult::Kept::Partial:
+        return PartialSuffix;
+    case SaveResult::Kept::Nothing:
+    case SaveResult::Kept::Unreadable:
+        break;
+    }
+    return UnreadableSuffix;
 }
 
 } // namespace
@@ -450,8 +519,7 @@ SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &
     if (info.isFile()) {
         const SaveResult::Kept keep = toKeep(path, read);
         if (keep != SaveResult::Kept::Nothing) {
-            const KeptCopy kept = keepNumberedCopy(
-                path, keep == SaveResult::Kept::Changed ? ChangedSuffix : UnreadableSuffix);
+            const KeptCopy kept = keepNumberedCopy(path, keptSuffix(keep));
             if (kept.systemError != 0)
                 return fail(kept.unread ? SaveResult::Failure::Unread : SaveResult::Failure::Copy,
                     kept.systemError, kept.unread ? path : kept.path);
@@ -466,7 +534,7 @@ SaveResult save(const QString &path, const QList<ListRow> &rows, const QString &
         return fail(SaveResult::Failure::Write, error, path);
     Digest digest;
     digest.add(bytes);
-    result.written = { Status::Loaded, Problem::None, 0, {}, written, digest.value() };
+    result.written = { Status::Loaded, Problem::None, 0, {}, written, digest.value(), false };
     return result;
 }
 

@@ -33,6 +33,29 @@ private:
     QList<std::pair<QString, QString>> m_fields;
 };
 
+// The elements of a file's row that a list does not take into its fields (elements of names it
+// does not know, and every element after the first of a name), each with its place in the row,
+// so that a save writes them back as they were read, where they were.
+class UnmappedElements
+{
+public:
+    UnmappedElements() = default;
+    // Those of `read` that `mapped` does not stand for; `mapped` is the row the list writes of
+    // what it took from `read`.
+    UnmappedElements(const ListRow &read, const ListRow &mapped);
+
+    // `mapped` with the elements put back at their places (after its last element when it is
+    // shorter): a row written as it was read gives the row read.
+    ListRow restored(const ListRow &mapped) const;
+    bool isEmpty() const { return m_elements.isEmpty(); }
+
+    bool operator==(const UnmappedElements &) const = default;
+
+private:
+    // Each element's place in the row read, ascending.
+    QList<std::pair<qsizetype, std::pair<QString, QString>>> m_elements;
+};
+
 // The program's list files (user lists and the data files of the same shape): an XML document
 // whose root element holds one element per row, named "P" and the row's number ("P0", "P1",
 // ...), each row holding elements with text content. Files are written in windows-1250 (or
@@ -40,9 +63,11 @@ private:
 //
 // Reading walks the document once: every row element is read, in the order of the numbers, rows
 // of the same number in file order, whatever the count of the root's children or gaps in the
-// numbering. Other elements of the root, and attributes, are ignored. An element's text is all
-// the text inside it, white space included; an element never holds another one, so no element
-// nests deeper than root, row and field. Writing numbers the rows from P0 without gaps.
+// numbering. Other elements of the root, attributes, comments, processing instructions, a
+// document type and text outside the rows' elements are no part of the rows (a file that holds
+// any is partial: Version::partial). An element's text is all the text inside it, white space
+// included; an element never holds another one, so no element nests deeper than root, row and
+// field. Writing numbers the rows from P0 without gaps.
 namespace ListFile {
 
 enum class Status { Loaded, Missing, Unreadable, Cancelled };
@@ -70,6 +95,8 @@ struct Version
     // Of all its bytes, when they were all read: a file written again with the same bytes is
     // still the one read. 0 when they were not.
     quint64 digest = 0;
+    // A file Loaded that holds what its rows do not (see above): the rows written back lack it.
+    bool partial = false;
 };
 
 // No list the program writes comes near this size (a list of 100 000 rows, far more than anyone
@@ -110,6 +137,7 @@ struct SaveResult
         Nothing,
         Unreadable, // it could not be read
         Changed, // it is no longer the file that was read (another program wrote it meanwhile)
+        Partial, // it holds what its rows do not (Version::partial)
     };
     Failure failure = Failure::None;
     int systemError = 0; // the system's error number of the failed step, 0 when it gave none
@@ -129,15 +157,18 @@ struct SaveResult
 QString unreadableCopy(const QString &path, int number);
 // Where a file written meanwhile is kept: path + ".other", ".other.2", ...
 QString changedCopy(const QString &path, int number);
+// Where a partial file is kept: path + ".original", ".original.2", ...
+QString partialCopy(const QString &path, int number);
 
 // Writes the rows to path atomically (writeAtomically), creating missing folders, and keeps what
 // the user could lose by it first, byte for byte, in the first free numbered copy (unless a copy
 // there holds the same bytes already; so every version is kept once):
 // - `read` given (what the last read or save of path in this program found): a file there that is
 //   no longer that one (another file, size or time, and other bytes) as changedCopy(), else one
-//   that could not be read as unreadableCopy(). The file is not read again unless it changed.
-// - `read` not given: a file there that cannot be read as a list as unreadableCopy() (it is read
-//   to learn that).
+//   that could not be read as unreadableCopy(), else a partial one as partialCopy(). The file is
+//   not read again unless it changed.
+// - `read` not given: a file there that cannot be read as a list as unreadableCopy(), a partial
+//   one as partialCopy() (it is read to learn that).
 // When the copy cannot be made (or the file to keep cannot be read), nothing is written. The file
 // is written in `encoding` as toBytes does.
 SaveResult save(const QString &path, const QList<ListRow> &rows,

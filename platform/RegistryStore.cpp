@@ -17,6 +17,47 @@ namespace {
 const QString kDword = QStringLiteral("dword");
 const QString kString = QStringLiteral("sz");
 
+// Whether a value is of the store's form: an object whose "dword", if it has one, is a number and
+// whose "sz" is a text.
+bool wellFormed(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject typed = value.toObject();
+    const auto member = typed.constFind(kDword);
+    const auto text = typed.constFind(kString);
+    return (member == typed.constEnd() || member->isDouble())
+        && (text == typed.constEnd() || text->isString());
+}
+
+// Takes the parts that are not of the store's form out of the keys; returns their names (see
+// RegistryStore::Damage).
+QStringList leaveOutDamage(QJsonObject &keys)
+{
+    QStringList parts;
+    for (auto key = keys.begin(); key != keys.end();) {
+        if (!key->isObject()) {
+            parts << key.key();
+            key = keys.erase(key);
+            continue;
+        }
+        QJsonObject values = key->toObject();
+        const qsizetype before = parts.size();
+        for (auto value = values.begin(); value != values.end();) {
+            if (wellFormed(*value)) {
+                ++value;
+                continue;
+            }
+            parts << key.key() + QLatin1Char('\\') + value.key();
+            value = values.erase(value);
+        }
+        if (parts.size() != before)
+            *key = values;
+        ++key;
+    }
+    return parts;
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(QString filePath, Lock lock)
@@ -47,12 +88,20 @@ void RegistryStore::load()
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content.bytes, &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError) {
         keepUnreadable({ Cause::NotJson, 0, error.offset }, true);
-    else if (!document.isObject())
+        return;
+    }
+    if (!document.isObject()) {
         keepUnreadable({ Cause::NotObject }, true);
-    else
-        m_keys = document.object();
+        return;
+    }
+    m_keys = document.object();
+    QStringList damaged = leaveOutDamage(m_keys);
+    if (damaged.isEmpty())
+        return;
+    m_damage = Damage { std::move(damaged), keepCopy() };
+    m_dirty = true;
 }
 
 void RegistryStore::keepUnreadable(ReadFailure failure, bool regularFile)
@@ -60,9 +109,14 @@ void RegistryStore::keepUnreadable(ReadFailure failure, bool regularFile)
     m_readFailure = failure;
     if (!regularFile)
         return; // a FIFO or device has no content to keep
+    m_readFailure->copy = keepCopy();
+}
+
+RegistryStore::Copy RegistryStore::keepCopy()
+{
     const KeptCopy kept = keepNumberedCopy(m_filePath, QStringLiteral(".unreadable"));
     m_copyPath = kept.path;
-    m_readFailure->copy = kept.made ? Copy::Made : kept.systemError == 0 ? Copy::EarlierKept : Copy::NotMade;
+    return kept.made ? Copy::Made : kept.systemError == 0 ? Copy::EarlierKept : Copy::NotMade;
 }
 
 RegistryStore::~RegistryStore()

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -43,6 +44,17 @@ public:
         qint64 offset = 0;
         Copy copy = Copy::NotMade;
     };
+    // The parts of a file, an object of keys, that are not of the store's form: a key that holds
+    // no object of values, a value that is no object, a "dword" that is no number, an "sz" that
+    // is no text. Anything else the store does not know (keys, values, other members of a value
+    // beside "dword" and "sz") may be a later version's and is kept as it is.
+    struct Damage
+    {
+        // Each a key as the file names it, or such a key and a value's name joined by "\", in
+        // the order of the file's keys.
+        QStringList parts;
+        Copy copy = Copy::NotMade;
+    };
 
     // How an instance shares the file with the other processes of the program.
     enum class Lock {
@@ -61,7 +73,9 @@ public:
 
     // Only a regular file (or a symbolic link to one) is read, so a FIFO or a device in its place
     // never blocks. A file that cannot be read or holds no JSON object is copied before anything
-    // can replace it, each version once, and the store starts empty.
+    // can replace it, each version once, and the store starts empty. A file with parts not of
+    // the store's form (Damage) is copied the same way; the store holds the rest and leaves
+    // those parts out of the file when it writes it (it counts as changed).
     explicit RegistryStore(QString filePath = defaultFilePath(), Lock lock = Lock::None);
     ~RegistryStore();
     RegistryStore(const RegistryStore &) = delete;
@@ -70,12 +84,14 @@ public:
     static QString defaultFilePath();
 
     QString filePath() const { return m_filePath; }
-    // Where the unreadable file is kept: the first free of the file's path + ".unreadable",
-    // ".unreadable.2", ".unreadable.3", ..., or the one of them that held its bytes already (or
-    // where the copy could not be made); empty when nothing was to be copied.
+    // Where the unreadable or damaged file is kept: the first free of the file's path +
+    // ".unreadable", ".unreadable.2", ".unreadable.3", ..., or the one of them that held its
+    // bytes already (or where the copy could not be made); empty when nothing was to be copied.
     QString copyPath() const { return m_copyPath; }
     // Set when the file was there but could not be read.
     const std::optional<ReadFailure> &readFailure() const { return m_readFailure; }
+    // Set when the file was read but for parts not of the store's form.
+    const std::optional<Damage> &damage() const { return m_damage; }
 
     bool keyExists(const QString &key) const;
     // Makes `key` the current key; with canCreate a missing key (and its parents) is made.
@@ -102,6 +118,7 @@ public:
 private:
     void load();
     void keepUnreadable(ReadFailure failure, bool regularFile);
+    Copy keepCopy();
     static QString normalised(const QString &key);
     QJsonObject currentValues() const;
     void setCurrentValues(const QJsonObject &values);
@@ -111,6 +128,7 @@ private:
     std::unique_ptr<QLockFile> m_lock; // released after the last write
     QJsonObject m_keys; // key path -> { value name -> { "dword": n } | { "sz": text } }
     std::optional<ReadFailure> m_readFailure;
+    std::optional<Damage> m_damage;
     QString m_copyPath;
     QString m_current;
     bool m_open = false;

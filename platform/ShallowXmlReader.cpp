@@ -113,6 +113,7 @@ QXmlStreamReader::TokenType ShallowXmlReader::readNext()
             m_level = 0;
             return token;
         default: // comments, processing instructions, the document type
+            m_passedOver = true;
             continue;
         }
     }

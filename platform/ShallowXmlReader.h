@@ -41,6 +41,8 @@ public:
     QXmlStreamReader::TokenType readNext();
     // The level of the element the token belongs to: 1 for the root, 0 outside it.
     int level() const { return m_level; }
+    // Whether a comment, a processing instruction or a document type was passed over so far.
+    bool passedOver() const { return m_passedOver; }
     // The parser: its settings before the first token, then the token's name, text and
     // declaration and the error.
     QXmlStreamReader &xml() { return m_xml; }
@@ -56,6 +58,7 @@ private:
     int m_open = 0; // elements open
     int m_level = 0;
     qsizetype m_textLength = 0; // since the last tag
+    bool m_passedOver = false;
 };
 
 } // namespace platform

@@ -21,6 +21,9 @@ TFormTolerance *FormTolerance = nullptr;
 
 namespace {
 
+// The item data that holds the index of a row read from the file.
+constexpr int Nacteny = Qt::UserRole;
+
 template<typename T> T *Prvek(QWidget *Rodic, const char *Nazev)
 {
     auto *prvek = new T(Rodic);
@@ -101,12 +104,24 @@ void TFormTolerance::FormShow()
 {
     // A list left by an earlier Storno is dropped: the dialog shows the file or nothing.
     lvTolerance->clearItems();
-    QList<TOblibenaTolerance> polozky;
-    en20286::ZakladniUchylky.NactiSeznam(polozky);
+    en20286::ZakladniUchylky.NactiSeznam(FNactene);
     lvTolerance->beginUpdate();
-    for (const TOblibenaTolerance &t : polozky)
-        lvTolerance->addItem(t.Pole, { t.Stupen });
+    for (qsizetype i = 0; i < FNactene.size(); ++i)
+        lvTolerance->addItem(FNactene[i].Pole, { FNactene[i].Stupen })->setData(0, Nacteny, int(i));
     lvTolerance->endUpdate();
+}
+
+QList<TOblibenaTolerance> TFormTolerance::Polozky() const
+{
+    QList<TOblibenaTolerance> polozky;
+    for (int i = 0; i < lvTolerance->itemCount(); ++i) {
+        const platform::ListItem *polozka = lvTolerance->item(i);
+        polozky.append({ polozka->caption(), polozka->subItem(0) });
+        const QVariant nacteny = polozka->data(0, Nacteny);
+        if (nacteny.isValid())
+            polozky.last().Nezname = FNactene.value(nacteny.toInt()).Nezname;
+    }
+    return polozky;
 }
 
 void TFormTolerance::bbPridatClick()
@@ -134,9 +149,7 @@ bool TFormTolerance::btnOKClick()
     sTolerancniStupen = vybrana ? vybrana->subItem(0) : QString();
     if (en20286::ZakladniUchylky.Ulozeno())
         return true;
-    QList<TOblibenaTolerance> polozky;
-    for (int i = 0; i < lvTolerance->itemCount(); ++i)
-        polozky.append({ lvTolerance->item(i)->caption(), lvTolerance->item(i)->subItem(0) });
+    const QList<TOblibenaTolerance> polozky = Polozky();
     // A list that could not be saved still differs from the file: the next showing reads the
     // file, so the rows are not let go without the user's choice.
     try {

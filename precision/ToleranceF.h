@@ -55,6 +55,14 @@ public:
     // The chosen pair, and the list saved when it changed; false when the dialog is to stay open
     // (the list could not be saved, and the user keeps its rows).
     bool btnOKClick();
+
+private:
+    // The rows as the list shows them: a row read from the file with what its file's row held
+    // beyond its fields.
+    QList<TOblibenaTolerance> Polozky() const;
+
+    // The rows the last showing read; each item read from the file holds its index here.
+    QList<TOblibenaTolerance> FNactene;
 };
 
 extern TFormTolerance *FormTolerance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/SouborSeznamu.h"
+#include "platform/ListFile.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,7 @@ struct TOblibenaTolerance
 {
     QString Pole;
     QString Stupen;
+    platform::UnmappedElements Nezname = {}; // the rest of the file's row
     bool operator==(const TOblibenaTolerance &) const = default;
 };
 

@@ -12,6 +12,16 @@ namespace {
 const QString Pole = QStringLiteral("Pole");
 const QString Stupen = QStringLiteral("Stupen");
 
+TOblibenaTolerance Oblibena(const platform::ListRow &Radek)
+{
+    return { Radek.text(Pole), Radek.text(Stupen) };
+}
+
+platform::ListRow RadekSouboru(const TOblibenaTolerance &Tolerance)
+{
+    return { { Pole, Tolerance.Pole }, { Stupen, Tolerance.Stupen } };
+}
+
 QString CestaUlozeni()
 {
     return SlozkaUzivatelskychDat() + QLatin1Char('/') + QLatin1String(SouborOblibenych);
@@ -35,7 +45,7 @@ void TZakladniUchylky::NactiSeznam(QList<TOblibenaTolerance> &Seznam)
         return;
     case platform::ListFile::Status::Loaded:
         for (const platform::ListRow &radek : radky)
-            Seznam.append({ radek.text(Pole), radek.text(Stupen) });
+            Seznam.append(SouborSeznamu::Prevzit<TOblibenaTolerance>(radek, Oblibena, RadekSouboru));
         return;
     }
 }
@@ -50,7 +60,7 @@ SouborSeznamu::TObsah TZakladniUchylky::Obsah(const QList<TOblibenaTolerance> &S
 {
     QList<platform::ListRow> radky;
     for (const TOblibenaTolerance &t : Seznam)
-        radky.append({ { Pole, t.Pole }, { Stupen, t.Stupen } });
+        radky.append(SouborSeznamu::Zapsat(t, RadekSouboru));
     return { CestaUlozeni(), radky };
 }
 

@@ -58,10 +58,12 @@ platform::ListFile::Status TSeznamTrojic::NactiSeznam(const QString &Soubor, QSt
     SouborSeznamu::TPruchod pruchod;
     QList<TRadek> prevzate;
     prevzate.reserve(radky.size());
+    const auto cist = [this](const platform::ListRow &r) { return Prevzit(r); };
+    const auto psat = [this](const TRadek &r) { return RadekSouboru(r); };
     for (const platform::ListRow &r : std::as_const(radky)) {
         if (!pruchod.Dalsi())
             return Status::Cancelled;
-        prevzate.append(Prevzit(r));
+        prevzate.append(SouborSeznamu::Prevzit<TRadek>(r, cist, psat));
     }
     bool serazeno = true;
     for (int i = 0; serazeno && i + 1 < prevzate.size(); ++i) {
@@ -83,8 +85,9 @@ SouborSeznamu::TObsah TSeznamTrojic::Obsah() const
 {
     QList<platform::ListRow> radky;
     radky.reserve(FRadky.size());
+    const auto psat = [this](const TRadek &r) { return RadekSouboru(r); };
     for (const TRadek &r : FRadky)
-        radky.append(RadekSouboru(r));
+        radky.append(SouborSeznamu::Zapsat(r, psat));
     return { CestaUlozeni(), radky, Kodovani() };
 }
 
@@ -108,7 +111,7 @@ void TSeznamTrojic::Zmenit(int Index, const TRadek &Radek)
     OznacitZmenu();
     if (Index < 0 || Index >= FRadky.size())
         return;
-    FRadky[Index] = Radek;
+    SouborSeznamu::Nahradit(FRadky[Index], Radek);
     // A new caption may stand out of order; the list is not sorted again.
     if (FSerazeno)
         FSerazeno = VPoradi(Index - 1) && VPoradi(Index);

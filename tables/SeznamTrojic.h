@@ -17,6 +17,7 @@ struct TRadek
     QString Nazev; // caption
     QString Text1; // sub-item 0
     QString Text2; // sub-item 1
+    platform::UnmappedElements Nezname = {}; // the rest of the file's row
 
     bool operator==(const TRadek &) const = default;
 };
@@ -57,6 +58,7 @@ public:
     // Appends the row and sorts the list; returns where the row went. In a list sorted already
     // the row is put straight in its place, after the rows of an equal caption (as the sort
     // would put it). Each edit clears the saved flag; an index out of range changes nothing else.
+    // A changed row keeps what its file's row held beyond its fields.
     int Pridat(const TRadek &Radek);
     void Zmenit(int Index, const TRadek &Radek);
     void Smazat(int Index);

@@ -64,6 +64,28 @@ QString Oznaceni(const QString &Text)
     return Text.isEmpty() ? QStringLiteral("-") : Text;
 }
 
+namespace {
+
+// A row of the file as the list holds it, and back: a missing element as an empty text.
+TRadekPorMat RadekZeSouboru(const platform::ListRow &Zaznam)
+{
+    TRadekPorMat radek { Zaznam.text(QString::fromLatin1(Sloupce[0].Prvek)), {} };
+    for (int k = 1; k <= PocetNorem; ++k)
+        radek.Oznaceni.append(Zaznam.text(QString::fromLatin1(Sloupce[k].Prvek)));
+    return radek;
+}
+
+platform::ListRow RadekSouboru(const TRadekPorMat &Radek)
+{
+    platform::ListRow radek;
+    radek.append(QLatin1String(Sloupce[0].Prvek), Radek.Typ);
+    for (int k = 1; k <= PocetNorem; ++k)
+        radek.append(QLatin1String(Sloupce[k].Prvek), Radek.Oznaceni.value(k - 1));
+    return radek;
+}
+
+} // namespace
+
 QString TPorMat::CestaUlozeni() const
 {
     return SlozkaUzivatelskychDat() + QLatin1Char('/') + QLatin1String(Soubor);
@@ -86,10 +108,7 @@ void TPorMat::NactiSeznam(QString &Hlaseni)
     for (const platform::ListRow &r : std::as_const(radky)) {
         if (!pruchod.Dalsi())
             return;
-        TRadekPorMat radek { r.text(QString::fromLatin1(Sloupce[0].Prvek)), {} };
-        for (int k = 1; k <= PocetNorem; ++k)
-            radek.Oznaceni.append(r.text(QString::fromLatin1(Sloupce[k].Prvek)));
-        prevzate.append(radek);
+        prevzate.append(SouborSeznamu::Prevzit<TRadekPorMat>(r, RadekZeSouboru, RadekSouboru));
     }
     FRadky = std::move(prevzate);
     FRazeno = 0;
@@ -105,13 +124,8 @@ SouborSeznamu::TObsah TPorMat::Obsah() const
 {
     QList<platform::ListRow> radky;
     radky.reserve(FRadky.size());
-    for (const TRadekPorMat &r : FRadky) {
-        platform::ListRow radek;
-        radek.append(QLatin1String(Sloupce[0].Prvek), r.Typ);
-        for (int k = 1; k <= PocetNorem; ++k)
-            radek.append(QLatin1String(Sloupce[k].Prvek), r.Oznaceni.value(k - 1));
-        radky.append(radek);
-    }
+    for (const TRadekPorMat &r : FRadky)
+        radky.append(SouborSeznamu::Zapsat(r, RadekSouboru));
     return { CestaUlozeni(), radky };
 }
 
@@ -128,7 +142,7 @@ void TPorMat::Zmenit(int Index, const TRadekPorMat &Radek)
     OznacitZmenu();
     if (Index < 0 || Index >= FRadky.size())
         return;
-    FRadky[Index] = Radek;
+    SouborSeznamu::Nahradit(FRadky[Index], Radek);
     Zmeneny(Index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/SouborSeznamu.h"
+#include "platform/ListFile.h"
 
 #include <QList>
 #include <QObject>
@@ -37,6 +38,7 @@ struct TRadekPorMat
 {
     QString Typ; // the group letter as stored, any text
     QStringList Oznaceni; // always PocetNorem texts
+    platform::UnmappedElements Nezname = {}; // the rest of the file's row
 
     bool operator==(const TRadekPorMat &) const = default;
 };
@@ -89,7 +91,8 @@ public:
     SouborSeznamu::TObsah Obsah() const;
 
     // Each edit clears the saved flag; an index out of range changes nothing else. Pridat
-    // appends the row and returns its index.
+    // appends the row and returns its index. A changed row keeps what its file's row held beyond
+    // its fields.
     int Pridat(const TRadekPorMat &Radek);
     void Zmenit(int Index, const TRadekPorMat &Radek);
     void Smazat(int Index);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -320,6 +323,117 @@ private Q_SLOTS:
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C08"));
         QCOMPARE(convar::HodnotyNepocitane, 0x008080FFu); // unchanged by the window, written all the same
         QCOMPARE(RegistryStore(soubor).readFailure().has_value(), false);
+    }
+
+    // A settings file with parts not of their form (a key or a value holding another JSON
+    // type), found at start or by the close: the box names the parts and the copy that keeps the
+    // file byte for byte, the rest is read, and the file is written without those parts, so the
+    // next start reads it without a word.
+    void castiBezPodobyNastaveni_data()
+    {
+        QTest::addColumn<bool>("priStartu");
+        QTest::addColumn<QStringList>("casti"); // subkey "|" value name (none: the key itself)
+        QTest::addColumn<QByteArray>("obsah"); // what each part holds
+        QTest::addColumn<QString>("vypis"); // the box's lines that name them
+        const QString k = Klic.toLower();
+        QTest::newRow("colours key holds an array")
+            << true << QStringList { "barvy" } << QByteArray("[1, 2]") << k + QStringLiteral("\\barvy");
+        QTest::newRow("a value of the main key is a number")
+            << true << QStringList { "|StylMenu" } << QByteArray("5") << k + QStringLiteral("\\StylMenu");
+        QTest::newRow("text in dword, number in sz")
+            << true << QStringList { "|Kalkulacka", "pozice|PosledniPrikaz" }
+            << QByteArray(R"({"dword":"1","sz":1})")
+            << k + QStringLiteral("\\Kalkulacka\r") + k + QStringLiteral("\\pozice\\PosledniPrikaz");
+        QStringList dvanact;
+        QString deset;
+        for (const char *nazev : { "DesetinnychMist", "DesetinnychMistG", "DoSeznamu",
+                 "DobaSkryvaniPolozekMenu", "DobaTrvaniAnimaceMenu", "DruhAnimaceMenu", "JednotkyNadpisy",
+                 "Kalkulacka", "KoncoveNuly", "Poprve860", "PrepocetUhlu", "SkryvatPolozkyMenu" }) {
+            if (dvanact.size() < 10)
+                deset += k + QLatin1Char('\\') + QLatin1String(nazev) + QLatin1Char('\r');
+            dvanact << QLatin1Char('|') + QLatin1String(nazev);
+        }
+        QTest::newRow("more than a box lists")
+            << true << dvanact << QByteArray("null") << deset + "(a dalších 2)";
+        QTest::newRow("position key made a text while it ran")
+            << false << QStringList { "pozice" } << QByteArray(R"("C08")") << k + QStringLiteral("\\pozice");
+    }
+    void castiBezPodobyNastaveni()
+    {
+        QFETCH(bool, priStartu);
+        QFETCH(QStringList, casti);
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, vypis);
+        const QString soubor = RegistryStore::defaultFilePath();
+        const QString kopie = soubor + QStringLiteral(".unreadable");
+        convar::PosledniPrikaz = QStringLiteral("C08");
+        convar::ZapisRegistr(convar::TNastaveniOkna());
+        QByteArray poskozeny;
+        const auto poskodit = [&] {
+            QJsonObject klice = QJsonDocument::fromJson(testsupport::readFile(soubor)).object();
+            const QJsonValue hodnota = QJsonDocument::fromJson("[" + obsah + "]").array().at(0);
+            for (const QString &cast : casti) {
+                const QString podklic = cast.section(QLatin1Char('|'), 0, 0);
+                const QString nazev = cast.section(QLatin1Char('|'), 1);
+                const QString klic
+                    = (podklic.isEmpty() ? Klic : Klic + QLatin1Char('\\') + podklic).toLower();
+                QVERIFY2(klice.contains(klic), qPrintable(klic));
+                if (nazev.isEmpty()) {
+                    klice.insert(klic, hodnota);
+                    continue;
+                }
+                QJsonObject hodnoty = klice.value(klic).toObject();
+                QVERIFY2(hodnoty.contains(nazev), qPrintable(nazev));
+                hodnoty.insert(nazev, hodnota);
+                klice.insert(klic, hodnoty);
+            }
+            poskozeny = QJsonDocument(klice).toJson();
+            testsupport::writeFile(soubor, poskozeny);
+        };
+        convar::NastavitVychoziHodnoty();
+        if (priStartu) {
+            poskodit();
+            QVERIFY(!poskozeny.isEmpty());
+            testsupport::modals().expectBox();
+        }
+        convar::TNastaveniOkna okno;
+        QString box;
+        {
+            ChybejiciKlice klice;
+            convar::CtiRegistr(okno);
+            box = JedinyBox();
+            if (!priStartu) {
+                QCOMPARE(box, QString());
+                poskodit();
+                QVERIFY(!poskozeny.isEmpty());
+                testsupport::modals().expectBox();
+                convar::THodnotyNastaveni nactene = convar::HodnotyNastaveni(okno);
+                convar::ZapisRegistr(okno, nactene);
+                box = JedinyBox();
+            }
+            QCOMPARE(klice.Klice(), QStringList());
+        }
+        QCOMPARE(box,
+            QStringLiteral("Soubor s nastavením programu nelze přečíst celý: %1.\r"
+                           "Tyto jeho části nemají podobu nastavení programu a program je vynechá:\r%2\r"
+                           "Jeho obsah je uschován v souboru %3.\r%4")
+                .arg(soubor, vypis, kopie,
+                    priStartu ? QStringLiteral(
+                        "Ostatní nastavení program použije a soubor přepíše bez těchto částí.")
+                              : QStringLiteral("Program jej nyní přepíše nastavením, se kterým běžel.")));
+        QCOMPARE(testsupport::readFile(kopie), poskozeny);
+        // The rest read: the last command unless the start found it damaged.
+        const bool prikazPoskozen = priStartu && casti.contains(QStringLiteral("pozice|PosledniPrikaz"));
+        const QString prikaz = prikazPoskozen ? QString() : QStringLiteral("C08");
+        QCOMPARE(convar::PosledniPrikaz, prikaz);
+        QVERIFY(convar::NastaveniNactena);
+
+        convar::NastavitVychoziHodnoty();
+        convar::TNastaveniOkna znovu;
+        convar::CtiRegistr(znovu); // no box
+        QCOMPARE(convar::PosledniPrikaz, prikaz);
+        QCOMPARE(QDir(SlozkaNastaveni()).entryList({ QStringLiteral("*.unreadable*") }),
+            QStringList { QFileInfo(kopie).fileName() });
     }
 
     // Every reason the boxes can give comes from section "Obecne" of the language file.

@@ -189,6 +189,32 @@ private Q_SLOTS:
         QCOMPARE(FChybejiciKlice, QStringList());
     }
 
+    // A list whose file holds more than its rows (here a comment) is read as a page reads it and
+    // saved: the box names the copy that keeps the file as it was; the next save has nothing to
+    // keep.
+    void souborSeNavicZachova()
+    {
+        NacistJazyk();
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("rychlostis.xml"));
+        const QByteArray obsah = "<Polozky><!-- ze sešitu --><P0><Popis>ocel</Popis></P0></Polozky>";
+        testsupport::writeFile(soubor, obsah);
+        QList<ListRow> nactene;
+        QString hlaseni;
+        QCOMPARE(SouborSeznamu::Nacist(soubor, nactene, hlaseni), platform::ListFile::Status::Loaded);
+        testsupport::modals().expectBox();
+        SouborSeznamu::Ulozit(soubor, nactene);
+        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Soubor seznamu obsahoval i části, které program nečte (například komentáře nebo "
+                           "atributy), proto byl jeho původní obsah před uložením změn zachován v souboru %1")
+                .arg(soubor + QStringLiteral(".original")));
+        QCOMPARE(testsupport::readFile(soubor + QStringLiteral(".original")), obsah);
+        SouborSeznamu::Ulozit(soubor, nactene); // no box
+        QCOMPARE(FChybejiciKlice, QStringList());
+    }
+
     // Every way a list may fail to be read or saved: what the boxes say, and the reason the save
     // gives, are Czech, word for word from the language file.
     void duvodyJsouCeske_data()

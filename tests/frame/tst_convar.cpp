@@ -507,10 +507,11 @@ private Q_SLOTS:
             << QStringList { "ZaklUchPoleIdx" } << QByteArrayList { R"({"dword":2.5})" };
         QTest::newRow("flag of 2^32")
             << QStringList { "StinyMenu" } << QByteArrayList { R"({"dword":4294967296})" };
-        QTest::newRow("not a typed entry")
-            << QStringList { "Barvy\\RadekSeznamu" } << QByteArrayList { "[1]" };
+        // a type of a later version
+        QTest::newRow("another type")
+            << QStringList { "Barvy\\RadekSeznamu" } << QByteArrayList { R"({"qword":1})" };
         QTest::newRow("one in each key") << QStringList { "StylMenu", "Pozice\\PosledniPrikaz",
-            "Barvy\\JenProCteni" } << QByteArrayList { R"({"sz":"1"})", "null", R"({"dword":-7})" };
+            "Barvy\\JenProCteni" } << QByteArrayList { R"({"sz":"1"})", R"({"qword":1})", R"({"dword":-7})" };
     }
 
     void badValueKeepsItsDefaultOnly()

@@ -144,8 +144,13 @@ private Q_SLOTS:
             Radek("sedmy", "70", ""), Radek("osmy", "80,5", "0,8") };
         QCOMPARE(seznam.Radky(), radky);
 
+        // The element that is no row is not written back: the file is kept whole first.
+        const QByteArray puvodni = testsupport::readFile(Cesta("rychlostiv.xml"));
         seznam.Pridat(Radek("novy", "5,0", "0,1"));
+        testsupport::modals().expectBox();
         UlozitZmeny(seznam);
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        QCOMPARE(testsupport::readFile(Cesta("rychlostiv.xml.original")), puvodni);
         platform::XmlDocument dokument;
         QVERIFY(dokument.load(Cesta("rychlostiv.xml")));
         QStringList popisy;

@@ -435,6 +435,58 @@ private Q_SLOTS:
             QVERIFY2(back[i] == expected[i], qPrintable(QStringLiteral("row %1").arg(i)));
     }
 
+    // What a list does not map of a row it read goes back where it was: a row written again
+    // unchanged is the row read (its known elements in the list's order), and an edited row
+    // keeps the rest in its places.
+    void unmappedElementsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<ListRow>("read"); // the file's row
+        QTest::addColumn<ListRow>("mapped"); // what the list writes of it
+        QTest::addColumn<ListRow>("unchanged"); // that row in the file
+        QTest::addColumn<ListRow>("edited"); // what the list writes after an edit
+        QTest::addColumn<ListRow>("written"); // that row in the file
+        const auto row = [](std::initializer_list<const char *> fields) {
+            ListRow r;
+            for (const char *f : fields) {
+                const QString field = QString::fromUtf8(f);
+                r.append(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+            }
+            return r;
+        };
+        const ListRow ab = row({ "A=a", "B=b" });
+        const ListRow xy = row({ "A=x", "B=y" });
+        QTest::newRow("none unknown") << ab << ab << ab << xy << xy;
+        const ListRow between = row({ "A=a", "Poznamka= můj & zdroj ", "B=b" });
+        QTest::newRow("one between") << between << ab << between << xy
+                                     << row({ "A=x", "Poznamka= můj & zdroj ", "B=y" });
+        const ListRow around = row({ "X=1", "A=a", "B=b", "Y=2" });
+        QTest::newRow("first and last")
+            << around << ab << around << xy << row({ "X=1", "A=x", "B=y", "Y=2" });
+        const ListRow second = row({ "A=a", "A=second", "B=b" });
+        QTest::newRow("a second of a known name")
+            << second << ab << second << xy << row({ "A=x", "A=second", "B=y" });
+        QTest::newRow("a known element missing")
+            << row({ "A=a", "X=1" }) << row({ "A=a", "B=" }) << row({ "A=a", "X=1", "B=" }) << xy
+            << row({ "A=x", "X=1", "B=y" });
+        QTest::newRow("nothing known")
+            << row({ "X=1", "Y=2" }) << row({}) << row({ "X=1", "Y=2" }) << row({}) << row({ "X=1", "Y=2" });
+        QTest::newRow("known ones in another order")
+            << row({ "B=b", "X=1", "A=a" }) << ab << row({ "A=a", "X=1", "B=b" }) << xy
+            << row({ "A=x", "X=1", "B=y" });
+    }
+    void unmappedElementsKeepTheirPlaces()
+    {
+        QFETCH(ListRow, read);
+        QFETCH(ListRow, mapped);
+        QFETCH(ListRow, unchanged);
+        QFETCH(ListRow, edited);
+        QFETCH(ListRow, written);
+        const UnmappedElements unmapped(read, mapped);
+        QCOMPARE(unmapped.isEmpty(), unchanged == mapped);
+        QVERIFY(unmapped.restored(mapped) == unchanged);
+        QVERIFY(unmapped.restored(edited) == written);
+    }
+
     // The declaration is found however long it is.
     void longDeclaration()
     {
@@ -467,6 +519,64 @@ private Q_SLOTS:
         QList<ListRow> back;
         QCOMPARE(ListFile::parse(bytes, back), Status::Loaded);
         QCOMPARE(back, someRows);
+    }
+
+    // A file that holds what its rows do not carry is kept byte for byte before a save writes
+    // the rows over it, whether the save knows the read or reads the file itself; the rows as
+    // written hold nothing more, so the next save keeps nothing.
+    void saveKeepsWhatTheRowsDoNotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("partial");
+        const QByteArray row = "<P0><Popis>ocel</Popis><Poznamka> můj </Poznamka></P0>";
+        const auto list = [&row](const QByteArray &before, const QByteArray &inside = {}) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + before + "<Polozky>\n  " + inside + row
+                + "\n</Polozky>\n";
+        };
+        QTest::newRow("rows alone, white space between") << list({}) << false;
+        QTest::newRow("a CDATA text") << list({}, "<P1><Popis><![CDATA[a<b]]></Popis></P1>") << false;
+        QTest::newRow("a comment") << list("<!-- zdroj: kniha -->") << true;
+        QTest::newRow("a comment in a row") << list({}, "<P1><!-- x --><Popis>a</Popis></P1>") << true;
+        QTest::newRow("a processing instruction") << list("<?zpracovat ano?>") << true;
+        QTest::newRow("a document type") << list("<!DOCTYPE Polozky>") << true;
+        QTest::newRow("an attribute of the root")
+            << list({}).replace("<Polozky>", "<Polozky verze=\"2\">") << true;
+        QTest::newRow("an attribute of a row") << list({}, "<P1 zdroj=\"x\"><Popis>a</Popis></P1>") << true;
+        QTest::newRow("an attribute of a field")
+            << list({}, "<P1><Popis jazyk=\"cs\">a</Popis></P1>") << true;
+        QTest::newRow("a namespace") << list({}).replace("<Polozky>", "<Polozky xmlns:p=\"urn:x\">") << true;
+        QTest::newRow("an element of the root") << list({}, "<Zdroj>kniha</Zdroj>") << true;
+        QTest::newRow("text in the root") << list({}, "poznámka") << true;
+        QTest::newRow("text in a row") << list({}, "<P1>poznámka<Popis>a</Popis></P1>") << true;
+    }
+    void saveKeepsWhatTheRowsDoNotCarry()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, partial);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        for (const bool known : { true, false }) {
+            QVERIFY(write(path, file));
+            QFile::remove(ListFile::partialCopy(path, 1));
+            QList<ListRow> rows;
+            ListFile::Version version;
+            QCOMPARE(ListFile::read(path, rows, nullptr, &version), Status::Loaded);
+            QCOMPARE(version.partial, partial);
+            const ListFile::SaveResult saved
+                = ListFile::save(path, rows, QStringLiteral("windows-1250"), known ? &version : nullptr);
+            QVERIFY(saved.saved());
+            QCOMPARE(saved.kept,
+                partial ? ListFile::SaveResult::Kept::Partial : ListFile::SaveResult::Kept::Nothing);
+            QCOMPARE(saved.keptCopy, partial ? ListFile::partialCopy(path, 1) : QString());
+            if (partial)
+                QCOMPARE(contents(saved.keptCopy), file);
+            QList<ListRow> back;
+            QCOMPARE(ListFile::read(path, back, nullptr, &version), Status::Loaded);
+            QCOMPARE(back, rows);
+            QVERIFY(!version.partial);
+            QCOMPARE(ListFile::save(path, rows, QStringLiteral("windows-1250"), &version).kept,
+                ListFile::SaveResult::Kept::Nothing);
+        }
     }
 
     // Every damaged version a save replaces is kept byte for byte, each under a name of its

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,11 +122,9 @@ private Q_SLOTS:
         QTest::newRow("negative") << QByteArray(R"({"dword":-1})") << QVariant();
         QTest::newRow("1e300") << QByteArray(R"({"dword":1e300})") << QVariant();
         QTest::newRow("fraction") << QByteArray(R"({"dword":2.5})") << QVariant();
-        QTest::newRow("text in dword") << QByteArray(R"({"dword":"5"})") << QVariant();
-        QTest::newRow("boolean in dword") << QByteArray(R"({"dword":true})") << QVariant();
-        QTest::newRow("bare number") << QByteArray("5") << QVariant();
         QTest::newRow("string") << QByteArray(R"({"sz":"A01"})") << QVariant(QStringLiteral("A01"));
-        QTest::newRow("number in sz") << QByteArray(R"({"sz":5})") << QVariant();
+        // a type of a later version: read as neither
+        QTest::newRow("other type") << QByteArray(R"({"qword":5})") << QVariant();
     }
 
     void onlyWellTypedValuesAreRead()
@@ -145,6 +145,81 @@ private Q_SLOTS:
             QCOMPARE(read(), expected);
         else
             QVERIFY_THROWS_EXCEPTION(RegistryError, read());
+    }
+
+    // A file that is an object of keys but holds parts not of the store's form: those parts are
+    // left out, the rest is read, the file is kept byte for byte before the next write, which
+    // leaves them out. What may be a later version's (other keys, other values, other types)
+    // is kept.
+    void partsNotOfTheFormAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QByteArray>("written"); // the file after the write of K\\New
+        const QByteArray sound = R"("k":{"V":{"dword":7}})";
+        const auto row = [&](const char *name, const QByteArray &damage, const QStringList &parts,
+                             const QByteArray &kept = {}) {
+            QTest::newRow(name) << "{" + sound + "," + damage + "}" << parts
+                                << "{" + sound.chopped(1) + R"(,"New":{"dword":1}})" + kept + "}";
+        };
+        row("key holds an array", R"("l":[1,2])", { "l" });
+        row("key holds a text", R"("l":"text")", { "l" });
+        row("key holds a number", R"("l":5)", { "l" });
+        row("key holds null", R"("l":null)", { "l" });
+        row("key holds a boolean", R"("l":true)", { "l" });
+        row("value is a number", R"("l":{"W":5,"X":{"sz":"x"}})", { "l\\W" }, R"(,"l":{"X":{"sz":"x"}})");
+        row("value is an array", R"("l":{"W":[{"dword":1}]})", { "l\\W" }, R"(,"l":{})");
+        row("value is a text", R"("l":{"W":"x"})", { "l\\W" }, R"(,"l":{})");
+        row("text in dword", R"("l":{"W":{"dword":"5"}})", { "l\\W" }, R"(,"l":{})");
+        row("boolean in dword", R"("l":{"W":{"dword":true}})", { "l\\W" }, R"(,"l":{})");
+        row("number in sz", R"("l":{"W":{"sz":5}})", { "l\\W" }, R"(,"l":{})");
+        row("object in sz", R"("l":{"W":{"sz":{}}})", { "l\\W" }, R"(,"l":{})");
+        row("several, in the file's order", R"("a":[],"l":{"W":1,"X":2},"m":0)", { "a", "l\\W", "l\\X", "m" },
+            R"(,"l":{})");
+        // a later version's
+        const QByteArray later = R"("later\\k":{"W":{"qword":5,"dword":1},"X":{},"Y":{"sz":"y","f":[1]}})";
+        row("other keys, values and types", later, {}, "," + later);
+    }
+
+    void partsNotOfTheFormAreLeftOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, parts);
+        QFETCH(QByteArray, written);
+        writeFile(path(), file);
+        {
+            RegistryStore reg(path());
+            QVERIFY(!reg.readFailure());
+            QCOMPARE(reg.damage().has_value(), !parts.isEmpty());
+            if (reg.damage()) {
+                QCOMPARE(reg.damage()->parts, parts);
+                QCOMPARE(reg.damage()->copy, RegistryStore::Copy::Made);
+                QCOMPARE(reg.copyPath(), path() + QStringLiteral(".unreadable"));
+            }
+            QVERIFY(reg.openKey(QStringLiteral("K"), false));
+            QCOMPARE(reg.readInteger(QStringLiteral("V")), 7u);
+            reg.writeInteger(QStringLiteral("New"), 1);
+            reg.closeKey();
+        }
+        QCOMPARE(QJsonDocument::fromJson(contents(path())), QJsonDocument::fromJson(written));
+        QVERIFY(!QJsonDocument::fromJson(written).isNull());
+        if (!parts.isEmpty())
+            QCOMPARE(contents(path() + QStringLiteral(".unreadable")), file);
+        else
+            QVERIFY(!QFileInfo::exists(path() + QStringLiteral(".unreadable")));
+        QVERIFY(!RegistryStore(path()).damage());
+    }
+
+    // The parts are left out of the file even when no value changes.
+    void partsNotOfTheFormAreLeftOutWithoutAChange()
+    {
+        writeFile(path(), R"({"k":{"V":{"dword":7}},"l":[]})");
+        {
+            RegistryStore reg(path());
+            QVERIFY(reg.damage());
+        }
+        QCOMPARE(
+            QJsonDocument::fromJson(contents(path())), QJsonDocument::fromJson(R"({"k":{"V":{"dword":7}}})"));
     }
 
     void unreadableFileIsCopiedBeforeItIsReplaced_data() { damagedFiles(); }

@@ -8,10 +8,8 @@
 #include "platform/widgets/TabSheet.h"
 #include "precision/ToleranceF.h"
 #include "shell/HlavniF.h"
-#include "tables/KonstantyDataF.h"
-#include "tables/PorMatDataF.h"
-#include "tables/ZnackyVelicinDataF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/ListDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -102,15 +100,7 @@ private Q_SLOTS:
     {
         QVERIFY(FSlozka.isValid());
         pripravek::Start();
-        // The row dialogs, as the program's start creates them.
-        if (!FormKonstantyData)
-            FormKonstantyData = new TFormKonstantyData();
-        if (!FormZnackyVelicinData)
-            FormZnackyVelicinData = new TFormZnackyVelicinData();
-        if (!FormPorMatData)
-            FormPorMatData = new TFormPorMatData();
-        if (!FormTolerance)
-            FormTolerance = new TFormTolerance();
+        testsupport::createListDialogs();
     }
 
     void cleanup()

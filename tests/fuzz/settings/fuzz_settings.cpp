@@ -1,6 +1,6 @@
 // libFuzzer target of the settings reader. The input is the settings file: the reading sequence
 // of the main window's creation runs on it, then the close writes the settings and the next
-// start reads them again. Nothing may crash; an unreadable input is kept byte for byte beside
+// start reads them again. Nothing may crash; an unreadable or damaged input is kept byte for byte beside
 // the file; what the first start read comes back unchanged from the file the program wrote, and
 // that file reads without a box.
 #include "frame/convar.h"
@@ -104,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     convar::TNastaveniOkna okno;
     const QVariantList first = start(okno);
+    // An object may hold parts not of the settings' form, which are kept the same way.
     const bool object = QJsonDocument::fromJson(input).isObject();
-    CHECK(QFileInfo::exists(copy) == !object);
-    if (!object)
+    CHECK(object || QFileInfo::exists(copy));
+    if (QFileInfo::exists(copy))
         CHECK(contents(copy) == input);
 
     environment.boxes.count = 0;
