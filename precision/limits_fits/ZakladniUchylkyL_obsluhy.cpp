@@ -117,6 +117,9 @@ void TListZakladniUchylky::VyprazdnitVysledky()
 {
     presnost::VyprazdnitVysledky(*presnost::ZmenaListu("ZakladniUchylkyChange"), this);
     jvceZakUchylZmerenyChange(this);
+    // The measured size loses the colour its distances gave it (the focus keeps its own).
+    if (!jvceZakUchylZmereny->hasFocus())
+        Nastaveni.BarvaPozadi(jvceZakUchylZmereny, platform::colors::clWindow);
     // The distances and the half start again from no limits, as before the first result.
     FZobrazeny = en20286::TZakladniUchylky();
 }

@@ -512,7 +512,8 @@ private Q_SLOTS:
 
     // The results are those of the inputs as they stand, or none, as a fresh page given the
     // inputs shows none: after 40 H7 with a measured size and its distances, an edit of the
-    // nominal size, the field or the grade empties the results and the distances; a press of the
+    // nominal size, the field or the grade empties the results and the distances (the measured
+    // size loses their colour); a press of the
     // distances then measures from no limits, so shows none, and the half shows nothing.
     void resultsFollowTheInputs_data()
     {
@@ -534,15 +535,17 @@ private Q_SLOTS:
         Zvolit(FList->cbxZakUchylPole, QStringLiteral("H"));
         Zvolit(FList->cbxZakUchylStupen, QStringLiteral("7"));
         QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
-        Napsat(FList->jvceZakUchylZmereny, QStringLiteral("40,01"));
+        Napsat(FList->jvceZakUchylZmereny, QStringLiteral("40,02"));
         QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
-        QCOMPARE(FList->jvceZakUchylOdStredu->displayText(), QStringLiteral("-0,0025"));
+        QCOMPARE(FList->jvceZakUchylOdHorniho->displayText(), QStringLiteral("-0,005"));
 
         if (auto *vyber = FList->findChild<QComboBox *>(zmena))
             Zvolit(vyber, text);
         else
             Napsat(FList->findChild<platform::NumericEdit *>(zmena), text);
         QCOMPARE(Vysledky(), QStringList(7));
+        QCOMPARE(
+            FList->jvceZakUchylZmereny->backgroundColor(), platform::toQColor(platform::colors::clWindow));
         QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
         for (const platform::NumericEdit *p :
             { FList->jvceZakUchylOdHorniho, FList->jvceZakUchylOdStredu, FList->jvceZakUchylOdDolniho })
