@@ -12,10 +12,12 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -330,6 +332,46 @@ void TKostraListu::PriOpusteni(std::function<void()> Obsluha)
 void TKostraListu::PoVymazani(std::function<void()> Obsluha)
 {
     hlavni::RegistrovatVymazani(this, std::move(Obsluha));
+}
+
+void TKostraListu::Odvodit(const QList<QWidget *> &Vstupy, std::function<void()> Obnovit)
+{
+    for (QWidget *vstup : Vstupy) {
+        if (auto *cislo = qobject_cast<platform::NumericEdit *>(vstup)) {
+            connect(cislo, &platform::NumericEdit::changed, this, Obnovit);
+        } else if (auto *spin = qobject_cast<platform::SpinEdit *>(vstup)) {
+            connect(spin, &platform::SpinEdit::changed, this, Obnovit);
+        } else if (auto *vyber = qobject_cast<QComboBox *>(vstup)) {
+            // A choice from the list and the text of an editable box, from code too.
+            connect(vyber, &QComboBox::currentTextChanged, this, Obnovit);
+            connect(vyber, &QComboBox::editTextChanged, this, Obnovit);
+        }
+    }
+}
+
+void TKostraListu::Odvodit(
+    platform::NumericEdit *Vstup, platform::NumericEdit *Figura, double (*Vzorec)(double))
+{
+    Odvodit({ Vstup }, [Vstup, Figura, Vzorec] {
+        if (Vstup->editText().isEmpty() || !Vstup->holdsValue())
+            Figura->clear();
+        else
+            Figura->setValue(Vzorec(Vstup->value()));
+    });
+}
+
+void TKostraListu::Vyprazdnovat(const QList<QWidget *> &Vysledky, const QList<QWidget *> &Vstupy)
+{
+    Odvodit(Vstupy, [Vysledky] {
+        for (QWidget *vysledek : Vysledky) {
+            if (auto *popisek = qobject_cast<QLabel *>(vysledek))
+                popisek->clear();
+            else if (auto *seznam = qobject_cast<platform::ListView *>(vysledek))
+                seznam->clearItems();
+            else
+                znaceni::Vyprazdnit(vysledek);
+        }
+    });
 }
 
 void TKostraListu::VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek)

@@ -143,6 +143,17 @@ protected:
     void PriOpusteni(std::function<void()> Obsluha);
     // Obsluha runs after the main window's clear-all has emptied the sheet's fields.
     void PoVymazani(std::function<void()> Obsluha);
+    // A figure the sheet derives from the fields Vstupy (numeric, spin and combo fields): Obnovit
+    // shows it for their current texts whenever one of them changes, typed or written by a press,
+    // a dialog, a list or the clear-all. A figure beside a result so never shows what inputs
+    // typed over since gave, on screen or in the report that prints it.
+    void Odvodit(const QList<QWidget *> &Vstupy, std::function<void()> Obnovit);
+    // The read-only field Figura shows Vzorec of the value of field Vstup, and nothing while
+    // Vstup holds no number.
+    void Odvodit(platform::NumericEdit *Vstup, platform::NumericEdit *Figura, double (*Vzorec)(double));
+    // The results Vysledky (read-only fields, labels, lists) that a press computes from the
+    // fields Vstupy: emptied whenever one of those changes, until a press writes them again.
+    void Vyprazdnovat(const QList<QWidget *> &Vysledky, const QList<QWidget *> &Vstupy);
     // A result belongs to its sub-page: the page object's flag follows the sub-page shown (see
     // TPlatnyVysledek).
     void VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek);

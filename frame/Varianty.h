@@ -210,11 +210,10 @@ template<typename M, typename S> struct TVzorec
 // The press of such a result button once the change handler ran, the fields were copied into
 // Model and the result field Pole was set to 0: with an input not above zero, or when the
 // computation failed, nothing more happens (the field stays at 0, unmarked: no result).
-// Otherwise Zapsat writes the model's results into the fields (by default: the quantity's value
-// into Pole), and Vysledek marks the page's result. True when the page has a result.
+// Otherwise the quantity's value is written into Pole, and Vysledek marks the page's result.
+// True when the page has a result.
 template<typename M, typename S>
-bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole,
-    const std::function<void()> &Zapsat = {})
+bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole)
 {
     for (double M::*vstup : Vzorec.Vstupy) {
         if (!(Model.*vstup > 0))
@@ -222,10 +221,7 @@ bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole,
     }
     if (!(Model.*Vzorec.Vypocet)())
         return false;
-    if (Zapsat)
-        Zapsat();
-    else
-        NastavitHodnotu(Pole, Model.*Vzorec.Pole);
+    NastavitHodnotu(Pole, Model.*Vzorec.Pole);
     return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vzorec.Obarveni)(); });
 }
 

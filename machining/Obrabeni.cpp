@@ -28,7 +28,7 @@ TKrouticiMoment StrankaKrouticiMoment;
 
 bool UhelPlati(double Uhel, const TRozsahUhlu &Rozsah)
 {
-    if (Uhel > Rozsah.Od && Uhel < Rozsah.Do)
+    if (Rozsah.Obsahuje(Uhel))
         return true;
     Hlaseni.Dialog(tdInformace, JazykXML.Obecne(Rozsah.Klic), convar::rsINFORMACE, 0);
     return false;

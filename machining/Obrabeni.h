@@ -65,6 +65,9 @@ struct TRozsahUhlu
     double Od;
     double Do;
     const char *Klic;
+
+    // True when Uhel lies inside the range, its ends excluded.
+    constexpr bool Obsahuje(double Uhel) const { return Uhel > Od && Uhel < Do; }
 };
 // A cone's full angle at its apex (a drill's point, a taper) and half of it, the slope of its
 // surface against its axis.

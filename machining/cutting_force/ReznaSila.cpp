@@ -32,10 +32,25 @@ bool TReznaSila::VypocetOdpor()
 bool TReznaSila::VypocetSila()
 {
     return modely::Vypocitat(SilaZ, [this] { return Prurez * Odpor; })
-        && modely::Vypocitat(SilaY, [this] { return 0.5 * SilaZ; })
-        && modely::Vypocitat(SilaX, [this] { return 0.25 * SilaZ; }) && modely::Vypocitat(SilaXYZ, [this] {
-               return std::sqrt(SilaX * SilaX + SilaY * SilaY + SilaZ * SilaZ);
-           });
+        && modely::Vypocitat(SilaY, [this] { return Radialni(SilaZ); })
+        && modely::Vypocitat(SilaX, [this] { return Posuvova(SilaZ); })
+        && modely::Vypocitat(SilaXYZ, [this] { return Celkova(SilaZ); });
+}
+
+double TReznaSila::Radialni(double SilaZ)
+{
+    return 0.5 * SilaZ;
+}
+
+double TReznaSila::Posuvova(double SilaZ)
+{
+    return 0.25 * SilaZ;
+}
+
+double TReznaSila::Celkova(double SilaZ)
+{
+    const double x = Posuvova(SilaZ), y = Radialni(SilaZ);
+    return std::sqrt(x * x + y * y + SilaZ * SilaZ);
 }
 
 } // namespace RezSila

@@ -26,6 +26,11 @@ public:
     bool VypocetOdpor();
     // Fz, then Fy, Fx and F in that order.
     bool VypocetSila();
+
+    // The approximate forces of a tangential force Fz.
+    static double Radialni(double SilaZ); // Fy
+    static double Posuvova(double SilaZ); // Fx
+    static double Celkova(double SilaZ); // F
 };
 
 // The model object of the cutting-force page.

@@ -6,6 +6,7 @@
 #include "frame/RegistrListu.h"
 #include "machining/Obrabeni.h"
 #include "machining/OdporyNaStrance.h"
+#include "machining/cutting_force/ReznaSila.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ResultButton.h"
@@ -115,6 +116,10 @@ void TListReznaSila::Propojit()
     connect(bbRezSilaSila, &QAbstractButton::clicked, this, &L::bbRezSilaSilaClick);
     connect(bbRezSilaSila, &platform::ResultButton::mouseMoved, this, &L::bbRezSilaSilaMouseMove);
     PropojitPole(&L::ReznaSilaChange);
+    // The approximate forces are those of the Fz the field holds, typed or computed.
+    Odvodit(jvceRezSilaSilaZ, jvceRezSilaSilaY, &RezSila::TReznaSila::Radialni);
+    Odvodit(jvceRezSilaSilaZ, jvceRezSilaSilaX, &RezSila::TReznaSila::Posuvova);
+    Odvodit(jvceRezSilaSilaZ, jvceRezSilaSilaXYZ, &RezSila::TReznaSila::Celkova);
     lvReznaSila->Propojit(this, &L::aRezSilaPridatExecute, &L::aRezSilaUpravitExecute,
         &L::aRezSilaSmazatExecute, &L::lvReznaSilaSelectItem);
     hlavni::RegistrovatOpusteni(Stranky()->page(0), [this] { tsReznaSilaExit(); });

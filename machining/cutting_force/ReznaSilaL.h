@@ -12,7 +12,7 @@ class ResultButton;
 } // namespace platform
 
 // The quantities of the cutting-force sheet: the inputs A and kc, the force Fz and the three
-// approximate forces computed with it (read-only).
+// approximate forces of the Fz its field holds (read-only).
 enum class TVelicinaRS : quint8 { Prurez, Odpor, SilaZ, SilaY, SilaX, SilaXYZ };
 
 // The cutting-force sheet (A14, "tsReznaSila"): rows of the chip cross-section, the specific
@@ -39,8 +39,7 @@ public:
     QString Jednotka(TVelicinaRS Velicina) const;
 
     void aReznaSilaExecute(QObject *Sender);
-    // Any input changed: no valid result, marks removed, the approximate forces 0, computable
-    // buttons underlined again.
+    // Any input changed: no valid result, marks removed, computable buttons underlined again.
     void ReznaSilaChange();
     void NactiHodnotyRezSila();
 

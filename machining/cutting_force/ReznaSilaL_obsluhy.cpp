@@ -12,8 +12,6 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 
-#include <functional>
-
 namespace {
 
 using V = TVelicinaRS;
@@ -22,22 +20,21 @@ using Obrabeni::StrankaReznaSila;
 using RezSila::ReznaSila;
 
 // What a result button needs and does: the two model inputs (above zero), the model method,
-// the fields it writes (the first is the result that counts) and the marking.
+// the field it writes with its model value (the approximate forces follow Fz) and the marking.
 struct TVysledek
 {
     double M::*Vstupy[2];
     bool (M::*Vypocet)();
-    QList<std::pair<V, double M::*>> Zapis;
+    V Pole;
+    double M::*Hodnota;
     void (Obrabeni::TReznaSila::*Obarveni)();
 };
 
-const TVysledek Prurez = { { &M::Odpor, &M::SilaZ }, &M::VypocetPrurez, { { V::Prurez, &M::Prurez } },
+const TVysledek Prurez = { { &M::Odpor, &M::SilaZ }, &M::VypocetPrurez, V::Prurez, &M::Prurez,
     &Obrabeni::TReznaSila::ObarveniPrurezTrisky };
-const TVysledek Odpor = { { &M::Prurez, &M::SilaZ }, &M::VypocetOdpor, { { V::Odpor, &M::Odpor } },
+const TVysledek Odpor = { { &M::Prurez, &M::SilaZ }, &M::VypocetOdpor, V::Odpor, &M::Odpor,
     &Obrabeni::TReznaSila::ObarveniMernyOdpor };
-const TVysledek Sila = { { &M::Prurez, &M::Odpor }, &M::VypocetSila,
-    { { V::SilaZ, &M::SilaZ }, { V::SilaY, &M::SilaY }, { V::SilaX, &M::SilaX },
-        { V::SilaXYZ, &M::SilaXYZ } },
+const TVysledek Sila = { { &M::Prurez, &M::Odpor }, &M::VypocetSila, V::SilaZ, &M::SilaZ,
     &Obrabeni::TReznaSila::ObarveniReznaSila };
 
 } // namespace
@@ -55,11 +52,9 @@ void TListReznaSila::ReznaSilaChange()
     StrankaReznaSila.SpravnyVysledek = false;
     Odznacit(0);
     bbRezSilaSila->setUnderlined(false);
-    // The approximate forces are results only: the read-only colour, and 0 until computed again.
-    for (platform::NumericEdit *sila : { jvceRezSilaSilaY, jvceRezSilaSilaX, jvceRezSilaSilaXYZ }) {
+    // The approximate forces are results only: the read-only colour.
+    for (platform::NumericEdit *sila : { jvceRezSilaSilaY, jvceRezSilaSilaX, jvceRezSilaSilaXYZ })
         platform::setFieldBackground(sila, platform::toQColor(convar::JenProCteni));
-        sila->setValue(0);
-    }
     StrankaReznaSila.VypoctyPrurezTrisky();
     StrankaReznaSila.VypoctyMernyOdpor();
     StrankaReznaSila.VypoctyReznaSila();
@@ -82,14 +77,13 @@ void Spocitat(TListReznaSila &List, const TVysledek &Vysledek)
         return;
     List.ReznaSilaChange();
     List.NactiHodnotyRezSila();
-    platform::NumericEdit *pole = List.Pole(Vysledek.Zapis.front().first);
+    platform::NumericEdit *pole = List.Pole(Vysledek.Pole);
     pole->setValue(0);
     if (!(ReznaSila.*Vysledek.Vstupy[0] > 0 && ReznaSila.*Vysledek.Vstupy[1] > 0))
         return;
     if (!(ReznaSila.*Vysledek.Vypocet)())
         return;
-    for (const auto &[v, hodnota] : Vysledek.Zapis)
-        List.Pole(v)->setValue(ReznaSila.*hodnota);
+    pole->setValue(ReznaSila.*Vysledek.Hodnota);
     varianty::Vysledek(
         pole, StrankaReznaSila.SpravnyVysledek, [&] { (StrankaReznaSila.*Vysledek.Obarveni)(); });
 }

@@ -117,8 +117,7 @@ void TListSpickaVrtaku::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::SpickaVrtakuChange);
-    // The shared exit handler gives the field its window colour; this one acts on the table.
-    connect(Pole(V::Uhel), &platform::NumericEdit::exited, this, &L::jvceSpicVrtUhelExit);
+    Odvodit({ Pole(V::Uhel) }, [this] { jvceSpicVrtUhelChange(); });
     connect(sbSpicVrtUhelAkt, &QToolButton::clicked, this, &L::sbSpicVrtUhelAktClick);
     PriUdalosti(
         lvSpickaVrtaku->viewport(), { QEvent::MouseButtonDblClick }, [this] { lvSpickaVrtakuDblClick(); });

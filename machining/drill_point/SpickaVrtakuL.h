@@ -18,8 +18,9 @@ enum class TVelicinaSV : quint8 { Prumer, Uhel, Spicka };
 // quantity (result button, field, unit), any one computed from the other two, the refresh button
 // of the drill table beside the angle and the page's picture below; on the right the table of
 // point lengths of a series of 212 drill diameters at the angle its label names (bold while the
-// angle was edited after the table was filled). It carries the handlers of the calculation; the
-// page object Obrabeni::StrankaSpickaVrtaku marks the fields and fills the report.
+// angle field holds another angle, with the option to recompute the table off). It carries
+// the handlers of the calculation; the page object Obrabeni::StrankaSpickaVrtaku marks the
+// fields and fills the report.
 class TListSpickaVrtaku : public TListVelicin<TVelicinaSV>
 {
     Q_OBJECT
@@ -39,7 +40,7 @@ public:
     QString Jednotka(TVelicinaSV V) const { return TListVelicin::Jednotka(0, V); }
 
     // Checks the action, stores the command code, clears the marks, loads the picture, fills the
-    // table for the angle field's value and shows the sheet; the angle label keeps its style.
+    // table for the angle field's value and shows the sheet.
     void aSpickaVrtakuExecute(QObject *Sender);
     // Any field changed: no valid result, marks removed, computable buttons underlined again.
     void SpickaVrtakuChange();
@@ -54,10 +55,11 @@ public:
     void ZobrazitCoVyplnitSpicVrt(const QString &Text);
     void SkrytCoVyplnitSpicVrt();
 
-    // Leaving the angle field: an edited angle turns the label bold; with the option to
-    // recompute the angle on, the table is filled for the new angle and the label is plain.
-    void jvceSpicVrtUhelExit();
-    // The table for the angle field's value, the label plain.
+    // The angle field changed, typed or computed: with the option to recompute the angle on,
+    // the table is filled for the angle as it stands; with it off, the label turns bold while
+    // the angle differs from the one the table was filled for.
+    void jvceSpicVrtUhelChange();
+    // The table for the angle field's value.
     void sbSpicVrtUhelAktClick();
     // The selected row's point length in an input box titled with its diameter; what the user
     // does there changes nothing. Nothing without a selected row.
@@ -69,6 +71,8 @@ private:
     void Propojit();
     void VysledekClick(TVelicinaSV V);
     void VysledekMouseMove(TVelicinaSV V);
-    // Fills the table for the angle field's value and names that angle in the label.
+    // Fills the table for the angle field's value and names that angle in the label, plain.
     void VyplnitTabulku();
+    // The angle field's text as the label names it.
+    QString TextUhlu() const;
 };

@@ -148,25 +148,26 @@ void TListSpickaVrtaku::VyplnitTabulku()
     for (const SpickaVrtaku::TRadekVrtaku &r : radky)
         lvSpickaVrtaku->addItem(r.Prumer, { r.Spicka });
     lvSpickaVrtaku->endUpdate();
-    lblSpicVrtUhel->setText(uhel->displayText() + QStringLiteral("°"));
-    // The table now shows the angle as it stands: only a later edit marks the label again.
-    uhel->setModified(false);
+    lblSpicVrtUhel->setText(TextUhlu());
+    Tucne(lblSpicVrtUhel, false);
 }
 
-void TListSpickaVrtaku::jvceSpicVrtUhelExit()
+QString TListSpickaVrtaku::TextUhlu() const
 {
-    if (Pole(V::Uhel)->isModified())
-        Tucne(lblSpicVrtUhel, true);
-    if (convar::PrepocetUhlu) {
+    return Pole(V::Uhel)->displayText() + QStringLiteral("°");
+}
+
+void TListSpickaVrtaku::jvceSpicVrtUhelChange()
+{
+    if (convar::PrepocetUhlu)
         VyplnitTabulku();
-        Tucne(lblSpicVrtUhel, false);
-    }
+    else
+        Tucne(lblSpicVrtUhel, lblSpicVrtUhel->text() != TextUhlu());
 }
 
 void TListSpickaVrtaku::sbSpicVrtUhelAktClick()
 {
     VyplnitTabulku();
-    Tucne(lblSpicVrtUhel, false);
 }
 
 void TListSpickaVrtaku::lvSpickaVrtakuDblClick()

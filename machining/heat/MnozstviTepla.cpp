@@ -24,8 +24,13 @@ bool TMnozstviTepla::VypocetMnozstviTepla()
 {
     if (!modely::Vypocitat(MnozstviTepla, [this] { return Sila * ReznaRychlost; }))
         return false;
-    MnozstviTeplaJ = MnozstviTepla / Minuta;
+    MnozstviTeplaJ = ZaSekundu(MnozstviTepla);
     return true;
+}
+
+double TMnozstviTepla::ZaSekundu(double ZaMinutu)
+{
+    return ZaMinutu / Minuta;
 }
 
 } // namespace MnozstviTepla

@@ -19,6 +19,9 @@ public:
     bool VypocetSila(); // MnozstviTepla / ReznaRychlost
     bool VypocetRychlost(); // MnozstviTepla / Sila
     bool VypocetMnozstviTepla(); // Sila × ReznaRychlost, then / 60 per second
+
+    // A heat per minute as heat per second.
+    static double ZaSekundu(double ZaMinutu);
 };
 
 // The model object of the heat page.

@@ -5,6 +5,7 @@
 #include "frame/RegistrListu.h"
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
+#include "machining/heat/MnozstviTepla.h"
 #include "platform/widgets/NumericEdit.h"
 
 #include <QGridLayout>
@@ -69,7 +70,7 @@ void TListMnozstviTepla::VytvoritObsah()
     sbMnozTeplaOptim = TlacitkoOptimalizace(this, QStringLiteral("sbMnozTeplaOptim"), Kontext);
     p.Mrizka->addWidget(sbMnozTeplaOptim, RadekMrizky(0, V::Rychlost), 3);
 
-    // The heat per second: no result button, read only, written with the heat alone.
+    // The heat per second: no result button, read only, the heat per minute as its field holds it.
     jvceMnozTeplaTeploJ = new platform::NumericEdit(this);
     jvceMnozTeplaTeploJ->setObjectName(QStringLiteral("jvceMnozTeplaTeploJ"));
     jvceMnozTeplaTeploJ->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
@@ -90,6 +91,7 @@ void TListMnozstviTepla::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::MnozstviTeplaChange);
+    Odvodit(Pole(V::Teplo), jvceMnozTeplaTeploJ, &MnozstviTepla::TMnozstviTepla::ZaSekundu);
     connect(sbMnozTeplaOptim, &QToolButton::clicked, this, &L::sbMnozTeplaOptimClick);
     RegistrovatPrikaz("aMnozstviTepla", "A13", &L::aMnozstviTeplaExecute, &L::SkrytCoVyplnitMnozTepla);
     VysledekPodlistu(Obrabeni::StrankaMnozstviTepla.SpravnyVysledek);

@@ -14,10 +14,11 @@ enum class TVelicinaMT : quint8 { Sila, Rychlost, Teplo };
 
 // The amount-of-heat sheet (A13, "tsMnozstviTepla"), without sub-pages: a row per quantity
 // (result button, field, unit) for the tangential force, the cutting speed with its
-// optimisation button and the heat per minute, below them the heat per second (read only, it
-// changes only when the heat is computed); the hint of the inputs a result needs at the bottom
-// as a message label, with the page's icon. It carries the handlers of the calculation; the
-// page object Obrabeni::StrankaMnozstviTepla marks the fields and fills the report.
+// optimisation button and the heat per minute, below them the heat per second (read only, the
+// heat per minute as its field holds it, typed or computed); the hint of the inputs a result
+// needs at the bottom as a message label, with the page's icon. It carries the handlers of the
+// calculation; the page object Obrabeni::StrankaMnozstviTepla marks the fields and fills the
+// report.
 class TListMnozstviTepla : public TListVelicin<TVelicinaMT>
 {
     Q_OBJECT

@@ -79,17 +79,7 @@ void TListMnozstviTepla::VysledekClick(TVelicinaMT Velicina)
     MnozstviTeplaChange();
     NactiHodnotyMnozTepla();
     varianty::NastavitHodnotu(pole, 0);
-    // The heat per second belongs to the heat: a heat press that computes nothing leaves none of
-    // the press before.
-    if (Velicina == V::Teplo)
-        jvceMnozTeplaTeploJ->clear();
-    // The heat brings its value per second; writing the heat runs the change handler first.
-    const auto teplo = [this, pole] {
-        varianty::NastavitHodnotu(pole, Model.MnozstviTepla);
-        varianty::NastavitHodnotu(jvceMnozTeplaTeploJ, Model.MnozstviTeplaJ);
-    };
-    varianty::Vypocitat(Model, Vzorec(Velicina), StrankaMnozstviTepla, pole,
-        Velicina == V::Teplo ? std::function<void()>(teplo) : nullptr);
+    varianty::Vypocitat(Model, Vzorec(Velicina), StrankaMnozstviTepla, pole);
 }
 
 void TListMnozstviTepla::VysledekMouseMove(TVelicinaMT Velicina)

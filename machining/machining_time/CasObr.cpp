@@ -272,4 +272,14 @@ bool TCasObrabeni::Ulozeno() const
     return SeznamRychlosti(odSoustruzeni).Ulozeno();
 }
 
+double TCasObrabeni::VHodinach(double Minuty)
+{
+    return Minuty / 60;
+}
+
+double TCasObrabeni::VSekundach(double Minuty)
+{
+    return Minuty * 60;
+}
+
 } // namespace CasObr

@@ -50,6 +50,10 @@ public:
     // True while the turning cutting-speed list the page shows has no unsaved changes.
     bool Ulozeno() const;
 
+    // A time in minutes in hours and in seconds.
+    static double VHodinach(double Minuty);
+    static double VSekundach(double Minuty);
+
     // The most passes the pass loop computes; more is an input error.
     static constexpr double MaxZaberu = 100000;
 

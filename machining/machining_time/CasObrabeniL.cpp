@@ -7,6 +7,7 @@
 #include "machining/Obrabeni.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/SeznamNaStrance.h"
+#include "machining/machining_time/CasObr.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 
@@ -216,7 +217,7 @@ void TListCasObrabeni::VytvoritPodlist(int Podlist)
     PriUdalosti(
         priblizne, { QEvent::MouseMove, QEvent::Enter }, [this, Podlist] { ZaberuMouseMove(Podlist); });
 
-    // The time in hours and in seconds, read only.
+    // The time in hours and in seconds, read only: the time as its field holds it.
     for (const bool hodiny : { true, false }) {
         auto *pole = new platform::NumericEdit(p.List);
         pole->setObjectName(
@@ -224,7 +225,6 @@ void TListCasObrabeni::VytvoritPodlist(int Podlist)
         pole->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
         pole->setDisplayFormat(QStringLiteral(",0.###"));
         pole->setReadOnly(true);
-        pole->setValue(0);
         pole->setMinimumWidth(120);
         hlavni::SvazatFokus(pole);
         QLabel *jednotka = NovyPopisek(p.List,
@@ -345,6 +345,11 @@ void TListCasObrabeni::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::CasObrabeniChange);
+    for (int p = 0; p < 3; ++p) {
+        platform::NumericEdit *cas = Radek(p, V::Cas).Cislo();
+        Odvodit(cas, Hodiny(p), &CasObr::TCasObrabeni::VHodinach);
+        Odvodit(cas, Sekundy(p), &CasObr::TCasObrabeni::VSekundach);
+    }
     PropojitVolbu(rgpCasObrSoDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpCasObrSoDruhClick);
     PropojitVolbu(rgpCasObrFrDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpCasObrFrDruhClick);
 

@@ -77,7 +77,8 @@ public:
 
     // The quantities of a sub-page, top to bottom.
     static QList<TVelicinaCO> Veliciny(int Podlist);
-    // The read-only time in hours and in seconds of a sub-page, and their unit labels.
+    // The read-only time in hours and in seconds of a sub-page (the time as its field holds it),
+    // and their unit labels.
     platform::NumericEdit *Hodiny(int Podlist) const;
     platform::NumericEdit *Sekundy(int Podlist) const;
     QLabel *JednotkaHodin(int Podlist) const;
@@ -92,8 +93,8 @@ public:
     void aCasObrabeniExecute(QObject *Sender);
     void rgpCasObrSoDruhClick();
     void rgpCasObrFrDruhClick();
-    // Any field of the sheet changed: no valid result, marks, the rounding sign and the hours
-    // and seconds removed, computable buttons underlined again.
+    // Any field of the sheet changed: no valid result, marks (of the hours and seconds too) and
+    // the rounding sign removed, computable buttons underlined again.
     void CasObrabeniChange();
     void HodnotyDoModeluCasObr();
 

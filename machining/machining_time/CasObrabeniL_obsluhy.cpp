@@ -99,10 +99,8 @@ void TListCasObrabeni::CasObrabeniChange()
     StrankaCasObrabeni.SpravnyVysledek = false;
     const int p = AktivniPodlist();
     Odznacit(p);
-    for (platform::NumericEdit *pole : { Hodiny(p), Sekundy(p) }) {
+    for (platform::NumericEdit *pole : { Hodiny(p), Sekundy(p) })
         platform::setFontStyle(pole, {});
-        pole->setValue(0);
-    }
     Zaokrouhleni(p)->hide();
     for (V v : PoradiVypoctu(p))
         (StrankaCasObrabeni.*Vypocet(v).Vypocty)();
@@ -148,12 +146,8 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
         varianty::NastavitHodnotu(pole, Hodnota);
         return true;
     };
-    if (varianty::Vypocitat(cislo, CasObrabeni, DisciplinaPodlistu(Podlist), Vypocet(Velicina),
-            StrankaCasObrabeni, pole, zapsat)
-        && Velicina == V::Cas) {
-        Hodiny(Podlist)->setValue(CasObrabeni.CasObrabeni / 60);
-        Sekundy(Podlist)->setValue(CasObrabeni.CasObrabeni * 60);
-    }
+    varianty::Vypocitat(
+        cislo, CasObrabeni, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaCasObrabeni, pole, zapsat);
 }
 
 void TListCasObrabeni::VysledekMouseMove(int Podlist, TVelicinaCO Velicina)

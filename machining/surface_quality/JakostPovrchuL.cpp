@@ -337,6 +337,13 @@ void TListJakostPovrchu::Propojit()
         connect(jvceJakPovVysV[i], &platform::NumericEdit::changed, this, &L::JakostPovrchuChange);
         connect(jvceJakPovVysN[i], &platform::NumericEdit::changed, this, &L::JakostPovrchuChange);
     }
+    // The read-only results are those of the inputs as they stand, or none: Ra of the turning
+    // data, Rz of the peaks and valleys go when one of them changes.
+    Vyprazdnovat({ Pole(Soustruzeni, V::Uchylka) },
+        { Pole(Soustruzeni, V::Polomer), Pole(Soustruzeni, V::PosuvOt), Pole(Soustruzeni, V::Vyska) });
+    Vyprazdnovat({ jvceJakPovVysRz },
+        QList<QWidget *>(jvceJakPovVysV, jvceJakPovVysV + 5)
+            + QList<QWidget *>(jvceJakPovVysN, jvceJakPovVysN + 5));
     connect(jvceJakPovPrepRz, &platform::NumericEdit::changed, this, &L::jvceJakPovPrepRzChange);
     connect(jvceJakPovPrepRa, &platform::NumericEdit::changed, this, &L::jvceJakPovPrepRaChange);
     connect(bbJakPovVysRz, &QAbstractButton::clicked, this, &L::bbJakPovVysRzClick);

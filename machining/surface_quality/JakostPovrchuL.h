@@ -32,7 +32,9 @@ const QList<varianty::TVariantaVelicin<TVelicinaJP>> &VariantyJakostiPovrchu();
 // The surface-quality sheet (A07, "tsJakostPovrchu"): roughness from the turning data (with the
 // page's picture) and from the milling data (with the milling kind), the conversions (Rz from
 // peaks and valleys with their chart, Rz and Ra into each other) and three reference lists:
-// comparison of roughness parameters, roughness by size and IT grade, marking symbols. The hint
+// comparison of roughness parameters, roughness by size and IT grade, marking symbols. The
+// read-only results (Ra of turning, Rz of the peaks and valleys) go when an input beside them
+// changes. The hint
 // of the inputs a result needs is at the bottom. The page object
 // Obrabeni::StrankaJakostPovrchu marks the fields and fills the report.
 class TListJakostPovrchu : public TListVelicin<TVelicinaJP>

@@ -233,16 +233,31 @@ bool TKuzelovitost::VypocetUhelSklonu(TDisciplina Disciplina, quint16 CisloVypoc
 double TKuzelovitost::PrepocetKuzelovitosti(const QString &Oznaceni)
 {
     double vysledek = 0;
-    modely::Vypocitat(vysledek, [&Oznaceni] {
-        const qsizetype dvojtecka = Oznaceni.indexOf(QLatin1Char(':'));
-        if (dvojtecka >= 0)
-            return CisloSTeckou(Oznaceni.left(dvojtecka)) / CisloSTeckou(Oznaceni.mid(dvojtecka + 1));
-        const qsizetype stupen = Oznaceni.indexOf(QChar(0x00B0));
-        if (stupen >= 0)
-            return KuzelovitostUhlu(CisloSTeckou(Oznaceni.left(stupen)));
-        return Oznaceni.isEmpty() ? 0.0 : CisloSTeckou(Oznaceni);
-    });
+    modely::Vypocitat(vysledek, [&Oznaceni] { return Prepocet(Oznaceni); });
     return vysledek;
+}
+
+double TKuzelovitost::Prepocet(const QString &Oznaceni)
+{
+    const qsizetype dvojtecka = Oznaceni.indexOf(QLatin1Char(':'));
+    if (dvojtecka >= 0)
+        return CisloSTeckou(Oznaceni.left(dvojtecka)) / CisloSTeckou(Oznaceni.mid(dvojtecka + 1));
+    const qsizetype stupen = Oznaceni.indexOf(QChar(0x00B0));
+    if (stupen >= 0)
+        return KuzelovitostUhlu(CisloSTeckou(Oznaceni.left(stupen)));
+    return Oznaceni.isEmpty() ? 0.0 : CisloSTeckou(Oznaceni);
+}
+
+std::optional<double> TKuzelovitost::PomerOznaceni(const QString &Oznaceni)
+{
+    if (!Oznaceni.contains(QLatin1Char(':')) && !Oznaceni.contains(QChar(0x00B0)))
+        return std::nullopt;
+    try {
+        const double c = platform::checkedFloat([&Oznaceni] { return Prepocet(Oznaceni); });
+        return std::isfinite(c) ? std::optional(c) : std::nullopt;
+    } catch (const platform::Exception &) {
+        return std::nullopt;
+    }
 }
 
 std::optional<double> TKuzelovitost::UhelOznaceni(const QString &Oznaceni)

@@ -77,6 +77,10 @@ public:
     // as the decimal separator in every locale. A text that is no number, a zero denominator
     // or a zero angle shows the error box and gives 0. Touches no field.
     static double PrepocetKuzelovitosti(const QString &Oznaceni);
+    // The ratio a designation "a:b" or "α°" stands for, read as PrepocetKuzelovitosti reads it,
+    // without a box: none for any other text (a plain number is C itself) and for one that gives
+    // no ratio.
+    static std::optional<double> PomerOznaceni(const QString &Oznaceni);
     // The cone angle α of a designation given by its angle ("30°": a "°" and no ":"), read as
     // PrepocetKuzelovitosti reads it; none for any other text or an angle that is no number.
     static std::optional<double> UhelOznaceni(const QString &Oznaceni);
@@ -97,6 +101,10 @@ public:
     // Numbers in the user's number format: C fixed with 7 decimals and 9 significant digits,
     // angles with 8 decimals and 10 digits, seconds with 4 decimals and 6 digits.
     static TRadekPrehledu RadekPrehledu(const platform::ListRow &Polozka);
+
+private:
+    // The ratio of PrepocetKuzelovitosti, unguarded.
+    static double Prepocet(const QString &Oznaceni);
 };
 
 // The model object of the taper page.

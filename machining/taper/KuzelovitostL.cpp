@@ -242,6 +242,7 @@ void TListKuzelovitost::Propojit()
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::KuzelovitostChange);
     connect(cbxKuzelKuzelovitost, &platform::ComboBox::changed, this, &L::cbxKuzelKuzelovitostChange);
+    Odvodit({ cbxKuzelKuzelovitost }, [this] { ZobrazitPomer(); });
     connect(cbxKuzelKuzelovitost, &platform::ComboBox::entered, this, [this] {
         if (THlavniRozhrani *okno = hlavni::Okno())
             okno->PrvekEnter(cbxKuzelKuzelovitost);

@@ -4,8 +4,6 @@
 
 #include <QChar>
 
-#include <optional>
-
 class PictureBox;
 class QLabel;
 
@@ -86,10 +84,10 @@ public:
     void ZobrazitCoVyplnitKuzel(const QString &Text);
     void SkrytCoVyplnitKuzel();
 
-    // The user changed the taper's text: as any change, and the ratio beside it goes.
+    // The user changed the taper's text: as any change.
     void cbxKuzelKuzelovitostChange();
-    // Leaving the list: a designation (with ":" or "°") shows "=" and its ratio with the
-    // special decimal places; the sender's background becomes the window colour.
+    // Leaving the list: a designation of an angle no cone has is refused (the box of its
+    // range); the sender's background becomes the window colour.
     void cbxKuzelKuzelovitostExit(QObject *Sender);
     // The key filter of the list: digits, the decimal separator (the other one typed becomes
     // it), ":", "°" and backspace; a second separator, ":" or "°" only over a selection that
@@ -107,7 +105,8 @@ private:
     // Both lists from the taper table; a list whose file is missing keeps what it shows.
     // Whether the table could not be read: missing, or not a table.
     bool NacistSeznamy();
-    // The ratio beside the list: hidden, or "=" and the ratio C with the decimal places of the
-    // special results.
-    void ZobrazitPomer(std::optional<double> C = std::nullopt);
+    // The ratio beside the list, for its text as it stands, typed, chosen or computed: "=" and
+    // the ratio with the decimal places of the special results where the text is a designation
+    // (with ":" or "°") of a cone, else hidden.
+    void ZobrazitPomer();
 };

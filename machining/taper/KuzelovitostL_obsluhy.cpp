@@ -105,8 +105,6 @@ bool TListKuzelovitost::NacistSeznamy()
     const Kuzelovitost::TNazvyKuzelu nazvy = M::NactiSeznam(convar::HlaseniSeznamu);
     if (nazvy.Stav != Status::Missing) {
         cbxKuzelKuzelovitost->setItems(nazvy.Nazvy);
-        // The list's text went with its items, and with it the ratio it stood for.
-        ZobrazitPomer();
     }
     const Kuzelovitost::TPrehledKuzelu prehled = M::NactiSeznamPrehledu(convar::HlaseniSeznamu);
     const bool nenactena = nazvy.Stav != Status::Loaded || prehled.Stav != Status::Loaded;
@@ -151,8 +149,6 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
         return;
     KuzelovitostChange();
     const bool kuzel = Velicina == V::Kuzelovitost;
-    if (kuzel)
-        ZobrazitPomer();
     // An angle no cone has gives no result: the press stops, and its field is left empty. The
     // taper's own press replaces the list's text, whatever it held.
     QWidget *pole = Pole(Velicina);
@@ -204,27 +200,29 @@ void TListKuzelovitost::SkrytCoVyplnitKuzel()
     Napoveda().Skryt();
 }
 
-void TListKuzelovitost::ZobrazitPomer(std::optional<double> C)
+void TListKuzelovitost::ZobrazitPomer()
 {
-    if (C)
-        lblKuzelKuzelovitost->setNumber(*C, convar::DesetinnychMistG, convar::FormatCisel);
+    const QString text = cbxKuzelKuzelovitost->text();
+    // An angle no cone has stands for no ratio; the press or the leaving of the list refuses it.
+    const std::optional<double> uhel = M::UhelOznaceni(text);
+    const std::optional<double> c
+        = !uhel || Obrabeni::UhelKuzelu.Obsahuje(*uhel) ? M::PomerOznaceni(text) : std::nullopt;
+    if (c)
+        lblKuzelKuzelovitost->setNumber(*c, convar::DesetinnychMistG, convar::FormatCisel);
     else
         lblKuzelKuzelovitost->clear();
-    lblKuzelKuzelovitostR->setVisible(C.has_value());
+    lblKuzelKuzelovitostR->setVisible(c.has_value());
 }
 
 void TListKuzelovitost::cbxKuzelKuzelovitostChange()
 {
     KuzelovitostChange();
-    ZobrazitPomer();
 }
 
 void TListKuzelovitost::cbxKuzelKuzelovitostExit(QObject *Sender)
 {
-    const QString text = cbxKuzelKuzelovitost->text();
-    // An angle no cone has stands for no ratio.
-    if (text.contains(QLatin1Char(':')) || text.contains(QChar(0x00B0)))
-        ZobrazitPomer(OznaceniPlati(text) ? std::optional(M::PrepocetKuzelovitosti(text)) : std::nullopt);
+    // A designation of an angle no cone has is refused.
+    OznaceniPlati(cbxKuzelKuzelovitost->text());
     Nastaveni.BarvaPozadi(Sender, platform::colors::clWindow);
 }
 

@@ -152,6 +152,11 @@ void TListFrezovaniZavitu::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::FrezovaniZavituChange);
+    // The results are those of the inputs as they stand, or none: a press gives the one it
+    // computes, any edit of an input takes both away.
+    Vyprazdnovat({ Cislo(V::Vyoseni), Cislo(V::PosuvMin) },
+        { Pole(V::Zavit), Pole(V::Stoupani), Pole(V::Prumer), Pole(V::Otacky), Pole(V::Zubu),
+            Pole(V::PosuvZ) });
     connect(cbxFrezZavZavit, &platform::ComboBox::changed, this, &L::cbxFrezZavZavitChange);
     connect(cbxFrezZavStoupani, &platform::ComboBox::changed, this, &L::cbxFrezZavStoupaniChange);
     // Each typed character of both lists passes the sheet's key filter before the list sees it.

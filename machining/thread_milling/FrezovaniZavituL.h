@@ -17,7 +17,8 @@ enum class TVelicinaFZ : quint8 { Zavit, Stoupani, Prumer, Otacky, Zubu, PosuvZ,
 // The thread-milling sheet (A09, "tsFrezovaniZavitu") with its one sub-page "Frézování": the
 // metric size and pitch as editable lists of the metric ISO thread's sizes and pitches (written
 // as the user's locale writes numbers), the cutter diameter, spindle speed, number of teeth and
-// feed per tooth, and the two results, the offset of the cutter axis and the feed per minute;
+// feed per tooth, and the two results, the offset of the cutter axis and the feed per minute
+// (read only, emptied when an input changes);
 // the page's picture beside them and the hint at the bottom, where a pitch that is not standard
 // for the size is pointed out too. It carries the handlers of the calculation; the page object
 // Obrabeni::StrankaFrezovaniZavitu marks the fields and fills the report.

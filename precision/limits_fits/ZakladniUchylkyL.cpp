@@ -214,6 +214,13 @@ void TListZakladniUchylky::Propojit()
         connect(vyber, &platform::ComboBox::changed, this, [this, vyber] { ZakladniUchylkyChange(vyber); });
     connect(jvceZakUchylZmereny, &platform::NumericEdit::changed, this,
         [this] { jvceZakUchylZmerenyChange(jvceZakUchylZmereny); });
+    // The results are those of the inputs as they stand, or none.
+    Odvodit({ jvceZakUchylJmenovity, jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni, cbxZakUchylPole,
+                cbxZakUchylStupen },
+        [this] {
+            if (!FZapisVysledku)
+                VyprazdnitVysledky();
+        });
     connect(bbZakUchylStred, &QPushButton::clicked, this, &L::bbZakUchylStredClick);
     connect(bbZakUchylVzdalenosti, &QPushButton::clicked, this, &L::bbZakUchylVzdalenostiClick);
     connect(sbZakUchylPolovina, &QToolButton::clicked, this, &L::sbZakUchylPolovinaClick);

@@ -73,10 +73,12 @@ public:
     void aZakladniUchylkyExecute(QObject *Sender);
     // Clears the result: flag, read-only look, empty message, empty chart.
     void ZakladniUchylkyChange(QObject *Sender);
-    // Clears the distances, their colours, the signal bars and the measured points.
+    // Empties the distances, clears their colours, the signal bars and the measured points.
     void jvceZakUchylZmerenyChange(QObject *Sender);
     void bbZakUchylStredClick();
+    // The distances of the measured size from the limits the sheet shows; nothing without them.
     void bbZakUchylVzdalenostiClick();
+    // Half of the mean size the sheet shows in its window; nothing without one.
     void sbZakUchylPolovinaClick();
     // The ISO system or deviations of one's own: the results and the deviations of the choice
     // before are emptied, the deviations become results or inputs.
@@ -88,12 +90,17 @@ private:
     void VytvoritMereni(QGridLayout *Mrizka);
     void Propojit();
     void NactiVstupyZakladniUchylky();
-    // After a refused calculation or a switch of the system: the results, the distances and the
-    // limits they were measured from are emptied.
+    // After a refused calculation, a switch of the system or an edit of an input (the nominal
+    // size, the field and grade, the deviations of one's own; not the deviations a result
+    // writes): the results, the distances and the limits they were measured from are emptied.
     void VyprazdnitVysledky();
+    // Whether the sheet shows limits (a result, not emptied since).
+    bool MaMeze() const;
 
     // The model as of the result shown (all 0 before the first and after a refusal): the
     // distances and the half read its limits, never those of a refused calculation.
     en20286::TZakladniUchylky FZobrazeny;
     bool FVzdalenostiPlati = false;
+    // True while a result writes its fields: the deviations it writes are no edit.
+    bool FZapisVysledku = false;
 };

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using en20286::ZakladniUchylky;
@@ -45,7 +46,7 @@ void TListZakladniUchylky::jvceZakUchylZmerenyChange(QObject *Sender)
     Nastaveni.BarvaTextu(jvceZakUchylOdDolniho, platform::colors::clBlack);
     for (platform::NumericEdit *vzdalenost :
         { jvceZakUchylOdHorniho, jvceZakUchylOdStredu, jvceZakUchylOdDolniho })
-        vzdalenost->setValue(0);
+        vzdalenost->clear();
     for (TSignalniPruh *pruh :
         { shpZakUchylZmereny, shpZakUchylOdHorniho, shpZakUchylOdStredu, shpZakUchylOdDolniho })
         pruh->NastavitBarvu(platform::colors::clBtnHighlight);
@@ -91,6 +92,7 @@ void TListZakladniUchylky::bbZakUchylStredClick()
         return;
     // The limits of this result serve the distances and the half until the next one.
     FZobrazeny = ZakladniUchylky;
+    const QScopedValueRollback zapis(FZapisVysledku, true);
     jvceZakUchylTolerance->setValue(ZakladniUchylky.Tolerance);
     jvceZakUchylToleranceM->setValue(ZakladniUchylky.ToleranceMikro);
     jvceZakUchylUchylkaHorni->setValue(FZobrazeny.UchylkaHorni);
@@ -115,17 +117,22 @@ void TListZakladniUchylky::VyprazdnitVysledky()
 {
     presnost::VyprazdnitVysledky(*presnost::ZmenaListu("ZakladniUchylkyChange"), this);
     jvceZakUchylZmerenyChange(this);
-    for (platform::NumericEdit *vzdalenost :
-        { jvceZakUchylOdHorniho, jvceZakUchylOdStredu, jvceZakUchylOdDolniho })
-        vzdalenost->clear();
+    // The measured size loses the colour its distances gave it (the focus keeps its own).
+    if (!jvceZakUchylZmereny->hasFocus())
+        Nastaveni.BarvaPozadi(jvceZakUchylZmereny, platform::colors::clWindow);
     // The distances and the half start again from no limits, as before the first result.
     FZobrazeny = en20286::TZakladniUchylky();
+}
+
+bool TListZakladniUchylky::MaMeze() const
+{
+    return !jvceZakUchylStred->editText().isEmpty();
 }
 
 void TListZakladniUchylky::bbZakUchylVzdalenostiClick()
 {
     const double zmereny = jvceZakUchylZmereny->value();
-    if (!(zmereny > 0))
+    if (!(zmereny > 0) || !MaMeze())
         return;
     FZobrazeny.RozmerZmereny = zmereny;
     FZobrazeny.VypocetVzdalenosti();
@@ -155,7 +162,10 @@ void TListZakladniUchylky::sbZakUchylPolovinaClick()
     // The places first, so the value keeps all its digits.
     FormPolovina->FormShow();
     platform::NumericEdit *polovina = FormPolovina->jvcePolovina;
-    polovina->setValue(FZobrazeny.RozmerPolovina);
+    if (MaMeze())
+        polovina->setValue(FZobrazeny.RozmerPolovina);
+    else
+        polovina->clear();
     if (convar::Obarvovat == 0)
         Nastaveni.BarvaTextu(polovina, convar::HodnotySpocitane);
     else if (convar::Obarvovat == 1)

@@ -4,6 +4,7 @@
 #include "frame/convar.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/SpinEdit.h"
@@ -230,6 +231,29 @@ QString Text(const QWidget *Pole)
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(Pole))
         return spin->text();
     return static_cast<const QLineEdit *>(Pole)->text();
+}
+
+QString Zobrazeny(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->displayText();
+    if (qobject_cast<const QAbstractSpinBox *>(Pole))
+        return Text(Pole).remove(QLocale().groupSeparator());
+    return Text(Pole);
+}
+
+QString Psany(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->editText();
+    return Zobrazeny(Pole);
+}
+
+bool Textove(const QWidget *Pole)
+{
+    return qobject_cast<const QAbstractSpinBox *>(Pole)
+        || (qobject_cast<const QLineEdit *>(Pole)
+            && !qobject_cast<const QAbstractSpinBox *>(Pole->parentWidget()));
 }
 
 QStringList Radky(const platform::ListView *Seznam)

@@ -83,6 +83,12 @@ bool Vstup(const QWidget *Pole);
 QList<QWidget *> Vstupy(QWidget *List);
 // The text a line edit or spin box shows.
 QString Text(const QWidget *Pole);
+// The text a field shows while it does not have the focus (a spin field's without grouping), and
+// the text that types the number it holds.
+QString Zobrazeny(const QWidget *Pole);
+QString Psany(const QWidget *Pole);
+// A field of text: a numeric field, a spin field or a line edit of its own.
+bool Textove(const QWidget *Pole);
 
 QStringList Radky(const platform::ListView *Seznam);
 

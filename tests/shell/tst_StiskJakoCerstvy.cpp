@@ -3,17 +3,14 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
-#include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -32,31 +29,6 @@ QStringList Zmeny()
 {
     return { QString(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("001"),
         QString(12, u'9') };
-}
-
-// The text a field shows while it does not have the focus (a spin field's without grouping), and
-// the text that types the number it holds.
-QString Zobrazeny(const QWidget *Pole)
-{
-    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
-        return cislo->displayText();
-    if (qobject_cast<const QAbstractSpinBox *>(Pole))
-        return Text(Pole).remove(QLocale().groupSeparator());
-    return Text(Pole);
-}
-QString Psany(const QWidget *Pole)
-{
-    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
-        return cislo->editText();
-    return Zobrazeny(Pole);
-}
-
-// A field of text: a numeric field, a spin field or a line edit of its own.
-bool Textove(const QWidget *Pole)
-{
-    return qobject_cast<const QAbstractSpinBox *>(Pole)
-        || (qobject_cast<const QLineEdit *>(Pole)
-            && !qobject_cast<const QAbstractSpinBox *>(Pole->parentWidget()));
 }
 
 // How a field is marked: its background (but for the focus colour of the field that has the

@@ -104,7 +104,9 @@ private Q_SLOTS:
         QCOMPARE(FList->Jednotka(V::Odpor), QStringLiteral("N/mm²"));
     }
 
-    // Each button from the other two quantities; the forces with their components, all exact.
+    // Each button from the other two quantities, all exact; the approximate forces beside are
+    // those of the Fz the field holds, typed or computed (Fy = Fz / 2, Fx = Fz / 4,
+    // F = Fz · √(1 + 1/4 + 1/16)).
     void vypocty_data()
     {
         QTest::addColumn<V>("vysledek");
@@ -114,9 +116,9 @@ private Q_SLOTS:
                                 << THodnoty { { V::SilaZ, 400.0 }, { V::SilaY, 200.0 }, { V::SilaX, 100.0 },
                                        { V::SilaXYZ, 458.257569495584 } };
         QTest::newRow("cross-section") << V::Prurez << THodnoty { { V::SilaZ, 400 }, { V::Odpor, 800 } }
-                                       << THodnoty { { V::Prurez, 0.5 }, { V::SilaY, 0.0 } };
+                                       << THodnoty { { V::Prurez, 0.5 }, { V::SilaY, 200.0 } };
         QTest::newRow("resistance") << V::Odpor << THodnoty { { V::SilaZ, 400 }, { V::Prurez, 0.5 } }
-                                    << THodnoty { { V::Odpor, 800.0 }, { V::SilaXYZ, 0.0 } };
+                                    << THodnoty { { V::Odpor, 800.0 }, { V::SilaXYZ, 458.257569495584 } };
     }
     void vypocty()
     {
@@ -158,14 +160,25 @@ private Q_SLOTS:
         }
         QVERIFY(VystupyStranek::Najit(QStringLiteral("A14"))->SpravnyVysledek());
 
-        // Typing afterwards: the components back to 0, no marks, nothing to print.
+        // Typing afterwards: no marks, nothing to print; the components stay those of Fz until
+        // Fz is typed over, then they are those of the Fz typed, before any press.
         pripravek::Zadat(Pole(V::Prurez), 0.6);
         QVERIFY(!StrankaReznaSila.SpravnyVysledek);
-        for (V v : { V::SilaY, V::SilaX, V::SilaXYZ })
-            PRESNE(Pole(v)->value(), 0.0);
         PRESNE(Pole(V::SilaZ)->value(), 400.0);
+        PRESNE(Pole(V::SilaY)->value(), 200.0);
         QCOMPARE(platform::fontStyle(Pole(V::SilaZ)), FontStyle());
+        QCOMPARE(platform::fontStyle(Pole(V::SilaY)), FontStyle());
         QCOMPARE(platform::fieldBackground(Pole(V::SilaY)), platform::toQColor(convar::JenProCteni));
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(V::SilaZ)));
+        Pole(V::SilaZ)->selectAll();
+        QTest::keyClicks(Pole(V::SilaZ), QStringLiteral("1000"));
+        PRESNE(Pole(V::SilaY)->value(), 500.0);
+        PRESNE(Pole(V::SilaX)->value(), 250.0);
+        PRESNE(Pole(V::SilaXYZ)->value(), 1145.643923738960);
+        QTest::keyClick(Pole(V::SilaZ), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Pole(V::SilaZ), Qt::Key_Backspace);
+        for (V v : { V::SilaY, V::SilaX, V::SilaXYZ })
+            QVERIFY(Pole(v)->displayText().isEmpty());
     }
 
     // One input alone: nothing underlined; a press gives 0 and no result.

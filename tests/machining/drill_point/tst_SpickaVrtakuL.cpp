@@ -196,43 +196,64 @@ private Q_SLOTS:
                 qPrintable(FList->Tlacitko(v)->objectName()));
     }
 
-    // The table and its label follow the angle: leaving the edited angle field refills them when
-    // the option is on; with it off the label turns bold and the table stays until the refresh.
-    // An angle without a point fills the table with "-".
+    // The table and its label follow the angle as the field holds it, typed or computed, without
+    // the field being left: with the option on the next press finds them refilled; with it off
+    // the label turns bold while the field holds another angle, and the table stays until the
+    // refresh. An angle without a point fills the table with "-" (and the press refuses it). The
+    // lengths of a computed angle of 90° are half the diameters.
     void tabulka_data()
     {
         QTest::addColumn<bool>("prepocet");
-        QTest::addColumn<QString>("uhel");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("stisk");
         QTest::addColumn<bool>("obnovit");
         QTest::addColumn<QString>("popisek");
         QTest::addColumn<bool>("tucne");
         QTest::addColumn<QStringList>("delky"); // of the first and the last drill
+        QTest::addColumn<bool>("odmitnuti");
         const QStringList u118 = { "1,202", "35,451" };
         const QStringList u120 = { "1,155", "34,064" };
         const QStringList zadna = { "-", "-" };
-        QTest::newRow("recompute on, 120 and leave") << true << "120" << false << "120°" << false << u120;
-        QTest::newRow("recompute off, 120 and leave") << false << "120" << false << "118°" << true << u118;
-        QTest::newRow("recompute off, refresh") << false << "120" << true << "120°" << false << u120;
-        QTest::newRow("recompute off, leave unedited") << false << "" << false << "118°" << false << u118;
-        QTest::newRow("angle 180") << true << "180" << false << "180°" << false << zadna;
-        QTest::newRow("angle 0") << false << "0" << true << "0°" << false << zadna;
+        const THodnoty u120D10 = { { V::Prumer, 10 }, { V::Uhel, 120 } };
+        QTest::newRow("recompute on, 120 typed, length pressed")
+            << true << u120D10 << V::Spicka << false << "120°" << false << u120 << false;
+        QTest::newRow("recompute off, 120 typed, length pressed")
+            << false << u120D10 << V::Spicka << false << "118°" << true << u118 << false;
+        QTest::newRow("recompute off, refresh")
+            << false << u120D10 << V::Spicka << true << "120°" << false << u120 << false;
+        QTest::newRow("recompute off, 118 typed again")
+            << false << THodnoty { { V::Prumer, 10 }, { V::Uhel, 118 } } << V::Spicka << false << "118°"
+            << false << u118 << false;
+        QTest::newRow("angle 180") << true << THodnoty { { V::Prumer, 10 }, { V::Uhel, 180 } } << V::Spicka
+                                   << false << "180°" << false << zadna << true;
+        QTest::newRow("angle 0") << false << THodnoty { { V::Uhel, 0 } } << V::Prumer << true << "0°" << false
+                                 << zadna << false;
+        QTest::newRow("angle computed")
+            << true << THodnoty { { V::Prumer, 10 }, { V::Spicka, 5 } } << V::Uhel << false << "90°" << false
+            << QStringList { "2,000", "59,000" } << false;
     }
     void tabulka()
     {
         QFETCH(bool, prepocet);
-        QFETCH(QString, uhel);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, stisk);
         QFETCH(bool, obnovit);
         QFETCH(QString, popisek);
         QFETCH(bool, tucne);
         QFETCH(QStringList, delky);
+        QFETCH(bool, odmitnuti);
         convar::PrepocetUhlu = prepocet;
-        platform::NumericEdit *pole = FList->Pole(V::Uhel);
-        QVERIFY(testsupport::showFocused(*FOkno, pole));
-        if (!uhel.isEmpty()) {
+        for (const auto &[v, hodnota] : hodnoty) {
+            platform::NumericEdit *pole = FList->Pole(v);
+            QVERIFY(testsupport::showFocused(*FOkno, pole));
             pole->selectAll();
-            QTest::keyClicks(pole, uhel);
+            QTest::keyClicks(pole, QLocale().toString(hodnota));
         }
-        QVERIFY(testsupport::showFocused(*FOkno, FList->Pole(V::Prumer)));
+        if (odmitnuti)
+            testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(stisk), Qt::LeftButton);
+        if (odmitnuti)
+            QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
         if (obnovit)
             FList->sbSpicVrtUhelAkt->click();
         QCOMPARE(FList->lblSpicVrtUhel->text(), popisek);

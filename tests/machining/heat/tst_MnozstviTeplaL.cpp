@@ -146,36 +146,67 @@ private Q_SLOTS:
             QCOMPARE(platform::fontStyle(ZaSekundu()), FontStyle());
     }
 
-    // The heat per second changes only with the heat: not with the other results, not with an
-    // edit; a heat press that computes nothing (an input missing, an overflow) leaves no heat per
-    // second of the press before. An edit gives it back the read-only look.
+    // The heat per second is the heat per minute as its field holds it, whatever press follows
+    // an edit: after the heat of 1000 N at 100 m/min (1 666,667 J/s), an input typed with keys
+    // and a button pressed, it shows the heat field's value / 60 (worked out by hand), nothing
+    // while that field is empty; the report prints the same. An edit gives it the read-only
+    // look.
+    void zaSekundu_data()
+    {
+        QTest::addColumn<THodnoty>("napsane");
+        QTest::addColumn<V>("stisk");
+        QTest::addColumn<QString>("teplo");
+        QTest::addColumn<QString>("zaSekundu");
+        QTest::newRow("heat typed, speed pressed")
+            << THodnoty { { V::Teplo, 5000 } } << V::Rychlost << "5 000"
+            << "83,333";
+        QTest::newRow("heat typed, force pressed") << THodnoty { { V::Teplo, 5000 } } << V::Sila << "5 000"
+                                                   << "83,333";
+        QTest::newRow("force typed, heat pressed") << THodnoty { { V::Sila, 2000 } } << V::Teplo << "200 000"
+                                                   << "3 333,333";
+        QTest::newRow("force 0, heat pressed") << THodnoty { { V::Sila, 0 } } << V::Teplo << "0"
+                                               << "0";
+        QTest::newRow("heat emptied, speed pressed") << THodnoty { { V::Teplo, -1 } } << V::Rychlost << ""
+                                                     << "";
+    }
     void zaSekundu()
     {
-        Teplo();
-        pripravek::Zadat(Pole(V::Teplo), 60000);
-        PRESNE(ZaSekundu()->value(), 2000.0);
+        QFETCH(THodnoty, napsane);
+        QFETCH(V, stisk);
+        QFETCH(QString, teplo);
+        QFETCH(QString, zaSekundu);
+        Vyplnit({ { V::Sila, 1000 }, { V::Rychlost, 100 } });
+        Tlacitko(V::Teplo)->click();
+        QCOMPARE(
+            ZaSekundu()->displayText().replace(QChar(0xA0), QLatin1Char(' ')), QStringLiteral("1 666,667"));
+        for (const auto &[v, hodnota] : napsane) {
+            QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
+            Pole(v)->selectAll();
+            QTest::keyClick(Pole(v), Qt::Key_Backspace);
+            if (hodnota >= 0)
+                QTest::keyClicks(Pole(v), QString::number(hodnota));
+        }
         QCOMPARE(platform::fontStyle(ZaSekundu()), FontStyle());
         QCOMPARE(platform::fieldBackground(ZaSekundu()), Barva(convar::JenProCteni));
-        QCOMPARE(platform::fieldTextColor(ZaSekundu()), Barva(platform::colors::clWindowText));
+        QTest::mouseClick(Tlacitko(stisk), Qt::LeftButton);
+        QCOMPARE(Pole(V::Teplo)->displayText().replace(QChar(0xA0), QLatin1Char(' ')), teplo);
+        QCOMPARE(ZaSekundu()->displayText().replace(QChar(0xA0), QLatin1Char(' ')), zaSekundu);
+        if (StrankaMnozstviTepla.SpravnyVysledek) {
+            const TReportForm &r = pripravek::Sestava("A13");
+            QCOMPARE(r.rllblHodnota(4)->caption().replace(QChar(0xA0), QLatin1Char(' ')), zaSekundu);
+        }
+    }
 
-        Tlacitko(V::Rychlost)->click();
-        PRESNE(Pole(V::Rychlost)->value(), 60.0);
-        PRESNE(ZaSekundu()->value(), 2000.0);
-
-        pripravek::Zadat(Pole(V::Sila), 0);
-        Tlacitko(V::Teplo)->click();
-        PRESNE(Pole(V::Teplo)->value(), 0.0);
-        QVERIFY(ZaSekundu()->text().isEmpty());
-        QVERIFY(!StrankaMnozstviTepla.SpravnyVysledek);
-
-        Teplo();
-        QVERIFY(!ZaSekundu()->text().isEmpty());
+    // A heat press that fails (an overflow: the model's box) leaves the heat at 0 and so its
+    // value per second.
+    void zaSekunduPoChybe()
+    {
         Vyplnit({ { V::Sila, std::numeric_limits<double>::max() }, { V::Rychlost, 10 } });
         testsupport::modals().expectBox();
         Tlacitko(V::Teplo)->click();
         QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
         PRESNE(Pole(V::Teplo)->value(), 0.0);
-        QVERIFY(ZaSekundu()->text().isEmpty());
+        PRESNE(ZaSekundu()->value(), 0.0);
         QVERIFY(!StrankaMnozstviTepla.SpravnyVysledek);
     }
 

@@ -125,7 +125,8 @@ private Q_SLOTS:
         // model's.
         QCOMPARE(Hodnota(L::Soustruzeni, V::Cas), 1.2999999999999994);
         QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.021666666666666657);
-        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 77.99999999999996);
+        // The seconds of the minutes the field shows, 1,299999999999999 · 60.
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 77.99999999999994);
         QCOMPARE(Hodnota(L::Soustruzeni, V::Hloubka), 1.6666666666666667);
         PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
         OveritZnaceni(L::Soustruzeni, V::Cas,
@@ -133,12 +134,23 @@ private Q_SLOTS:
         QVERIFY(FList->Zaokrouhleni(L::Soustruzeni)->isHidden());
         QVERIFY(VystupyStranek::Najit(QStringLiteral("A06"))->SpravnyVysledek());
 
-        // Typing removes the marks, the valid result and the hours and seconds.
+        // Typing removes the marks and the valid result; the hours and seconds are those of the
+        // time the field holds, typed over too, before any press, and nothing without one.
         pripravek::Zadat(Pole(L::Soustruzeni, V::Delka), 120);
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Cas)), FontStyle());
-        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 0.0);
-        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 0.0);
+        QCOMPARE(platform::fontStyle(FList->Hodiny(L::Soustruzeni)), FontStyle());
+        QCOMPARE(FList->Hodiny(L::Soustruzeni)->value(), 0.021666666666666657);
+        platform::NumericEdit *cas = qobject_cast<platform::NumericEdit *>(Pole(L::Soustruzeni, V::Cas));
+        QVERIFY(testsupport::showFocused(*FOkno, cas));
+        cas->selectAll();
+        QTest::keyClicks(cas, QStringLiteral("90"));
+        PRESNE(FList->Hodiny(L::Soustruzeni)->value(), 1.5);
+        PRESNE(FList->Sekundy(L::Soustruzeni)->value(), 5400.0);
+        QTest::keyClick(cas, Qt::Key_Backspace);
+        QTest::keyClick(cas, Qt::Key_Backspace);
+        QVERIFY(FList->Hodiny(L::Soustruzeni)->displayText().isEmpty());
+        QVERIFY(FList->Sekundy(L::Soustruzeni)->displayText().isEmpty());
     }
 
     // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;

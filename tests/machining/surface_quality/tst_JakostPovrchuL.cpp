@@ -217,6 +217,13 @@ private Q_SLOTS:
         // model's.
         QCOMPARE(Hodnota(L::Soustruzeni, V::Uchylka), 1.6025641025641026);
         QCOMPARE(platform::fontStyle(Pole(L::Soustruzeni, V::Vyska)), FontStyle(FontStyleFlag::StrikeOut));
+        // Ra is that of the inputs as they stand, or none: a radius typed over takes it away
+        // before any press, as a fresh page given the inputs shows none.
+        QVERIFY(testsupport::showFocused(*FOkno, Pole(L::Soustruzeni, V::Polomer)));
+        QTest::keyClick(Pole(L::Soustruzeni, V::Polomer), Qt::Key_End);
+        QTest::keyClick(Pole(L::Soustruzeni, V::Polomer), Qt::Key_Backspace);
+        QVERIFY(
+            qobject_cast<platform::NumericEdit *>(Pole(L::Soustruzeni, V::Uchylka))->displayText().isEmpty());
     }
 
     // Marks of the milling variants, chosen by the milling kind.
@@ -390,11 +397,13 @@ private Q_SLOTS:
         QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz), QList<double>(5, 9.0));
-        // A peak that changes moves its point and drops the Rz line.
+        // A peak that changes moves its point and drops the Rz line and the Rz of the heights
+        // before; the conversion keeps what it was given.
         FList->jvceJakPovVysV[0]->setValue(7);
         PRESNE(FList->chJakostPovrchu->Vysky(TGrafJakosti::Vystupky).constFirst(), 7.0);
         QVERIFY(FList->chJakostPovrchu->Vysky(TGrafJakosti::Rz).isEmpty());
-        QCOMPARE(platform::fontStyle(FList->jvceJakPovVysRz), FontStyle());
+        QVERIFY(FList->jvceJakPovVysRz->displayText().isEmpty());
+        PRESNE(FList->jvceJakPovPrepRz->value(), 8.0);
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
     }
 

@@ -566,42 +566,51 @@ private Q_SLOTS:
         QVERIFY(FList->Tlacitko(V::Kuzelovitost)->isUnderlined());
     }
 
-    // Leaving the list: a designation shows "=" and its ratio with the special decimal places;
-    // a plain number shows nothing; an edit takes the ratio away; the background goes back to
-    // the window colour, the marks' font stays.
+    // The ratio follows the list's text as typed, before the list is left: a designation shows
+    // "=" and its ratio with the special decimal places, a plain number nothing, and each edit
+    // the ratio of what then stands there; leaving the list puts the background back to the
+    // window colour, the marks' font stays.
     void pomer_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pomer");
+        QTest::addColumn<QString>("zkraceny"); // the ratio once the last character is deleted
         QTest::newRow("1:20") << "1:20"
-                              << "0,05000";
+                              << "0,05000"
+                              << "0,50000";
         QTest::newRow("Morse 0") << "1:19,212"
-                                 << "0,05205";
+                                 << "0,05205"
+                                 << "0,05206";
         QTest::newRow("30°") << "30°"
-                             << "0,53590";
+                             << "0,53590"
+                             << "";
         QTest::newRow("plain number") << "0,05"
+                                      << ""
                                       << "";
     }
     void pomer()
     {
         QFETCH(QString, text);
         QFETCH(QString, pomer);
-        Napsat(text);
+        QFETCH(QString, zkraceny);
+        FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
+        QVERIFY(testsupport::showFocused(*FOkno, Seznam()));
+        Seznam()->lineEdit()->selectAll();
+        testsupport::typeKeys(Seznam(), text);
         QCOMPARE(Seznam()->text(), text);
         QCOMPARE(FList->lblKuzelKuzelovitost->text(), pomer);
         QCOMPARE(FList->lblKuzelKuzelovitostR->isVisible(), !pomer.isEmpty());
 
         FList->bbKuzelUhelSklonuClick();
         QCOMPARE(platform::fieldBackground(Seznam()), Barva(Vstup));
-        QVERIFY(testsupport::showFocused(*FOkno, Seznam()));
         QVERIFY(testsupport::showFocused(*FOkno, Pole(V::Velky)));
         QCOMPARE(platform::fieldBackground(Seznam()), Barva(platform::colors::clWindow));
         QCOMPARE(FList->lblKuzelKuzelovitost->text(), pomer);
 
         QVERIFY(testsupport::showFocused(*FOkno, Seznam()));
         QTest::keyClick(Seznam(), Qt::Key_Backspace);
-        QVERIFY(FList->lblKuzelKuzelovitost->text().isEmpty());
-        QVERIFY(FList->lblKuzelKuzelovitostR->isHidden());
+        QCOMPARE(FList->lblKuzelKuzelovitost->text(), zkraceny);
+        QCOMPARE(FList->lblKuzelKuzelovitostR->isVisible(), !zkraceny.isEmpty());
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
     }
 

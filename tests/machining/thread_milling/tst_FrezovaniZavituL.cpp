@@ -281,6 +281,41 @@ private Q_SLOTS:
         QApplication::clipboard()->clear();
     }
 
+    // The results are those of the inputs as they stand, or none, as a fresh page given the
+    // inputs shows none: an edit of any input, chosen from a list (a size with the pitch it
+    // brings) or typed with keys, takes both away, also one the offset does not use.
+    void zmenaVstupu_data()
+    {
+        QTest::addColumn<V>("vstup");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("size chosen") << V::Zavit << "20";
+        QTest::newRow("pitch chosen") << V::Stoupani << "2";
+        QTest::newRow("cutter typed") << V::Prumer << "15";
+        QTest::newRow("speed typed") << V::Otacky << "900";
+        QTest::newRow("teeth typed") << V::Zubu << "3";
+    }
+    void zmenaVstupu()
+    {
+        QFETCH(V, vstup);
+        QFETCH(QString, text);
+        Vyplnit(QStringLiteral("24"), QStringLiteral("3"), ProPosuv);
+        FList->Tlacitko(V::Vyoseni)->click();
+        FList->Tlacitko(V::PosuvMin)->click();
+        for (V v : { V::Vyoseni, V::PosuvMin })
+            QVERIFY(!FList->Cislo(v)->displayText().isEmpty());
+        if (vstup == V::Zavit || vstup == V::Stoupani) {
+            Vybrat(vstup == V::Zavit ? Zavit() : Stoupani(), text);
+        } else {
+            QWidget *pole = FList->Pole(vstup);
+            QVERIFY(testsupport::showFocused(*FOkno, pole));
+            QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(pole, text);
+        }
+        for (V v : { V::Vyoseni, V::PosuvMin })
+            QVERIFY2(FList->Cislo(v)->displayText().isEmpty(), qPrintable(FList->Cislo(v)->objectName()));
+        QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
+    }
+
     // The offset asks for size, pitch and cutter; the feed for size, cutter, speed, teeth and
     // feed per tooth, not for the pitch.
     void vypocitatelnost_data()

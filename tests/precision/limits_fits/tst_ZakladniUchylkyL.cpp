@@ -510,6 +510,58 @@ private Q_SLOTS:
         PRESNE(polovina(), 19.99375);
     }
 
+    // The results are those of the inputs as they stand, or none, as a fresh page given the
+    // inputs shows none: after 40 H7 with a measured size and its distances, an edit of the
+    // nominal size, the field or the grade empties the results and the distances (the measured
+    // size loses their colour); a press of the
+    // distances then measures from no limits, so shows none, and the half shows nothing.
+    void resultsFollowTheInputs_data()
+    {
+        QTest::addColumn<QString>("zmena"); // the control edited
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nominal size typed") << "jvceZakUchylJmenovity"
+                                            << "41";
+        QTest::newRow("field chosen") << "cbxZakUchylPole"
+                                      << "G";
+        QTest::newRow("grade chosen") << "cbxZakUchylStupen"
+                                      << "8";
+    }
+
+    void resultsFollowTheInputs()
+    {
+        QFETCH(QString, zmena);
+        QFETCH(QString, text);
+        Napsat(FList->jvceZakUchylJmenovity, QStringLiteral("40"));
+        Zvolit(FList->cbxZakUchylPole, QStringLiteral("H"));
+        Zvolit(FList->cbxZakUchylStupen, QStringLiteral("7"));
+        QTest::mouseClick(FList->bbZakUchylStred, Qt::LeftButton);
+        Napsat(FList->jvceZakUchylZmereny, QStringLiteral("40,02"));
+        QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
+        QCOMPARE(FList->jvceZakUchylOdHorniho->displayText(), QStringLiteral("-0,005"));
+
+        if (auto *vyber = FList->findChild<QComboBox *>(zmena))
+            Zvolit(vyber, text);
+        else
+            Napsat(FList->findChild<platform::NumericEdit *>(zmena), text);
+        QCOMPARE(Vysledky(), QStringList(7));
+        QCOMPARE(
+            FList->jvceZakUchylZmereny->backgroundColor(), platform::toQColor(platform::colors::clWindow));
+        QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
+        for (const platform::NumericEdit *p :
+            { FList->jvceZakUchylOdHorniho, FList->jvceZakUchylOdStredu, FList->jvceZakUchylOdDolniho })
+            QVERIFY2(p->displayText().isEmpty(), qPrintable(p->objectName()));
+        QCOMPARE(PoctyBodu(), QList<int>({ 0, 0, 0, 0, 0 }));
+        QString polovina = QStringLiteral("(not shown)");
+        testsupport::modals().expectDialog([&](QDialog &) {
+            polovina = FormPolovina->jvcePolovina->displayText();
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(FList->sbZakUchylPolovina, Qt::LeftButton);
+        QCOMPARE(polovina, QString());
+        QCOMPARE(testsupport::onlyBoxText([this] { FOkno->aNahledExecute(FOkno.get()); }),
+            pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
+    }
+
     void addingFollowsTheComputedMark_data()
     {
         QTest::addColumn<int>("obarvovat");

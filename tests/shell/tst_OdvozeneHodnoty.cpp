@@ -1,0 +1,341 @@
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
+#include "frame/convar.h"
+#include "platform/report/Report.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/TabSheet.h"
+#include "shell/HlavniF.h"
+#include "shell/Prikazy.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace zametani;
+
+// What a page shows that no one types: each read-only field, each named label, each list and
+// each list box, by name; and the rows of the report it prints while it has a result.
+struct TObraz
+{
+    QMap<QString, QString> Prvky;
+    QStringList Sestava;
+
+    // What a press showed in the lists after Pred: in a list of Zaznamy (a log of results,
+    // whose presses add rows below those it showed), the rows it added.
+    void Pridane(const TObraz &Pred, const QSet<QString> &Zaznamy)
+    {
+        for (const QString &n : Zaznamy) {
+            const auto it = Prvky.find(n);
+            if (it == Prvky.end())
+                continue;
+            const QString pred = Pred.Prvky.value(n);
+            if (*it == pred)
+                it->clear();
+            else if (!pred.isEmpty() && it->startsWith(pred + QLatin1Char('\n')))
+                *it = it->mid(pred.size() + 1);
+        }
+    }
+};
+
+TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou = true)
+{
+    TObraz o;
+    QSet<QString> vstupy;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (Textove(w)) {
+            if (Vstup(w))
+                vstupy.insert(Zobrazeny(w));
+            else if (w->isEnabled())
+                o.Prvky.insert(Nazev(w), Zobrazeny(w));
+        } else if (auto *popisek = qobject_cast<QLabel *>(w); popisek && !w->objectName().isEmpty()) {
+            o.Prvky.insert(w->objectName(), popisek->text());
+        } else if (auto *seznam = qobject_cast<platform::ListView *>(w)) {
+            o.Prvky.insert(w->objectName(), Radky(seznam).join(QLatin1Char('\n')));
+        } else if (auto *vyber = qobject_cast<QComboBox *>(w)) {
+            QStringList polozky;
+            for (int i = 0; i < vyber->count(); ++i)
+                polozky << vyber->itemText(i);
+            o.Prvky.insert(
+                w->objectName(), vyber->currentText() + QStringLiteral(" of ") + polozky.join(u'|'));
+        }
+    }
+    const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
+    if (!SeSestavou || !vystup || !vystup->SpravnyVysledek || !vystup->Nahled || !vystup->SpravnyVysledek())
+        return o;
+    convar::NahledSestavy = true;
+    for (report::Report *sestava : ReportForm->layouts())
+        ReportForm->VycistitReport(sestava);
+    vystup->Nahled();
+    for (const report::Report *sestava : ReportForm->layouts()) {
+        for (const report::PartState &cast : sestava->parts(true)) {
+            // What a field a person types into shows is the other sweep's (a result a press
+            // wrote there may keep digits the page computed); this one holds the figures.
+            const QString text = vstupy.contains(cast.text) ? QStringLiteral("(a field's text)") : cast.text;
+            o.Sestava << QStringLiteral("%1/%2 \"%3\" %4 style %5")
+                             .arg(sestava->objectName(), cast.name, text, cast.lines.join(u'|'))
+                             .arg(int(cast.style));
+        }
+    }
+    return o;
+}
+
+// A text of several lines (a list's rows) in a message: where it first differs from Jiny.
+QString Zkracene(const QString &Text, const QString &Jiny)
+{
+    const QStringList radky = Text.split(QLatin1Char('\n')), jine = Jiny.split(QLatin1Char('\n'));
+    if (radky.size() < 2 && jine.size() < 2)
+        return QLatin1Char('"') + Text + QLatin1Char('"');
+    qsizetype i = 0;
+    while (i < radky.size() && i < jine.size() && radky[i] == jine[i])
+        ++i;
+    return QStringLiteral("%1 rows, row %2 \"%3\"").arg(radky.size()).arg(i + 1).arg(radky.value(i));
+}
+
+// How the two pictures differ, a line each: the controls, and the report's lines that only one
+// of them prints.
+QStringList Rozdily(const TObraz &Po, const TObraz &Cerstvy)
+{
+    QStringList radky;
+    const QString skryty = QStringLiteral("(hidden)");
+    QSet<QString> nazvy(Po.Prvky.keyBegin(), Po.Prvky.keyEnd());
+    nazvy.unite(QSet<QString>(Cerstvy.Prvky.keyBegin(), Cerstvy.Prvky.keyEnd()));
+    for (const QString &n : nazvy) {
+        const QString po = Po.Prvky.value(n, skryty), cerstvy = Cerstvy.Prvky.value(n, skryty);
+        if (po != cerstvy)
+            radky << QStringLiteral("    %1 shows %2, a fresh page %3")
+                         .arg(n, Zkracene(po, cerstvy), Zkracene(cerstvy, po));
+    }
+    // A result an earlier press gave from inputs that stand still prints; a fresh page has none
+    // to print (that the flag is right is the other sweep's).
+    if (Po.Sestava.isEmpty() || Cerstvy.Sestava.isEmpty())
+        return radky;
+    for (const QString &r : Po.Sestava) {
+        if (!Cerstvy.Sestava.contains(r))
+            radky << QStringLiteral("    the report prints %1, a fresh page's not").arg(r);
+    }
+    for (const QString &r : Cerstvy.Sestava) {
+        if (!Po.Sestava.contains(r))
+            radky << QStringLiteral("    a fresh page's report prints %1, this one not").arg(r);
+    }
+    return radky;
+}
+
+// Inputs by name in a message.
+QString Text(const QList<std::pair<QString, QString>> &Vstupy)
+{
+    QStringList texty;
+    for (const auto &[nazev, text] : Vstupy)
+        texty << nazev + QStringLiteral("=\"") + text + QLatin1Char('"');
+    return texty.join(QLatin1Char(' '));
+}
+
+// One case: with every figure of the page shown, the input Pole typed as Zmena and the button
+// Tlacitko pressed (none on a page without buttons).
+struct TPripad
+{
+    TSituace Situace;
+    QString Pole;
+    QString Zmena;
+    QString Tlacitko;
+    // Every input as the fields held it then, by name, in the order of the sheet.
+    QList<std::pair<QString, QString>> Vstupy;
+    TObraz Pred, Po;
+
+    QString Popis() const
+    {
+        return QStringLiteral("[%1] %2 typed \"%3\", then %4 pressed")
+            .arg(zametani::Popis(Situace), Pole, Zmena,
+                Tlacitko.isEmpty() ? QStringLiteral("nothing") : Tlacitko);
+    }
+};
+
+} // namespace
+
+// Every figure a page derives from its inputs (a read-only field, a label beside a result, a
+// list, a list box, the rows of its report) shows what a fresh page shows with the same inputs
+// after the same press: the value for the inputs as they stand, never one that inputs typed over
+// since gave. On each sub-page and choice of every page, opened through its action in the
+// process's locale (two CTest entries, Czech and English; of several situations each process
+// walks every other one): every input typed as a person does, every button pressed so that every
+// figure shows, then, input by input, the input typed anew and the button after its own pressed.
+// The fresh page is a second window of the page, in which each case types its inputs and presses
+// once.
+class tst_OdvozeneHodnoty : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    TOdpovedi FOdpovedi;
+    // The lists of the page whose presses add rows below those they show.
+    QSet<QString> FZaznamy;
+
+    // The i-th input typed as 10 + 2i, or as the Roman numeral X where a field takes no digits.
+    bool Vyplnit(QWidget *List)
+    {
+        const QList<QWidget *> vstupy = Vstupy(List);
+        for (qsizetype i = 0; i < vstupy.size(); ++i) {
+            QWidget *p = vstupy[i];
+            const QString text = QString::number(10 + 2 * i);
+            if (Psany(p) == text)
+                continue;
+            if (!Napsat(*FOkno, p, text) || (Psany(p).isEmpty() && !Napsat(*FOkno, p, QStringLiteral("X"))))
+                return false;
+        }
+        return true;
+    }
+
+    // The inputs as the sheet holds them, by name.
+    static QList<std::pair<QString, QString>> Zadane(QWidget *List)
+    {
+        QList<std::pair<QString, QString>> vstupy;
+        for (QWidget *w : Vstupy(List))
+            vstupy.append({ Nazev(w), Psany(w) });
+        return vstupy;
+    }
+
+    // The inputs of the case typed, the changed one last, until they all hold what they held
+    // then (a field may fill another, as a count its angle). Each input is first typed as 1 and
+    // left, so that nothing an earlier case left in the window passes for what a fresh page
+    // shows.
+    bool Zadat(QWidget *List, const TPripad &P)
+    {
+        for (QWidget *w : Vstupy(List)) {
+            if (!Napsat(*FOkno, w, QStringLiteral("1")))
+                return false;
+        }
+        for (int pokus = 0; pokus < 3; ++pokus) {
+            QWidget *zmenene = nullptr;
+            for (QWidget *w : Vstupy(List)) {
+                const auto text = std::find_if(P.Vstupy.begin(), P.Vstupy.end(),
+                    [w](const std::pair<QString, QString> &v) { return v.first == Nazev(w); });
+                if (Nazev(w) == P.Pole)
+                    zmenene = w;
+                else if (text != P.Vstupy.end() && Psany(w) != text->second
+                    && !Napsat(*FOkno, w, text->second))
+                    return false;
+            }
+            if (!zmenene || !Napsat(*FOkno, zmenene, P.Zmena))
+                return false;
+            if (Zadane(List) == P.Vstupy)
+                return true;
+        }
+        return false;
+    }
+
+    // Presses the button Tlacitko (none when it is empty); a list the press adds rows to, below
+    // those it showed, is a log of results. False when the sheet has no such button.
+    bool Stisk(QWidget *List, const QString &Kod, const QString &Tlacitko)
+    {
+        if (Tlacitko.isEmpty())
+            return true;
+        const TObraz pred = Obraz(List, Kod, false);
+        if (!Stisknout(List, Tlacitko))
+            return false;
+        const TObraz po = Obraz(List, Kod, false);
+        for (auto it = po.Prvky.begin(); it != po.Prvky.end(); ++it) {
+            const QString radky = pred.Prvky.value(it.key());
+            if (!radky.isEmpty() && it->startsWith(radky + QLatin1Char('\n')))
+                FZaznamy.insert(it.key());
+        }
+        return true;
+    }
+
+    // The cases of every situation of the page in one window. False when the page did not open
+    // or a field could not be typed.
+    bool Projit(const QString &Kod, QList<TPripad> &Pripady)
+    {
+        platform::TabSheet *list = Otevrit(FOkno, FOdpovedi, Kod);
+        if (!list)
+            return false;
+        const int jazyk = QLocale().decimalPoint() == QLatin1Char(',') ? 0 : 1;
+        const QList<TSituace> situace = Situace(list);
+        const qsizetype krok = situace.size() > 1 ? 2 : 1;
+        for (qsizetype i = krok > 1 ? jazyk : 0; i < situace.size(); i += krok) {
+            const TSituace &s = situace[i];
+            Ukazat(list, s);
+            if (!Vyplnit(list))
+                return false;
+            const QStringList tlacitka = Tlacitka(list);
+            for (const QString &t : tlacitka)
+                Stisk(list, Kod, t);
+            const qsizetype pocet = Vstupy(list).size();
+            for (qsizetype v = 0; v < pocet; ++v) {
+                Ukazat(list, s);
+                QWidget *pole = Vstupy(list).value(v);
+                if (!pole)
+                    continue;
+                TPripad pripad { s, Nazev(pole), QString::number(3 + v),
+                    tlacitka.isEmpty() ? QString() : tlacitka[(v + 1) % tlacitka.size()], {}, {}, {} };
+                if (!Napsat(*FOkno, pole, pripad.Zmena))
+                    return false;
+                pripad.Zmena = Psany(pole);
+                pripad.Vstupy = Zadane(list);
+                pripad.Pred = Obraz(list, Kod, false);
+                if (!Stisk(list, Kod, pripad.Tlacitko))
+                    return false;
+                pripad.Po = Obraz(list, Kod);
+                Pripady.append(pripad);
+            }
+        }
+        return true;
+    }
+
+    void Overit(const QString &kod)
+    {
+        QList<TPripad> pripady;
+        FZaznamy.clear();
+        QVERIFY2(Projit(kod, pripady), qPrintable(kod));
+        platform::TabSheet *list = Otevrit(FOkno, FOdpovedi, kod);
+        QVERIFY(list);
+        QStringList rozdily, nedosazene;
+        for (const TPripad &p : pripady) {
+            Ukazat(list, p.Situace);
+            // Inputs a person cannot type (a computed negative diameter) make no fresh page.
+            if (!Zadat(list, p)) {
+                nedosazene << p.Popis()
+                        + QStringLiteral(": the inputs %1, not %2").arg(Text(Zadane(list)), Text(p.Vstupy));
+                continue;
+            }
+            const TObraz pred = Obraz(list, kod, false);
+            if (!p.Tlacitko.isEmpty())
+                QVERIFY(Stisknout(list, p.Tlacitko));
+            TObraz po = p.Po, cerstvy = Obraz(list, kod);
+            po.Pridane(p.Pred, FZaznamy);
+            cerstvy.Pridane(pred, FZaznamy);
+            if (const QStringList radky = Rozdily(po, cerstvy); !radky.isEmpty())
+                rozdily << p.Popis() + QLatin1Char('\n') + radky.join(QLatin1Char('\n'));
+        }
+        if (!nedosazene.isEmpty())
+            qInfo().noquote() << "not typed:" << nedosazene.join(QLatin1Char('\n'));
+        QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(QLatin1Char('\n'))));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        platform::setModalResponder(&testsupport::modals());
+        FOkno.reset();
+        pripravek::ZpetDoCestiny();
+    }
+
+    void stranka_data() { RadkyStranek(); }
+    void stranka()
+    {
+        QFETCH(QString, akce);
+        Overit(Prikazy::PodleAkce(akce)->Kod);
+    }
+};
+
+PELVANT_TEST(tst_OdvozeneHodnoty)
+#include "tst_OdvozeneHodnoty.moc"
