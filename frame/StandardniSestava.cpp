@@ -2,6 +2,8 @@
 
 #include "frame/Obrazky.h"
 #include "frame/ReportF.h"
+#include "frame/convar.h"
+#include "platform/NumberText.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumberLabel.h"
@@ -61,6 +63,18 @@ void Radek(int N, const platform::RadioGroup *Volba)
     Radek(N, Volba->caption(), Volba, Volba->item(Volba->itemIndex()), QString());
 }
 
+void Hodnota(report::Label &Popisek, const QString &Znamenko, const QString &Text)
+{
+    for (qsizetype n = Text.size(); n > 0; --n) {
+        if (Text[n - 1].isDigit() && platform::readDisplayedNumber(Text.left(n), convar::FormatCisel)) {
+            Popisek.setValue(Znamenko, Text.left(n), Text.mid(n));
+            Popisek.setCellType(report::CellType::Number);
+            return;
+        }
+    }
+    Popisek.setCaption(Znamenko + Text);
+}
+
 void Radky(const QList<TRadekSestavy> &Radky)
 {
     if (!ReportForm)
@@ -76,9 +90,12 @@ void Radky(const QList<TRadekSestavy> &Radky)
             hodnota->setFontStyle(r.Zdroj->font());
         if (r.Zarovnani)
             hodnota->setAlignment(*r.Zarovnani);
-        hodnota->setCaption(r.Hodnota);
+        hodnota->setValue(r.Znamenko, r.Hodnota, r.Pripona);
         hodnota->setCellType(r.Typ);
-        ReportForm->rllblJednotka(r.N)->setCaption(r.Jednotka);
+        if (r.JednotkaJeHodnota)
+            Hodnota(*ReportForm->rllblJednotka(r.N), r.ZnamenkoJednotky, r.Jednotka);
+        else
+            ReportForm->rllblJednotka(r.N)->setCaption(r.Jednotka);
     }
 }
 

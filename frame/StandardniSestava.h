@@ -80,6 +80,26 @@ struct TRadekSestavy
         Zarovnani = Jak;
         return *this;
     }
+    // The sign that prints before the value ("±") and what prints after it (a fit " H7"), which
+    // a spreadsheet keeps in cells of their own beside the value's.
+    TRadekSestavy &SeZnamenkem(const QString &Jake)
+    {
+        Znamenko = Jake;
+        return *this;
+    }
+    TRadekSestavy &SPriponou(const QString &Jaka)
+    {
+        Pripona = Jaka;
+        return *this;
+    }
+    // The unit column shows a value with its unit after the sign Znamenko (a meaning such as
+    // "120°" or "± 0,025 mm"), written as Hodnota writes it.
+    TRadekSestavy &HodnotaVJednotce(const QString &Znamenko = QString())
+    {
+        JednotkaJeHodnota = true;
+        ZnamenkoJednotky = Znamenko;
+        return *this;
+    }
     // The value is a designation, a code or a chosen item: a spreadsheet keeps it as text.
     TRadekSestavy &JakoText()
     {
@@ -93,10 +113,20 @@ struct TRadekSestavy
     TStylHodnoty Styl;
     const QWidget *Zdroj;
     QString Jednotka;
+    QString Znamenko;
+    QString Pripona;
+    bool JednotkaJeHodnota = false;
+    QString ZnamenkoJednotky;
     report::CellType Typ;
     bool Podminka = true;
     std::optional<Qt::Alignment> Zarovnani;
 };
+
+// A value shown with its unit in one text ("0,025 mm", "120°"), after the sign Znamenko, as the
+// caption of Popisek: the start of the text that reads as a number in the program's number format
+// is the value, which a spreadsheet keeps as a number, with the sign and the rest of the text in
+// cells beside it. A text that does not start with a number is written as it is, after the sign.
+void Hodnota(report::Label &Popisek, const QString &Znamenko, const QString &Text);
 
 // Writes the rows in order: text, value style, value, unit.
 void Radky(const QList<TRadekSestavy> &Radky);

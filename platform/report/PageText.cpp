@@ -49,6 +49,33 @@ void appendCells(QList<TextPiece> &pieces, const LineCells &cells, const FontSpe
     }
 }
 
+// A value label's caption in a font and frame as it prints: in cells, the number in the frame,
+// the sign right-aligned in a cell that ends at the frame's left edge (as wide as the sign with a
+// blank either side) and the unit in one that starts at its right edge; else one piece.
+void appendLabel(QList<TextPiece> &pieces, const Label &label, const FontSpec &font, const QRectF &rect,
+    CellType type, bool cells)
+{
+    const auto shown
+        = [&font](const QString &text) { return font.isSymbol() ? symbolToUnicode(text) : text; };
+    if (!cells || (label.sign().isEmpty() && label.unit().isEmpty())) {
+        pieces.append({ shown(label.caption()), font, label.alignment(), rect, label.autoSize(), type });
+        return;
+    }
+    if (const QString number = shown(label.number()).trimmed(); !number.isEmpty())
+        pieces.append({ number, font, label.alignment(), rect, label.autoSize(), type });
+    const QFontMetricsF metrics(font.toQFont());
+    if (const QString sign = shown(label.sign()).trimmed(); !sign.isEmpty()) {
+        const qreal width = metrics.horizontalAdvance(QLatin1Char(' ') + sign + QLatin1Char(' '));
+        pieces.append({ sign, font, Qt::AlignRight,
+            QRectF(rect.left() - width, rect.top(), width, rect.height()), true, CellType::Text });
+    }
+    if (const QString unit = shown(label.unit()).trimmed(); !unit.isEmpty()) {
+        const qreal width = metrics.horizontalAdvance(unit + QLatin1Char(' '));
+        pieces.append({ unit, font, Qt::AlignLeft, QRectF(rect.right(), rect.top(), width, rect.height()),
+            true, CellType::Text });
+    }
+}
+
 QList<TextRow> rowsOf(const QList<PlacedItem> &items, qreal tolerance, bool cells)
 {
     QList<TextPiece> pieces;
@@ -58,18 +85,23 @@ QList<TextRow> rowsOf(const QList<PlacedItem> &items, qreal tolerance, bool cell
                 continue;
             if (placed.fitted) {
                 const FittedText &fitted = *placed.fitted;
+                if (fitted.lines.size() == 1) {
+                    const QRectF rect(placed.rect.left(), placed.rect.top() + fitted.lineTop(0),
+                        placed.rect.width(), fitted.font.lineHeight());
+                    appendLabel(pieces, *label, fitted.font, rect, label->cellType(), cells);
+                    continue;
+                }
                 for (int i = 0; i < fitted.lines.size(); ++i) {
                     const QRectF rect(placed.rect.left(), placed.rect.top() + fitted.lineTop(i),
                         placed.rect.width(), fitted.font.lineHeight());
+                    // a value split over lines is no number
                     pieces.append({ fitted.lines[i], fitted.font, label->alignment(), rect, label->autoSize(),
-                        // a value split over lines is no number
-                        fitted.lines.size() == 1 ? label->cellType() : CellType::Text });
+                        CellType::Text });
                 }
                 continue;
             }
             const QRectF rect(placed.rect.topLeft(), QSizeF(placed.rect.width(), label->font().lineHeight()));
-            pieces.append({ label->displayText(), label->font(), label->alignment(), rect, label->autoSize(),
-                label->cellType() });
+            appendLabel(pieces, *label, label->font(), rect, label->cellType(), cells);
         } else if (const auto *memo = qobject_cast<const Memo *>(placed.item)) {
             const QStringList lines = memo->lines();
             const int step = memo->lineHeight();

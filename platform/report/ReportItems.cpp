@@ -77,10 +77,22 @@ Label::Label(
 
 void Label::clear()
 {
-    m_caption.clear();
+    setCaption(QString());
     m_font.style = m_designStyle;
     m_alignment = m_designAlignment;
     m_cellType = m_designCellType;
+}
+
+void Label::setValue(const QString &sign, const QString &number, const QString &unit)
+{
+    m_caption = sign + number + unit;
+    m_sign = sign;
+    m_unit = unit;
+}
+
+QString Label::number() const
+{
+    return m_caption.mid(m_sign.size(), m_caption.size() - m_sign.size() - m_unit.size());
 }
 
 QString Label::displayText() const

@@ -123,7 +123,22 @@ public:
     void clear() override;
 
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption) { m_caption = caption; }
+    // A caption of one piece: a spreadsheet keeps it in one cell.
+    void setCaption(const QString &caption)
+    {
+        m_caption = caption;
+        m_sign.clear();
+        m_unit.clear();
+    }
+    // A value with the sign before it and the unit after it, printed as one caption of the three
+    // as they are given ("±0,3", "0,375 inch", "120°"). A spreadsheet keeps the number in the
+    // label's cell (of the label's cell type), the sign in a cell of its own at the label's left
+    // edge and the unit in one at its right edge, without their blanks.
+    void setValue(const QString &sign, const QString &number, const QString &unit);
+    QString sign() const { return m_sign; }
+    QString unit() const { return m_unit; }
+    // The caption without its sign and unit.
+    QString number() const;
     // The caption as it prints (Greek letters for a symbol font).
     QString displayText() const;
 
@@ -151,6 +166,8 @@ public:
 
 private:
     QString m_caption;
+    QString m_sign;
+    QString m_unit;
     FontSpec m_font;
     FontStyles m_designStyle;
     Qt::Alignment m_alignment;

@@ -22,6 +22,8 @@ public:
     // `printer` must outlive the window.
     PreviewDialog(const Report &report, QPrinter *printer, QWidget *parent = nullptr);
 
+    // The report the window shows.
+    const Report &report() const { return m_report; }
     // nullptr when the host offers no format.
     QAction *saveAction() const { return m_saveAction; }
 

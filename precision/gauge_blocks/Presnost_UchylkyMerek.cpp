@@ -28,8 +28,8 @@ void TUchylkyMerek::Nahled() const
     // A length in one unit: the caption on the millimetre row only, "±" before the deviations.
     const auto radek = [](int N, const QLabel *Titulek, const QLabel *Plus, const platform::NumericEdit *Pole,
                            const QLabel *J) {
-        return TRadekSestavy(N, Titulek ? Titulek->text() : QString(),
-            (Plus ? Plus->text() : QString()) + sestava::TextPole(Pole), S::Pole, Pole, J->text());
+        return TRadekSestavy::ZPole(N, Titulek ? Titulek->text() : QString(), Pole, J->text())
+            .SeZnamenkem(Plus ? Plus->text() : QString());
     };
     sestava::Zacit(l->caption());
     sestava::Radky({

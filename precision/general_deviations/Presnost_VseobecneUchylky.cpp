@@ -41,9 +41,9 @@ void TVseobecneUchylky::Nahled() const
             l->sbVseUchylkyJmenovity->text()),
         TRadekSestavy(3, l->lblVseUchylTrida->text(), l->cbeVseUchylTrida->currentText(), S::Ponechany)
             .JakoText(),
-        TRadekSestavy(4, l->bbVseUchylTolerance->text(),
-            l->lblVseUchylTolerance->text() + sestava::TextPole(l->jvceVseUchylTolerance), S::Pole,
-            l->jvceVseUchylTolerance, l->lblVseUchylToleranceJ->text()),
+        TRadekSestavy::ZPole(
+            4, l->bbVseUchylTolerance->text(), l->jvceVseUchylTolerance, l->lblVseUchylToleranceJ->text())
+            .SeZnamenkem(l->lblVseUchylTolerance->text()),
         mez(5, l->lblVseUchylHorni, l->jvceVseUchylHorni, l->lblVseUchylHorniJ).Kdyz(!uhel),
         mez(6, l->lblVseUchylDolni, l->jvceVseUchylDolni, l->lblVseUchylDolniJ).Kdyz(!uhel),
     });

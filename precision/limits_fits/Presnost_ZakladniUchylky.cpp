@@ -20,14 +20,13 @@ const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B01"),
     { [] { return Presnost::ZakladniUchylky.SpravnyVysledek; }, [] { Presnost::ZakladniUchylky.Nahled(); },
         [] { Presnost::ZakladniUchylky.ExportDat(); } });
 
-// "25 H7" in the ISO system, "25 [0,1/-0,2 ]" with deviations typed by the user.
-QString Jmenovity(const TListZakladniUchylky &L)
+// What follows the nominal size: " H7" of "25 H7" in the ISO system, " [0,1/-0,2 ]" of
+// "25 [0,1/-0,2 ]" with deviations typed by the user.
+QString Tolerovani(const TListZakladniUchylky &L)
 {
-    const QString rozmer = sestava::TextPole(L.jvceZakUchylJmenovity);
     if (L.chkZakUchylPouzivat->isChecked())
-        return rozmer + QLatin1Char(' ') + L.cbxZakUchylPole->currentText()
-            + L.cbxZakUchylStupen->currentText();
-    return rozmer + QStringLiteral(" [") + sestava::TextPole(L.jvceZakUchylUchylkaHorni) + QLatin1Char('/')
+        return QLatin1Char(' ') + L.cbxZakUchylPole->currentText() + L.cbxZakUchylStupen->currentText();
+    return QStringLiteral(" [") + sestava::TextPole(L.jvceZakUchylUchylkaHorni) + QLatin1Char('/')
         + sestava::TextPole(L.jvceZakUchylUchylkaDolni) + QStringLiteral(" ]");
 }
 
@@ -49,7 +48,8 @@ void TZakladniUchylky::Nahled() const
     const bool mereni = l->jvceZakUchylZmereny->value() > 0 && l->VzdalenostiPlati();
     sestava::Zacit(l->caption());
     sestava::Radky({
-        TRadekSestavy(1, l->lblZakUchylJmenovity->text(), Jmenovity(*l), S::Pole, l->jvceZakUchylJmenovity),
+        TRadekSestavy::ZPole(1, l->lblZakUchylJmenovity->text(), l->jvceZakUchylJmenovity)
+            .SPriponou(Tolerovani(*l)),
         pole(2, l->lblZakUchylTolerance, l->jvceZakUchylTolerance, l->lblZakUchylToleranceJ->text()),
         pole(3, nullptr, l->jvceZakUchylToleranceM, l->lblZakUchylToleranceMJ->text()),
         pole(4, l->lblZakUchylUchylkaHorni, l->jvceZakUchylUchylkaHorni, l->lblZakUchylUchylkaHorniJ->text()),

@@ -25,29 +25,34 @@ void TBritoveDesticky::Nahled() const
     VycistitReport();
     ReportForm->rllblPolozka->setCaption(l->caption());
     using sestava::TRadekSestavy;
-    // Text, empty value in plain style, and the meaning in the unit column.
+    // Text, empty value in plain style, and the meaning in the unit column; a meaning that is a
+    // size or an angle ("12,700 mm", "80°") is a value there.
     const auto radek = [](int N, const QString &Text, const QString &Vyznam) {
         return TRadekSestavy(N, Text, QString(), sestava::TStylHodnoty::Zadny, nullptr, Vyznam);
     };
-    const auto tolerance
-        = [&](const QLabel *Druh) { return l->lblBdTolerance->text() + QLatin1Char(' ') + Druh->text(); };
-    const QString plusMinus = QStringLiteral("± ");
+    const auto rozmer = [&](int N, const QString &Text, const QLabel *Vyznam) {
+        return radek(N, Text, Vyznam->text()).HodnotaVJednotce();
+    };
+    const auto tolerance = [&](int N, const QLabel *Druh, const QLabel *Vyznam) {
+        return radek(N, l->lblBdTolerance->text() + QLatin1Char(' ') + Druh->text(), Vyznam->text())
+            .HodnotaVJednotce(QStringLiteral("± "));
+    };
     sestava::Radky({
         radek(1, l->lblBdKod->text(), l->Kod()),
         radek(2, l->lblBdTvar->text(), l->lblBdZnak1Popis->text()),
-        radek(3, l->lblBdUhelSpicky->text(), l->lblBdZnak1Uhel->text()),
+        rozmer(3, l->lblBdUhelSpicky->text(), l->lblBdZnak1Uhel),
         radek(4, l->lblBdSkupina->text(), l->lblBdZnak1Skupina->text()),
-        radek(5, l->lblBdUhelHrbetu->text(), l->lblBdZnak2Popis->text()),
-        radek(6, tolerance(l->lblBdTolVepsKruznice), plusMinus + l->lblBdZnak3Kruznice->text()),
-        radek(7, tolerance(l->lblBdTolTlousDesticky), plusMinus + l->lblBdZnak3Tloustka->text()),
-        radek(8, tolerance(l->lblBdRozmerM), plusMinus + l->lblBdZnak3RozmerM->text()),
+        rozmer(5, l->lblBdUhelHrbetu->text(), l->lblBdZnak2Popis),
+        tolerance(6, l->lblBdTolVepsKruznice, l->lblBdZnak3Kruznice),
+        tolerance(7, l->lblBdTolTlousDesticky, l->lblBdZnak3Tloustka),
+        tolerance(8, l->lblBdRozmerM, l->lblBdZnak3RozmerM),
         radek(9, l->lblBdProvedeni->text(), l->lblBdZnak4Popis->text()),
-        radek(10, l->lblBdDelkaRezneHrany->text(), l->lblBdZnak5Popis->text()),
-        radek(11, l->lblBdVepsanaKruznice->text(), l->lblZnak5Kruznice->text()),
-        radek(12, l->lblBdTloustkaDesticky->text(), l->lblBdZnak6Popis->text()),
-        radek(13, l->lblBdPolomerSpicky->text(), l->lblBdZnak7Popis->text()),
-        radek(14, l->lblBdUhelNastaveni->text(), l->lblBdZnak7UhNastaveni->text()),
-        radek(15, l->lblBdUhelFazetky->text(), l->lblBdZnak7UhFazetky->text()),
+        rozmer(10, l->lblBdDelkaRezneHrany->text(), l->lblBdZnak5Popis),
+        rozmer(11, l->lblBdVepsanaKruznice->text(), l->lblZnak5Kruznice),
+        rozmer(12, l->lblBdTloustkaDesticky->text(), l->lblBdZnak6Popis),
+        rozmer(13, l->lblBdPolomerSpicky->text(), l->lblBdZnak7Popis),
+        rozmer(14, l->lblBdUhelNastaveni->text(), l->lblBdZnak7UhNastaveni),
+        rozmer(15, l->lblBdUhelFazetky->text(), l->lblBdZnak7UhFazetky),
         radek(16, l->lblBdReznaHrana->text(), l->lblBdZnak8Popis->text()),
         radek(17, l->lblBdSmerPosuvu->text(), l->lblBdZnak9Popis->text()),
     });

@@ -100,10 +100,10 @@ void TCislice::Nahled() const
             list->jvseCiZlomekCitatel->text() + QLatin1Char('/') + list->jvseCiZlomekJmenovatel->text());
         r.rllblHodnotaUz(1)->setCellType(CellType::Text);
         r.rllblTextUz(2)->setCaption(list->btnCiPrevestZlomek->text());
-        r.rllblHodnotaUz(3)->setCaption(
-            list->jvceCiPalce->displayText() + QLatin1Char(' ') + list->lblCiPalce->text());
-        r.rllblHodnotaUz(4)->setCaption(
-            list->jvceCiMilimetry->displayText() + QLatin1Char(' ') + list->lblCiMilimetry->text());
+        r.rllblHodnotaUz(3)->setValue(
+            {}, list->jvceCiPalce->displayText(), QLatin1Char(' ') + list->lblCiPalce->text());
+        r.rllblHodnotaUz(4)->setValue(
+            {}, list->jvceCiMilimetry->displayText(), QLatin1Char(' ') + list->lblCiMilimetry->text());
         nadpisSeznamu = list->tsCiZlomky->caption();
         sloupce = { CellType::Text, CellType::Number, CellType::Number };
     }

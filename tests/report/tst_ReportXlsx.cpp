@@ -188,6 +188,16 @@ struct HoleTable
     }
 };
 
+// The first page as the painter draws it.
+QImage painted(const Sample &s)
+{
+    QImage page(Report::PageWidth, Report::PageHeight, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paintPage(painter, layoutPages(*s.report).first());
+    return page;
+}
+
 } // namespace
 
 class tst_ReportXlsx : public QObject
@@ -420,14 +430,83 @@ private Q_SLOTS:
         lines.memo->setLines(cells.memo->lines());
         QCOMPARE(HtmlWriter().document(*cells.report), HtmlWriter().document(*lines.report));
         QCOMPARE(RtfWriter().document(*cells.report), RtfWriter().document(*lines.report));
-        const auto painted = [](const Sample &s) {
-            QImage page(Report::PageWidth, Report::PageHeight, QImage::Format_RGB32);
-            page.fill(Qt::white);
-            QPainter painter(&page);
-            paintPage(painter, layoutPages(*s.report).first());
-            return page;
-        };
         QCOMPARE(painted(cells), painted(lines));
+    }
+
+    // A value with a sign before it or a unit after it prints as the one text it was, and a
+    // spreadsheet reader takes the number as a number, and the sign and the unit as texts in
+    // cells of their own beside it, in the row's order; a long caption keeps to its own cell.
+    void signAndUnitStandBesideTheNumber_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("value");
+        const struct
+        {
+            const char *name, *caption, *sign, *czech, *english, *unit;
+            double value;
+        } rows[] = {
+            { "deviation", "Úchylka", "±", "0,3", "0.3", "", 0.3 },
+            { "deviation with a long caption", "Mezní úchylka délky měrky", "±", "0,00060", "0.00060", "",
+                0.0006 },
+            { "inches", "", "", "0,375", "0.375", " inch", 0.375 },
+            { "angle", "Úhel špičky", "", "120", "120", "°", 120 },
+            { "sign and unit", "Tolerance", "± ", "1\u00a0250,5", "1,250.5", " µm", 1250.5 },
+        };
+        for (const QByteArray &locale : { QByteArray("cs_CZ.UTF-8"), QByteArray("en_US.UTF-8") }) {
+            const bool cs = locale.startsWith("cs");
+            for (const auto &r : rows)
+                QTest::addRow("%s: %s", cs ? "czech" : "english", r.name)
+                    << locale << QString::fromUtf8(r.caption) << QString::fromUtf8(r.sign)
+                    << QString::fromUtf8(cs ? r.czech : r.english) << QString::fromUtf8(r.unit) << r.value;
+        }
+    }
+
+    void signAndUnitStandBesideTheNumber()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, caption);
+        QFETCH(QString, sign);
+        QFETCH(QString, number);
+        QFETCH(QString, unit);
+        QFETCH(double, value);
+        Sample s = reporttest::filledSample();
+        Sample whole = reporttest::filledSample();
+        for (Sample *sample : { &s, &whole }) {
+            sample->symbol->setCaption(QString());
+            sample->text1->setCaption(caption);
+            if (!unit.isEmpty())
+                sample->unit1->setCaption(QString());
+        }
+        s.value1->setValue(sign, number, unit);
+        const QString printed = sign + number + unit;
+        QCOMPARE(s.value1->caption(), printed);
+        whole.value1->setCaption(printed);
+        QCOMPARE(HtmlWriter().document(*s.report), HtmlWriter().document(*whole.report));
+        QCOMPARE(RtfWriter().document(*s.report), RtfWriter().document(*whole.report));
+        QCOMPARE(painted(s), painted(whole));
+
+        const testsupport::ReadWorkbook book = testsupport::readSavedReport(*s.report, locale);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        const int row = testsupport::rowOf(book.find(QStringLiteral("Úhel"))) - 1;
+        QVERIFY(row > 0);
+        QStringList expected;
+        if (!caption.isEmpty())
+            expected << caption;
+        if (!sign.isEmpty())
+            expected << sign.trimmed();
+        expected << QString();
+        expected << (unit.isEmpty() ? QStringLiteral("mm") : unit.trimmed());
+        const QStringList refs = book.row(row);
+        QStringList texts;
+        for (const QString &ref : refs)
+            texts << (book.isNumber(ref) ? QString() : book.text(ref));
+        QCOMPARE(texts, expected);
+        const QString numeric = refs.value(expected.indexOf(QString()));
+        PRESNE(book.number(numeric), value);
     }
 
     void longReportIsOneSheet()

@@ -17,19 +17,27 @@ namespace testsupport {
 
 namespace {
 
-// Prints the workbook as JSON; a file the reader cannot take ends it with its error.
+// Prints the workbooks as a JSON list, one object each; a file the reader cannot take gives its
+// error there.
 const char *const Script = R"(
 import json, sys, openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-cells = {}
-for row in book.worksheets[0].iter_rows():
-    for cell in row:
-        if cell.value is None:
-            continue
-        number = isinstance(cell.value, (int, float)) and not isinstance(cell.value, bool)
-        cells[cell.coordinate] = {"number": number,
-            "value": float(cell.value) if number else str(cell.value), "format": cell.number_format}
-print(json.dumps({"sheets": book.sheetnames, "cells": cells}))
+books = []
+for path in sys.argv[1:]:
+    try:
+        book = openpyxl.load_workbook(path)
+    except Exception as error:
+        books.append({"error": "%s: %s" % (type(error).__name__, error)})
+        continue
+    cells = {}
+    for row in book.worksheets[0].iter_rows():
+        for cell in row:
+            if cell.value is None:
+                continue
+            number = isinstance(cell.value, (int, float)) and not isinstance(cell.value, bool)
+            cells[cell.coordinate] = {"number": number,
+                "value": float(cell.value) if number else str(cell.value), "format": cell.number_format}
+    books.append({"sheets": book.sheetnames, "cells": cells})
+print(json.dumps(books))
 )";
 
 QProcessEnvironment czechEnvironment()
@@ -104,35 +112,58 @@ int rowOf(const QString &ref)
 
 ReadWorkbook readWorkbook(const QString &path)
 {
-    ReadWorkbook book;
+    return readWorkbooks({ path }).constFirst();
+}
+
+QList<ReadWorkbook> readWorkbooks(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return {};
+    const auto failed = [&paths](const QString &error) {
+        ReadWorkbook book;
+        book.error = error;
+        return QList<ReadWorkbook>(paths.size(), book);
+    };
     const QString python = interpreter();
-    if (python.isEmpty()) {
-        book.error = QStringLiteral("No python3 with openpyxl: run scripts/install-deps");
-        return book;
-    }
+    if (python.isEmpty())
+        return failed(QStringLiteral("No python3 with openpyxl: run scripts/install-deps"));
+    QStringList arguments { QStringLiteral("-c"), QString::fromUtf8(Script) };
+    for (const QString &path : paths)
+        arguments << QFileInfo(path).absoluteFilePath();
     QProcess reader;
     reader.setProcessEnvironment(czechEnvironment());
-    reader.start(
-        python, { QStringLiteral("-c"), QString::fromUtf8(Script), QFileInfo(path).absoluteFilePath() });
-    if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit
+    reader.start(python, arguments);
+    if (!reader.waitForFinished(-1) || reader.exitStatus() != QProcess::NormalExit
         || reader.exitCode() != 0) {
         const QList<QByteArray> lines = reader.readAllStandardError().trimmed().split('\n');
-        book.error = QStringLiteral("openpyxl refused %1: %2").arg(path, QString::fromUtf8(lines.last()));
-        return book;
+        return failed(QStringLiteral("openpyxl failed on %1: %2")
+                          .arg(paths.join(QStringLiteral(", ")), QString::fromUtf8(lines.last())));
     }
-    const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    for (const QJsonValue &name : read.value(QStringLiteral("sheets")).toArray())
-        book.sheetNames << name.toString();
-    const QJsonObject cells = read.value(QStringLiteral("cells")).toObject();
-    for (auto it = cells.begin(); it != cells.end(); ++it) {
-        const QJsonObject cell = it.value().toObject();
-        const QJsonValue value = cell.value(QStringLiteral("value"));
-        book.cells.insert(it.key(),
-            { cell.value(QStringLiteral("number")).toBool() ? QVariant(value.toDouble())
-                                                            : QVariant(value.toString()),
-                cell.value(QStringLiteral("format")).toString() });
+    QList<ReadWorkbook> books;
+    const QJsonArray read = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QJsonObject one = read.at(i).toObject();
+        ReadWorkbook book;
+        if (one.contains(QStringLiteral("error"))) {
+            book.error = QStringLiteral("openpyxl refused %1: %2")
+                             .arg(paths[i], one.value(QStringLiteral("error")).toString());
+            books << book;
+            continue;
+        }
+        for (const QJsonValue &name : one.value(QStringLiteral("sheets")).toArray())
+            book.sheetNames << name.toString();
+        const QJsonObject cells = one.value(QStringLiteral("cells")).toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const QJsonObject cell = it.value().toObject();
+            const QJsonValue value = cell.value(QStringLiteral("value"));
+            book.cells.insert(it.key(),
+                { cell.value(QStringLiteral("number")).toBool() ? QVariant(value.toDouble())
+                                                                : QVariant(value.toString()),
+                    cell.value(QStringLiteral("format")).toString() });
+        }
+        books << book;
     }
-    return book;
+    return books;
 }
 
 ReadWorkbook readSavedReport(const report::Report &report, const QByteArray &locale)

@@ -43,6 +43,8 @@ int rowOf(const QString &ref);
 QStringList columnsOf(const QStringList &refs);
 
 ReadWorkbook readWorkbook(const QString &path);
+// Several files read by one run of the reader, in order.
+QList<ReadWorkbook> readWorkbooks(const QStringList &paths);
 // The report saved as xlsx by a user of `locale` ("cs_CZ.UTF-8": the C library's locale and Qt's,
 // see UserLocale) and read back; a failed save is the workbook's error.
 ReadWorkbook readSavedReport(const report::Report &report, const QByteArray &locale);
