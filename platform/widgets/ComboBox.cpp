@@ -162,8 +162,11 @@ void ComboBox::focusInEvent(QFocusEvent *event)
     m_shown.clear();
     m_editing = true;
     QComboBox::focusInEvent(event);
-    if (!passingFocus(event->reason()))
-        Q_EMIT entered();
+    if (passingFocus(event->reason()))
+        return;
+    // Letters typed in the box before it was left are no part of a new search.
+    m_lastTyped.invalidate();
+    Q_EMIT entered();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent *event)

@@ -14,7 +14,8 @@ namespace platform {
 // starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
 // "js", "js" and "JS" each their own item. Letters typed one after another within
 // QApplication::keyboardInputInterval() make one search ("j", "s": "js"; "1", "1": "11"; a
-// space goes on with a search, "g", " ", "6": "g 6", and keeps its own use outside one). The
+// space goes on with a search, "g", " ", "6": "g 6", and keeps its own use outside one); a box
+// entered again starts a new one. The
 // same letter typed again within it, where no item starts with the letters typed, steps to
 // the next item that starts with it ("j", "j": from "j" to "js"). An editable box completes a
 // typed text only with an item of the same case, and a text that is an item with that item

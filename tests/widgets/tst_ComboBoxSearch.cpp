@@ -255,6 +255,26 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("G 1/2"));
     }
 
+    // Letters typed in a box that was left and entered again start a new search, however soon:
+    // "H", another field, then "G" picks G, not the item "HG" would find.
+    void aBoxEnteredAgainStartsANewSearch()
+    {
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setItems(toleranceFields());
+        auto *other = new QLineEdit(&window);
+        QApplication::setKeyboardInputInterval(3600000);
+        QVERIFY(testsupport::showFocused(window, box));
+        QTest::keyClicks(box, QStringLiteral("H"));
+        QCOMPARE(box->text(), QStringLiteral("H"));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("G"));
+        QCOMPARE(box->text(), QStringLiteral("G"));
+    }
+
     // An editable box takes a typed text as it is and picks the item of that case; typed whole
     // and confirmed with Enter, the text of an item picks that item, whatever items start with it.
     void editableBoxCompletesInTheTypedCase_data()
