@@ -117,8 +117,8 @@ bool TListCasObrabeni::ZapsatZabery(int Podlist)
 {
     // Whole passes; a half goes to the even neighbour. Rounded as a double, so a count beyond
     // any integer type is still defined; a count the field cannot hold is no result.
-    return ZapsatPocet(Radek(Podlist, V::Zaberu).Spin(), CelyPocet(CasObrabeni.Zabery),
-        CasObrabeni.Zabery, Zaokrouhleni(Podlist));
+    return ZapsatPocet(Radek(Podlist, V::Zaberu).Spin(), CelyPocet(CasObrabeni.Zabery), CasObrabeni.Zabery,
+        Zaokrouhleni(Podlist));
 }
 
 void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)

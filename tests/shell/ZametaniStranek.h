@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,28 @@ void RadkyStranek();
 // The rows of a test of the pages of one area (the first letter of their command codes): column
 // "kod", the page's command code, a row per page.
 void RadkyOblasti(QChar Oblast);
+// A sweep of the pages area by area: a test function a page area, a row a page of it, each
+// checked by Overit, which reads the row's column "kod".
+class TZametaniOblasti : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual void Overit() = 0;
+
+private Q_SLOTS:
+    void obrabeni_data() { RadkyOblasti(u'A'); }
+    void obrabeni() { Overit(); }
+    void presnost_data() { RadkyOblasti(u'B'); }
+    void presnost() { Overit(); }
+    void matematika_data() { RadkyOblasti(u'C'); }
+    void matematika() { Overit(); }
+    void prevody_data() { RadkyOblasti(u'D'); }
+    void prevody() { Overit(); }
+    void prehledy_data() { RadkyOblasti(u'E'); }
+    void prehledy() { Overit(); }
+};
+
 // Runs the page action Akce in Okno: its sheet when it is on screen, else nullptr; Kde names the
 // page by its code and name.
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde);

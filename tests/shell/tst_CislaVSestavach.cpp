@@ -185,12 +185,12 @@ public:
 // Every page's report as a person takes it to a spreadsheet program, in the language the process
 // was started in (two CTest entries, Czech and English: of a page's sub-pages and choices each
 // process walks every other one): the page opened through its action, each of its sub-pages and
-// choices shown, its inputs typed and its buttons pressed until it has a result; then the main window's preview, saved from there as an Excel workbook and read back by
-// a spreadsheet reader (openpyxl, in Czech). Each number the sheet shows that the report prints,
-// alone or with a sign or a unit stuck to it ("±0,3", "0,375 inch", "120°"), is a number cell of
-// the workbook equal to the sheet's, and no text cell holds it with a sign, a unit or other words.
-// One window serves the whole sweep, each page a row of its own; the workbooks of a page are read
-// by one run of the reader.
+// choices shown, its inputs typed and its buttons pressed until it has a result; then the main window's
+// preview, saved from there as an Excel workbook and read back by a spreadsheet reader (openpyxl, in Czech).
+// Each number the sheet shows that the report prints, alone or with a sign or a unit stuck to it ("±0,3",
+// "0,375 inch", "120°"), is a number cell of the workbook equal to the sheet's, and no text cell holds it
+// with a sign, a unit or other words. One window serves the whole sweep, each page a row of its own; the
+// workbooks of a page are read by one run of the reader.
 class tst_CislaVSestavach : public QObject
 {
     Q_OBJECT

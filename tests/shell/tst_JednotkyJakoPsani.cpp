@@ -75,7 +75,7 @@ bool Vlozit(QWidget &Okno, platform::NumericEdit *Pole, double Hodnota)
 // and with more decimals than most fields hold. The oracle is a second window of the page, in the
 // same situation, where the same value is pasted over the field by hand; both sheets show the
 // same in every field, label and list.
-class tst_JednotkyJakoPsani : public QObject
+class tst_JednotkyJakoPsani : public zametani::TZametaniOblasti
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private:
     TPrevodnik FPrevodnik;
     TPrevodnikJednotek *FPuvodni = nullptr;
 
-    void Overit()
+    void Overit() override
     {
         QFETCH(QString, kod);
         platform::TabSheet *list = Otevrit(FOkno, FOdpovedi, kod);
@@ -138,17 +138,6 @@ private Q_SLOTS:
         FCerstve.reset();
         pripravek::ZpetDoCestiny();
     }
-
-    void obrabeni_data() { RadkyOblasti(u'A'); }
-    void obrabeni() { Overit(); }
-    void presnost_data() { RadkyOblasti(u'B'); }
-    void presnost() { Overit(); }
-    void matematika_data() { RadkyOblasti(u'C'); }
-    void matematika() { Overit(); }
-    void prevody_data() { RadkyOblasti(u'D'); }
-    void prevody() { Overit(); }
-    void prehledy_data() { RadkyOblasti(u'E'); }
-    void prehledy() { Overit(); }
 };
 
 PELVANT_TEST(tst_JednotkyJakoPsani)

@@ -156,7 +156,7 @@ struct TPripad
 // every other one), each input the result took typed key by key, emptied, far below or far
 // above the others in turn. The fresh page is a second window of the page, in which each case
 // types its inputs (the fields the presses wrote left empty) and presses once.
-class tst_StiskJakoCerstvy : public QObject
+class tst_StiskJakoCerstvy : public zametani::TZametaniOblasti
 {
     Q_OBJECT
 
@@ -334,7 +334,7 @@ private:
     }
 
     // The sweep of the page of the row's command code.
-    void Overit()
+    void Overit() override
     {
         QFETCH(QString, kod);
         QList<TPripad> pripady;
@@ -374,17 +374,6 @@ private Q_SLOTS:
         FOkno.reset();
         pripravek::ZpetDoCestiny();
     }
-
-    void obrabeni_data() { RadkyOblasti(u'A'); }
-    void obrabeni() { Overit(); }
-    void presnost_data() { RadkyOblasti(u'B'); }
-    void presnost() { Overit(); }
-    void matematika_data() { RadkyOblasti(u'C'); }
-    void matematika() { Overit(); }
-    void prevody_data() { RadkyOblasti(u'D'); }
-    void prevody() { Overit(); }
-    void prehledy_data() { RadkyOblasti(u'E'); }
-    void prehledy() { Overit(); }
 };
 
 PELVANT_TEST(tst_StiskJakoCerstvy)
