@@ -158,8 +158,9 @@ void TPanelSeznamu::ZobrazitChybu(const QString &Text)
 
 void TPanelSeznamu::Vyplnit(const QList<TCisloRadku> &Cisla, bool Vybrana)
 {
-    const auto necitelne
-        = std::find_if(Cisla.begin(), Cisla.end(), [](const TCisloRadku &c) { return !c.Hodnota; });
+    // A number its field would refuse when typed (below zero, beyond its range) is none either.
+    const auto necitelne = std::find_if(Cisla.begin(), Cisla.end(),
+        [](const TCisloRadku &c) { return !c.Hodnota || (c.Pole && !c.Pole->takes(*c.Hodnota)); });
     for (const TCisloRadku &c : Cisla) {
         if (!c.Pole)
             continue;

@@ -92,9 +92,9 @@ protected:
         std::optional<double> Hodnota;
     };
     // Writes a row's numbers into the page's fields as typing them does (the fields' change
-    // handlers run). A row with a text that is no number fills none of them: every field it
-    // fills is emptied, so that no number of another row stays there, and when the row has become
-    // selected an error box names the text.
+    // handlers run). A row with a text that is no number, or a number its field would refuse
+    // when typed, fills none of them: every field it fills is emptied, so that no number of
+    // another row stays there, and when the row has become selected an error box names the text.
     static void Vyplnit(const QList<TCisloRadku> &Cisla, bool Vybrana);
 
 private:

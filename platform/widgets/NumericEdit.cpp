@@ -212,23 +212,30 @@ void NumericEdit::openCalculator()
     m_calculator->show();
 }
 
-bool NumericEdit::enterTyped(double value)
+std::optional<Refusal> NumericEdit::refusalOf(double value) const
 {
     // As if the person had typed the whole number over the field's text.
-    if (!std::isfinite(value)) {
-        m_validator->report(Refusal::Overflow);
-        return false;
-    }
+    if (!std::isfinite(value))
+        return Refusal::Overflow;
     const QString typed = formatFloat(editMask(m_decimalPlaces), value);
-    const Accepted accepted = acceptEdit(m_editText, typed, rule());
-    if (!accepted) {
-        m_validator->report(accepted.refusal);
-        return false;
-    }
+    if (const Accepted accepted = acceptEdit(m_editText, typed, rule()); !accepted)
+        return accepted.refusal;
     // A typed number may stay below a positive minimum while more digits can follow; a whole one
     // is refused there.
-    if (double entered = 0; tryStringToFloat(typed, entered) && clamped(entered) != entered) {
-        m_validator->report(Refusal::Range);
+    if (double entered = 0; tryStringToFloat(typed, entered) && clamped(entered) != entered)
+        return Refusal::Range;
+    return std::nullopt;
+}
+
+bool NumericEdit::takes(double value) const
+{
+    return !refusalOf(value);
+}
+
+bool NumericEdit::enterTyped(double value)
+{
+    if (const std::optional<Refusal> refusal = refusalOf(value)) {
+        m_validator->report(*refusal);
         return false;
     }
     writeEditText(textForValue(value), Write::User);

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class QAction;
 
 namespace platform {
@@ -106,6 +108,8 @@ public:
     // flag, and changed() is emitted when the text changes. True when the number went in. A value
     // a dialog or a pop-up computes for a field goes in this way.
     bool enterTyped(double value);
+    // Whether enterTyped would take Value (nothing is reported).
+    bool takes(double value) const;
     CalculatorPopup *calculator() const { return m_calculator; }
 
     void setBackgroundColor(const QColor &color);
@@ -134,6 +138,8 @@ private:
     void showCurrentText();
     void showText(const QString &shown);
     QString textForValue(double value) const;
+    // Why enterTyped would refuse Value; nothing when it would take it.
+    std::optional<Refusal> refusalOf(double value) const;
     // The text of the unfocused field: the display text, or a shorter form where that is too wide.
     QString fittedText() const;
     double clamped(double value) const;

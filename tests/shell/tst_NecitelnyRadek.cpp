@@ -53,10 +53,12 @@ TRadky Rychlosti()
     const QString oddelovac = convar::FormatCisel.decimalPoint();
     return { QStringLiteral("Dobry"),
         { { QStringLiteral("Vadna rychlost"), QStringLiteral("2x0") },
-            { QStringLiteral("Vadny posuv"), QStringLiteral("0") + oddelovac + QStringLiteral("x2") } } };
+            { QStringLiteral("Vadny posuv"), QStringLiteral("0") + oddelovac + QStringLiteral("x2") },
+            { QStringLiteral("Zaporna rychlost"), QStringLiteral("-100") } } };
 }
 const TRadky Odpory { QStringLiteral("Dobry"),
-    { { QStringLiteral("Vadny odpor"), QStringLiteral("21x0") } } };
+    { { QStringLiteral("Vadny odpor"), QStringLiteral("21x0") },
+        { QStringLiteral("Zaporny odpor"), QStringLiteral("-2150") } } };
 
 // The numeric and spin fields of a sub-page, by name, as they show.
 QHash<QString, QString> Pole(QWidget *List)
@@ -94,7 +96,8 @@ struct TPodlist
 
 } // namespace
 
-// A list row that cannot be read (a number of a hand-edited list file that is none) leaves no
+// A list row that cannot be read (a number of a hand-edited list file that is none, or one its
+// field would refuse when typed, such as a speed below zero) leaves no
 // number of another row: on every page that a cutting-speed or resistance list fills, a click on
 // such a row after a good one empties every field the rows fill and names the text in a box
 // (once: leaving the row says nothing), the good row fills them again; and the presses then
@@ -206,9 +209,11 @@ private Q_SLOTS:
             Zapsat(QLatin1String(soubor),
                 { { "Popis=Dobry", "RychlostC=100", "RychlostD=5", "PosuvC=0", "PosuvD=2" },
                     { "Popis=Vadna rychlost", "RychlostC=2x0", "PosuvC=0", "PosuvD=2" },
-                    { "Popis=Vadny posuv", "RychlostC=80", "PosuvC=0", "PosuvD=x2" } });
+                    { "Popis=Vadny posuv", "RychlostC=80", "PosuvC=0", "PosuvD=x2" },
+                    { "Popis=Zaporna rychlost", "RychlostC=-100", "PosuvC=0", "PosuvD=2" } });
         Zapsat(QStringLiteral("odpory.xml"),
-            { { "Material=Dobry", "Odpor=2150" }, { "Material=Vadny odpor", "Odpor=21x0" } });
+            { { "Material=Dobry", "Odpor=2150" }, { "Material=Vadny odpor", "Odpor=21x0" },
+                { "Material=Zaporny odpor", "Odpor=-2150" } });
 
         // Every machining page, each sub-page with a list panel.
         QList<TPodlist> podlisty;
