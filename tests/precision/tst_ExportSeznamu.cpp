@@ -379,7 +379,7 @@ private Q_SLOTS:
             const char *Nazev;
             Format Zobrazeny;
             const char *Soubor;
-            const char *Format;
+            const char *Druh;
         } exporty[] = { { "uchylky 12.5", Format::Xlsx, "uchylky 12.5.xlsx", "xlsx" },
             { "B01-htm.htm", Format::Txt, "B01-htm.htm", "html" } };
         for (const auto &e : exporty) {
@@ -389,7 +389,7 @@ private Q_SLOTS:
                 okno->aExportExecute(okno.get());
             });
             QVERIFY2(proc.isEmpty(), qPrintable(soubor + QStringLiteral(": ") + proc));
-            QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(soubor)), QLatin1String(e.Format));
+            QCOMPARE(testsupport::formatOfBytes(testsupport::readFile(soubor)), QLatin1String(e.Druh));
         }
     }
 
