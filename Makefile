@@ -1,19 +1,29 @@
-# The two commands of the README. Everything else is CMake's.
+# The two commands of the README, and CI's build of the release tree. Everything else is CMake's.
 BUILD_RUN  := build/release
 BUILD_TEST := build/test
 JOBS       := $(shell nproc)
 # Ninja comes with the packages `deps` installs, so both trees always use the same generator.
 CONFIGURE  := cmake -S . -G Ninja
+# The release tree, built with the system's compiler (GCC on Debian).
+CONFIGURE_RUN := $(CONFIGURE) -B $(BUILD_RUN) -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test deps
+.PHONY: run test release deps
 
 deps:
 	@scripts/install-deps
 
+# The program with what it loads (its libraries, its data, its pictures) and nothing else: the
+# tests and benchmarks are built where they are used.
 run: deps
-	$(CONFIGURE) -B $(BUILD_RUN) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_RUN) -j $(JOBS)
+	$(CONFIGURE_RUN)
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target pelvant
 	$(BUILD_RUN)/bin/pelvant
+
+# CI's check that the release tree builds: every target in it (the program, its benchmarks, its
+# tests), with the compiler `make run` uses. Nothing is started.
+release: deps
+	$(CONFIGURE_RUN)
+	cmake --build $(BUILD_RUN) -j $(JOBS)
 
 # clang, -O0 -g1: the sanitizers need no optimiser and their reports only line tables. clang
 # compiles this tree in about a third of the time GCC takes (GCC builds the release tree), which
