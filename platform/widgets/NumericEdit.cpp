@@ -199,7 +199,8 @@ void NumericEdit::openCalculator()
             enterTyped(result);
         });
     }
-    m_calculator->start(value());
+    // An empty field opens an empty calculator.
+    m_calculator->start(m_editText.isEmpty() || !holdsValue() ? std::nullopt : std::optional(value()));
     m_calculator->adjustSize();
     QPoint position = mapToGlobal(QPoint(width() - m_calculator->width(), height()));
     if (const QScreen *screen = this->screen()) {
