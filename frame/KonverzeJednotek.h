@@ -77,10 +77,13 @@ public:
     // The kind whose units the dialog lists; set before PrevodJednotky.
     TJednotkaKonverze JednotkaKonverze = jkHmotnost;
 
-    // Shows the dialog modally with Hodnota in the unit Jednotka (the button's caption), the
-    // unit at position Index of the kind's list preselected. Returns the value converted into
-    // the field's unit after OK; nothing after a cancel, or when the dialog shows no result.
-    virtual std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) = 0;
+    // Shows the dialog modally with Hodnota in the unit Jednotka (the button's caption; no
+    // Hodnota: the field is empty), the unit at position Index of the kind's list preselected.
+    // Returns the value converted into the field's unit after OK; nothing after a cancel, or when
+    // the dialog shows no result.
+    virtual std::optional<double> PrevodJednotky(
+        std::optional<double> Hodnota, const QString &Jednotka, int Index)
+        = 0;
 
 protected:
     ~TPrevodnikJednotek() = default;

@@ -52,6 +52,9 @@ TFormKonverze::TFormKonverze(QWidget *parent)
         = Prvek(new QLabel(QStringLiteral("Vstupní hodnota"), this), "lblVstupni", -1, { 8, 56, 108, 16 });
     jvceVstupni = Pole(this, "jvceVstupni", { 118, 52, 84, 24 });
     jvceVstupni->setNumberKind(platform::NumberKind::RealSigned);
+    // The number as typed, to every decimal a page's field keeps; three decimals at least shown.
+    jvceVstupni->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
+    jvceVstupni->setKeepsTypedDigits(true);
     lblVstupniJ = Prvek(new QLabel(this), "lblVstupniJ", -1, { 206, 56, 58, 16 });
     lblVysledna
         = Prvek(new QLabel(QStringLiteral("Výsledná hodnota"), this), "lblVysledna", -1, { 8, 85, 108, 16 });
@@ -89,7 +92,8 @@ TFormKonverze::~TFormKonverze()
         NastavitPrevodnikJednotek(nullptr);
 }
 
-std::optional<double> TFormKonverze::PrevodJednotky(double Hodnota, const QString &Jednotka, int Index)
+std::optional<double> TFormKonverze::PrevodJednotky(
+    std::optional<double> Hodnota, const QString &Jednotka, int Index)
 {
     VystupniHodnota = Hodnota;
     VystupniJednotka = Jednotka;
@@ -124,9 +128,14 @@ bool TFormKonverze::FormShow()
     cbxJednotka->setItemIndex(VystupniIndex);
     lblVstupniJ->setText(Symboly.value(cbxJednotka->itemIndex()));
     FVstup = VystupniHodnota;
-    jvceVstupni->setValue(VystupniHodnota);
     FVysledek = VystupniHodnota;
-    jvceVysledna->setValue(VystupniHodnota);
+    if (VystupniHodnota) {
+        jvceVstupni->setValue(*VystupniHodnota);
+        jvceVysledna->setValue(*VystupniHodnota);
+    } else {
+        jvceVstupni->clear();
+        jvceVysledna->clear();
+    }
     lblVyslednaJ->setText(VystupniJednotka);
     FPlneni = false;
     cbxJednotka->setFocus();
@@ -140,8 +149,10 @@ void TFormKonverze::cbxJednotkaChange()
     // A result beyond a double is reported and shows nothing; OK then leaves the caller's value.
     FVysledek.reset();
     jvceVysledna->clear();
+    if (!FVstup)
+        return;
     FVysledek
-        = modely::Konecne(PrevestJednotku(FVstup, Zaklady.value(vybrana), Zaklady.value(VystupniIndex)));
+        = modely::Konecne(PrevestJednotku(*FVstup, Zaklady.value(vybrana), Zaklady.value(VystupniIndex)));
     jvceVysledna->setValue(*FVysledek);
 }
 
@@ -149,7 +160,10 @@ void TFormKonverze::jvceVstupniChange()
 {
     if (FPlneni)
         return;
-    FVstup = jvceVstupni->value();
+    if (jvceVstupni->editText().isEmpty() || !jvceVstupni->holdsValue())
+        FVstup.reset();
+    else
+        FVstup = jvceVstupni->value();
     cbxJednotkaChange();
 }
 

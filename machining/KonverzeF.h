@@ -20,9 +20,10 @@ class NumericEdit;
 // unit. While it exists it is the installed TPrevodnikJednotek.
 //
 // It opens with the field's value as the input, the field's unit chosen and the field's value as
-// the result, so OK before any change gives the value back exactly. Every change of the unit or
-// the input converts the input (the value opened with, to all its digits, until one is typed)
-// into the field's unit.
+// the result, so OK before any change gives the value back exactly; on an empty field both are
+// empty. Every change of the unit or the input converts the input (the value opened with, to all
+// its digits, until one is typed; then the number typed, to every digit) into the field's unit.
+// An empty input converts to nothing, and OK then gives nothing back.
 class TFormKonverze : public QDialog, public TPrevodnikJednotek
 {
     Q_OBJECT
@@ -41,19 +42,20 @@ public:
     QLabel *lblVyslednaJ;
     QPushButton *btnOK, *btnStorno;
 
-    double VystupniHodnota = 0; // the value of the field that opened the dialog
+    std::optional<double> VystupniHodnota; // the value of the field that opened the dialog; none: empty
     QString VystupniJednotka; // that field's unit, as its button shows it
     int VystupniIndex = 0; // the row of that unit in the kind's list
 
     // Without "lng/jednotky.xml" (missing or not XML) the error box comes instead of the
     // dialog, and nothing is returned.
-    std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override;
+    std::optional<double> PrevodJednotky(
+        std::optional<double> Hodnota, const QString &Jednotka, int Index) override;
 
     // Fills the unit list of JednotkaKonverze and presets the fields; false (after the error
     // box) when the names file cannot be read.
     bool FormShow();
     // Converts the input into the field's unit: 0 when the chosen unit or the field's unit is
-    // not a row of the list or its size is not a positive number.
+    // not a row of the list or its size is not a positive number; nothing without an input.
     void cbxJednotkaChange();
     void PrvekEnter(QObject *Sender);
     void PrvekExit(QObject *Sender);
@@ -70,7 +72,7 @@ private:
 
     QStringList Symboly; // field 2 of each row of the kind last shown
     QStringList Zaklady; // field 3 of each row, as text
-    double FVstup = 0;
+    std::optional<double> FVstup;
     std::optional<double> FVysledek;
     bool FPlneni = false;
 };

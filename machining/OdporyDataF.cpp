@@ -23,7 +23,9 @@ TFormOdporyData::TFormOdporyData(QWidget *parent)
     lblMernyOdpor = Prvek(new QLabel(QStringLiteral("Měrný odpor"), this), "lblMernyOdpor");
     jvceMernyOdpor = Prvek(new platform::NumericEdit(this), "jvceMernyOdpor");
     lblMernyOdporJ = Prvek(new QLabel(QStringLiteral("N/mm²"), this), "lblMernyOdporJ");
+    // The list keeps the places it holds: what is typed is what goes in, a decimal more is refused.
     jvceMernyOdpor->setDecimalPlaces(odpor::DesetinnaMista);
+    jvceMernyOdpor->setKeepsTypedDigits(true);
     jvceMernyOdpor->setDisplayFormat(QStringLiteral(",0.#"));
     jvceMernyOdpor->setRange(0, 999999);
     jvceMernyOdpor->setShowButton(false);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 TFormRychlostiData *FormRychlostiData = nullptr;
 
 TFormRychlostiData::TFormRychlostiData(QWidget *parent)
@@ -34,10 +36,11 @@ TFormRychlostiData::TFormRychlostiData(QWidget *parent)
     for (QLineEdit *edit : { edtReznaRychlost, edtPosuv }) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFixedWidth(120);
-        // A number as the OK button reads it: with the separator of the number format.
+        // A number as the OK button reads it: with the separator of the number format, to the
+        // places of a row.
         edit->setValidator(new platform::NumberValidator(edit, [] {
             return platform::NumberRule { platform::decimalSeparator(convar::FormatCisel),
-                platform::NumberKind::Real, convar::FormatCisel };
+                platform::NumberKind::Real, convar::FormatCisel, DesetinnaMista() };
         }));
     }
 
@@ -74,6 +77,11 @@ void TFormRychlostiData::ZobrazitUpravu(bool PosuvNaZub)
 {
     TDialogRadku::ZobrazitUpravu();
     ZobrazitPosuv(PosuvNaZub);
+}
+
+int TFormRychlostiData::DesetinnaMista()
+{
+    return std::max<int>(1, convar::DesetinnychMist);
 }
 
 void TFormRychlostiData::btnOKClick()

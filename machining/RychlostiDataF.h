@@ -4,7 +4,8 @@
 
 // Row dialog of the cutting-speed lists: description, cutting speed and feed of one row, with
 // the feed label of the list's discipline (per revolution or per tooth). OK is accepted only
-// when both numbers can be read; the number fields take digits and the separator alone.
+// when both numbers can be read; the number fields take digits and the separator alone, and no
+// more decimals than a row keeps, so that a row holds the number typed.
 class TFormRychlostiData : public TDialogRadku
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // The numbers of the last accepted OK, in the locale's number format.
     double Rychlost() const { return FRychlost; }
     double Posuv() const { return FPosuv; }
+
+    // The decimal places of a row's numbers: those of the options, at least one.
+    static int DesetinnaMista();
 
     // Converts both numbers; an unreadable one shows the error box and keeps the dialog open.
     void btnOKClick();

@@ -41,10 +41,10 @@ void RegistrovatUlozeni(TDisciplina Disciplina)
         hlavni::Seznam(SouborRychlosti(Disciplina), SeznamRychlosti(Disciplina)));
 }
 
-// Fixed-point text with the number of decimal places of the options, at least one.
+// Fixed-point text with the decimal places of a row.
 QString TextRadku(double Hodnota)
 {
-    return platform::formatFixed(Hodnota, std::max<int>(1, convar::DesetinnychMist), convar::FormatCisel);
+    return platform::formatFixed(Hodnota, TFormRychlostiData::DesetinnaMista(), convar::FormatCisel);
 }
 
 QList<TSloupecSeznamu> Sloupce(bool PosuvNaZub)

@@ -54,9 +54,11 @@ void TFormHlavni::KonverzePole(QObject *Sender, int Jednotka)
     if (!pole || !prevodnik)
         return;
     pole->setFocus();
-    // The converted value goes in as typed; a cancel leaves the field as it is.
-    if (const std::optional<double> hodnota
-        = prevodnik->PrevodJednotky(pole->value(), tlacitko->text(), Jednotka))
+    // An empty field opens the dialog empty. The converted value goes in as typed; a cancel, or
+    // an OK without a value, leaves the field as it is.
+    const bool prazdne = pole->editText().isEmpty() || !pole->holdsValue();
+    if (const std::optional<double> hodnota = prevodnik->PrevodJednotky(
+            prazdne ? std::nullopt : std::optional(pole->value()), tlacitko->text(), Jednotka))
         pole->enterTyped(*hodnota);
 }
 

@@ -28,11 +28,9 @@ TFormModuly::TFormModuly(QWidget *parent)
 
 void TFormModuly::btnModulClick()
 {
-    FModul->Vypocitat([this]() -> std::optional<double> {
+    FModul->Vypocitat([](double Roztec) -> std::optional<double> {
         PrevodKola::TOzubeneKolo &kolo = PrevodKola::OzubeneKolo;
-        kolo.RoztecZubu = jvceRoztecZubu->value();
-        if (!(kolo.RoztecZubu > 0))
-            return std::nullopt;
+        kolo.RoztecZubu = Roztec;
         kolo.VypocetModulu();
         return kolo.Modul;
     });

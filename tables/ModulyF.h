@@ -29,7 +29,7 @@ public:
     platform::NumericEdit *jvceRoztecZubu, *jvceModul;
     QPushButton *btnModul, *btnVlozit, *btnZavrit;
 
-    // A pitch above zero gives the module; none gives no module.
+    // A pitch above zero gives the module; without one a box asks for it and no module is shown.
     void btnModulClick();
     void FormShow();
     // The module the dialog shows, computed from the pitch it shows; none while it shows none.

@@ -36,8 +36,8 @@ TFormUhelSklonu::TKolo TFormUhelSklonu::Kolo()
 void TFormUhelSklonu::btnUhelSklonuClick()
 {
     FKolo = Kolo();
-    FUhel->Vypocitat([this]() -> std::optional<double> {
-        PrevodKola::CelniSikme.VzdalenostOs = jvceVzdalenostOs->value();
+    FUhel->Vypocitat([](double Vzdalenost) -> std::optional<double> {
+        PrevodKola::CelniSikme.VzdalenostOs = Vzdalenost;
         PrevodKola::CelniSikme.VypocetUhluSklonu();
         return PrevodKola::CelniSikme.UhelSklonu;
     });

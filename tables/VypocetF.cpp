@@ -1,5 +1,7 @@
 #include "tables/VypocetF.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "platform/widgets/NumericEdit.h"
@@ -59,6 +61,8 @@ TPrvky Vytvorit(QDialog *Okno, const TNazvy &Nazvy)
     p.Jednotka = new QLabel(QStringLiteral("mm"), Okno);
     p.Jednotka->setObjectName(QLatin1String(Nazvy.Jednotka));
     p.Vstup = Pole(Okno, Nazvy.Vstup);
+    p.Vstup->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
+    p.Vstup->setKeepsTypedDigits(true);
     p.Vysledek = Pole(Okno, Nazvy.Vysledek);
     p.Vysledek->setReadOnly(true);
     p.Vypocet = Tlacitko(Okno, Nazvy.Vypocet, Nazvy.VypocetText);
@@ -91,15 +95,21 @@ void ZobrazitVysledek(platform::NumericEdit *Vysledek)
 
 TVysledek::TVysledek(const TPrvky &Prvky, QObject *Rodic)
     : QObject(Rodic)
+    , FPopisek(Prvky.Popisek)
+    , FVstup(Prvky.Vstup)
     , FPole(Prvky.Vysledek)
 {
     connect(Prvky.Vstup, &platform::NumericEdit::changed, this, &TVysledek::Vyprazdnit);
 }
 
-void TVysledek::Vypocitat(const std::function<std::optional<double>()> &Vzorec)
+void TVysledek::Vypocitat(const std::function<std::optional<double>(double Vstup)> &Vzorec)
 {
     Vyprazdnit();
-    const std::optional<double> hodnota = Vzorec();
+    if (FVstup->editText().isEmpty() || !FVstup->holdsValue() || !(FVstup->value() > 0)) {
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsZADEJKLADNOU").arg(FPopisek->text()), convar::rsCHYBA, 0);
+        return;
+    }
+    const std::optional<double> hodnota = Vzorec(FVstup->value());
     if (!hodnota || !std::isfinite(*hodnota))
         return;
     FHodnota = hodnota;

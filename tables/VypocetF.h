@@ -15,7 +15,8 @@ class NumericEdit;
 // The layout both small calculation dialogs of the transmission-wheels page share: one input
 // row (caption, field, unit), a calculation button, the read-only result field and the two
 // closing buttons. The dialog and its controls take their texts from the language file, the
-// unit label keeps its own.
+// unit label keeps its own. The input keeps every digit typed (three decimals at least shown);
+// the result shows three decimals of the number it holds whole.
 namespace vypocetf {
 
 struct TPrvky
@@ -41,21 +42,24 @@ void ZobrazitVysledek(platform::NumericEdit *Vysledek);
 
 // What the dialog's "Vložit" inserts: the result its last press showed, while the input it was
 // computed from stands as it was. A press empties the result before it computes, so a press
-// whose formula fails (the model's box) or gives no result leaves none; typing into the input
-// empties it too.
+// whose formula fails (the model's box), whose input is missing or gives no result leaves none;
+// typing into the input empties it too.
 class TVysledek : public QObject
 {
 public:
     TVysledek(const TPrvky &Prvky, QObject *Rodic);
 
-    // Empties the result, then shows what Vzorec gives (std::nullopt: nothing). An error the
-    // formula raises goes on to the application's handler, the result left empty.
-    void Vypocitat(const std::function<std::optional<double>()> &Vzorec);
+    // Empties the result, then shows what Vzorec gives of the input, the number as typed
+    // (std::nullopt: nothing). An input that is empty or not above zero computes nothing: an
+    // error box asks for it by its caption. An error the formula raises goes on to the
+    // application's handler, the result left empty.
+    void Vypocitat(const std::function<std::optional<double>(double Vstup)> &Vzorec);
     void Vyprazdnit();
     std::optional<double> Hodnota() const { return FHodnota; }
 
 private:
-    platform::NumericEdit *FPole;
+    QLabel *FPopisek;
+    platform::NumericEdit *FVstup, *FPole;
     std::optional<double> FHodnota;
 };
 

@@ -66,11 +66,15 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
     start(0);
 }
 
-void CalculatorPopup::start(double value)
+void CalculatorPopup::start(std::optional<double> value)
 {
     m_accumulator = 0;
     m_pending.clear();
-    showNumber(value);
+    if (value)
+        showNumber(*value);
+    else
+        m_display->clear();
+    m_failed = false;
     m_startNew = true;
 }
 
@@ -88,12 +92,15 @@ QString CalculatorPopup::displayText() const
 void CalculatorPopup::press(const QString &key)
 {
     const QString separator = decimalSeparator();
+    // Until a number is entered into an empty display, only digits and C do something.
+    const bool nothing = !showsNumber() && !m_failed;
     if (key.size() == 1 && key[0].isDigit()) {
         if (m_startNew || m_display->text() == QLatin1String("0"))
             m_display->setText(key);
         else
             m_display->setText(m_display->text() + key);
         m_startNew = false;
+        m_failed = false;
     } else if (key == separator) {
         if (m_startNew) {
             m_display->setText(QStringLiteral("0") + separator);
@@ -101,6 +108,7 @@ void CalculatorPopup::press(const QString &key)
         } else if (!m_display->text().contains(separator)) {
             m_display->setText(m_display->text() + separator);
         }
+        m_failed = false;
     } else if (key == plusMinus()) {
         if (!showsNumber())
             return;
@@ -108,6 +116,8 @@ void CalculatorPopup::press(const QString &key)
         m_startNew = false;
     } else if (key == QLatin1String("C")) {
         start(0);
+    } else if (nothing && key != QLatin1String("OK")) {
+        return;
     } else if (key == QLatin1String("+") || key == QLatin1String("-") || key == QLatin1String("*")
         || key == QLatin1String("/")) {
         if (!m_startNew || m_pending.isEmpty())
@@ -119,14 +129,19 @@ void CalculatorPopup::press(const QString &key)
         m_pending.clear();
         m_startNew = true;
     } else if (key == QLatin1String("OK")) {
-        // A display already computed ("=") is offered as it stands; an empty one as no number.
-        if (!m_pending.isEmpty())
+        // An operation whose second number was entered is completed; right after its operator
+        // the display shows the first number, which is offered as it stands.
+        if (!m_pending.isEmpty() && !m_startNew)
             applyPending();
         m_pending.clear();
         m_startNew = true;
         double value = 0;
-        Q_EMIT accepted(
-            tryStringToFloat(m_display->text(), value) ? value : std::numeric_limits<double>::quiet_NaN());
+        if (tryStringToFloat(m_display->text(), value))
+            Q_EMIT accepted(value);
+        else if (m_failed)
+            Q_EMIT accepted(std::numeric_limits<double>::quiet_NaN());
+        else
+            close();
     }
 }
 
@@ -194,7 +209,8 @@ bool CalculatorPopup::showsNumber() const
 void CalculatorPopup::showNumber(double value)
 {
     // A result that is no number, or beyond every number, is not shown.
-    m_display->setText(std::isfinite(value) ? formatGeneral(value) : QString());
+    m_failed = !std::isfinite(value);
+    m_display->setText(m_failed ? QString() : formatGeneral(value));
 }
 
 } // namespace platform

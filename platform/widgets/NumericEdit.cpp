@@ -48,6 +48,30 @@ QString editMask(int decimalPlaces)
     return QStringLiteral("0.") + QString(decimalPlaces, QLatin1Char('#'));
 }
 
+// The display mask with as many optional decimals after its own as make `places` (",0.000" with
+// 5 gives ",0.000##"); a mask of whole numbers gains them after its last digit.
+QString maskWithPlaces(const QString &mask, int places)
+{
+    const auto digit = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); };
+    qsizetype point = mask.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        qsizetype last = mask.size() - 1;
+        while (last >= 0 && !digit(mask[last]))
+            --last;
+        if (last < 0 || places <= 0)
+            return mask;
+        return mask.left(last + 1) + QLatin1Char('.') + QString(places, QLatin1Char('#'))
+            + mask.mid(last + 1);
+    }
+    qsizetype end = point + 1;
+    while (end < mask.size() && digit(mask[end]))
+        ++end;
+    const qsizetype shown = end - point - 1;
+    if (shown >= places)
+        return mask;
+    return mask.left(end) + QString(places - shown, QLatin1Char('#')) + mask.mid(end);
+}
+
 } // namespace
 
 NumericEdit::NumericEdit(QWidget *parent)
@@ -94,6 +118,8 @@ NumberRule NumericEdit::rule() const
         rule.minimum = std::min(m_minValue, m_maxValue);
         rule.maximum = std::max(m_minValue, m_maxValue);
     }
+    if (m_keepsTypedDigits)
+        rule.decimals = m_decimalPlaces;
     return rule;
 }
 
@@ -143,6 +169,12 @@ void NumericEdit::setZeroEmpty(bool on)
         writeEditText(textForValue(current), Write::Keep);
 }
 
+void NumericEdit::setKeepsTypedDigits(bool on)
+{
+    m_keepsTypedDigits = on;
+    showCurrentText();
+}
+
 QString NumericEdit::displayText() const
 {
     double parsed = 0;
@@ -153,7 +185,7 @@ QString NumericEdit::displayText() const
         return QString();
     if (m_displayFormat.isEmpty())
         return m_editText;
-    return formatNonZero(m_displayFormat, shown);
+    return formatNonZero(shownMask(), shown);
 }
 
 double NumericEdit::shownStep(double value) const
@@ -199,7 +231,8 @@ void NumericEdit::openCalculator()
             enterTyped(result);
         });
     }
-    m_calculator->start(value());
+    // An empty field opens an empty calculator.
+    m_calculator->start(m_editText.isEmpty() || !holdsValue() ? std::nullopt : std::optional(value()));
     m_calculator->adjustSize();
     QPoint position = mapToGlobal(QPoint(width() - m_calculator->width(), height()));
     if (const QScreen *screen = this->screen()) {
@@ -371,8 +404,13 @@ QString NumericEdit::fittedText() const
     const QString whole = displayText();
     if (whole.isEmpty() || !tryStringToFloat(m_editText, parsed) || fitsIn(*this, whole))
         return whole;
-    return formatToFit(m_displayFormat.isEmpty() ? editMask(m_decimalPlaces) : m_displayFormat,
-        clamped(parsed), [this](const QString &text) { return fitsIn(*this, text); });
+    return formatToFit(m_displayFormat.isEmpty() ? editMask(m_decimalPlaces) : shownMask(), clamped(parsed),
+        [this](const QString &text) { return fitsIn(*this, text); });
+}
+
+QString NumericEdit::shownMask() const
+{
+    return m_keepsTypedDigits ? maskWithPlaces(m_displayFormat, m_decimalPlaces) : m_displayFormat;
 }
 
 void NumericEdit::showText(const QString &shown)

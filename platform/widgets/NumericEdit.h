@@ -47,6 +47,7 @@ class NumericEdit : public QLineEdit
     Q_PROPERTY(double maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(bool zeroEmpty READ zeroEmpty WRITE setZeroEmpty)
     Q_PROPERTY(bool showButton READ showButton WRITE setShowButton)
+    Q_PROPERTY(bool keepsTypedDigits READ keepsTypedDigits WRITE setKeepsTypedDigits)
 
 public:
     static constexpr int MaxDecimalPlaces = 15;
@@ -88,6 +89,13 @@ public:
 
     bool zeroEmpty() const { return m_zeroEmpty; }
     void setZeroEmpty(bool on);
+
+    // The input of a dialog, whose number is what a person types, every digit: a decimal beyond
+    // the decimal places is refused as it is typed, never rounded away when the field is left,
+    // and the field shows every decimal it holds (the display mask's decimals are the fewest it
+    // shows). Leaving it by Tab, by a click or not at all (Enter) leaves the same number.
+    bool keepsTypedDigits() const { return m_keepsTypedDigits; }
+    void setKeepsTypedDigits(bool on);
 
     // The number as the edit holds it: decimal places, no grouping ("1234,5").
     QString editText() const { return m_editText; }
@@ -142,6 +150,8 @@ private:
     std::optional<Refusal> refusalOf(double value) const;
     // The text of the unfocused field: the display text, or a shorter form where that is too wide.
     QString fittedText() const;
+    // The display mask as the field shows it: with every decimal it holds where it keeps them.
+    QString shownMask() const;
     double clamped(double value) const;
     bool hasRange() const { return m_minValue != m_maxValue; }
 
@@ -151,6 +161,7 @@ private:
     double m_minValue = 0;
     double m_maxValue = 0;
     bool m_zeroEmpty = false;
+    bool m_keepsTypedDigits = false;
     bool m_showButton = false;
     bool m_internal = false;
     bool m_focused = false;

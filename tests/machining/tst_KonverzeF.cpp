@@ -22,6 +22,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // What the user does in the dialog: chooses the unit of row Vybrana (-1: none), types Psano
@@ -32,6 +35,10 @@ struct TOdpoved
     QString Psano;
     bool Potvrdit = true;
 };
+
+// How the typing in the input ends before OK: Tab to the next field, then a click on OK; a click
+// on OK straight away; Enter in the input.
+enum class TOdchod { Tab, Klik, Enter };
 
 std::function<int(QDialog &)> Odpoved(const TOdpoved &o, QStringList *Polozky = nullptr)
 {
@@ -60,6 +67,8 @@ std::function<int(QDialog &)> Odpoved(const TOdpoved &o, QStringList *Polozky = 
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TOdchod)
 
 class tst_KonverzeF : public QObject
 {
@@ -104,7 +113,6 @@ private Q_SLOTS:
         // The dialog's own round trip would give 0.9385958999999999, its field 0.939.
         QTest::newRow("OK before any change, unit with trailing blanks")
             << int(jkDelka) << 10 << 0.9385959 << "ft  " << -1 << nic << cs << 0.9385959;
-        QTest::newRow("input cleared") << int(jkDelka) << 3 << 7.5 << "mm" << 6 << "" << cs << 0.0;
         QTest::newRow("field's unit outside the list")
             << int(jkDelka) << 99 << 7.5 << "mm" << 6 << "2" << cs << 0.0;
     }
@@ -128,6 +136,117 @@ private Q_SLOTS:
         QVERIFY(prevedena);
         PRESNE(*prevedena, vysledek);
         QCOMPARE(FormKonverze->lblVyslednaJ->text(), jednotka);
+    }
+
+    // The number typed goes into the conversion with every digit, however the typing ends: more
+    // decimals than the input shows (a thousandth of an inch and its tenths), in either language.
+    // An input with no number, and an empty field the dialog opened on, convert to nothing: OK
+    // gives nothing back. The oracle is the product worked out from the typed digits.
+    void psaneCislice_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("hodnota"); // NaN: the dialog opens on an empty field
+        QTest::addColumn<int>("vybrana");
+        QTest::addColumn<QString>("psano"); // "." stands for the locale's separator
+        QTest::addColumn<TOdchod>("odchod");
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<double>("vysledek"); // NaN: nothing
+
+        const double nic = std::numeric_limits<double>::quiet_NaN();
+        // Row 2 of the lengths is the micrometre, 3 the millimetre, 6 the metre, 9 the inch.
+        const struct
+        {
+            const char *Nazev;
+            int Index;
+            double Hodnota;
+            int Vybrana;
+            const char *Psano;
+            double Vysledek;
+        } pripady[] = {
+            { "mm field, inch, 0.0005", 3, 50, 9, "0.0005", 0.0005 * 25.4 },
+            { "um field, inch, 0.0015", 2, 10, 9, "0.0015", 0.0015 * 25400 },
+            { "mm field, inch, 1.2511 over a limit", 3, 31.75, 9, "1.2511", 1.2511 * 25.4 },
+            { "mm field, m, fifteen decimals", 3, 1, 6, "0.123456789012345", 123.456789012345 },
+            { "input emptied", 3, 50, 9, "", nic },
+            { "a lone minus", 3, 50, 9, "-", nic },
+            { "empty field, nothing typed", 3, nic, -1, nullptr, nic },
+            { "empty field, another unit chosen", 3, nic, 9, nullptr, nic },
+            { "empty field, 2 m typed", 3, nic, 6, "2", 2000 },
+        };
+        const std::pair<const char *, TOdchod> odchody[]
+            = { { "Tab", TOdchod::Tab }, { "click on OK", TOdchod::Klik }, { "Enter", TOdchod::Enter } };
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            for (const auto &p : pripady) {
+                for (const auto &[odchod, kod] : odchody) {
+                    QTest::addRow("%s, %s, %s", p.Nazev, odchod, qPrintable(jazyk.bcp47Name()))
+                        << p.Index << p.Hodnota << p.Vybrana << QString::fromLatin1(p.Psano) << kod << jazyk
+                        << p.Vysledek;
+                }
+            }
+        }
+    }
+
+    void psaneCislice()
+    {
+        QFETCH(int, index);
+        QFETCH(double, hodnota);
+        QFETCH(int, vybrana);
+        QFETCH(QString, psano);
+        QFETCH(TOdchod, odchod);
+        QFETCH(QLocale, jazyk);
+        QFETCH(double, vysledek);
+
+        testsupport::setLocale(jazyk);
+        const bool prazdne = std::isnan(hodnota);
+        QString otevreno; // what the input and the result show at the opening
+        QString napsano; // what the input holds when the dialog closes
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &f = static_cast<TFormKonverze &>(d);
+            f.setResult(QDialog::Rejected);
+            otevreno = f.jvceVstupni->editText() + QLatin1Char('|') + f.jvceVysledna->editText();
+            if (!testsupport::showFocused(f, f.jvceVstupni))
+                return int(QDialog::Rejected);
+            if (vybrana >= 0) {
+                f.cbxJednotka->setItemIndex(vybrana);
+                Q_EMIT f.cbxJednotka->activated(vybrana);
+            }
+            f.jvceVstupni->setFocus();
+            if (!psano.isNull()) {
+                f.jvceVstupni->selectAll();
+                QTest::keyClick(f.jvceVstupni, Qt::Key_Delete);
+                QTest::keyClicks(
+                    f.jvceVstupni, QString(psano).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+            }
+            switch (odchod) {
+            case TOdchod::Tab:
+                QTest::keyClick(f.jvceVstupni, Qt::Key_Tab);
+                QTest::mouseClick(f.btnOK, Qt::LeftButton);
+                break;
+            case TOdchod::Klik:
+                QTest::mouseClick(f.btnOK, Qt::LeftButton);
+                break;
+            case TOdchod::Enter:
+                QTest::keyClick(f.jvceVstupni, Qt::Key_Return);
+                break;
+            }
+            napsano = f.jvceVstupni->editText();
+            return f.result();
+        });
+        FormKonverze->JednotkaKonverze = jkDelka;
+        const std::optional<double> prevedena = FormKonverze->PrevodJednotky(
+            prazdne ? std::nullopt : std::optional(hodnota), QStringLiteral("mm"), index);
+        QCOMPARE(FormKonverze->result(), int(QDialog::Accepted));
+        if (prazdne)
+            QCOMPARE(otevreno, QStringLiteral("|"));
+        if (!psano.isNull())
+            QCOMPARE(napsano, QString(psano).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        if (std::isnan(vysledek)) {
+            QVERIFY2(!prevedena, qPrintable(QString::number(prevedena.value_or(0), 'g', 17)));
+        } else {
+            QVERIFY(prevedena);
+            QCOMPARE(*prevedena, vysledek);
+        }
     }
 
     // A result beyond a double (1E306 m in a millimetre field): the application's handler shows
@@ -232,7 +351,7 @@ private Q_SLOTS:
     }
 
     // A tool window of 266 × 145 with its texts from the language file; the unit list has the
-    // focus, then the input, the result, OK and Storno; the numbers show three decimals.
+    // focus, then the input, the result, OK and Storno; the numbers show three decimals at least.
     void okno()
     {
         JazykXML.RetezceFormulare(FormKonverze);
@@ -260,7 +379,8 @@ private Q_SLOTS:
                         w = w->nextInFocusChain();
                     QCOMPARE(w, dalsi);
                 }
-                QCOMPARE(f.jvceVstupni->displayText(), QStringLiteral("1\u00A0234,568"));
+                // The input shows every decimal it holds, the result three.
+                QCOMPARE(f.jvceVstupni->displayText(), QStringLiteral("1\u00A0234,5678"));
                 QCOMPARE(f.jvceVysledna->displayText(), QStringLiteral("1\u00A0234,568"));
                 QVERIFY(f.jvceVysledna->isReadOnly());
                 QCOMPARE(f.jvceVysledna->backgroundColor(), platform::toQColor(convar::JenProCteni));

@@ -10,9 +10,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,16 +24,6 @@
 #include <utility>
 
 namespace {
-
-// Types into a numeric field as a person does: the field has the focus, the old text is
-// selected and typed over.
-void Napsat(platform::NumericEdit *Pole, const QString &Text)
-{
-    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(Pole, &fokus);
-    Pole->selectAll();
-    QTest::keyClicks(Pole, Text);
-}
 
 QStringList Radky(const platform::ListView *Seznam)
 {
@@ -124,8 +112,9 @@ private Q_SLOTS:
     }
 
     // A resistance typed in the dialog is shown by every view as the dialog shows it (grouping,
-    // one decimal place) and written so that any language reads it: no groups, a decimal point;
-    // selecting its row gives its number.
+    // one decimal place, as typed) and written so that any language reads it: no groups, a decimal
+    // point; selecting its row gives its number. The typing ends by Tab and a click on OK, by a
+    // click on OK or by Enter: the same typing gives the same row.
     void pridaniVLokalizaci_data()
     {
         QTest::addColumn<QLocale>("lokalizace");
@@ -133,21 +122,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("radek");
         QTest::addColumn<QString>("soubor");
         QTest::addColumn<double>("hodnota");
+        QTest::addColumn<int>("odchod"); // 0 Tab, 1 a click on OK, 2 Enter
         const QLocale cs(QLocale::Czech, QLocale::Czechia);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("Czech") << cs << "2000,5" << QStringLiteral("2\u00a0000,5") << "2000.5" << 2000.5;
-        QTest::newRow("English") << en << "2000.5"
-                                 << "2,000.5"
-                                 << "2000.5" << 2000.5;
-        QTest::newRow("Czech, second decimal rounded")
-            << cs << "2000,46" << QStringLiteral("2\u00a0000,5") << "2000.5" << 2000.5;
-        QTest::newRow("English, whole number") << en << "3500"
-                                               << "3,500"
-                                               << "3500" << 3500.0;
-        // The seventh digit would pass the dialog's maximum of 999 999: the key is refused.
-        QTest::newRow("English, a digit beyond the maximum") << en << "1234567"
-                                                             << "123,456"
-                                                             << "123456" << 123456.0;
+        for (const auto &[nazev, odchod] :
+            { std::pair("Tab", 0), std::pair("click on OK", 1), std::pair("Enter", 2) }) {
+            QTest::addRow("Czech, %s", nazev)
+                << cs << "2000,5" << QStringLiteral("2\u00a0000,5") << "2000.5" << 2000.5 << odchod;
+            QTest::addRow("English, %s", nazev) << en << "2000.5"
+                                                << "2,000.5"
+                                                << "2000.5" << 2000.5 << odchod;
+            // The list keeps one decimal place: a second is refused as it is typed, never rounded.
+            QTest::addRow("Czech, second decimal refused, %s", nazev)
+                << cs << "2000,46" << QStringLiteral("2\u00a0000,4") << "2000.4" << 2000.4 << odchod;
+            QTest::addRow("English, whole number, %s", nazev) << en << "3500"
+                                                              << "3,500"
+                                                              << "3500" << 3500.0 << odchod;
+            // The seventh digit would pass the dialog's maximum of 999 999: the key is refused.
+            QTest::addRow("English, a digit beyond the maximum, %s", nazev) << en << "1234567"
+                                                                            << "123,456"
+                                                                            << "123456" << 123456.0 << odchod;
+        }
     }
     void pridaniVLokalizaci()
     {
@@ -156,6 +151,7 @@ private Q_SLOTS:
         QFETCH(QString, radek);
         QFETCH(QString, soubor);
         QFETCH(double, hodnota);
+        QFETCH(int, odchod);
         testsupport::setLocale(lokalizace);
         FSila->Odpor->setValue(800);
         bool zahlavi = false;
@@ -164,8 +160,17 @@ private Q_SLOTS:
             zahlavi
                 = !f.lblPridat->isHidden() && f.lblUpravit->isHidden() && f.jvceMernyOdpor->value() == 800;
             f.edtPopis->setText(QStringLiteral("Ocel 12 050"));
-            Napsat(f.jvceMernyOdpor, napsano);
-            f.btnOK->click();
+            f.setResult(QDialog::Rejected);
+            if (!testsupport::showFocused(f, f.jvceMernyOdpor))
+                return int(QDialog::Rejected);
+            f.jvceMernyOdpor->selectAll();
+            QTest::keyClicks(f.jvceMernyOdpor, napsano);
+            if (odchod == 0)
+                QTest::keyClick(f.jvceMernyOdpor, Qt::Key_Tab);
+            if (odchod == 2)
+                QTest::keyClick(f.jvceMernyOdpor, Qt::Key_Return);
+            else
+                QTest::mouseClick(f.btnOK, Qt::LeftButton);
             return f.result();
         });
         FSila->Pohled->Pridat()->trigger();

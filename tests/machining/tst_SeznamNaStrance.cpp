@@ -220,6 +220,63 @@ private Q_SLOTS:
         QCOMPARE(dokument.text({ p, QStringLiteral("RychlostD") }), QStringLiteral("500"));
     }
 
+    // A row holds the numbers typed, every digit a row keeps (the options' decimal places): a
+    // decimal more is refused as it is typed, however the typing ends (Tab and a click on OK, a
+    // click on OK, Enter), in either language. Selecting the row gives the page those numbers.
+    void pridatPsane_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<int>("odchod"); // 0 Tab, 1 a click on OK, 2 Enter
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            for (const auto &[nazev, odchod] :
+                { std::pair("Tab", 0), std::pair("click on OK", 1), std::pair("Enter", 2) })
+                QTest::addRow("%s, %s", nazev, qPrintable(jazyk.bcp47Name())) << jazyk << odchod;
+        }
+    }
+    void pridatPsane()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(int, odchod);
+        const auto obnovit = qScopeGuard([format = convar::FormatCisel, puvodni = QLocale()] {
+            convar::FormatCisel = format;
+            testsupport::setLocale(puvodni);
+        });
+        testsupport::setLocale(jazyk);
+        convar::FormatCisel = jazyk;
+        convar::DesetinnychMist = 3;
+        const QString oddelovac = jazyk.decimalPoint();
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &f = static_cast<TFormRychlostiData &>(d);
+            f.setResult(QDialog::Rejected);
+            f.edtPopis->setText(QStringLiteral("Psaná"));
+            for (const auto &[pole, psano] : { std::pair(f.edtReznaRychlost, QStringLiteral("123.4567")),
+                     std::pair(f.edtPosuv, QStringLiteral("0.1256")) }) {
+                if (!testsupport::showFocused(f, pole))
+                    return int(QDialog::Rejected);
+                pole->selectAll();
+                QTest::keyClicks(pole, QString(psano).replace(QLatin1Char('.'), oddelovac));
+            }
+            if (odchod == 0)
+                QTest::keyClick(f.edtPosuv, Qt::Key_Tab);
+            if (odchod == 2)
+                QTest::keyClick(f.edtPosuv, Qt::Key_Return);
+            else
+                QTest::mouseClick(f.btnOK, Qt::LeftButton);
+            return f.result();
+        });
+        const int pocet = FList->lvRezRychSo->itemCount();
+        FList->findChild<QAction *>(QStringLiteral("aRezRychSoPridat"))->trigger();
+        QCOMPARE(FList->lvRezRychSo->itemCount(), pocet + 1);
+        const QStringList radek = FList->lvRezRychSo->item(pocet)->subItems();
+        QCOMPARE(radek,
+            (QStringList { QStringLiteral("123") + oddelovac + QStringLiteral("456"),
+                QStringLiteral("0") + oddelovac + QStringLiteral("125") }));
+        FList->lvRezRychSo->setSelectedItem(FList->lvRezRychSo->item(pocet));
+        PRESNE(Pole(L::Soustruzeni, V::Rezna)->value(), 123.456);
+        PRESNE(Pole(L::Soustruzeni, V::PosuvOt)->value(), 0.125);
+    }
+
     // 25 and 0,2 with three decimal places under the decimal comma: the row reads 25,000 and
     // 0,200, the file (windows-1250) holds 25 / 000 and 0 / 200, and under the decimal point the
     // page reads it back as 25.000 and 0.200.

@@ -19,14 +19,15 @@ namespace {
 class TFalesnyPrevodnik : public TPrevodnikJednotek
 {
 public:
-    std::optional<double> PrevodJednotky(double Hodnota, const QString &Jednotka, int Index) override
+    std::optional<double> PrevodJednotky(
+        std::optional<double> Hodnota, const QString &Jednotka, int Index) override
     {
         ++Volani;
         Druh = JednotkaKonverze;
         this->Jednotka = Jednotka;
         this->Index = Index;
         this->Hodnota = Hodnota;
-        return Potvrdit ? std::optional(Hodnota * 2) : std::nullopt;
+        return Potvrdit && Hodnota ? std::optional(*Hodnota * 2) : std::nullopt;
     }
 
     bool Potvrdit = true;
@@ -34,7 +35,7 @@ public:
     TJednotkaKonverze Druh = jkHmotnost;
     QString Jednotka;
     int Index = -1;
-    double Hodnota = 0;
+    std::optional<double> Hodnota;
 };
 
 } // namespace
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(int(FPrevodnik.Druh), druh);
         QCOMPARE(FPrevodnik.Index, index);
         QCOMPARE(FPrevodnik.Jednotka, QStringLiteral("mm  "));
-        QCOMPARE(FPrevodnik.Hodnota, 12.5);
+        QCOMPARE(FPrevodnik.Hodnota, std::optional(12.5));
         QCOMPARE(list->VeSkupine->value(), 25.0);
         QCOMPARE(list->Primo->value(), 3.0);
     }

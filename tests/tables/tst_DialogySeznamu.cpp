@@ -254,8 +254,12 @@ private Q_SLOTS:
             << "abc 12" << "5" << realCs << "lvRezRychSo" << "5,000";
         radek("A13 cs: 1 234,5", "cs", odpory, "jvceMernyOdpor")
             << "1 234,5" << "1234,5" << "" << "lvReznaSila" << QString("1") + QChar(0x00A0) + "234,5";
-        radek("A13 en: 0,125 shown with one place", "en", odpory, "jvceMernyOdpor")
-            << "0,125" << "0.125" << "" << "lvReznaSila" << "0.1";
+        radek("A13 en: 0,125 refused, the list keeps one place", "en", odpory, "jvceMernyOdpor")
+            << "0,125" << "5" << "Počet desetinných míst nejvýše 1" << "lvReznaSila" << "5";
+        radek("A13 en: 0,5", "en", odpory, "jvceMernyOdpor")
+            << "0,5" << "0.5" << "" << "lvReznaSila" << "0.5";
+        radek("A01 cs: 0,1255 refused, a row keeps three places", "cs", rychlosti, "edtReznaRychlost")
+            << "0,1255" << "5" << "Počet desetinných míst nejvýše 3" << "lvRezRychSo" << "5,000";
         radek("A13 en: letters refused", "en", odpory, "jvceMernyOdpor")
             << "abc 12" << "5" << "Jen číslice a desetinný oddělovač „.“" << "lvReznaSila" << "5";
         radek("E07 en: empty clipboard", "en", konstanty, "edtHodnota") << "" << "5" << "" << "lvKonstanty" << "5";

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <limits>
 
@@ -398,6 +399,66 @@ private Q_SLOTS:
         QCOMPARE(refused.size(), reason < 0 ? 0 : 1);
         if (reason >= 0)
             QCOMPARE(int(refused.first().at(1).value<InputRefusal>().reason), reason);
+    }
+
+    // What the calculator's OK puts into the field is the number its display shows then: right
+    // after an operator its first number, after the second number the operation completed, on a
+    // field that was empty nothing until a number is entered. Its keys clicked with the mouse, in
+    // either locale; "." stands for the locale's separator. The field's start: "" is empty.
+    void calculatorOkInsertsTheDisplay_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("field"); // the field's edit text after OK
+        for (const QLocale &locale : { czech(), english() }) {
+            const QByteArray name = locale.bcp47Name().toLatin1();
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s, %s", what, name.constData());
+            };
+            row("5 + OK") << locale << "12" << QStringList { "5", "+", "OK" } << "5";
+            row("7 * OK") << locale << "12" << QStringList { "7", "*", "OK" } << "7";
+            row("the field's number + OK") << locale << "12" << QStringList { "+", "OK" } << "12";
+            row("5 + 3 OK") << locale << "12" << QStringList { "5", "+", "3", "OK" } << "8";
+            row("5 + = OK") << locale << "12" << QStringList { "5", "+", "=", "OK" } << "10";
+            row("1.5 / 4 OK") << locale << "12" << QStringList { "1", ".", "5", "/", "4", "OK" } << "0.375";
+            row("empty field, OK") << locale << "" << QStringList { "OK" } << "";
+            row("empty field, operators, OK") << locale << "" << QStringList { "+", "=", "±", "OK" } << "";
+            row("empty field, 4 * 2 OK") << locale << "" << QStringList { "4", "*", "2", "OK" } << "8";
+        }
+    }
+
+    void calculatorOkInsertsTheDisplay()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, start);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, field);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *edit = new NumericEdit(&window);
+        edit->setDecimalPlaces(3);
+        edit->setShowButton(true);
+        edit->setText(start);
+        QVERIFY(testsupport::showFocused(window, edit));
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        edit->openCalculator();
+        CalculatorPopup *calculator = edit->calculator();
+        QVERIFY(QTest::qWaitForWindowExposed(calculator));
+        QCOMPARE(calculator->displayText(), start);
+        for (QString key : keys) {
+            if (key == QLatin1String("."))
+                key = locale.decimalPoint();
+            QToolButton *button = nullptr;
+            for (QToolButton *b : calculator->findChildren<QToolButton *>())
+                if (b->text() == key)
+                    button = b;
+            QVERIFY2(button, qPrintable(key));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(edit->editText(), QString(field).replace(QLatin1Char('.'), locale.decimalPoint()));
+        QVERIFY(!calculator->isVisible());
+        QCOMPARE(refused.size(), 0);
     }
 
     void calculatorArithmetic_data()

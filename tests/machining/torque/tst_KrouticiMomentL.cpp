@@ -42,7 +42,7 @@ constexpr convar::TColor Spocitana = 0x0080FF80;
 class TPrevodnik : public TPrevodnikJednotek
 {
 public:
-    std::optional<double> PrevodJednotky(double, const QString &Jednotka, int Index) override
+    std::optional<double> PrevodJednotky(std::optional<double>, const QString &Jednotka, int Index) override
     {
         Druh = JednotkaKonverze;
         this->Jednotka = Jednotka;

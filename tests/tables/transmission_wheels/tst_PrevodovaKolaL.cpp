@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -839,7 +840,9 @@ private Q_SLOTS:
         const QList<std::tuple<const char *, bool, int, TKroky, bool>> pripady = {
             { "module of a pitch, straight", false, 0, { { "6,283", true } }, false },
             { "module of a pitch, helical", false, 1, { { "6,283", true } }, false },
-            { "module, then a pitch of 0 pressed", false, 1, { { "6,283", true }, { "0", true } }, false },
+            { "module, then a pitch of 0 pressed", false, 1, { { "6,283", true }, { "0", true } }, true },
+            { "module, then the pitch emptied and pressed", false, 0, { { "6,283", true }, { "", true } },
+                true },
             { "module, then another pitch typed", false, 0, { { "6,283", true }, { "9", false } }, false },
             { "helix angle of a centre distance", true, 1, { { "62,117", true } }, false },
             { "helix angle, then a distance too small pressed", true, 1,
@@ -918,6 +921,82 @@ private Q_SLOTS:
             QVERIFY(NapsatV(*FCerstve, c.cbeModul, cerstvy));
         }
         QCOMPARE(strana, Strana(list, c));
+    }
+
+    // A dialog computes with its input as typed, every digit, however the typing ends before its
+    // button: Tab and a click on the button, or the click alone (which takes the focus). More
+    // decimals than the input shows: the module of the pitch and the helix angle of the centre
+    // distance (module 2, teeth 20 and 40) are those of the typed number, in the dialog and on the
+    // page. The oracle is the formula worked out from the typed digits. Without an input the press
+    // computes nothing, and a box asks for the input by its caption.
+    void psaneCislice_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<bool>("sklon"); // the helix-angle dialog; else the module dialog
+        QTest::addColumn<QString>("psano");
+        QTest::addColumn<bool>("tab");
+        const QList<std::tuple<const char *, bool, const char *>> pripady = {
+            { "module of a pitch with four decimals", false, "6,2847" },
+            { "helix angle of a distance with four decimals", true, "62,1174" },
+            { "module of no pitch", false, "" },
+            { "helix angle of no distance", true, "" },
+        };
+        for (const auto &[nazev, sklon, psano] : pripady) {
+            for (const QLocale &jazyk : { QLocale(QLocale::Czech, QLocale::CzechRepublic),
+                     QLocale(QLocale::English, QLocale::UnitedStates) }) {
+                for (const bool tab : { true, false }) {
+                    QTest::addRow("%s, %s, %s", nazev, tab ? "Tab" : "click", qPrintable(jazyk.bcp47Name()))
+                        << jazyk << sklon << QString::fromLatin1(psano) << tab;
+                }
+            }
+        }
+    }
+    void psaneCislice()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(bool, sklon);
+        QFETCH(QString, psano);
+        QFETCH(bool, tab);
+        Jazyk(jazyk);
+        const int podlist = sklon ? 1 : 0;
+        QVERIFY(Spocitat(*FOkno, FList, podlist));
+        const L::TOzubeni &o = podlist == 0 ? FList->Prime : FList->Sikme;
+        const QString modul = o.cbeModul->text();
+        const double sklonPred = sklon ? o.jvceSklon->value() : 0;
+        QStringList boxy;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            const vypocetf::TPrvky p = Prvky(d);
+            if (!NapsatDo(d, p.Vstup, Desetinne(psano)))
+                return int(QDialog::Rejected);
+            if (tab)
+                QTest::keyClick(p.Vstup, Qt::Key_Tab);
+            boxy = pripravek::Spustit(
+                [&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); }, psano.isEmpty() ? 1 : 0);
+            QTest::mouseClick(p.Vlozit, Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(sklon ? o.sbtSklon : o.sbtModul, Qt::LeftButton);
+        const std::optional<double> vysledek = sklon ? FormUhelSklonu->UhelSklonu() : FormModuly->Modul();
+        if (psano.isEmpty()) {
+            const QString popisek
+                = sklon ? FormUhelSklonu->lblVzdalenostOs->text() : FormModuly->lblRoztecZubu->text();
+            QCOMPARE(boxy, QStringList { pripravek::Obecne("rsZADEJKLADNOU").arg(popisek) });
+            QVERIFY(!vysledek);
+            QCOMPARE(o.cbeModul->text(), modul);
+            if (sklon)
+                QCOMPARE(o.jvceSklon->value(), sklonPred);
+            return;
+        }
+        const double cislo
+            = QLocale::c().toDouble(QString(psano).replace(QLatin1Char(','), QLatin1Char('.')));
+        const double pi = 3.14159265358979323846;
+        const double ocekavany = sklon ? std::acos((20 + 40) * 2 / (2 * cislo)) * 180 / pi : cislo / pi;
+        QVERIFY(vysledek);
+        QCOMPARE(*vysledek, ocekavany);
+        if (sklon)
+            QCOMPARE(o.jvceSklon->value(), ocekavany);
+        else
+            QCOMPARE(o.cbeModul->text(), platform::formatFixed(ocekavany, 3));
     }
 
     // Shown again, the module dialog keeps its pitch and module, and "Vložit" inserts that module
