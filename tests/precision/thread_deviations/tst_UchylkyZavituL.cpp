@@ -15,6 +15,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserLocale.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -92,8 +93,8 @@ private:
         QFAIL(qPrintable(Text));
     }
 
-    // Chooses item Text of a combo box from the keyboard: typed, or, as a blank would open the
-    // list, with the arrow keys.
+    // Chooses item Text of a combo box from the keyboard: typed as one search, after which the
+    // typing ends as a pause ends it, or, as a blank would open the list, with the arrow keys.
     void Zvolit(platform::ComboBox *Vyber, const QString &Text)
     {
         QVERIFY(testsupport::showFocused(*FOkno, Vyber));
@@ -102,7 +103,10 @@ private:
             while (Vyber->text() != Text && Vyber->itemIndex() + 1 < Vyber->count())
                 QTest::keyClick(Vyber, Qt::Key_Down);
         } else {
-            QTest::keyClicks(Vyber, Text);
+            const int interval = QApplication::keyboardInputInterval();
+            testsupport::typeSearch(Vyber, Text, true);
+            QApplication::setKeyboardInputInterval(interval);
+            Vyber->endTyping();
         }
         QCOMPARE(Vyber->text(), Text);
     }
