@@ -113,6 +113,9 @@ void TListUchylkyZavitu::pcUchylkyZavituChange()
             2, JazykXML.Retezec(QStringLiteral("FormHlavni"), QLatin1String(Klic)));
     };
     sloupec("lvUchylkyZavitu2");
+    // A pitch hint belongs to the family it was given for: the metric and trapezoidal sheets
+    // give theirs again.
+    UkazatNapovedu(true, nullptr);
     switch (pcUchylkyZavitu->activePageIndex()) {
     case M:
         rgpUchylZavTypMClick();
