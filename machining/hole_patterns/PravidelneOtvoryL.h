@@ -86,8 +86,11 @@ public:
 private:
     void VytvoritPodlist(int Podlist);
     void Propojit();
-    // A result belongs to the sub-page it was computed on: switching sub-pages invalidates it.
+    // A result belongs to the sub-page it was computed on: switching sub-pages invalidates it. So
+    // does the note: the sub-page shown has its own.
     void ZmenaPodlistu();
+    // The note of the sub-page shown: on the circle whether α is 0, on the line none.
+    void UkazatHlaseni();
     // The circle's results lose their background and bold; their font colour stays.
     void OdznacitVysledky() const;
     // Computes the holes of sub-page Podlist from the model into its list; false, and the list

@@ -52,15 +52,16 @@ void TListPravidelneOtvory::PravidelneOtvoryChange()
         if (!cislo || !cislo->isReadOnly())
             znaceni::Odznacit(Pole(p, v));
     }
-    if (p == Kruznice) {
+    if (p == Kruznice)
         OdznacitVysledky();
-        lblHlaseniPravOtv->setText(varianty::Hodnota(Pole(Kruznice, V::PrvniUhel)) == 0
-                ? JazykXML.Obecne("rsOTVORVOSE")
-                : QString());
-    } else {
-        lblHlaseniPravOtv->clear();
-    }
+    UkazatHlaseni();
     Seznam(p)->clearItems();
+}
+
+void TListPravidelneOtvory::UkazatHlaseni()
+{
+    const bool vOse = AktivniPodlist() == Kruznice && varianty::Hodnota(Pole(Kruznice, V::PrvniUhel)) == 0;
+    lblHlaseniPravOtv->setText(vOse ? JazykXML.Obecne("rsOTVORVOSE") : QString());
 }
 
 void TListPravidelneOtvory::jvsePravOtvPocetKChange()
@@ -150,6 +151,7 @@ void TListPravidelneOtvory::ZmenaPodlistu()
 {
     StrankaPravidelneOtvory.SpravnyVysledek = false;
     OdznacitVysledky();
+    UkazatHlaseni();
 }
 
 void TListPravidelneOtvory::ZobrazitObrazek(const PictureBox *Obrazek)

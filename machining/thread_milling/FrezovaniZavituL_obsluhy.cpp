@@ -168,7 +168,9 @@ void TListFrezovaniZavitu::cbxFrezZavStoupaniChange()
             cbxFrezZavZavitChange();
             cbxFrezZavStoupani->setFocus();
         }
-        if (m > p) {
+        // The sizes below M5 have fine pitches below the smallest of the check (M1 x 0,2): a
+        // pitch the standard lists for the size passes.
+        if (m > p && !ZavitM.JeStandardniStoupani(quint8(r), quint8(s))) {
             ChybaStoupani("uch803", m);
             cbxFrezZavStoupani->setItemIndex(Pozice(Zavity::StoupaniM, cbxFrezZavStoupani->text()) + 1);
         }

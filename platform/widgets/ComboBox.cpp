@@ -1,5 +1,6 @@
 #include "platform/widgets/ComboBox.h"
 
+#include "platform/NumberInput.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FocusPassing.h"
@@ -12,24 +13,86 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 namespace platform {
 
+namespace {
+
+// Whether `item` is `typed` (whole) or starts with it: each typed character the item's own in
+// the case sensitivity, or a "." or "," where the item has the locale's decimal separator after
+// a digit.
+bool matchesTyped(const QString &item, const QString &typed, Qt::CaseSensitivity sensitivity, bool whole)
+{
+    if (item.size() < typed.size() || (whole && item.size() != typed.size()))
+        return false;
+    const QChar separator = decimalSeparator(QLocale());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar key = typed[i];
+        const QChar own = item[i];
+        if (QStringView(&key, 1).compare(QStringView(&own, 1), sensitivity) == 0)
+            continue;
+        if ((key == u'.' || key == u',') && own == separator && i > 0 && item[i - 1].isDigit())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Sees every event of the program while a typed change is held back, to end the typing at a
+// key or a mouse button pressed elsewhere before that event acts.
+class ComboBox::TypingWatch : public QObject
+{
+public:
+    explicit TypingWatch(ComboBox &box)
+        : QObject(&box)
+        , m_box(box)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_box.endsTyping(watched, *event))
+            m_box.endTyping();
+        return false;
+    }
+
+private:
+    ComboBox &m_box;
+};
+
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
+    , m_typingEnd(new QTimer(this))
+    , m_watch(new TypingWatch(*this))
 {
+    m_typingEnd->setSingleShot(true);
+    connect(m_typingEnd, &QTimer::timeout, this, &ComboBox::endTyping);
+    // An item activated (by the editor when it is left, too) is the change of a typing held back.
     connect(this, &QComboBox::activated, this, [this] {
-        if (!m_internal)
-            Q_EMIT changed();
+        if (m_internal)
+            return;
+        dropTyping();
+        Q_EMIT changed();
     });
     // Letters typed into the open list are searched here too, before the list's own search,
     // which ignores their case.
     view()->installEventFilter(this);
 }
 
+// A change still held back goes with the box; the program's events no longer reach it.
+ComboBox::~ComboBox()
+{
+    dropTyping();
+}
+
 void ComboBox::setItemIndex(int index)
 {
+    dropTyping();
     m_internal = true;
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
     m_internal = false;
@@ -54,6 +117,7 @@ QStringList ComboBox::items() const
 
 void ComboBox::setItems(const QStringList &items)
 {
+    dropTyping();
     m_internal = true;
     clear();
     addItems(items);
@@ -74,9 +138,17 @@ QString ComboBox::text() const
 
 void ComboBox::setText(const QString &text)
 {
+    dropTyping();
     m_internal = true;
     if (isEditable()) {
         m_shown.clear();
+        // The wheel and the arrow keys step from the item the text is; from none, where no
+        // item is the text.
+        if (const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            row != currentIndex()) {
+            const QSignalBlocker quiet(row < 0 ? this : nullptr);
+            setCurrentIndex(row);
+        }
         setEditText(text);
     } else {
         setCurrentIndex(findText(text, Qt::MatchExactly));
@@ -171,8 +243,13 @@ void ComboBox::focusInEvent(QFocusEvent *event)
 
 void ComboBox::focusOutEvent(QFocusEvent *event)
 {
+    // Leaving the box ends the typing, before the editor ends its editing; a window that takes
+    // the focus for a while (or closes) leaves the typing to its time.
+    const bool passing = passingFocus(event->reason());
+    if (!passing)
+        endTyping();
     QComboBox::focusOutEvent(event);
-    if (passingFocus(event->reason()))
+    if (passing)
         return;
     m_editing = false;
     fitText();
@@ -183,6 +260,33 @@ void ComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
     fitText();
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    endTyping();
+    currentFromText();
+    QComboBox::wheelEvent(event);
+}
+
+void ComboBox::showPopup()
+{
+    endTyping();
+    currentFromText();
+    QComboBox::showPopup();
+}
+
+void ComboBox::currentFromText()
+{
+    if (!isEditable())
+        return;
+    const int row = findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0 && row != currentIndex()) {
+        // The editor may report the item as activated: no change of the user's.
+        m_internal = true;
+        setCurrentIndex(row);
+        m_internal = false;
+    }
 }
 
 bool ComboBox::event(QEvent *event)
@@ -209,25 +313,190 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 
 void ComboBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!isEditable() && searchTyped(*event, nullptr))
+    if (!isEditable()) {
+        if (searchTyped(*event, nullptr))
+            return;
+        if (keyRole(*event) == KeyRole::Other)
+            endTyping();
+        QComboBox::keyPressEvent(event);
         return;
-    QComboBox::keyPressEvent(event);
+    }
+    const KeyRole role = keyRole(*event);
+    if (role != KeyRole::Typing) {
+        if (role == KeyRole::Other) {
+            endTyping();
+            // The arrow keys step from the item the text is.
+            currentFromText();
+        }
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!typingGoesOn())
+        endTyping();
+    m_lastTyped.start();
+    m_textBeforeKey = text();
+    m_typingKey = true;
+    if (const QChar separator = separatorFor(*event); !separator.isNull()) {
+        QKeyEvent key(QEvent::KeyPress, separator == u',' ? Qt::Key_Comma : Qt::Key_Period,
+            event->modifiers(), QString(separator), event->isAutoRepeat());
+        QComboBox::keyPressEvent(&key);
+        event->setAccepted(key.isAccepted());
+    } else {
+        QComboBox::keyPressEvent(event);
+    }
+    m_typingKey = false;
+}
+
+ComboBox::KeyRole ComboBox::keyRole(const QKeyEvent &event) const
+{
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return KeyRole::Neutral;
+    default:
+        break;
+    }
+    if (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay)
+        return KeyRole::Neutral;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return KeyRole::Other;
+    const QString text = event.text();
+    if ((!text.isEmpty() && text.front().isPrint()) || key == Qt::Key_Backspace
+        || (key == Qt::Key_Delete && isEditable()))
+        return KeyRole::Typing;
+    return KeyRole::Other;
+}
+
+bool ComboBox::typingGoesOn() const
+{
+    return m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval();
+}
+
+bool ComboBox::endsTyping(const QObject *watched, const QEvent &event) const
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        const KeyRole role = keyRole(static_cast<const QKeyEvent &>(event));
+        if (role == KeyRole::Neutral)
+            return false;
+        // A window hands its keys on to a widget, and the box's keys go on to the widgets that
+        // hold it while none takes them; the box's own keys of the typing go on with it.
+        if (!watched->isWidgetType())
+            return false;
+        const auto *to = static_cast<const QWidget *>(watched);
+        const bool own
+            = to == this || to->isAncestorOf(this) || (lineEdit() && to == lineEdit()) || to == view();
+        return !own || role == KeyRole::Other;
+    }
+    default:
+        return false;
+    }
+}
+
+void ComboBox::holdChange(int from)
+{
+    if (!m_held) {
+        m_held = true;
+        m_heldFrom = from;
+        m_heldText = isEditable() ? m_textBeforeKey : QString();
+        qApp->installEventFilter(m_watch);
+    }
+    m_typingEnd->start(QApplication::keyboardInputInterval());
+}
+
+void ComboBox::endTyping()
+{
+    m_lastTyped.invalidate();
+    m_typingEnd->stop();
+    if (!m_held)
+        return;
+    m_held = false;
+    qApp->removeEventFilter(m_watch);
+    if (isEditable()) {
+        currentFromText();
+        if (text() != m_heldText)
+            Q_EMIT changed();
+        return;
+    }
+    const int row = currentIndex();
+    if (row >= 0 && row != m_heldFrom) {
+        Q_EMIT activated(row);
+        Q_EMIT textActivated(itemText(row));
+    }
+}
+
+void ComboBox::dropTyping()
+{
+    m_typingEnd->stop();
+    if (!m_held)
+        return;
+    m_held = false;
+    qApp->removeEventFilter(m_watch);
+}
+
+QChar ComboBox::separatorFor(const QKeyEvent &event) const
+{
+    const QChar separator = decimalSeparator(QLocale());
+    const QString typed = event.text();
+    if (typed.size() != 1 || (typed[0] != u'.' && typed[0] != u',') || typed[0] == separator
+        || (separator != u'.' && separator != u','))
+        return {};
+    const QLineEdit *editor = lineEdit();
+    const int at = editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
+    if (at == 0 || !editor->text().at(at - 1).isDigit())
+        return {};
+    // An item that holds the character after a digit has it for a meaning of its own.
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        for (qsizetype j = item.indexOf(typed[0]); j > 0; j = item.indexOf(typed[0], j + 1)) {
+            if (item[j - 1].isDigit())
+                return {};
+        }
+    }
+    return separator;
 }
 
 bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
 {
-    const QString text = event.text();
-    if (text.isEmpty() || !text.front().isPrint()
-        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const bool goesOn
-        = m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval();
+    const bool goesOn = typingGoesOn();
+    // Backspace takes back the last key of a search; outside one it keeps its use.
+    if (event.key() == Qt::Key_Backspace) {
+        if (!goesOn || m_typed.isEmpty())
+            return false;
+        m_typed.chop(1);
+        m_typedRows.removeLast();
+        showFound(m_typedRows.isEmpty() ? m_searchStart : m_typedRows.last(), list);
+        return true;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return false;
     // A space goes on with a search ("g 6", "W 1 1/2"); one that starts none keeps its use.
     if (event.key() == Qt::Key_Space && !goesOn)
         return false;
-    m_lastTyped.start();
-    m_typed = goesOn ? m_typed + text : text;
     const int current = list ? list->currentIndex().row() : currentIndex();
+    if (!goesOn) {
+        // A new search: the typing before it has ended.
+        endTyping();
+        m_typed.clear();
+        m_typedRows.clear();
+        m_searchStart = current;
+    }
+    m_typed += text;
     // An item that is the typed text, or starts with it, wins ("11" finds 11, not the item after
     // 1). A new search starts after the current item, letters added to a search may keep it.
     int found = findTyped(m_typed, goesOn ? qMax(current, 0) : current + 1, true);
@@ -235,16 +504,25 @@ bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
     // next item that starts with it ("jj": from "j" to "js").
     if (found < 0 && m_typed.size() > 1 && m_typed.count(m_typed.front()) == m_typed.size())
         found = findTyped(m_typed.left(1), current + 1, false);
-    if (found < 0 || found == current)
-        return true;
-    if (list) {
-        list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
-    } else {
-        setCurrentIndex(found);
-        Q_EMIT activated(found);
-        Q_EMIT textActivated(itemText(found));
-    }
+    m_typedRows << (found < 0 ? current : found);
+    showFound(m_typedRows.last(), list);
     return true;
+}
+
+void ComboBox::showFound(int row, QAbstractItemView *list)
+{
+    m_lastTyped.start();
+    if (list) {
+        if (row != list->currentIndex().row())
+            list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
+        return;
+    }
+    if (row != currentIndex()) {
+        holdChange(currentIndex());
+        setCurrentIndex(row);
+    } else if (m_held) {
+        m_typingEnd->start(QApplication::keyboardInputInterval());
+    }
 }
 
 int ComboBox::findTyped(const QString &text, int from, bool whole) const
@@ -269,10 +547,7 @@ int ComboBox::findItem(const QString &text, int from, Qt::CaseSensitivity sensit
     const int rows = count();
     for (int i = 0; i < rows; ++i) {
         const int row = (from + i) % rows;
-        const QString item = itemText(row);
-        const bool matches
-            = whole ? item.compare(text, sensitivity) == 0 : item.startsWith(text, sensitivity);
-        if (matches
+        if (matchesTyped(itemText(row), text, sensitivity, whole)
             && (model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled))
             return row;
     }
@@ -305,9 +580,17 @@ void ComboBox::connectEditor()
     if (editor == m_connectedEditor)
         return;
     m_connectedEditor = editor;
+    // A text typed key by key is the user's change when the typing ends; an edit by other means
+    // (a paste, an undo) is one at once.
     connect(editor, &QLineEdit::textEdited, this, [this] {
-        if (!m_internal)
-            Q_EMIT changed();
+        if (m_internal)
+            return;
+        if (m_typingKey) {
+            holdChange(currentIndex());
+            return;
+        }
+        endTyping();
+        Q_EMIT changed();
     });
 }
 

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+class QTimer;
+
 namespace platform {
 
 // Combo box whose change event, changed(), runs only on a user change: choosing an item
 // (also the one already chosen) or typing into an editable box, and a choice that reaches the
 // box from a dialog or a list as the user's own (choose()). Setting the items, the item index or
-// the text from code emits nothing.
+// the text from code emits nothing; a text set from code makes its item the box's item.
 //
 // Letters typed into the box, closed or with its list open, find the item that is them or
 // starts with them, in the case typed: "H" finds "H" and "h" finds "h", "j" finds "j" before
@@ -17,9 +19,24 @@ namespace platform {
 // space goes on with a search, "g", " ", "6": "g 6", and keeps its own use outside one); a box
 // entered again starts a new one. The
 // same letter typed again within it, where no item starts with the letters typed, steps to
-// the next item that starts with it ("j", "j": from "j" to "js"). An editable box completes a
+// the next item that starts with it ("j", "j": from "j" to "js"). Backspace takes back the last
+// key of a search ("1", "3", Backspace, "2": 12). An editable box completes a
 // typed text only with an item of the same case, and a text that is an item with that item
 // ("1:5", though "1:50" comes first in the list).
+//
+// A number is typed with either decimal separator: "." or "," typed finds the locale's separator
+// that follows a digit in an item ("4.5" finds "4,5" under a Czech locale), and an editable box
+// puts the locale's separator in for the other one typed after a digit, unless an item of its own
+// holds that character after a digit.
+//
+// A change typed into the box is the user's change once the typing ends, so that a page judges
+// the item or text typed, not those passed on the way ("0,75" is not first 0,2, then 0,7): the
+// box shows each item found, and changed() (with activated() for an item) runs once, for the
+// item or text the typing ended on, when it differs from the one before the typing. The typing
+// ends when QApplication::keyboardInputInterval() passes without a key, with a key that is no
+// part of it (Enter, Tab, an arrow, a shortcut), a key or a mouse button pressed anywhere else in
+// the program, the box left (not for a pop-up or another window, which leave it to the time), its
+// list opened, its wheel turned, and by endTyping().
 //
 // While an editable box is not being edited, a number its text holds that is too wide for it
 // shows in a shorter form that fits (formatToFit: fewer decimals, then scientific notation), and
@@ -31,6 +48,7 @@ class ComboBox : public QComboBox
 
 public:
     explicit ComboBox(QWidget *parent = nullptr);
+    ~ComboBox() override;
 
     // -1 when no item is chosen; an index out of range chooses none.
     int itemIndex() const { return currentIndex(); }
@@ -48,6 +66,7 @@ public:
 
     // The editable box's text, or the chosen item's text; whole while a shorter form shows.
     QString text() const;
+    // Sets the text; the item that is the text becomes the box's item, none when no item is.
     void setText(const QString &text);
     // Puts Text into an editable box as a person typing it over the box's text would: the edit
     // marked modified and changed() emitted when the text changes. Every text a dialog hands to a
@@ -61,6 +80,13 @@ public:
     enum class LetterCase { PreferTyped, Exact };
     void setLetterCase(LetterCase letterCase) { m_letterCase = letterCase; }
     LetterCase letterCase() const { return m_letterCase; }
+
+    // Ends the typing going on in the box now, as the time without a key ends it: a change held
+    // back until then runs.
+    void endTyping();
+
+    // The list opens at the item shown; the typing ends.
+    void showPopup() override;
 
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
@@ -79,18 +105,40 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    class TypingWatch;
+    // What a key is to the typing: a part of it (a character, Backspace; in an editable box also
+    // Delete), nothing (a modifier or dead key alone) or its end (any other key).
+    enum class KeyRole { Typing, Neutral, Other };
+    KeyRole keyRole(const QKeyEvent &event) const;
+    bool typingGoesOn() const;
+    // Whether `event` for `watched`, seen anywhere in the program, ends a typing whose change is
+    // held back.
+    bool endsTyping(const QObject *watched, const QEvent &event) const;
+    // Holds back the change a key made: the box's item was `from` before the typing.
+    void holdChange(int from);
+    // Forgets a held change: code set the box.
+    void dropTyping();
+    // An editable box's item becomes the one its text is, where an item is.
+    void currentFromText();
+    // The locale's decimal separator for the other one typed after a digit into the editable
+    // box's text; none when the key is no such separator.
+    QChar separatorFor(const QKeyEvent &event) const;
     void connectEditor();
     // Finds the item for a key typed into the closed box (list: nullptr) or into its open list;
     // false when the key types no text to search by.
     bool searchTyped(const QKeyEvent &event, QAbstractItemView *list);
+    // Shows row `row` as found by the search: the closed box's item, or the open list's.
+    void showFound(int row, QAbstractItemView *list);
     // The item for the typed `text` from row `from` on, going round: one that starts with it,
     // where `whole` one that is it first; one in the typed case before one in another, which
     // LetterCase::Exact does not look for. -1: none.
     int findTyped(const QString &text, int from, bool whole) const;
     // The first enabled item from row `from` on, going round, that is `text` (whole) or starts
-    // with it; -1: none.
+    // with it, a "." or "," typed standing for the locale's decimal separator after a digit;
+    // -1: none.
     int findItem(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const;
     bool showsShorter() const;
     // The editable box's text, or its shorter form while it is not being edited.
@@ -100,8 +148,17 @@ private:
     bool m_internal = false;
     QObject *m_connectedEditor = nullptr;
     LetterCase m_letterCase = LetterCase::PreferTyped;
-    QString m_typed;
+    QString m_typed; // the keys of the search going on
+    QList<int> m_typedRows; // the row found after each of them
+    int m_searchStart = -1; // the row before the search
     QElapsedTimer m_lastTyped;
+    QTimer *m_typingEnd;
+    TypingWatch *m_watch;
+    bool m_held = false; // a typed change waits for the typing to end
+    int m_heldFrom = -1; // the item before the typing
+    QString m_heldText; // the text before the typing
+    QString m_textBeforeKey;
+    bool m_typingKey = false; // a key of the typing is being handled
     bool m_editing = false;
     QString m_whole; // the text whole while m_shown, a shorter form, shows
     QString m_shown;

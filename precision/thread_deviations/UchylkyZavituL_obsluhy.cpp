@@ -113,6 +113,9 @@ void TListUchylkyZavitu::pcUchylkyZavituChange()
             2, JazykXML.Retezec(QStringLiteral("FormHlavni"), QLatin1String(Klic)));
     };
     sloupec("lvUchylkyZavitu2");
+    // A pitch hint belongs to the family it was given for: the metric and trapezoidal sheets
+    // give theirs again.
+    UkazatNapovedu(true, nullptr);
     switch (pcUchylkyZavitu->activePageIndex()) {
     case M:
         rgpUchylZavTypMClick();
@@ -308,7 +311,9 @@ void TListUchylkyZavitu::cbxUchylZavMStoupaniChange()
         cbxUchylZavMZavitChange();
         cbxUchylZavMStoupani->setFocus();
     }
-    if (nejmensi > stoupani) {
+    // The sizes below M5 have fine pitches below the smallest of the check (M1 x 0,2): a pitch
+    // the standard lists for the size passes.
+    if (nejmensi > stoupani && !ZavitM.JeStandardniStoupani(quint8(rozmer), quint8(radek))) {
         ChybaStoupani("uch803", nejmensi);
         if (cbxUchylZavMStoupani->itemIndex() + 1 < cbxUchylZavMStoupani->count())
             cbxUchylZavMStoupani->setItemIndex(cbxUchylZavMStoupani->itemIndex() + 1);

@@ -2,6 +2,7 @@
 
 #include "app/Spusteni.h"
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
@@ -14,6 +15,7 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QDialog>
@@ -282,6 +284,47 @@ bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text)
     QTest::keyClick(Pole, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Pole, Qt::Key_Backspace);
     QTest::keyClicks(Pole, Text);
+    return true;
+}
+
+QString SJinymOddelovacem(const QString &Polozka)
+{
+    const QChar oddelovac = QLocale().decimalPoint().front();
+    const QChar cizi = oddelovac == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString text = Polozka;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == oddelovac && text[i - 1].isDigit())
+            text[i] = cizi;
+    }
+    return text != Polozka ? text : QString();
+}
+
+bool VybratMysi(platform::ComboBox *Seznam, const QString &Polozka)
+{
+    const int radek = Seznam->findText(Polozka, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (radek < 0)
+        return false;
+    Seznam->showPopup();
+    QAbstractItemView *seznam = Seznam->view();
+    if (!QTest::qWaitFor([seznam] { return seznam->isVisible(); }))
+        return false;
+    const QModelIndex polozka
+        = Seznam->model()->index(radek, Seznam->modelColumn(), Seznam->rootModelIndex());
+    seznam->scrollTo(polozka);
+    // The item's text may reach past the list: the click lands where the list shows it.
+    const QRect radekPolozky = seznam->visualRect(polozka).intersected(seznam->viewport()->rect());
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, radekPolozky.center());
+    // The page may refuse the item and choose another.
+    return QTest::qWaitFor([seznam] { return !seznam->isVisible(); });
+}
+
+bool NapsatDoSeznamu(QWidget &Okno, platform::ComboBox *Seznam, const QString &Klavesy)
+{
+    if (!testsupport::showFocused(Okno, Seznam))
+        return false;
+    if (Seznam->isEditable())
+        QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeSearch(Seznam, Klavesy, true);
     return true;
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 class TFormHlavni;
 
 namespace platform {
+class ComboBox;
 class ListView;
 class TabSheet;
 } // namespace platform
@@ -121,6 +122,16 @@ QStringList Tlacitka(QWidget *List);
 // Types Text over the field's text as a person does (what the field refuses is left out): the
 // field focused in its window Okno, its text selected and deleted, the keys.
 bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text);
+// An item that holds a number written with the other decimal separator, as a person used to the
+// other one types it ("4.5" for "4,5", "M1.1" for "M1,1" in Czech, "1:19,212" for "1:19.212" in
+// English): each separator of the locale that follows a digit replaced; "" for an item without one.
+QString SJinymOddelovacem(const QString &Polozka);
+// Picks item Polozka of a drop-down box with the mouse: its list opened, the item clicked; false
+// when the box has no such item or its list does not open, or does not close at the click.
+bool VybratMysi(platform::ComboBox *Seznam, const QString &Polozka);
+// Types Klavesy into a drop-down box as a person does, key by key: into a closed box as one
+// search, over an editable box's text. The typing is not ended.
+bool NapsatDoSeznamu(QWidget &Okno, platform::ComboBox *Seznam, const QString &Klavesy);
 // Presses the button Tlacitko of List where it can be pressed, as the message loop runs it (an
 // error it raises is shown by the application's handler), and waits until a computation on a
 // thread of its own has ended; false when the sheet has no such button.

@@ -96,13 +96,15 @@ QString NazevTlacitka(const QAbstractButton *Tlacitko)
 
 // Every drop-down box of every page and of every dialog the pages open: the text of each of its
 // items, typed quickly with real keys into the closed box (into an editable box's text, then
-// Enter) and into its open list, picks that item. Every sub-page and choice of every page,
-// opened through its action in the process's language (two CTest entries, Czech and English);
-// the dialogs reached through the buttons of the pages, swept before they are answered, and the
-// options of the main window. No box is a plain combo box without the program's search, and no
-// item is a number with the other language's decimal separator. The oracle is the box's own
-// items. Typing is quick however slow the machine: the keyboard input interval is raised for the
-// keys of one item and is 0 for its first key, which starts a search afresh.
+// Enter) and into its open list, picks that item; a number item also when typed with the other
+// language's decimal separator ("4.5" in Czech, "4,5" in English). Every sub-page and choice of
+// every page, opened through its action in the process's language (two CTest entries, Czech and
+// English); the dialogs reached through the buttons of the pages, swept before they are
+// answered, and the options of the main window. No box is a plain combo box without the
+// program's search, and no item is a number with the other language's decimal separator. The
+// oracle is the box's own items. Typing is quick however slow the machine: the keyboard input
+// interval is raised for the keys of one item and is 0 for its first key, which starts a search
+// afresh; the typing of an item ends as a pause ends it before the page is read.
 class tst_PsaniDoSeznamu : public QObject
 {
     Q_OBJECT
@@ -166,21 +168,29 @@ private:
         const QMetaObject::Connection volba = connect(
             Seznam, &QComboBox::textActivated, this, [&zvolena](const QString &Text) { zvolena = Text; });
         for (const QString &p : polozky) {
-            zvolena.clear();
-            FOdpovedi.Boxy.clear();
-            // An editable box's text is typed over and confirmed, as the box hands the keys to it.
-            if (Seznam->isEditable()) {
-                QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(Seznam, Qt::Key_Delete);
+            // A number item also with the other decimal separator, which picks it all the same.
+            for (const QString &klavesy : { p, SJinymOddelovacem(p) }) {
+                if (klavesy.isEmpty())
+                    continue;
+                zvolena.clear();
+                FOdpovedi.Boxy.clear();
+                // An editable box's text is typed over and confirmed, as the box hands the keys to
+                // it; a search in a closed box ends as a pause ends it.
+                if (Seznam->isEditable()) {
+                    QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(Seznam, Qt::Key_Delete);
+                }
+                testsupport::typeSearch(Seznam, klavesy, true);
+                if (Seznam->isEditable())
+                    QTest::keyClick(Seznam, Qt::Key_Return);
+                else
+                    Seznam->endTyping();
+                // A page whose rules refuse an item typed (a pitch too fine for the size) says
+                // why in a box.
+                const QString vybrana = Vybrana(*Seznam, p, zvolena);
+                if (vybrana != p && FOdpovedi.Boxy.isEmpty())
+                    chyba(QStringLiteral("\"%1\" typed picks \"%2\"").arg(klavesy, vybrana));
             }
-            testsupport::typeSearch(Seznam, p, true);
-            if (Seznam->isEditable())
-                QTest::keyClick(Seznam, Qt::Key_Return);
-            // A page whose rules change a text being typed (a pitch too fine for the size) says
-            // why in a box.
-            const QString vybrana = Vybrana(*Seznam, p, zvolena);
-            if (vybrana != p && FOdpovedi.Boxy.isEmpty())
-                chyba(QStringLiteral("\"%1\" typed picks \"%2\"").arg(p, vybrana));
         }
         zvolena.clear();
         ZamestOtevreny(Seznam, polozky, chyba);
@@ -202,9 +212,14 @@ private:
             return;
         }
         for (auto p = Polozky.crbegin(); p != Polozky.crend(); ++p) {
-            testsupport::typeSearch(seznam, *p, true);
-            if (const QString ukazana = seznam->currentIndex().data().toString(); ukazana != *p)
-                Chyba(QStringLiteral("\"%1\" typed in the open list moves to \"%2\"").arg(*p, ukazana));
+            for (const QString &klavesy : { *p, SJinymOddelovacem(*p) }) {
+                if (klavesy.isEmpty())
+                    continue;
+                testsupport::typeSearch(seznam, klavesy, true);
+                if (const QString ukazana = seznam->currentIndex().data().toString(); ukazana != *p)
+                    Chyba(QStringLiteral("\"%1\" typed in the open list moves to \"%2\"")
+                              .arg(klavesy, ukazana));
+            }
         }
         QTest::keyClick(seznam, Qt::Key_Return);
         if (!QTest::qWaitFor([seznam] { return !seznam->isVisible(); }))

@@ -3,15 +3,40 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 using platform::ComboBox;
 
 Q_DECLARE_METATYPE(ComboBox::LetterCase)
 
 namespace {
+
+// What ends a typing in a test of it.
+enum class Konec { Cas, Enter, Tab, Sipka, KlikJinde, KlavesaJinde, Seznam, Kolecko, Kod };
+
+// The metric pitches as a Czech list shows them.
+QStringList pitches()
+{
+    return QStringLiteral(
+        "0,2 0,25 0,3 0,35 0,4 0,45 0,5 0,6 0,7 0,75 0,8 1 1,25 1,5 1,75 2 2,5 3 3,5 4 4,5 5 "
+        "5,5 6 8")
+        .split(QLatin1Char(' '));
+}
+
+// One notch of a mouse wheel over `widget`, down (towards the user) or up.
+void turnWheel(QWidget *widget, bool down)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
 
 // The tolerance fields in the order the precision pages list them: the shafts' first.
 QStringList toleranceFields()
@@ -58,6 +83,8 @@ ComboBox *searchedBox(QWidget &window)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Konec)
+
 // Letters typed into a combo box find the item of their own case, in the closed box, in its
 // open list and, for an editable box, through its completion.
 class tst_ComboBoxSearch : public QObject
@@ -69,7 +96,11 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { m_interval = QApplication::keyboardInputInterval(); }
-    void cleanup() { QApplication::setKeyboardInputInterval(m_interval); }
+    void cleanup()
+    {
+        QApplication::setKeyboardInputInterval(m_interval);
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
 
     void closedBoxFindsTheTypedCase_data()
     {
@@ -187,6 +218,16 @@ private Q_SLOTS:
         QTest::newRow("fields: ccc steps from c to cd and round to c") << fields << exact << "b"
                                                                        << "ccc" << false << "c";
 
+        // Backspace takes back the last key of a search, and the first one the item before it.
+        QTest::newRow("grades: 13, Backspace, 2 is 12") << it << exact << "6"
+                                                        << "13\b2" << false << "12";
+        QTest::newRow("grades: 1, Backspace keeps the grade") << it << exact << "6"
+                                                              << "1\b" << false << "6";
+        QTest::newRow("diameters: 4, comma, two Backspaces, 22") << reaming << exact << "3"
+                                                                 << "4,\b\b22" << false << "22";
+        QTest::newRow("fields: jj, Backspace, s is js") << fields << exact << "h"
+                                                        << "jj\bs" << false << "js";
+
         // A space goes on with a search.
         const QStringList pipes = numbers({ "G 1", "G 1 1/8", "G 1 1/4", "G 1/2", "G 2" });
         QTest::newRow("pipes: G 1 1/4") << pipes << preferTyped << "G 2"
@@ -213,8 +254,11 @@ private Q_SLOTS:
 
         testsupport::typeSearch(box, keys, shift);
         QCOMPARE(box->text(), expected);
-        // each item picked is the user's change; a search that keeps the item changes nothing
-        QCOMPARE(changed.isEmpty(), expected == start);
+        // The item the typing ends on is the user's change, the items passed on the way none; a
+        // search that keeps the item changes nothing.
+        QVERIFY(changed.isEmpty());
+        box->endTyping();
+        QCOMPARE(changed.size(), expected == start ? 0 : 1);
     }
 
     void openListFindsTheTypedCase_data() { closedBoxFindsTheTypedCase_data(); }
@@ -324,6 +368,300 @@ private Q_SLOTS:
         QCOMPARE(box->itemIndex(), index);
         QCOMPARE(box->text(), keys);
         QVERIFY(!changed.isEmpty());
+    }
+
+    // "." and "," typed alike: either finds the locale's decimal separator of a number item, in
+    // the closed box and in its open list; a "." or "," an item holds for itself finds it too.
+    void otherSeparatorFindsTheNumber_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QStringList reamingCs = numbers({ "3", "3,5", "4", "4,35", "4,5", "5", "45" });
+        const QStringList reamingEn = numbers({ "3", "3.5", "4", "4.35", "4.5", "5", "45" });
+        QTest::newRow("cs: diameter 4.5") << cs << reamingCs << "4.5"
+                                          << "4,5";
+        QTest::newRow("cs: diameter 4,5") << cs << reamingCs << "4,5"
+                                          << "4,5";
+        QTest::newRow("en: diameter 4,5") << en << reamingEn << "4,5"
+                                          << "4.5";
+        QTest::newRow("en: diameter 4.35") << en << reamingEn << "4.35"
+                                           << "4.35";
+        QTest::newRow("cs: module 1.25") << cs << numbers({ "1", "1,125", "1,25", "1,5", "12" }) << "1.25"
+                                         << "1,25";
+        QTest::newRow("cs: size M1.1") << cs << numbers({ "M1", "M1,1", "M1,2", "M11" }) << "M1.1"
+                                       << "M1,1";
+        QTest::newRow("en: size M1,1") << en << numbers({ "M1", "M1.1", "M1.2", "M11" }) << "M1,1"
+                                       << "M1.1";
+        QTest::newRow("cs: taper 1:19.1")
+            << cs << numbers({ "1:19,212", "1:20,047", "1:19,180", "1:50" }) << "1:19.1"
+            << "1:19,180";
+        QTest::newRow("en: taper 1:19,1")
+            << en << numbers({ "1:19.212", "1:20.047", "1:19.180", "1:50" }) << "1:19,1"
+            << "1:19.180";
+        // A separator that is no decimal separator of the locale stays the item's own character.
+        const QStringList steels = numbers({ "1.4301", "1,4", "1.4571" });
+        QTest::newRow("cs: a material number keeps its dot") << cs << steels << "1.4571"
+                                                             << "1.4571";
+        QTest::newRow("cs: 1,4 among material numbers") << cs << steels << "1,4"
+                                                        << "1,4";
+        QTest::newRow("en: a grouped number keeps its comma")
+            << en << numbers({ "1,000", "1.5", "10" }) << "1,000"
+            << "1,000";
+        QTest::newRow("en: 1,5 beside a grouped number") << en << numbers({ "1,000", "1.5", "10" }) << "1,5"
+                                                         << "1.5";
+        QTest::newRow("cs: a comma after a letter is no separator")
+            << cs << numbers({ "a,b", "a.b", "1,5" }) << "a.b"
+            << "a.b";
+    }
+
+    void otherSeparatorFindsTheNumber()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, items);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setItems(items);
+        QVERIFY(testsupport::showFocused(window, box));
+
+        testsupport::typeSearch(box, keys, true);
+        box->endTyping();
+        QCOMPARE(box->text(), expected);
+
+        box->setItemIndex(-1);
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        testsupport::typeSearch(box->view(), keys, true);
+        QCOMPARE(box->view()->currentIndex().data().toString(), expected);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->text(), expected);
+    }
+
+    // An editable box's text takes the other separator typed after a digit as the locale's, unless
+    // an item holds that character after a digit for itself.
+    void otherSeparatorInAnEditableBox_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("cs: module 1.25") << cs << numbers({ "1", "1,25", "1,5" }) << "1.25"
+                                         << "1,25";
+        QTest::newRow("cs: a module no item is") << cs << numbers({ "1", "1,25", "1,5" }) << "1.3"
+                                                 << "1,3";
+        QTest::newRow("en: module 1,25") << en << numbers({ "1", "1.25", "1.5" }) << "1,25"
+                                         << "1.25";
+        QTest::newRow("cs: taper 1:19.18") << cs << numbers({ "1:19,212", "1:19,180" }) << "1:19.18"
+                                           << "1:19,18";
+        QTest::newRow("cs: without items") << cs << QStringList() << "0.75"
+                                           << "0,75";
+        QTest::newRow("cs: a material number keeps its dot")
+            << cs << numbers({ "1.4301", "1.4571" }) << "1.43"
+            << "1.43";
+        QTest::newRow("cs: a dot after a letter stays") << cs << numbers({ "1,25" }) << "a.1"
+                                                        << "a.1";
+    }
+
+    void otherSeparatorInAnEditableBox()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, items);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setItems(items);
+        QVERIFY(testsupport::showFocused(window, box));
+
+        testsupport::typeSearch(box, keys, false);
+        QCOMPARE(box->text(), expected);
+    }
+
+    // A change typed key by key is judged once the typing ends: changed() runs once, for the
+    // item or text typed ("0,75"), never for those passed on the way ("0,2", "0,7"), whatever
+    // ends the typing; a click ends it before the button acts.
+    void typingIsJudgedWhenItEnds_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<Konec>("end");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        for (const bool editable : { false, true }) {
+            const char *box = editable ? "editable" : "closed";
+            QTest::addRow("%s: %s", box, "the time without a key") << editable << Konec::Cas << "8"
+                                                                   << "8";
+            QTest::addRow("%s: %s", box, "Enter") << editable << Konec::Enter << "0,75"
+                                                  << "0,75";
+            QTest::addRow("%s: %s", box, "Tab") << editable << Konec::Tab << "0,75"
+                                                << "0,75";
+            QTest::addRow("%s: %s", box, "Down, the next pitch") << editable << Konec::Sipka << "0,75"
+                                                                 << "0,8";
+            QTest::addRow("%s: %s", box, "a click on a button") << editable << Konec::KlikJinde << "0,75"
+                                                                << "0,75";
+            QTest::addRow("%s: %s", box, "a key in another field")
+                << editable << Konec::KlavesaJinde << "0,75"
+                << "0,75";
+            QTest::addRow("%s: %s", box, "the list opened") << editable << Konec::Seznam << "0,75"
+                                                            << "0,75";
+            QTest::addRow("%s: %s", box, "the wheel, the next pitch") << editable << Konec::Kolecko << "0,75"
+                                                                      << "0,8";
+            QTest::addRow("%s: %s", box, "endTyping") << editable << Konec::Kod << "0,75"
+                                                      << "0,75";
+        }
+    }
+
+    void typingIsJudgedWhenItEnds()
+    {
+        QFETCH(bool, editable);
+        QFETCH(Konec, end);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = new ComboBox(&window);
+        box->setEditable(editable);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setItems(pitches());
+        box->setText(QStringLiteral("1,5"));
+        auto *other = new QLineEdit(&window);
+        auto *button = new QPushButton(QStringLiteral("Rozměry"), &window);
+        for (QWidget *w :
+            { static_cast<QWidget *>(box), static_cast<QWidget *>(other), static_cast<QWidget *>(button) })
+            layout->addWidget(w);
+        QStringList judged;
+        connect(box, &ComboBox::changed, box, [&] { judged << box->text(); });
+        qsizetype judgedAtClick = -1;
+        connect(button, &QPushButton::clicked, button, [&] { judgedAtClick = judged.size(); });
+        QVERIFY(testsupport::showFocused(window, box));
+
+        if (editable)
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeSearch(box, keys, false);
+        QVERIFY2(judged.isEmpty(), qPrintable(judged.join(u' ')));
+        QCOMPARE(box->text(), keys);
+        switch (end) {
+        case Konec::Cas:
+            // typeSearch types a search's first key with an interval of 0
+            QTRY_VERIFY(!judged.isEmpty());
+            break;
+        case Konec::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Konec::Tab:
+            QTest::keyClick(box, Qt::Key_Tab);
+            QTRY_VERIFY(other->hasFocus());
+            break;
+        case Konec::Sipka:
+            QTest::keyClick(box, Qt::Key_Down);
+            break;
+        case Konec::KlikJinde:
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(judgedAtClick, 1);
+            break;
+        case Konec::KlavesaJinde:
+            QTest::keyClick(other, Qt::Key_X);
+            break;
+        case Konec::Seznam:
+            box->showPopup();
+            QTRY_VERIFY(box->view()->isVisible());
+            QCOMPARE(box->view()->currentIndex().data().toString(), keys);
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!box->view()->isVisible());
+            break;
+        case Konec::Kolecko:
+            turnWheel(box, true);
+            break;
+        case Konec::Kod:
+            box->endTyping();
+            break;
+        }
+        QVERIFY(!judged.isEmpty());
+        QCOMPARE(judged.first(), keys);
+        for (const QString &text : std::as_const(judged))
+            QVERIFY2(text == keys || text == after, qPrintable(judged.join(u' ')));
+        QCOMPARE(box->text(), after);
+        // once for the typing; a step after it once more
+        QCOMPARE(judged.count(keys), 1);
+        QCOMPARE(judged.size() - judged.count(keys), after != keys ? 1 : 0);
+    }
+
+    // An edit of an editable box's text by other means than typing is the user's change at once.
+    void aPasteIsAChangeAtOnce()
+    {
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setEditable(true);
+        box->setItems(pitches());
+        box->setText(QStringLiteral("1,5"));
+        QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
+        QApplication::clipboard()->setText(QStringLiteral("0,75"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("0,75"));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // The wheel steps from the item the box shows: one a text set from code is, one typed into
+    // an editable box; from none where the text is no item.
+    void theWheelStepsFromTheItemShown_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("editable, 24 set, down") << true << "24" << false << true << "27";
+        QTest::newRow("editable, 24 set, up") << true << "24" << false << false << "22";
+        QTest::newRow("editable, 1 set, down") << true << "1" << false << true << "1,1";
+        QTest::newRow("editable, 30 typed, down") << true << "30" << true << true << "33";
+        QTest::newRow("closed, 24 set, down") << false << "24" << false << true << "27";
+        QTest::newRow("closed, 30 typed, up") << false << "30" << true << false << "27";
+    }
+
+    void theWheelStepsFromTheItemShown()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QString, text);
+        QFETCH(bool, typed);
+        QFETCH(bool, down);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setEditable(editable);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setItems(numbers({ "1", "1,1", "20", "22", "24", "27", "30", "33" }));
+        box->setText(QStringLiteral("20"));
+        QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
+        if (!typed) {
+            box->setText(text);
+        } else {
+            if (editable)
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            testsupport::typeSearch(box, text, false);
+        }
+        QCOMPARE(box->text(), text);
+        if (!typed)
+            QCOMPARE(box->itemIndex(), static_cast<int>(box->items().indexOf(text)));
+
+        turnWheel(box, down);
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(box->itemIndex(), static_cast<int>(box->items().indexOf(expected)));
+        QCOMPARE(changed.size(), typed ? 2 : 1);
     }
 };
 

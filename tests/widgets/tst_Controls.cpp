@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -65,9 +66,14 @@ private Q_SLOTS:
         QCOMPARE(combo.text(), QStringLiteral("Morse 2"));
         QCOMPARE(changed.size(), 0);
         combo.lineEdit()->clear();
-        QTest::keyClicks(&combo, QStringLiteral("1:5"));
+        // The text typed is one change, once the typing ends.
+        const int interval = QApplication::keyboardInputInterval();
+        testsupport::typeSearch(&combo, QStringLiteral("1:5"), false);
+        QApplication::setKeyboardInputInterval(interval);
         QCOMPARE(combo.text(), QStringLiteral("1:5"));
-        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.size(), 0);
+        combo.endTyping();
+        QCOMPARE(changed.size(), 1);
     }
 
     void radioGroupItemsAndColumns()

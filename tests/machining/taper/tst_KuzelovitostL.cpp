@@ -656,6 +656,7 @@ private Q_SLOTS:
         QFETCH(int, vybrano);
         QFETCH(QString, klavesy);
         QFETCH(QString, text);
+        testsupport::setLocale(format);
         FormatVstupu = format;
         FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
         Seznam()->setText(pred);

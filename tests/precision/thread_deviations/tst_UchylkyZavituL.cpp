@@ -15,6 +15,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserLocale.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -92,8 +93,8 @@ private:
         QFAIL(qPrintable(Text));
     }
 
-    // Chooses item Text of a combo box from the keyboard: typed, or, as a blank would open the
-    // list, with the arrow keys.
+    // Chooses item Text of a combo box from the keyboard: typed as one search, after which the
+    // typing ends as a pause ends it, or, as a blank would open the list, with the arrow keys.
     void Zvolit(platform::ComboBox *Vyber, const QString &Text)
     {
         QVERIFY(testsupport::showFocused(*FOkno, Vyber));
@@ -102,7 +103,10 @@ private:
             while (Vyber->text() != Text && Vyber->itemIndex() + 1 < Vyber->count())
                 QTest::keyClick(Vyber, Qt::Key_Down);
         } else {
-            QTest::keyClicks(Vyber, Text);
+            const int interval = QApplication::keyboardInputInterval();
+            testsupport::typeSearch(Vyber, Text, true);
+            QApplication::setKeyboardInputInterval(interval);
+            Vyber->endTyping();
         }
         QCOMPARE(Vyber->text(), Text);
     }
@@ -218,9 +222,12 @@ private Q_SLOTS:
         QTest::newRow("M10 below the minimal fine pitch")
             << "M10"
             << "0,45" << QStringList { "uch803", "0,5" } << "0,5" << true;
-        QTest::newRow("M1 below minimum moves one on")
-            << "M1"
-            << "0,2" << QStringList { "uch803", "0,5" } << "0,25" << false;
+        // Below M5 the standard's fine pitches lie below the smallest of the check.
+        QTest::newRow("M1 fine 0,2 of the standard") << "M1"
+                                                     << "0,2" << QStringList() << "0,2" << false;
+        QTest::newRow("M3 below minimum moves one on")
+            << "M3"
+            << "0,3" << QStringList { "uch803", "0,5" } << "0,35" << false;
         QTest::newRow("M1 both checks on the chosen pitch")
             << "M1"
             << "0,3" << QStringList { "uch801", "0,25", "uch803", "0,5" } << "0,3" << true;
@@ -569,9 +576,11 @@ private Q_SLOTS:
         Q_EMIT FList->cbxUchylZavMDelka->activated(0);
         QVERIFY(!UchylkyZavitu.SpravnyVysledek);
         QCOMPARE(Radek(0), QStringList({ "", "" }));
-        FList->cbxUchylZavMStoupani->setItemIndex(0);
+        // a pitch coarser than that of any size
+        const int nejhrubsi = FList->cbxUchylZavMStoupani->count() - 1;
+        FList->cbxUchylZavMStoupani->setItemIndex(nejhrubsi);
         testsupport::modals().expectBox();
-        Q_EMIT FList->cbxUchylZavMStoupani->activated(0);
+        Q_EMIT FList->cbxUchylZavMStoupani->activated(nejhrubsi);
         QCOMPARE(Boxy().size(), 1);
         FList->pcUchylkyZavitu->tabBar()->setCurrentIndex(L::W);
         QCOMPARE(FList->pcUchylkyZavitu->activePageIndex(), int(L::W));
