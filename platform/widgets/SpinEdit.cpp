@@ -152,6 +152,34 @@ QColor SpinEdit::textColor() const
     return fieldTextColor(this);
 }
 
+QSize SpinEdit::sizeHint() const
+{
+    return QDoubleSpinBox::sizeHint()
+        - hintGrowth(prefix() + suffix() + QLatin1Char(' '), m_markGrowth.hint(*lineEdit()));
+}
+
+QSize SpinEdit::minimumSizeHint() const
+{
+    return QDoubleSpinBox::minimumSizeHint()
+        - hintGrowth(prefix() + QLatin1Char(' '), m_markGrowth.minimumHint(*lineEdit()));
+}
+
+QSize SpinEdit::hintGrowth(const QString &beside, QSize editGrowth) const
+{
+    QStringList now, asked;
+    for (const double bound : { minimum(), maximum() }) {
+        now << textFromValue(bound).left(18) + beside;
+        // the grouping the focus hides
+        asked << (m_grouped ? locale().toString(bound, 'f', decimals()) : textFromValue(bound)).left(18)
+                + beside;
+    }
+    if (!specialValueText().isEmpty()) {
+        now << specialValueText();
+        asked << specialValueText();
+    }
+    return { widestText(font(), now) - widestText(unmarkedFont(font()), asked), editGrowth.height() };
+}
+
 void SpinEdit::focusInEvent(QFocusEvent *event)
 {
     // The number is typed without groups; it is shown grouped again once the field is left.

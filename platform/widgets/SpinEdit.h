@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberInput.h"
+#include "platform/widgets/UnmarkedSize.h"
 
 #include <QDoubleSpinBox>
 
@@ -56,6 +57,11 @@ public:
     void setTextColor(const QColor &color);
     QColor textColor() const;
 
+    // The room of the field's widest count in its unmarked font (see UnmarkedSize.h), grouped
+    // as the field shows it unfocused, also while it has the focus.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void changed();
     void entered();
@@ -78,6 +84,11 @@ private:
     // Before the spin box takes the text a person left, and after it writes the number it holds
     // (as a switch of the grouping does): an empty field shows nothing.
     void keepEmpty();
+    // How much wider and higher the spin box's hint is than the room the field asks for: the
+    // widest of its texts as the spin box measures them now (the bounds with what stands beside
+    // them, the special text) against the same unmarked and grouped as when unfocused, and the
+    // mark's growth of its edit.
+    QSize hintGrowth(const QString &beside, QSize editGrowth) const;
 
     NumberValidator *m_rule;
     // Grouping is shown, and is hidden while the field has the focus.
@@ -86,6 +97,7 @@ private:
 
     double m_minValue = 0;
     double m_maxValue = 100;
+    MarkGrowth m_markGrowth;
 };
 
 } // namespace platform
