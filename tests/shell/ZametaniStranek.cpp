@@ -16,6 +16,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -282,6 +283,27 @@ bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text)
     QTest::keyClick(Pole, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Pole, Qt::Key_Backspace);
     QTest::keyClicks(Pole, Text);
+    return true;
+}
+
+bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne)
+{
+    for (QComboBox *box : List->findChildren<QComboBox *>()) {
+        if (box->isVisible() && box->isEnabled() && box->currentIndex() < 0 && box->count() > 0) {
+            if (!testsupport::showFocused(Okno, box))
+                return false;
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+    }
+    const QList<QWidget *> vstupy = Vstupy(List);
+    for (qsizetype i = 0; i < vstupy.size(); ++i) {
+        const QString text = Ruzne ? QString::number(10 + 2 * i) : QStringLiteral("10");
+        if (Psany(vstupy[i]) == text)
+            continue;
+        if (!Napsat(Okno, vstupy[i], text)
+            || (Psany(vstupy[i]).isEmpty() && !Napsat(Okno, vstupy[i], QStringLiteral("X"))))
+            return false;
+    }
     return true;
 }
 

@@ -121,6 +121,10 @@ QStringList Tlacitka(QWidget *List);
 // Types Text over the field's text as a person does (what the field refuses is left out): the
 // field focused in its window Okno, its text selected and deleted, the keys.
 bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text);
+// Fills the sheet's inputs as a person does: each typed as 10 (X where the field takes no
+// digits), or, Ruzne, the i-th as 10 + 2i; a drop-down box that shows no item gets its first by
+// the arrow key. False when a field cannot be typed.
+bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne);
 // Presses the button Tlacitko of List where it can be pressed, as the message loop runs it (an
 // error it raises is shown by the application's handler), and waits until a computation on a
 // thread of its own has ended; false when the sheet has no such button.
