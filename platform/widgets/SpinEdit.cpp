@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -154,30 +156,33 @@ QColor SpinEdit::textColor() const
 
 QSize SpinEdit::sizeHint() const
 {
-    return QDoubleSpinBox::sizeHint()
-        - hintGrowth(prefix() + suffix() + QLatin1Char(' '), m_markGrowth.hint(*lineEdit()));
+    return room(prefix() + suffix() + QLatin1Char(' '),
+        lineEdit()->sizeHint().height() - m_markGrowth.hint(*lineEdit()).height());
 }
 
 QSize SpinEdit::minimumSizeHint() const
 {
-    return QDoubleSpinBox::minimumSizeHint()
-        - hintGrowth(prefix() + QLatin1Char(' '), m_markGrowth.minimumHint(*lineEdit()));
+    return room(prefix() + QLatin1Char(' '),
+        lineEdit()->minimumSizeHint().height() - m_markGrowth.minimumHint(*lineEdit()).height());
 }
 
-QSize SpinEdit::hintGrowth(const QString &beside, QSize editGrowth) const
+QSize SpinEdit::room(const QString &beside, int editHeight) const
 {
-    QStringList now, asked;
+    ensurePolished();
+    // As the spin box measures its room: the bounds cut to 18 characters with what stands beside
+    // them, the special text, and a blank for the caret; grouped as the field shows them
+    // unfocused, in the unmarked font.
+    QStringList texts;
     for (const double bound : { minimum(), maximum() }) {
-        now << textFromValue(bound).left(18) + beside;
-        // the grouping the focus hides
-        asked << (m_grouped ? locale().toString(bound, 'f', decimals()) : textFromValue(bound)).left(18)
-                + beside;
+        const QString text = m_grouped ? locale().toString(bound, 'f', decimals()) : textFromValue(bound);
+        texts << text.left(18) + beside;
     }
-    if (!specialValueText().isEmpty()) {
-        now << specialValueText();
-        asked << specialValueText();
-    }
-    return { widestText(font(), now) - widestText(unmarkedFont(font()), asked), editGrowth.height() };
+    if (!specialValueText().isEmpty())
+        texts << specialValueText();
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(
+        QStyle::CT_SpinBox, &option, QSize(widestText(unmarkedFont(font()), texts) + 2, editHeight), this);
 }
 
 void SpinEdit::focusInEvent(QFocusEvent *event)

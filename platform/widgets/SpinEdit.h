@@ -84,11 +84,8 @@ private:
     // Before the spin box takes the text a person left, and after it writes the number it holds
     // (as a switch of the grouping does): an empty field shows nothing.
     void keepEmpty();
-    // How much wider and higher the spin box's hint is than the room the field asks for: the
-    // widest of its texts as the spin box measures them now (the bounds with what stands beside
-    // them, the special text) against the same unmarked and grouped as when unfocused, and the
-    // mark's growth of its edit.
-    QSize hintGrowth(const QString &beside, QSize editGrowth) const;
+    // The room the field asks for with Beside next to its bounds and an edit EditHeight high.
+    QSize room(const QString &beside, int editHeight) const;
 
     NumberValidator *m_rule;
     // Grouping is shown, and is hidden while the field has the focus.

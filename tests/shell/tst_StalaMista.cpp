@@ -155,12 +155,14 @@ QHash<QWidget *, QString> Texty(QWidget *List)
 
 } // namespace
 
-// A page keeps its layout whatever its fields show: the controls stand where they stood before
-// the first press while numbers are typed, after a press has written and marked its result
-// (bold, coloured, "≈", a message line) and after a change has emptied it. A person who aims at
-// a count's arrow before a press hits it after the press: three clicks at the place the arrow had
-// step the count three times, each click counted. Every result button of every sub-page and
-// choice of every page, opened through its action, in a Czech and an English process.
+// A page keeps its layout whatever its fields show: the controls (and the pictures where they
+// show their pictures) stand where they stood before the first press while numbers are typed,
+// while the mouse over a result button shows its hint, after a press has written and marked its
+// result (bold, coloured, "≈", a message line), after a count's arrows were clicked and after the
+// result was emptied (by keys, or by a changed input). A person who aims at a count's arrow
+// before a press hits it after the press: three clicks at the place the arrow had step the count
+// three times, each click counted. Every result button of every sub-page and choice of every
+// page, opened through its action, in a Czech and an English process.
 class tst_StalaMista : public zametani::TZametaniOblasti
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "platform/widgets/TextRoom.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDoubleSpinBox>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,11 +58,13 @@ QWidget *makeField(Field kind, QWidget *parent)
 
 Q_DECLARE_METATYPE(Field)
 
-// A field asks its layout for the room of its unmarked font, whatever mark it carries: a result
-// set bold, an input struck out, in italics or underlined asks for what the same field unmarked
-// asks for, so it keeps its size and place in its layout, and so do its neighbours. The oracle is
-// a twin of the field that is never marked. What the mark makes wider than the field is shown
-// shorter, never cut.
+// A field asks its layout for the room of its unmarked font, whatever mark it carries and
+// whether or not it has the focus: a result set bold, an input struck out, in italics or
+// underlined, a count whose grouping the focus hides asks for what the same field unmarked and
+// unfocused asks for, so it keeps its size and place in its layout, and so do its neighbours. The
+// oracle is a twin of the field that is never marked nor focused, and for a spin field unmarked
+// and unfocused Qt's own spin box. What the mark makes wider than the field is shown shorter,
+// never cut.
 class tst_UnmarkedSize : public QObject
 {
     Q_OBJECT
@@ -93,15 +96,20 @@ private Q_SLOTS:
         auto *grid = new QGridLayout(&window);
         QWidget *marked = makeField(kind, &window);
         QWidget *twin = makeField(kind, &window);
+        auto *neighbour = new NumericEdit(&window);
         // Each in a column of its own beside a neighbour: a column as wide as its field asks.
         grid->addWidget(marked, 0, 0);
-        grid->addWidget(new NumericEdit(&window), 0, 1);
+        grid->addWidget(neighbour, 0, 1);
         grid->addWidget(twin, 1, 0);
         grid->setColumnStretch(2, 1);
         window.resize(800, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Laid out while the neighbour has the focus, then the field is entered and marked.
+        QVERIFY(testsupport::showFocused(window, neighbour));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QRect before = marked->geometry();
+        QVERIFY(testsupport::showFocused(window, marked));
+        QCOMPARE(marked->sizeHint(), twin->sizeHint());
+        QCOMPARE(marked->minimumSizeHint(), twin->minimumSizeHint());
 
         setFontStyle(marked, mark);
         QCOMPARE(fontStyle(marked), mark);
@@ -114,6 +122,29 @@ private Q_SLOTS:
         QCOMPARE(marked->sizeHint(), twin->sizeHint());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(marked->geometry(), before);
+    }
+
+    // A spin field unmarked and unfocused asks for what Qt's spin box of the same bounds asks for.
+    void spinFieldAsksWhatTheSpinBoxAsks_data()
+    {
+        QTest::addColumn<Field>("kind");
+        QTest::newRow("count of 32 bits, grouped") << Field::CountGrouped;
+        QTest::newRow("signed spin field with decimals") << Field::SignedDecimals;
+        QTest::newRow("count with a suffix") << Field::CountWithSuffix;
+    }
+    void spinFieldAsksWhatTheSpinBoxAsks()
+    {
+        QFETCH(Field, kind);
+        QWidget window;
+        auto *field = static_cast<SpinEdit *>(makeField(kind, &window));
+        QDoubleSpinBox spinBox(&window);
+        spinBox.setAlignment(field->alignment());
+        spinBox.setDecimals(field->decimals());
+        spinBox.setRange(field->minimum(), field->maximum());
+        spinBox.setGroupSeparatorShown(field->isGroupSeparatorShown());
+        spinBox.setSuffix(field->suffix());
+        QCOMPARE(field->sizeHint(), spinBox.sizeHint());
+        QCOMPARE(field->minimumSizeHint(), spinBox.minimumSizeHint());
     }
 
     // A number that fits the field unmarked and not in bold is shown shorter while bold, and
