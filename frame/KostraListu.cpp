@@ -26,6 +26,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,9 +57,12 @@ private:
     std::function<void()> FObsluha;
 };
 
-// The hint row is at least this high, so a hint of one line moves nothing; an icon makes it as
-// high as the icon.
-constexpr int VyskaNapovedy = 22;
+// The hint row is at least as high as two lines of its text, so a hint or message of one or two
+// lines coming or going moves nothing above it; an icon makes it as high as the icon.
+int VyskaNapovedy(const QWidget *Radek)
+{
+    return 2 * Radek->fontMetrics().lineSpacing();
+}
 constexpr int VelikostIkony = 32;
 
 } // namespace
@@ -133,6 +137,9 @@ QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev)
     pismo.setPointSizeF(pismo.pointSizeF() * 1.4);
     znak->setFont(pismo);
     znak->setContentsMargins(6, 0, 0, 0);
+    QSizePolicy misto = znak->sizePolicy();
+    misto.setRetainSizeWhenHidden(true);
+    znak->setSizePolicy(misto);
     znak->hide();
     return znak;
 }
@@ -267,13 +274,14 @@ QHBoxLayout *TKostraListu::Spodek(const QString &Nazev)
         FSpodek = new QHBoxLayout;
         FSpodek->setContentsMargins(2, 0, 2, 0);
         // The row keeps its height without a panel: a strut as high as the panel would be.
-        FSpodek->addSpacerItem(new QSpacerItem(0, VyskaNapovedy, QSizePolicy::Minimum, QSizePolicy::Fixed));
+        FSpodek->addSpacerItem(
+            new QSpacerItem(0, VyskaNapovedy(this), QSizePolicy::Minimum, QSizePolicy::Fixed));
         FRozvrzeni->addLayout(FSpodek);
         return FSpodek;
     }
     FPanelNapovedy = new QWidget(this);
     FPanelNapovedy->setObjectName(Nazev);
-    FPanelNapovedy->setMinimumHeight(VyskaNapovedy);
+    FPanelNapovedy->setMinimumHeight(VyskaNapovedy(FPanelNapovedy));
     FSpodek = new QHBoxLayout(FPanelNapovedy);
     FSpodek->setContentsMargins(2, 0, 2, 0);
     FRozvrzeni->addWidget(FPanelNapovedy);
@@ -313,7 +321,7 @@ QLabel *TKostraListu::PridatIkonu(const QString &Nazev, const QString &Obrazek)
     ikona->setFixedSize(VelikostIkony, VelikostIkony);
     FSpodek->addWidget(ikona, 0, Qt::AlignRight);
     if (FPanelNapovedy)
-        FPanelNapovedy->setMinimumHeight(VelikostIkony);
+        FPanelNapovedy->setMinimumHeight(std::max(VelikostIkony, FPanelNapovedy->minimumHeight()));
     return ikona;
 }
 

@@ -79,7 +79,8 @@ public:
     // one line, the first chosen.
     static platform::RadioGroup *NovaVolba(
         QWidget *Rodic, const char *Nazev, const char *Titulek, const QStringList &Polozky, int Kontext);
-    // The sign "≈" (bold, larger, hidden) beside a count a spin field shows rounded.
+    // The sign "≈" (bold, larger, hidden) beside a count a spin field shows rounded. Its place is
+    // kept while it is hidden, so nothing beside it moves when it shows.
     static QLabel *PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev);
     // Runs Obsluha on the events Udalosti of a control that has no signal for them (a label's
     // mouse move, a picture's double click).

@@ -153,9 +153,7 @@ void TFormNahled::aUlozitExecute()
     try {
         platform::exports::saveAtomically(FUlozit.fileName(), FRtf);
     } catch (const platform::exports::SaveError &chyba) {
-        Hlaseni.Dialog(tdChyba,
-            JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + FUlozit.fileName()
-                + QStringLiteral(" (") + convar::DuvodSystemu(chyba.systemError()) + QLatin1Char(')'),
+        Hlaseni.Dialog(tdChyba, convar::NelzeUlozit(FUlozit.fileName(), convar::DuvodUlozeni(chyba)),
             convar::rsCHYBA, 0);
     }
 }

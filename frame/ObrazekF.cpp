@@ -26,6 +26,7 @@ TFormObrazek::TFormObrazek(QWidget *parent)
     imgObrazek = new PictureBox(this);
     imgObrazek->setObjectName(QStringLiteral("imgObrazek"));
     imgObrazek->setProportional(true);
+    imgObrazek->setCentered(true);
     rozvrzeni->addWidget(imgObrazek, 1);
 
     auto *tlacitka = new QHBoxLayout;

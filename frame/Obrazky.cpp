@@ -48,13 +48,37 @@ void PictureBox::setProportional(bool on)
     update();
 }
 
+void PictureBox::setCentered(bool on)
+{
+    m_centered = on;
+    update();
+}
+
+QRect PictureBox::pictureRect() const
+{
+    return hasPicture() ? placed(contentsRect(), m_centered).toAlignedRect() : QRect();
+}
+
+QRectF PictureBox::placed(const QRectF &target, bool centered) const
+{
+    if (!m_proportional)
+        return target;
+    QSizeF size = QSvgRenderer(m_svg).viewBoxF().size();
+    size.scale(target.size(), Qt::KeepAspectRatio);
+    QRectF area(QPointF(0, 0), size);
+    area.moveCenter(target.center());
+    if (!centered)
+        area.moveTop(target.top());
+    return area;
+}
+
 QImage PictureBox::render(const QSize &size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font());
-    paint(painter, QRect(QPoint(0, 0), size));
+    paint(painter, QRect(QPoint(0, 0), size), true);
     return image;
 }
 
@@ -62,22 +86,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    paint(painter, contentsRect());
+    paint(painter, contentsRect(), m_centered);
 }
 
-void PictureBox::paint(QPainter &painter, const QRect &target) const
+void PictureBox::paint(QPainter &painter, const QRect &target, bool centered) const
 {
     if (hasPicture()) {
         QSvgRenderer renderer(m_svg);
-        QRectF area(target);
-        if (m_proportional) {
-            QSizeF size = renderer.viewBoxF().size();
-            size.scale(area.size(), Qt::KeepAspectRatio);
-            area = QRectF(QPointF(0, 0), size);
-            area.moveCenter(QRectF(target).center());
-        }
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, area);
+        renderer.render(&painter, placed(target, centered));
     } else if (!m_text.isEmpty()) {
         // The point is the top left corner of the text, as on a canvas.
         const QFontMetrics metrics(painter.font());

@@ -7,7 +7,10 @@
 
 // An image control of a page: shows a vector picture (SVG) scaled into its rectangle, keeping
 // the picture's proportions when `proportional`, or, without a picture, a blank canvas of its
-// own size on which a text may be written at a point (pixels from the top left).
+// own size on which a text may be written at a point (pixels from the top left). A proportional
+// picture stands at the top of the rectangle, centred across it, so that a rectangle made
+// shorter or taller below a picture as wide as it leaves the picture where it was (a page's hint
+// row that grows for a long hint); `centered` puts it in the middle both ways.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -29,20 +32,28 @@ public:
 
     bool proportional() const { return m_proportional; }
     void setProportional(bool on);
+    bool centered() const { return m_centered; }
+    void setCentered(bool on);
+    // Where the picture stands in the control; empty without a picture.
+    QRect pictureRect() const;
 
-    // What the control shows, painted at `size` (the picture or the canvas with its text).
+    // What the control shows, painted at `size` (the picture, in the middle of it, or the canvas
+    // with its text).
     QImage render(const QSize &size) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paint(QPainter &painter, const QRect &target) const;
+    void paint(QPainter &painter, const QRect &target, bool centered) const;
+    // The picture's place in target.
+    QRectF placed(const QRectF &target, bool centered) const;
 
     QByteArray m_svg;
     QString m_text;
     QPoint m_textAt;
     bool m_proportional = true;
+    bool m_centered = false;
 };
 
 // Loads picture Zdroj of the picture library Knihovna into Obrazek. Knihovna is a library name

@@ -376,7 +376,6 @@ QList<report::SaveFilter *> TReportForm::saveFilters() const
 
 void TReportForm::saveFailed(const QString &path, int systemError) const
 {
-    const QString text = JazykXML.Obecne("rsNELZEULOZITSOUBOR") + QLatin1Char(' ') + path
-        + QStringLiteral(" (") + convar::DuvodSystemu(systemError) + QLatin1Char(')');
-    Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, platform::mb::Ok);
+    Hlaseni.Dialog(tdChyba, convar::NelzeUlozit(path, convar::DuvodSystemu(systemError)), convar::rsCHYBA,
+        platform::mb::Ok);
 }

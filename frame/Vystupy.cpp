@@ -3,6 +3,7 @@
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
+#include "frame/convar_duvody.h"
 #include "platform/export/Writer.h"
 
 #include <QApplication>
@@ -41,8 +42,8 @@ bool TExport::Zapsat(int Typ, const platform::exports::Document &Obsah, const QS
         return false;
     try {
         writer->save(Obsah, Soubor);
-    } catch (const platform::exports::SaveError &) {
-        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsNELZEULOZITSOUBOR"), convar::rsCHYBA, 0);
+    } catch (const platform::exports::SaveError &chyba) {
+        Hlaseni.Dialog(tdChyba, convar::NelzeUlozit(Soubor, convar::DuvodUlozeni(chyba)), convar::rsCHYBA, 0);
         return false;
     }
     return true;

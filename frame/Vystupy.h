@@ -34,8 +34,8 @@ public:
     // The whole export of a page: the dialog (cancel: nothing happens), then the page's content
     // built by Obsah at that moment, written in the file type that the file's extension names
     // (a name typed without one gets that of the type chosen in the dialog), then the box
-    // "rsEXPORTOK". When the file cannot be written the
-    // error box "rsNELZEULOZITSOUBOR" appears instead and no file is left half-written.
+    // "rsEXPORTOK". When the file cannot be written the error box "rsNELZEULOZITSOUBOR" with the
+    // file and why (convar::NelzeUlozit) appears instead and no file is left half-written.
     // True when the file was written.
     bool ExportDat(const std::function<platform::exports::Document()> &Obsah, QWidget *Rodic = nullptr);
     // Writes Obsah as file type Typ to Soubor; the error box and false when it cannot.

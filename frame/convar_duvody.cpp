@@ -66,6 +66,28 @@ QString DuvodSystemu(int Chyba)
     return DuvodSystemu(texty, Chyba);
 }
 
+QString DuvodUlozeni(const platform::exports::SaveError &Chyba)
+{
+    using Mez = platform::exports::SaveError::Limit;
+    TTextyObecne texty;
+    switch (Chyba.limit()) {
+    case Mez::WorksheetRows:
+        return texty("rsRADKYSESITU", "tabulka má víc řádků, než pojme list sešitu");
+    case Mez::ArchiveSize:
+        return texty("rsVELKYARCHIV", "soubor by byl větší, než jeho formát dovoluje");
+    case Mez::None:
+        break;
+    }
+    return DuvodSystemu(texty, Chyba.systemError());
+}
+
+QString NelzeUlozit(const QString &Soubor, const QString &Duvod)
+{
+    TTextyObecne texty;
+    return texty("rsNELZEULOZITSOUBOR", "Nelze uložit soubor") + QLatin1Char(' ') + Soubor
+        + QStringLiteral(" (") + Duvod + QLatin1Char(')');
+}
+
 QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::ReadFailure &Selhani)
 {
     using Pricina = platform::RegistryStore::Cause;

@@ -5,6 +5,7 @@
 // read or written.
 #include "frame/JazykXML.h"
 #include "platform/RegistryStore.h"
+#include "platform/export/Writer.h"
 
 namespace convar {
 
@@ -27,6 +28,11 @@ private:
 // one the platform chose, platform::AtomicFile::systemError).
 QString DuvodSystemu(TTextyObecne &Texty, int Chyba);
 QString DuvodSystemu(int Chyba);
+// Why an export could not be written: what its format cannot hold, or the system's reason.
+QString DuvodUlozeni(const platform::exports::SaveError &Chyba);
+// The box of a file that could not be saved (an export, a report, a preview): "Nelze uložit
+// soubor" ("rsNELZEULOZITSOUBOR"), the file and, in brackets, why.
+QString NelzeUlozit(const QString &Soubor, const QString &Duvod);
 // Why the settings file could not be read.
 QString DuvodNecitelnosti(TTextyObecne &Texty, const platform::RegistryStore::ReadFailure &Selhani);
 // The settings file that could not be written, and why.

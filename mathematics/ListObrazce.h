@@ -331,13 +331,11 @@ protected:
     void ZobrazitCoVyplnit(const QString &Text) { this->Napoveda().Zobrazit(Text); }
     void SkrytCoVyplnit() { this->Napoveda().Skryt(); }
 
-    // Puts Znak (a sign such as "≈") beside the field of Velicina, between its result button and
-    // the field. Its place is kept while it is hidden, so the fields stay put when it shows.
+    // Puts Znak (a sign such as "≈", TKostraListu::PopisekZaokrouhleni, whose place is kept while
+    // it is hidden) beside the field of Velicina, between its result button and the field.
     void PridatZnak(V Velicina, QWidget *Znak)
     {
         FMrizka->addWidget(Znak, this->RadekMrizky(0, Velicina), obrazec::SloupecZnaku);
-        FMrizka->setColumnMinimumWidth(obrazec::SloupecZnaku,
-            std::max(FMrizka->columnMinimumWidth(obrazec::SloupecZnaku), Znak->sizeHint().width()));
     }
 
     // The picture's double click: the picture window shows it.

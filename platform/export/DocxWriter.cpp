@@ -1,11 +1,14 @@
 #include "platform/export/DocxWriter.h"
 
+#include "platform/Exception.h"
 #include "platform/export/TxtWriter.h"
 #include "platform/export/ZipPackage.h"
 
 #include <QBuffer>
 #include <QTemporaryFile>
 #include <QXmlStreamWriter>
+
+#include <cerrno>
 
 namespace platform::exports {
 
@@ -83,6 +86,15 @@ const char documentRelationships[] = R"(<?xml version="1.0" encoding="UTF-8" sta
 const char styles[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/><w:szCs w:val="22"/><w:lang w:val="cs-CZ"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults></w:styles>)";
 
+// A step on the staged document that failed, with the system's number of the call that failed
+// (errorNumber, errno right after it): Qt words a write the system cut short (a full disk) with
+// no text of the system's.
+[[noreturn]] void stagingFailed(const QIODevice &file, int errorNumber)
+{
+    const int number = platform::systemErrorOf(file.errorString(), errorNumber);
+    throw SaveError(file.errorString(), number == 0 ? errorNumber : number);
+}
+
 } // namespace
 
 void DocxWriter::writeParagraphs(const Document &document, const LineSink &sink)
@@ -133,7 +145,7 @@ void DocxWriter::writeDocumentXml(const Document &document, QIODevice &out)
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError())
-        throw SaveError(out.errorString());
+        stagingFailed(out, errno);
 }
 
 QByteArray DocxWriter::render(const Document &document) const
@@ -144,10 +156,10 @@ QByteArray DocxWriter::render(const Document &document) const
     package.add(QStringLiteral("word/_rels/document.xml.rels"), QByteArray(documentRelationships));
     QTemporaryFile staged;
     if (!staged.open())
-        throw SaveError(staged.errorString());
+        stagingFailed(staged, errno);
     writeDocumentXml(document, staged);
     if (!staged.flush() || !staged.seek(0))
-        throw SaveError(staged.errorString());
+        stagingFailed(staged, errno);
     package.add(QStringLiteral("word/document.xml"), staged);
     package.add(QStringLiteral("word/styles.xml"), QByteArray(styles));
     return package.build();

@@ -15,19 +15,30 @@ namespace platform::exports {
 // The file types of the export dialog, numbered as its filter index (1-based).
 enum class Format { Txt = 1, Csv, Xml, Xlsx, Docx, Html };
 
-// A file that could not be written; the old file, if any, is left as it was. systemError is
-// why, for the program to word (platform::AtomicFile::systemError); 0 when no number says it.
+// A file that could not be written; the old file, if any, is left as it was. Why, for the program
+// to word: the content is more than the format holds (limit), or the system's number
+// (platform::AtomicFile::systemError; 0 when no number says it).
 class SaveError : public platform::Exception
 {
 public:
+    // What a file format cannot hold: more rows than a worksheet has, an archive beyond 4 GiB or
+    // 65,535 entries.
+    enum class Limit { None, WorksheetRows, ArchiveSize };
+
     explicit SaveError(QString message, int systemError = 0)
         : Exception(std::move(message))
         , m_systemError(systemError)
     { }
+    SaveError(QString message, Limit limit)
+        : Exception(std::move(message))
+        , m_limit(limit)
+    { }
     int systemError() const { return m_systemError; }
+    Limit limit() const { return m_limit; }
 
 private:
-    int m_systemError;
+    int m_systemError = 0;
+    Limit m_limit = Limit::None;
 };
 
 // One export format: renders the content model into the file's bytes and saves them.

@@ -1,5 +1,6 @@
 #include "platform/export/XlsxWriter.h"
 
+#include "platform/Exception.h"
 #include "platform/NumberText.h"
 #include "platform/XlsxLibrary.h"
 
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -81,16 +83,17 @@ void XlsxWriter::writeCells(const Document &document, const std::function<void(c
 QByteArray XlsxWriter::render(const Document &document) const
 {
     if (lastRow(document) > maxRows)
-        throw SaveError(QStringLiteral("The table has more rows than a worksheet holds"));
+        throw SaveError(QStringLiteral("The table has more rows than a worksheet holds"),
+            SaveError::Limit::WorksheetRows);
     // The library writes a file of its own; it goes to a private folder and is then read back,
     // so the target is only ever replaced as a whole.
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw SaveError(folder.errorString());
+        throw SaveError(folder.errorString(), platform::systemErrorOf(folder.errorString(), errno));
     const QString path = folder.filePath(QStringLiteral("export.xlsx"));
     XlsxWorkbook workbook(path, folder.path());
     if (!workbook.isValid())
-        throw SaveError(workbook.error());
+        throw SaveError(workbook.error(), workbook.systemError());
     const XlsxLibrary &x = workbook.library();
     const QString name = xlsxSheetName(
         document.sheetName.isEmpty() ? document.title : document.sheetName, QStringLiteral("Seznam"));
@@ -119,13 +122,13 @@ QByteArray XlsxWriter::render(const Document &document) const
     if (error != LXW_NO_ERROR)
         throw SaveError(QString::fromUtf8(x.lxw_strerror(error)));
     if (!workbook.close())
-        throw SaveError(workbook.error());
+        throw SaveError(workbook.error(), workbook.systemError());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw SaveError(file.errorString());
+        throw SaveError(file.errorString(), platform::systemErrorOf(file.errorString(), errno));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw SaveError(file.errorString());
+        throw SaveError(file.errorString(), platform::systemErrorOf(file.errorString(), errno));
     return bytes;
 }
 

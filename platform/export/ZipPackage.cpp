@@ -1,10 +1,12 @@
 #include "platform/export/ZipPackage.h"
 
+#include "platform/Exception.h"
 #include "platform/export/Writer.h"
 
 #include <QDateTime>
 #include <QIODevice>
 
+#include <cerrno>
 #include <functional>
 
 #include <limits>
@@ -77,7 +79,7 @@ Packed deflatedEntry(const QByteArray &data, QIODevice *source)
         return deflated([source] {
             const QByteArray piece = source->read(1 << 20);
             if (piece.isEmpty() && !source->atEnd())
-                throw SaveError(source->errorString());
+                throw SaveError(source->errorString(), platform::systemErrorOf(source->errorString(), errno));
             return piece;
         });
     }
@@ -122,7 +124,7 @@ QByteArray ZipPackage::build() const
     constexpr quint32 version = 20; // 2.0: deflate
     constexpr qint64 limit = std::numeric_limits<quint32>::max();
     if (m_entries.size() > 0xffff)
-        throw SaveError(QStringLiteral("Too many entries for a zip archive"));
+        throw SaveError(QStringLiteral("Too many entries for a zip archive"), SaveError::Limit::ArchiveSize);
     const auto [date, time] = dosDateTime(QDateTime::currentDateTime());
     QByteArray archive;
     QByteArray directory;
@@ -132,7 +134,7 @@ QByteArray ZipPackage::build() const
         const QByteArray &packed = entryPacked.data;
         const quint32 crc = entryPacked.crc;
         if (name.size() > 0xffff || entryPacked.size > limit || archive.size() + packed.size() > limit)
-            throw SaveError(QStringLiteral("The archive is too large"));
+            throw SaveError(QStringLiteral("The archive is too large"), SaveError::Limit::ArchiveSize);
         const auto offset = static_cast<quint32>(archive.size());
 
         put32(archive, 0x04034b50); // local file header
@@ -169,7 +171,7 @@ QByteArray ZipPackage::build() const
         directory += name;
     }
     if (archive.size() + directory.size() > limit)
-        throw SaveError(QStringLiteral("The archive is too large"));
+        throw SaveError(QStringLiteral("The archive is too large"), SaveError::Limit::ArchiveSize);
     const auto directoryOffset = static_cast<quint32>(archive.size());
     archive += directory;
     put32(archive, 0x06054b50); // end of central directory

@@ -329,6 +329,16 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     Q_EMIT exited();
 }
 
+QSize NumericEdit::sizeHint() const
+{
+    return QLineEdit::sizeHint() - m_markGrowth.hint(*this);
+}
+
+QSize NumericEdit::minimumSizeHint() const
+{
+    return QLineEdit::minimumSizeHint() - m_markGrowth.minimumHint(*this);
+}
+
 bool NumericEdit::event(QEvent *event)
 {
     // A number shown shorter than it is, or wider than the field, shows whole in the tool tip,

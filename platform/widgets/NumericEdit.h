@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberInput.h"
+#include "platform/widgets/UnmarkedSize.h"
 
 #include <QLineEdit>
 
@@ -125,6 +126,10 @@ public:
     void setTextColor(const QColor &color);
     QColor textColor() const;
 
+    // The room of the field's unmarked font (see UnmarkedSize.h).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void changed();
     void entered();
@@ -169,6 +174,7 @@ private:
     NumberValidator *m_validator;
     QAction *m_buttonAction = nullptr;
     CalculatorPopup *m_calculator = nullptr;
+    MarkGrowth m_markGrowth;
 };
 
 } // namespace platform

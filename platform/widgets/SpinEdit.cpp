@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +152,37 @@ void SpinEdit::setTextColor(const QColor &color)
 QColor SpinEdit::textColor() const
 {
     return fieldTextColor(this);
+}
+
+QSize SpinEdit::sizeHint() const
+{
+    return room(prefix() + suffix() + QLatin1Char(' '),
+        lineEdit()->sizeHint().height() - m_markGrowth.hint(*lineEdit()).height());
+}
+
+QSize SpinEdit::minimumSizeHint() const
+{
+    return room(prefix() + QLatin1Char(' '),
+        lineEdit()->minimumSizeHint().height() - m_markGrowth.minimumHint(*lineEdit()).height());
+}
+
+QSize SpinEdit::room(const QString &beside, int editHeight) const
+{
+    ensurePolished();
+    // As the spin box measures its room: the bounds cut to 18 characters with what stands beside
+    // them, the special text, and a blank for the caret; grouped as the field shows them
+    // unfocused, in the unmarked font.
+    QStringList texts;
+    for (const double bound : { minimum(), maximum() }) {
+        const QString text = m_grouped ? locale().toString(bound, 'f', decimals()) : textFromValue(bound);
+        texts << text.left(18) + beside;
+    }
+    if (!specialValueText().isEmpty())
+        texts << specialValueText();
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(
+        QStyle::CT_SpinBox, &option, QSize(widestText(unmarkedFont(font()), texts) + 2, editHeight), this);
 }
 
 void SpinEdit::focusInEvent(QFocusEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberInput.h"
+#include "platform/widgets/UnmarkedSize.h"
 
 #include <QDoubleSpinBox>
 
@@ -56,6 +57,11 @@ public:
     void setTextColor(const QColor &color);
     QColor textColor() const;
 
+    // The room of the field's widest count in its unmarked font (see UnmarkedSize.h), grouped
+    // as the field shows it unfocused, also while it has the focus.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void changed();
     void entered();
@@ -78,6 +84,8 @@ private:
     // Before the spin box takes the text a person left, and after it writes the number it holds
     // (as a switch of the grouping does): an empty field shows nothing.
     void keepEmpty();
+    // The room the field asks for with Beside next to its bounds and an edit EditHeight high.
+    QSize room(const QString &beside, int editHeight) const;
 
     NumberValidator *m_rule;
     // Grouping is shown, and is hidden while the field has the focus.
@@ -86,6 +94,7 @@ private:
 
     double m_minValue = 0;
     double m_maxValue = 100;
+    MarkGrowth m_markGrowth;
 };
 
 } // namespace platform

@@ -226,14 +226,14 @@ private Q_SLOTS:
     {
         QFETCH(int, typ);
         QTemporaryDir slozka;
-        const QString cesta
-            = slozka.filePath(QStringLiteral("chybi/otvory") + Export.sdExport.extensionOf(typ));
-        Vyplnit(typ, cesta);
+        const QString nazev = QStringLiteral("chybi/otvory") + Export.sdExport.extensionOf(typ);
+        testsupport::answerSaveDialog(slozka.path(), nazev, typ);
         testsupport::modals().expectBox();
         QVERIFY(!Export.ExportDat(Obsah));
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, QStringLiteral("Nelze uložit soubor"));
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Nelze uložit soubor %1 (složka v cestě neexistuje)").arg(slozka.filePath(nazev)));
         QCOMPARE(boxy[0].title, QStringLiteral("Chyba"));
         QCOMPARE(boxy[0].style, platform::mb::IconError);
         QVERIFY(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -256,7 +256,8 @@ private Q_SLOTS:
             testsupport::FullDisk plny(10);
             QVERIFY(!Export.ExportDat(Obsah));
         }
-        QCOMPARE(testsupport::modals().takeBoxes().value(0).text, QStringLiteral("Nelze uložit soubor"));
+        QCOMPARE(testsupport::modals().takeBoxes().value(0).text,
+            QStringLiteral("Nelze uložit soubor %1 (na disku není pro soubor dost místa)").arg(cesta));
         QCOMPARE(Precist(cesta), QByteArray("stary obsah"));
         QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList { nazev });
     }

@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -287,6 +288,7 @@ bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text)
     return true;
 }
 
+<<<<<<< HEAD
 QString SJinymOddelovacem(const QString &Polozka)
 {
     const QChar oddelovac = QLocale().decimalPoint().front();
@@ -325,6 +327,26 @@ bool NapsatDoSeznamu(QWidget &Okno, platform::ComboBox *Seznam, const QString &K
     if (Seznam->isEditable())
         QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
     testsupport::typeSearch(Seznam, Klavesy, true);
+=======
+bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne)
+{
+    for (QComboBox *box : List->findChildren<QComboBox *>()) {
+        if (box->isVisible() && box->isEnabled() && box->currentIndex() < 0 && box->count() > 0) {
+            if (!testsupport::showFocused(Okno, box))
+                return false;
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+    }
+    const QList<QWidget *> vstupy = Vstupy(List);
+    for (qsizetype i = 0; i < vstupy.size(); ++i) {
+        const QString text = Ruzne ? QString::number(10 + 2 * i) : QStringLiteral("10");
+        if (Psany(vstupy[i]) == text)
+            continue;
+        if (!Napsat(Okno, vstupy[i], text)
+            || (Psany(vstupy[i]).isEmpty() && !Napsat(Okno, vstupy[i], QStringLiteral("X"))))
+            return false;
+    }
+>>>>>>> layout
     return true;
 }
 

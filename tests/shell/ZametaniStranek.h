@@ -132,6 +132,10 @@ bool VybratMysi(platform::ComboBox *Seznam, const QString &Polozka);
 // Types Klavesy into a drop-down box as a person does, key by key: into a closed box as one
 // search, over an editable box's text. The typing is not ended.
 bool NapsatDoSeznamu(QWidget &Okno, platform::ComboBox *Seznam, const QString &Klavesy);
+// Fills the sheet's inputs as a person does: each typed as 10 (X where the field takes no
+// digits), or, Ruzne, the i-th as 10 + 2i; a drop-down box that shows no item gets its first by
+// the arrow key. False when a field cannot be typed.
+bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne);
 // Presses the button Tlacitko of List where it can be pressed, as the message loop runs it (an
 // error it raises is shown by the application's handler), and waits until a computation on a
 // thread of its own has ended; false when the sheet has no such button.

@@ -10,14 +10,15 @@
 #include "shell/HlavniF.h"
 #include "tests/shell/OknoTestu.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WithoutPermissions.h"
 
-#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,7 @@ enum class Prekazka {
     SlozkaJenProCteni, // the file's folder cannot be written
     SouborMistoSlozky, // a file stands where the file's folder should be
     SlozkaMistoSouboru, // a folder stands where the file should be
+    ChybiSlozka, // the file's folder does not exist
 };
 
 // The reason each obstacle is told with, as the boxes word it.
@@ -45,16 +47,20 @@ QString Duvod(Prekazka P)
         return QStringLiteral("v cestě stojí soubor tam, kde má být složka");
     case Prekazka::SlozkaMistoSouboru:
         return QStringLiteral("na jeho místě je složka nebo zvláštní soubor");
+    case Prekazka::ChybiSlozka:
+        return QStringLiteral("složka v cestě neexistuje");
     }
     return {};
 }
 
 // Puts obstacle P in the way of the file Soubor, whose folder exists: the file in place of its
-// folder, or a folder in place of the file. Undone by Uklidit.
+// folder, a folder in place of the file, or no folder. Undone by Uklidit.
 void Postavit(Prekazka P, const QString &Soubor)
 {
     const QString slozka = QFileInfo(Soubor).absolutePath();
-    if (P == Prekazka::SouborMistoSlozky) {
+    if (P == Prekazka::ChybiSlozka) {
+        QVERIFY(QDir(slozka).removeRecursively());
+    } else if (P == Prekazka::SouborMistoSlozky) {
         QVERIFY(QDir(slozka).removeRecursively());
         testsupport::writeFile(slozka, "");
     } else if (P == Prekazka::SlozkaMistoSouboru) {
@@ -129,19 +135,6 @@ public:
 private:
     QTemporaryDir FSlozka;
 };
-
-// Picks file type Typ in the export dialog, names Soubor and confirms.
-void Exportovat(int Typ, const QString &Soubor)
-{
-    testsupport::modals().expectDialog([=](QDialog &dialog) {
-        auto &soubory = static_cast<QFileDialog &>(dialog);
-        auto *typy = soubory.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        typy->setCurrentIndex(Typ - 1);
-        Q_EMIT typy->textActivated(typy->currentText());
-        soubory.selectFile(Soubor);
-        return static_cast<int>(QDialog::Accepted);
-    });
-}
 
 platform::exports::Document Obsah()
 {
@@ -289,16 +282,22 @@ private Q_SLOTS:
         QVERIFY(okno->isVisible());
     }
 
-    // An export that cannot be written: the error box, in the language file's words.
+    // An export that cannot be written: the error box names the file and says why, in the
+    // language file's words, and what stood there stays as it was.
     void exporty_data()
     {
         QTest::addColumn<Prekazka>("prekazka");
         QTest::addColumn<int>("typ");
         const char *typy[] = { "txt", "csv", "xml", "xlsx", "docx", "html" };
-        for (int typ = 1; typ <= 6; ++typ)
-            QTest::addRow("full disk, %s", typy[typ - 1]) << Prekazka::PlnyDisk << typ;
-        QTest::newRow("read-only folder, txt") << Prekazka::SlozkaJenProCteni << 1;
-        QTest::newRow("a file where the folder should be, xlsx") << Prekazka::SouborMistoSlozky << 4;
+        const std::pair<const char *, Prekazka> prekazky[]
+            = { { "full disk", Prekazka::PlnyDisk }, { "read-only folder", Prekazka::SlozkaJenProCteni },
+                  { "a file where the folder should be", Prekazka::SouborMistoSlozky },
+                  { "a folder where the file should be", Prekazka::SlozkaMistoSouboru },
+                  { "no folder", Prekazka::ChybiSlozka } };
+        for (const auto &[nazev, prekazka] : prekazky) {
+            for (int typ = 1; typ <= 6; ++typ)
+                QTest::addRow("%s, %s", nazev, typy[typ - 1]) << prekazka << typ;
+        }
     }
     void exporty()
     {
@@ -306,16 +305,26 @@ private Q_SLOTS:
         QFETCH(int, typ);
         QVERIFY(NacistJazyk());
         QTemporaryDir slozka;
-        const QString soubor = slozka.filePath(QStringLiteral("vystupy/otvory.dat"));
-        testsupport::writeFile(soubor, "dřívější");
+        const QString soubor
+            = slozka.filePath(QStringLiteral("vystupy/otvory") + Export.sdExport.extensionOf(typ));
+        QVERIFY(QDir().mkpath(QFileInfo(soubor).absolutePath()));
         Postavit(prekazka, soubor);
-        Exportovat(typ, soubor);
+        // A folder in the file's place is met by a name typed without its extension, which the
+        // export adds; the others by the whole name.
+        testsupport::answerSaveDialog(slozka.path(),
+            prekazka == Prekazka::SlozkaMistoSouboru ? soubor.chopped(Export.sdExport.extensionOf(typ).size())
+                                                     : soubor,
+            typ);
         testsupport::modals().expectBox();
         {
             Behem behem(prekazka, soubor);
             QVERIFY(!Export.ExportDat(Obsah));
         }
-        QCOMPARE(Boxy(), QStringList { JazykXML.Obecne("rsNELZEULOZITSOUBOR") });
+        QCOMPARE(Boxy(),
+            QStringList { QStringLiteral("Nelze uložit soubor %1 (%2)").arg(soubor, Duvod(prekazka)) });
+        // Nothing written: no file, and no temporary one beside it.
+        QCOMPARE(QFileInfo(soubor).isDir(), prekazka == Prekazka::SlozkaMistoSouboru);
+        QCOMPARE(QDir(QFileInfo(soubor).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
         Uklidit(soubor);
     }
 
@@ -333,8 +342,10 @@ private Q_SLOTS:
             << Prekazka::SouborMistoSlozky << "sestava.html";
         QTest::newRow("a folder where the file should be, xlsx")
             << Prekazka::SlozkaMistoSouboru << "sestava.xlsx";
+        QTest::newRow("no folder, rtf") << Prekazka::ChybiSlozka << "sestava.rtf";
         QTest::newRow("text preview, full disk") << Prekazka::PlnyDisk << "nahled.rtf";
         QTest::newRow("text preview, read-only folder") << Prekazka::SlozkaJenProCteni << "nahled.rtf";
+        QTest::newRow("text preview, no folder") << Prekazka::ChybiSlozka << "nahled.rtf";
     }
     void sestavy()
     {
@@ -345,8 +356,10 @@ private Q_SLOTS:
         const QString soubor = slozka.filePath(QStringLiteral("sestavy/") + nazev);
         testsupport::writeFile(soubor, "dřívější");
         Postavit(prekazka, soubor);
+        // The whole name typed (selectFile would take a name in a folder that is not there as one
+        // inside the folder shown).
         const auto vybrat = [&](QDialog &dialog) {
-            static_cast<QFileDialog &>(dialog).selectFile(soubor);
+            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(soubor);
             return int(QDialog::Accepted);
         };
         testsupport::modals().expectBox();

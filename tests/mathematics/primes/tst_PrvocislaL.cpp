@@ -344,7 +344,8 @@ private Q_SLOTS:
         QCOMPARE(d.docx.fontName, QStringLiteral("Courier New"));
     }
 
-    // A list longer than a workbook's rows: the error box, no file, no success box.
+    // A list longer than a workbook's rows: the error box names the file and says why, no file,
+    // no success box.
     void exportXlsxPrilisDlouhy()
     {
         Vypocet(20000000);
@@ -355,7 +356,9 @@ private Q_SLOTS:
         FOkno->aExportExecute(nullptr);
         const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QCOMPARE(boxy[0].text, pripravek::Obecne("rsNELZEULOZITSOUBOR"));
+        QCOMPARE(boxy[0].text,
+            QStringLiteral("Nelze uložit soubor %1 (tabulka má víc řádků, než pojme list sešitu)")
+                .arg(soubor));
         QVERIFY(!QFile::exists(soubor));
     }
 };

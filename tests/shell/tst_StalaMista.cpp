@@ -1,0 +1,286 @@
+#include "frame/Obrazky.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/TabSheet.h"
+#include "shell/HlavniF.h"
+#include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/ZametaniStranek.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace zametani;
+
+// The controls a person aims at and the figures beside them: buttons, fields, boxes, lists,
+// charts and pictures, tab bars and choices; not the labels, whose text is what they show, nor
+// the parts of a control (a spin box's edit, a list's viewport), which move with it.
+bool Ovladac(const QWidget *w)
+{
+    const QWidget *rodic = w->parentWidget();
+    if (qobject_cast<const QAbstractSpinBox *>(rodic) || qobject_cast<const QComboBox *>(rodic)
+        || qobject_cast<const QAbstractScrollArea *>(rodic))
+        return false;
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QTabBar *>(w)
+        || qobject_cast<const QGroupBox *>(w) || qobject_cast<const PictureBox *>(w);
+}
+
+QString Jmeno(const QWidget *w)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+}
+
+// Where each control of the sheet stands in its window (a picture where it shows its picture),
+// and the window and the sheet themselves.
+using TMista = QHash<const QWidget *, QRect>;
+QRect VOkne(const QWidget *w, const QRect &Obdelnik)
+{
+    return Obdelnik.translated(w->mapTo(w->window(), QPoint(0, 0)));
+}
+TMista Zmerit(QWidget *List)
+{
+    TMista mista;
+    for (const QWidget *w : List->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !Ovladac(w))
+            continue;
+        const auto *obrazek = qobject_cast<const PictureBox *>(w);
+        mista.insert(w, VOkne(w, obrazek && obrazek->hasPicture() ? obrazek->pictureRect() : w->rect()));
+    }
+    mista.insert(List, VOkne(List, List->rect()));
+    mista.insert(List->window(), List->window()->geometry());
+    return mista;
+}
+
+// The places once the layouts have done their work: a window that grows to what its page needs
+// lays its page out again.
+TMista Mista(QWidget *List)
+{
+    TMista mista;
+    for (int kolo = 0; kolo < 10; ++kolo) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        TMista ted = Zmerit(List);
+        if (ted == mista)
+            break;
+        mista = std::move(ted);
+    }
+    return mista;
+}
+
+// The controls on screen both times that stand elsewhere or are of another size, with Kdy.
+QStringList Posunute(const TMista &Pred, const TMista &Po, const QString &Kdy)
+{
+    QStringList posunute;
+    for (auto it = Po.begin(); it != Po.end(); ++it) {
+        const auto pred = Pred.find(it.key());
+        if (pred == Pred.end() || *pred == it.value())
+            continue;
+        const QRect &a = *pred, &b = it.value();
+        posunute << QStringLiteral("    %1: %2 %3,%4 %5×%6, before %7,%8 %9×%10")
+                        .arg(Jmeno(it.key()), Kdy)
+                        .arg(b.x())
+                        .arg(b.y())
+                        .arg(b.width())
+                        .arg(b.height())
+                        .arg(a.x())
+                        .arg(a.y())
+                        .arg(a.width())
+                        .arg(a.height());
+    }
+    std::sort(posunute.begin(), posunute.end());
+    return posunute;
+}
+
+// The style option a spin box paints with (protected there, reached through a pointer to it).
+struct TMoznostiSpinu : QAbstractSpinBox
+{
+    static QStyleOptionSpinBox Z(const QAbstractSpinBox &Spin)
+    {
+        QStyleOptionSpinBox moznosti;
+        (Spin.*&TMoznostiSpinu::initStyleOption)(&moznosti);
+        return moznosti;
+    }
+};
+
+// The middle of a spin field's arrow (up or down) in its window's coordinates.
+QPoint Sipka(const QAbstractSpinBox *Spin, bool Nahoru)
+{
+    const QStyleOptionSpinBox moznosti = TMoznostiSpinu::Z(*Spin);
+    const QRect sipka = Spin->style()->subControlRect(
+        QStyle::CC_SpinBox, &moznosti, Nahoru ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, Spin);
+    return Spin->mapTo(Spin->window(), sipka.center());
+}
+
+// A click of the left button where a person aimed, in the window's coordinates: it lands on
+// whatever stands there now.
+void Kliknout(QWidget &Okno, QPoint Misto)
+{
+    QWidget *cil = Okno.childAt(Misto);
+    if (!cil)
+        cil = &Okno;
+    QTest::mouseClick(cil, Qt::LeftButton, {}, cil->mapFrom(&Okno, Misto));
+}
+
+// What the sheet shows: every field's text and every named label's.
+QHash<QWidget *, QString> Texty(QWidget *List)
+{
+    QHash<QWidget *, QString> texty;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (Textove(w))
+            texty.insert(w, Zobrazeny(w));
+        else if (auto *popisek = qobject_cast<QLabel *>(w); popisek && !w->objectName().isEmpty())
+            texty.insert(w, popisek->text());
+        else if (auto *seznam = qobject_cast<platform::ListView *>(w))
+            texty.insert(w, Radky(seznam).join(QLatin1Char('\n')));
+    }
+    return texty;
+}
+
+} // namespace
+
+// A page keeps its layout whatever its fields show: the controls (and the pictures where they
+// show their pictures) stand where they stood before the first press while numbers are typed,
+// while the mouse over a result button shows its hint, after a press has written and marked its
+// result (bold, coloured, "≈", a message line), after a count's arrows were clicked and after the
+// result was emptied (by keys, or by a changed input). A person who aims at a count's arrow
+// before a press hits it after the press: three clicks at the place the arrow had step the count
+// three times, each click counted. Every result button of every sub-page and choice of every
+// page, opened through its action, in a Czech and an English process.
+class tst_StalaMista : public zametani::TZametaniOblasti
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormHlavni> FOkno;
+    TOdpovedi FOdpovedi;
+
+    bool Napsat(QWidget *Pole, const QString &Text) { return zametani::Napsat(*FOkno, Pole, Text); }
+
+    // The button pressed after the inputs were filled, with other numbers where the first ones
+    // show nothing: the fields and labels it wrote, nothing when it wrote none. The places are
+    // held to Pred as the inputs are typed, the mouse shows the button's hint and the press
+    // writes its result.
+    std::optional<QList<QWidget *>> Vysledek(
+        QWidget *List, const QString &Tlacitko, QStringList &Posuny, const TMista &Pred, const QString &Kde)
+    {
+        for (const bool ruzne : { false, true }) {
+            if (!zametani::Vyplnit(*FOkno, List, ruzne))
+                return std::nullopt;
+            Posuny += Posunute(Pred, Mista(List), Kde + QStringLiteral(" typed"));
+            auto *tlacitko = List->findChild<QAbstractButton *>(Tlacitko);
+            QTest::mouseMove(tlacitko, tlacitko->rect().center());
+            Posuny += Posunute(Pred, Mista(List), Kde + QStringLiteral(" hint shown"));
+            const QHash<QWidget *, QString> pred = Texty(List);
+            if (!Stisknout(List, Tlacitko))
+                return std::nullopt;
+            Posuny += Posunute(Pred, Mista(List), Kde + QStringLiteral(" pressed"));
+            QList<QWidget *> zapsane;
+            const QHash<QWidget *, QString> po = Texty(List);
+            for (auto it = po.begin(); it != po.end(); ++it) {
+                if (pred.value(it.key()) != it.value())
+                    zapsane << it.key();
+            }
+            if (!zapsane.isEmpty())
+                return zapsane;
+        }
+        return std::nullopt;
+    }
+
+    // Three clicks at the place of the arrow of the spin input Spin as it stood after the press:
+    // the count each must give; what went otherwise goes to Posuny.
+    void Sipky(platform::SpinEdit *Spin, const QString &Kde, QStringList &Posuny)
+    {
+        const double od = Spin->value();
+        const bool nahoru = od + 3 * Spin->singleStep() <= Spin->maximum();
+        const double krok = nahoru ? Spin->singleStep() : -Spin->singleStep();
+        const QPoint misto = Sipka(Spin, nahoru);
+        for (int klik = 1; klik <= 3; ++klik) {
+            Kliknout(*FOkno, misto);
+            Mista(Spin->window());
+            if (Spin->isEmpty() || Spin->value() != od + klik * krok) {
+                Posuny << QStringLiteral("    %1 %2: click %3 of the %4 arrow gives \"%5\", not %6")
+                              .arg(Kde, Nazev(Spin))
+                              .arg(klik)
+                              .arg(nahoru ? QStringLiteral("up") : QStringLiteral("down"), Spin->text())
+                              .arg(od + klik * krok);
+                return;
+            }
+        }
+    }
+
+    void Overit() override
+    {
+        QFETCH(QString, kod);
+        platform::TabSheet *list = Otevrit(FOkno, FOdpovedi, kod);
+        QVERIFY2(list, qPrintable(kod));
+        QStringList posuny, bezVysledku;
+        for (const TSituace &s : Situace(list)) {
+            Ukazat(list, s);
+            const TMista pred = Mista(list);
+            for (const QString &tlacitko : Tlacitka(list)) {
+                Ukazat(list, s);
+                const QString kde = QStringLiteral("[%1] %2").arg(Popis(s), tlacitko);
+                const std::optional<QList<QWidget *>> zapsane = Vysledek(list, tlacitko, posuny, pred, kde);
+                if (!zapsane) {
+                    bezVysledku << kde;
+                    continue;
+                }
+                // Each count input's arrows, aimed after a press.
+                for (QWidget *w : Vstupy(list)) {
+                    auto *spin = qobject_cast<platform::SpinEdit *>(w);
+                    if (!spin || spin->isEmpty())
+                        continue;
+                    QVERIFY(Stisknout(list, tlacitko));
+                    Mista(list);
+                    Sipky(spin, kde, posuny);
+                    posuny += Posunute(pred, Mista(list), kde + QStringLiteral(" arrows clicked"));
+                }
+                // The result emptied by keys where its field takes them, else by a change of an
+                // input it was computed from.
+                QVERIFY(Stisknout(list, tlacitko));
+                QList<QWidget *> vysledky = *zapsane;
+                vysledky.removeIf([](const QWidget *w) { return !Vstup(w); });
+                for (QWidget *w : std::as_const(vysledky))
+                    QVERIFY(Napsat(w, QString()));
+                if (const QList<QWidget *> vstupy = Vstupy(list); vysledky.isEmpty() && !vstupy.isEmpty())
+                    QVERIFY(Napsat(vstupy.first(), Psany(vstupy.first())));
+                posuny += Posunute(pred, Mista(list), kde + QStringLiteral(" emptied"));
+            }
+        }
+        if (!bezVysledku.isEmpty())
+            qInfo().noquote() << "no result:" << bezVysledku.join(QStringLiteral(", "));
+        posuny.removeDuplicates();
+        if (!posuny.isEmpty())
+            qInfo().noquote() << posuny.join(QLatin1Char('\n'));
+        QVERIFY2(posuny.isEmpty(),
+            qPrintable(QStringLiteral("%1 controls moved or clicks lost").arg(posuny.size())));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        platform::setModalResponder(&testsupport::modals());
+        FOkno.reset();
+        pripravek::ZpetDoCestiny();
+    }
+};
+
+PELVANT_TEST(tst_StalaMista)
+#include "tst_StalaMista.moc"
