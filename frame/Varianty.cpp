@@ -55,9 +55,16 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
     Tlacitko->setUnderlined(podtrzeno);
 }
 
+void Zapsano(QWidget *Pole)
+{
+    znaceni::OznacitZapsane(Pole);
+}
+
 bool Vysledek(
     QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
 {
+    // Writing the value ran the field's change handler, which took the marks.
+    Zapsano(Pole);
     const double hodnota = Hodnota(Pole);
     if (!(hodnota > 0 || (Nula && hodnota == 0)))
         return false;

@@ -165,24 +165,31 @@ template<typename M, typename D, typename S> struct TVypocet
     bool Nula = false;
 };
 
+// What a press shows in the field it writes, its 0 or a value that is no result (below zero), is
+// the press's number all the same: it carries the written mark (znaceni::OznacitZapsane), so that
+// a switch of the page's choice empties it.
+void Zapsano(QWidget *Pole);
+
 // The last step of a result: a value above zero in Pole (or, with Nula, of zero) is the page's
 // result, marked through Oznacit while colouring is on, else flagged valid (SpravnyVysledek) and
-// given the computed mark without its look. True when it is one.
+// given the computed mark without its look. True when it is one; either way Pole carries the
+// written mark.
 bool Vysledek(
     QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula = false);
 
 // The press of a result button once the change handler ran, the fields were copied into Model
 // and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)
 // is computed. A computation that failed (the model showed its box) or that the model does not
-// serve leaves the field at 0, unmarked, as a press without inputs does: no number of an earlier
-// press stays beside the inputs that gave none. Otherwise Zapsat writes the model's value into
-// the field and tells whether the field now shows a result (by default: writes it as it is);
+// serve leaves the field at 0 without a result's marks, as a press without inputs does: no
+// number of an earlier press stays beside the inputs that gave none. Otherwise Zapsat writes the model's
+// value into the field and tells whether the field now shows a result (by default: writes it as it is);
 // writing runs the field's change handler, which clears the marks before Vysledek sets them.
 // True when the page has a result.
 template<typename M, typename D, typename S>
 bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &Vypocet, S &Stranka,
     QWidget *Pole, const std::function<bool(double)> &Zapsat = {})
 {
+    Zapsano(Pole);
     if (Cislo == 0 || !(Model.*Vypocet.Vypocet)(Disciplina, Cislo))
         return false;
     const double hodnota = Model.*Vypocet.Pole;
@@ -215,6 +222,7 @@ template<typename M, typename S> struct TVzorec
 template<typename M, typename S>
 bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole)
 {
+    Zapsano(Pole);
     for (double M::*vstup : Vzorec.Vstupy) {
         if (!(Model.*vstup > 0))
             return false;

@@ -18,8 +18,9 @@ namespace {
 constexpr convar::TColor Spocitana = 0x0080FF80;
 constexpr convar::TColor Nepocitana = 0x008080FF;
 
-// The dynamic property that tells a field marked as computed.
+// The dynamic properties that tell a field marked as computed, and one a press wrote.
 constexpr char Spocitano[] = "PelvantSpocitano";
+constexpr char Zapsano[] = "PelvantZapsano";
 
 QWidget *Pole(QObject *Objekt)
 {
@@ -37,12 +38,13 @@ void Obarvit(QWidget *pole, quint8 Obarvovat, convar::TColor Barva)
         Nastaveni.BarvaPozadi(pole, Barva);
 }
 
-// The fields of Cast, Cast first, that carry the computed mark.
+// The fields of Cast, Cast first, that carry the computed or the written mark.
 QList<QWidget *> Spocitane(QWidget *Cast)
 {
     QList<QWidget *> pole = Cast->findChildren<QWidget *>();
     pole.prepend(Cast);
-    pole.removeIf([](const QWidget *w) { return !w->property(Spocitano).toBool(); });
+    pole.removeIf(
+        [](const QWidget *w) { return !w->property(Spocitano).toBool() && !w->property(Zapsano).toBool(); });
     return pole;
 }
 
@@ -85,12 +87,19 @@ void Odznacit(QWidget *Pole)
     Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
     platform::setFontStyle(Pole, {});
     Pole->setProperty(Spocitano, QVariant());
+    Pole->setProperty(Zapsano, QVariant());
 }
 
 void OznacitBezVzhledu(QWidget *Pole)
 {
     if (Pole)
         Pole->setProperty(Spocitano, true);
+}
+
+void OznacitZapsane(QWidget *Pole)
+{
+    if (Pole)
+        Pole->setProperty(Zapsano, true);
 }
 
 bool ObsahujeSpocitane(const QWidget *Cast)
@@ -107,6 +116,7 @@ void Vyprazdnit(QWidget *Pole)
     if (!Pole)
         return;
     Pole->setProperty(Spocitano, QVariant());
+    Pole->setProperty(Zapsano, QVariant());
     varianty::NastavitHodnotu(Pole, std::numeric_limits<double>::quiet_NaN());
 }
 

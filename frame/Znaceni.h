@@ -27,22 +27,29 @@ void OznacitSpocitane(QWidget *Pole);
 // fields the sub-page lacks and are skipped).
 void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite);
 
-// The unmarked state: window-text font colour, window background, empty font style.
+// The unmarked state: window-text font colour, window background, empty font style, neither the
+// computed nor the written mark.
 void Odznacit(QWidget *Pole);
 
 // The computed mark of OznacitSpocitane alone, without its look: the result of a page whose
 // colouring is off, or that gives its result a look of its own, is known as such all the same.
 void OznacitBezVzhledu(QWidget *Pole);
 
+// The written mark: a number a press wrote into Pole, its result or not (a length below zero, the 0
+// of a press that computed nothing). Until the field is unmarked it is the press's, and a switch
+// of the page's choice empties it as it empties a result.
+void OznacitZapsane(QWidget *Pole);
+
 // Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
 // Odznacit has cleared since.
 bool ObsahujeSpocitane(const QWidget *Cast);
 
 // Empties a result field: a numeric or spin field shows nothing (its change handler runs) and
-// loses the computed mark; its look is the change handler's to set.
+// loses the computed and the written mark; its look is the change handler's to set.
 void Vyprazdnit(QWidget *Pole);
-// Empties every field of Cast (or Cast itself) that carries the computed mark: after a switch of
-// the page's choice (kind, shape), no result of the choice before stays beside the new one.
+// Empties every field of Cast (or Cast itself) that carries the computed or the written mark:
+// after a switch of the page's choice (kind, shape), no number a press gave for the choice before
+// stays beside the new one.
 void VyprazdnitSpocitane(QWidget *Cast);
 
 // A row of a page's marking table: after quantity Vysledek was computed with variant Cislo on

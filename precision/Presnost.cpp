@@ -8,6 +8,7 @@
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FontStyle.h"
+#include "platform/widgets/NumericEdit.h"
 #include "precision/ExportSeznamu.h"
 
 #include <QAbstractButton>
@@ -169,6 +170,10 @@ void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
         Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
     if (Zmena.Priznak)
         Zmena.Priznak->SpravnyVysledek = false;
+    // A typed number leaves the results to go grey; a choice (a class, a grade) leaves none.
+    if (Sender && Zmena.Vstupy.contains(Sender->objectName())
+        && !qobject_cast<platform::NumericEdit *>(Sender))
+        VyprazdnitVysledky(Zmena, Okno);
     const QStringList pozadi = PoleVysledku(Zmena, Okno);
     for (const QString &nazev : pozadi) {
         if (QWidget *pole = Najit(Okno, nazev)) {

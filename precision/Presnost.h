@@ -138,13 +138,14 @@ const TZmenaListu *ZmenaListu(const char *Obsluha);
 // The shared steps of a change handler, on the controls found by name under Okno: the sender
 // takes the focus colour while it has the focus (edit-like controls only), the flag is cleared, the result
 // fields return to the read-only look (background, font colour, plain font, no computed mark) and the message
-// label is emptied.
+// label is emptied. A sender that is one of the handler's inputs but no number field (a class, a
+// grade: a choice) empties the result fields first (VyprazdnitVysledky).
 void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno);
 
 // Empties the result fields of Zmena (those whose look it resets: the deviations of the limits
 // and fits only while the ISO system computes them), so that after a refused or failed
 // calculation no result of earlier inputs stands beside the inputs the box refused, and after a
-// switch of the sheet's kind no result of the kind before stands under the new one's captions.
+// switch of the sheet's kind or class no result of the choice before stands beside the new one.
 void VyprazdnitVysledky(const TZmenaListu &Zmena, QWidget *Okno);
 // The same for the change handler named Obsluha.
 void VyprazdnitVysledky(const char *Obsluha, QWidget *Okno);

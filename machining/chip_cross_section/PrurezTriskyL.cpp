@@ -91,8 +91,8 @@ TListPrurezTrisky::TListPrurezTrisky()
     tsPruTriskyFrezovani = FPodlisty[Frezovani];
     tsPruTriskyVrtani = FPodlisty[Vrtani];
     VytvoritNapovedu(QStringLiteral("PruTrisky"), lblPruTriskyVyplnit, lblPruTriskyCoVyplnit);
-    imgPrurezTrisky
-        = PridatIkonu(QStringLiteral("imgPrurezTrisky"), QStringLiteral(":/machining/chip_cross_section/art/prurez_trisky.svg"));
+    imgPrurezTrisky = PridatIkonu(QStringLiteral("imgPrurezTrisky"),
+        QStringLiteral(":/machining/chip_cross_section/art/prurez_trisky.svg"));
     Propojit();
 }
 
@@ -179,7 +179,7 @@ void TListPrurezTrisky::Propojit()
     PropojitPole(&L::PrurezTriskyChange);
     // The list's change event is the user's choice. Code never leaves it without a choice: a
     // missing one would reach the model as an index of -1.
-    connect(cbxPruTriskyVrZubu, &platform::ComboBox::changed, this, &L::PrurezTriskyChange);
+    PropojitVolbu(cbxPruTriskyVrZubu, &platform::ComboBox::changed, &L::PrurezTriskyChange);
     connect(cbxPruTriskyVrZubu, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (Index < 0 && cbxPruTriskyVrZubu->count() > 1)
             cbxPruTriskyVrZubu->setItemIndex(1);

@@ -114,7 +114,7 @@ void TListHmotnostTrisek::Propojit()
     for (const auto &o : Obsluhy)
         connect(Pole(o.Velicina), &platform::NumericEdit::changed, this,
             o.Velicina == V::Hustota ? &L::jvceHmoTrisekSoHustotaChange : &L::HmotnostTrisekChange);
-    connect(cbxHmoTrisekSoMaterial, &platform::ComboBox::changed, this, &L::cbxHmoTrisekSoMaterialChange);
+    PropojitVolbu(cbxHmoTrisekSoMaterial, &platform::ComboBox::changed, &L::cbxHmoTrisekSoMaterialChange);
     PropojitVolbu(rgpHmoTrisekSoDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpHmoTrisekSoDruhClick);
     RegistrovatPrikaz("aHmotnostTrisek", "A03", &L::aHmotnostTrisekExecute, &L::SkrytCoVyplnitHmoTrisek);
     VysledekPodlistu(Obrabeni::StrankaHmotnostTrisek.SpravnyVysledek);

@@ -316,7 +316,7 @@ void TListVykon::Propojit()
 {
     PropojitTlacitka(Obsluhy);
     PropojitPole(&L::VykonChange);
-    connect(cbxVykonFrUhel, &platform::ComboBox::changed, this, &L::VykonChange);
+    PropojitVolbu(cbxVykonFrUhel, &platform::ComboBox::changed, &L::VykonChange);
     connect(sbVykonSoReznaOpt, &QToolButton::clicked, this, &L::sbVykonSoReznaOptClick);
     connect(sbVykonVrReznaOpt, &QToolButton::clicked, this, &L::sbVykonVrReznaOptClick);
     for (int p = 0; p < 3; ++p) {

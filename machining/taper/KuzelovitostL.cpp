@@ -253,5 +253,6 @@ void TListKuzelovitost::Propojit()
     cbxKuzelKuzelovitost->installEventFilter(new FiltrKlaves(
         [this](QChar &Klavesa) { cbxKuzelKuzelovitostKeyPress(Klavesa); }, cbxKuzelKuzelovitost));
     PriUdalosti(imgKuzelovitosti, { QEvent::MouseButtonDblClick }, [this] { imgKuzelovitostiDblClick(); });
+    VysledekPodlistu(Obrabeni::StrankaKuzelovitost.SpravnyVysledek);
     RegistrovatPrikaz("aKuzelovitost", "A08", &L::aKuzelovitostExecute, &L::SkrytCoVyplnitKuzel);
 }

@@ -215,6 +215,6 @@ void TListHmotnostiMaterialu::Propojit()
             pole, &platform::NumericEdit::changed, this, [this, pole] { HmotnostiMaterialuChange(pole); });
     }
     PropojitVolbu(cbeHmPolotovar, &platform::ComboBox::changed, &L::cbeHmPolotovarChange);
-    connect(cbxHmMaterial, &platform::ComboBox::changed, this, &L::cbxHmMaterialChange);
+    PropojitVolbu(cbxHmMaterial, &platform::ComboBox::changed, &L::cbxHmMaterialChange);
     RegistrovatPrikaz("aHmotnostiMaterialu", "E11", &L::aHmotnostiMaterialuExecute, &L::SkrytCoVyplnitHm);
 }

@@ -55,8 +55,9 @@ public:
 
     // Checks the action, stores the command code and shows the sheet; nothing is reset.
     void aBritoveDestickyExecute(QObject *Sender);
-    // Each change clears the valid result and empties its position's labels and picture; the
-    // shape and the inscribed circle empty the tolerances too.
+    // Each change clears the valid result and empties its position's labels and picture, and those
+    // of the positions whose meaning it decides: the shape empties the size (whose inscribed
+    // circle it gives) and the tolerances, the size the tolerances.
     void cbeBd1Change();
     void cbeBd2Change();
     void cbeBd3Change();

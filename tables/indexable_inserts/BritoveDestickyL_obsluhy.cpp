@@ -45,7 +45,8 @@ void TListBritoveDesticky::cbeBd1Change()
 {
     BritoveDesticky.SpravnyVysledek = false;
     Vyprazdnit({ lblBdZnak1, lblBdZnak1Uhel, lblBdZnak1Popis, lblBdZnak1Skupina, imgBdZnak1 });
-    cbeBd3Change();
+    // The shape gives the inscribed circle of the size of position 5, and so the tolerances.
+    cbeBd5IsoChange();
 }
 
 void TListBritoveDesticky::cbeBd2Change()

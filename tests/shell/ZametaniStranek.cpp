@@ -1,7 +1,10 @@
 #include "tests/shell/ZametaniStranek.h"
 
 #include "app/Spusteni.h"
+#include "frame/ReportF.h"
+#include "frame/VystupyStranek.h"
 #include "frame/convar.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -21,11 +24,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <QtCharts/QXYSeries>
+
+#include <optional>
 
 namespace zametani {
 
@@ -58,14 +67,15 @@ platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod)
     return list && list->isVisible() ? list : nullptr;
 }
 
-platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod)
+platform::TabSheet *Otevrit(
+    std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod, bool Barvy)
 {
     Okno.reset();
     Okno = pripravek::OknoVJazyce(Jazyk());
     if (!Okno)
         return nullptr;
     platform::setModalResponder(&Odpovedi);
-    convar::PouzivatBarvy = true;
+    convar::PouzivatBarvy = Barvy;
     convar::Obarvovat = 0;
     return Stranka(*Okno, Kod);
 }
@@ -137,7 +147,7 @@ QString Popis(const TSituace &Situace)
 
 namespace {
 
-QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
+QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta, bool SVolbami)
 {
     const QList<platform::PageControl *> vsechny = List->findChildren<platform::PageControl *>();
     QList<platform::PageControl *> vnorene;
@@ -150,7 +160,8 @@ QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
     }
     QList<TSituace> situace;
     if (vnorene.isEmpty()) {
-        const QList<platform::RadioGroup *> volby = List->findChildren<platform::RadioGroup *>();
+        const QList<platform::RadioGroup *> volby
+            = SVolbami ? List->findChildren<platform::RadioGroup *>() : QList<platform::RadioGroup *>();
         for (int g = 0; g < volby.size(); ++g) {
             if (!volby[g]->isVisible() || !volby[g]->isEnabled())
                 continue;
@@ -169,7 +180,7 @@ QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
             const TSituace cesta = Cesta + TSituace { { false, int(vsechny.indexOf(pc)), i } };
             Ukazat(List, { cesta.last() });
             if (pc->activePageIndex() == i)
-                situace += Situace(List, pc->page(i), cesta);
+                situace += Situace(List, pc->page(i), cesta, SVolbami);
         }
     }
     return situace;
@@ -177,9 +188,9 @@ QList<TSituace> Situace(QWidget *List, QWidget *Oblast, const TSituace &Cesta)
 
 } // namespace
 
-QList<TSituace> Situace(QWidget *List)
+QList<TSituace> Situace(QWidget *List, bool SVolbami)
 {
-    return Situace(List, List, {});
+    return Situace(List, List, {}, SVolbami);
 }
 
 void Ukazat(QWidget *List, const TSituace &Situace)
@@ -288,7 +299,6 @@ bool Napsat(QWidget &Okno, QWidget *Pole, const QString &Text)
     return true;
 }
 
-<<<<<<< HEAD
 QString SJinymOddelovacem(const QString &Polozka)
 {
     const QChar oddelovac = QLocale().decimalPoint().front();
@@ -327,7 +337,9 @@ bool NapsatDoSeznamu(QWidget &Okno, platform::ComboBox *Seznam, const QString &K
     if (Seznam->isEditable())
         QTest::keyClick(Seznam, Qt::Key_A, Qt::ControlModifier);
     testsupport::typeSearch(Seznam, Klavesy, true);
-=======
+    return true;
+}
+
 bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne)
 {
     for (QComboBox *box : List->findChildren<QComboBox *>()) {
@@ -346,7 +358,6 @@ bool Vyplnit(QWidget &Okno, QWidget *List, bool Ruzne)
             || (Psany(vstupy[i]).isEmpty() && !Napsat(Okno, vstupy[i], QStringLiteral("X"))))
             return false;
     }
->>>>>>> layout
     return true;
 }
 
@@ -367,6 +378,141 @@ bool Stisknout(QAbstractButton *Tlacitko)
         return true;
     });
     return QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 120000);
+}
+
+void TObraz::Pridane(const TObraz &Pred, const QSet<QString> &Zaznamy)
+{
+    for (const QString &n : Zaznamy) {
+        const auto it = Prvky.find(n);
+        if (it == Prvky.end())
+            continue;
+        const QString pred = Pred.Prvky.value(n);
+        if (*it == pred)
+            it->clear();
+        else if (!pred.isEmpty() && it->startsWith(pred + QLatin1Char('\n')))
+            *it = it->mid(pred.size() + 1);
+    }
+}
+
+namespace {
+
+// The points of every series of a chart, and the range of each value axis.
+QString Body(const QChartView *Graf)
+{
+    QStringList texty;
+    const auto cislo = [](double x) { return QString::number(x, 'g', 10); };
+    for (const QAbstractSeries *rada : Graf->chart()->series()) {
+        QStringList body;
+        if (const auto *xy = qobject_cast<const QXYSeries *>(rada)) {
+            for (const QPointF &b : xy->points())
+                body << cislo(b.x()) + QLatin1Char(';') + cislo(b.y());
+        }
+        texty << rada->name() + QStringLiteral(": ") + body.join(QLatin1Char(' '));
+    }
+    for (const QAbstractAxis *osa : Graf->chart()->axes()) {
+        if (const auto *hodnoty = qobject_cast<const QValueAxis *>(osa))
+            texty << QStringLiteral("axis %1..%2").arg(cislo(hodnoty->min()), cislo(hodnoty->max()));
+    }
+    return texty.join(QLatin1Char('\n'));
+}
+
+// The name of a control without one of its own: its nearest named parent's, with its class.
+QString Jmeno(const QWidget *Prvek)
+{
+    const QWidget *w = Prvek;
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w == Prvek
+        ? Prvek->objectName()
+        : (w ? w->objectName() : QString()) + QLatin1Char('/') + Prvek->metaObject()->className();
+}
+
+} // namespace
+
+TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou, bool Vse)
+{
+    TObraz o;
+    QSet<QString> vstupy;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (Textove(w)) {
+            if (Vse)
+                o.Prvky.insert(Nazev(w), Zobrazeny(w));
+            else if (Vstup(w))
+                vstupy.insert(Zobrazeny(w));
+            else if (w->isEnabled())
+                o.Prvky.insert(Nazev(w), Zobrazeny(w));
+        } else if (auto *popisek = qobject_cast<QLabel *>(w); popisek && !w->objectName().isEmpty()) {
+            o.Prvky.insert(w->objectName(), popisek->text());
+        } else if (auto *seznam = qobject_cast<platform::ListView *>(w)) {
+            o.Prvky.insert(w->objectName(), Radky(seznam).join(QLatin1Char('\n')));
+        } else if (auto *vyber = qobject_cast<QComboBox *>(w)) {
+            QStringList polozky;
+            for (int i = 0; i < vyber->count(); ++i)
+                polozky << vyber->itemText(i);
+            o.Prvky.insert(
+                w->objectName(), vyber->currentText() + QStringLiteral(" of ") + polozky.join(u'|'));
+        } else if (auto *graf = qobject_cast<QChartView *>(w); graf && Vse) {
+            o.Prvky.insert(Jmeno(w), Body(graf));
+        }
+    }
+    const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
+    if (!SeSestavou || !vystup || !vystup->SpravnyVysledek || !vystup->Nahled || !vystup->SpravnyVysledek())
+        return o;
+    convar::NahledSestavy = true;
+    for (report::Report *sestava : ReportForm->layouts())
+        ReportForm->VycistitReport(sestava);
+    vystup->Nahled();
+    for (const report::Report *sestava : ReportForm->layouts()) {
+        for (const report::PartState &cast : sestava->parts(true)) {
+            // What a field a person types into shows is the other sweeps' (a result a press
+            // wrote there may keep digits the page computed); this one holds the figures.
+            const QString text = vstupy.contains(cast.text) ? QStringLiteral("(a field's text)") : cast.text;
+            o.Sestava << QStringLiteral("%1/%2 \"%3\" %4 style %5")
+                             .arg(sestava->objectName(), cast.name, text, cast.lines.join(u'|'))
+                             .arg(int(cast.style));
+        }
+    }
+    return o;
+}
+
+QString Zkracene(const QString &Text, const QString &Jiny)
+{
+    const QStringList radky = Text.split(QLatin1Char('\n')), jine = Jiny.split(QLatin1Char('\n'));
+    if (radky.size() < 2 && jine.size() < 2)
+        return QLatin1Char('"') + Text + QLatin1Char('"');
+    qsizetype i = 0;
+    while (i < radky.size() && i < jine.size() && radky[i] == jine[i])
+        ++i;
+    return QStringLiteral("%1 rows, row %2 \"%3\"").arg(radky.size()).arg(i + 1).arg(radky.value(i));
+}
+
+QStringList Rozdily(const TObraz &Po, const TObraz &Cerstvy)
+{
+    QStringList radky;
+    const QString skryty = QStringLiteral("(hidden)");
+    QSet<QString> nazvy(Po.Prvky.keyBegin(), Po.Prvky.keyEnd());
+    nazvy.unite(QSet<QString>(Cerstvy.Prvky.keyBegin(), Cerstvy.Prvky.keyEnd()));
+    for (const QString &n : nazvy) {
+        const QString po = Po.Prvky.value(n, skryty), cerstvy = Cerstvy.Prvky.value(n, skryty);
+        if (po != cerstvy)
+            radky << QStringLiteral("    %1 shows %2, a fresh page %3")
+                         .arg(n, Zkracene(po, cerstvy), Zkracene(cerstvy, po));
+    }
+    // A result an earlier press gave from inputs that stand still prints; a fresh page has none
+    // to print (that the flag is right is the other sweep's).
+    if (Po.Sestava.isEmpty() || Cerstvy.Sestava.isEmpty())
+        return radky;
+    for (const QString &r : Po.Sestava) {
+        if (!Cerstvy.Sestava.contains(r))
+            radky << QStringLiteral("    the report prints %1, a fresh page's not").arg(r);
+    }
+    for (const QString &r : Cerstvy.Sestava) {
+        if (!Po.Sestava.contains(r))
+            radky << QStringLiteral("    a fresh page's report prints %1, this one not").arg(r);
+    }
+    return radky;
 }
 
 } // namespace zametani

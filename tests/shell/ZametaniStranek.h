@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QLocale>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +44,10 @@ QLocale Jazyk();
 // The sheet of command code Kod in Okno, opened through its action; nullptr when it is not shown.
 platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod);
 // A new window Okno in the process's language, its boxes and dialogs answered by Odpovedi and
-// inputs marked by the colour of their text, with the page of Kod opened; its sheet.
-platform::TabSheet *Otevrit(std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod);
+// inputs marked by the colour of their text (with colouring off unless Barvy: a result marked
+// without a look of its own), with the page of Kod opened; its sheet.
+platform::TabSheet *Otevrit(
+    std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod, bool Barvy = true);
 
 // The rows of a test of every page: column "akce", the page's action, a row per page.
 void RadkyStranek();
@@ -94,8 +98,9 @@ using TSituace = QList<TKrok>;
 QString Popis(const TSituace &Situace);
 
 // Each page and choice of the sheet List as the program shows them: every page of its page
-// controls (pages within pages too), on a page without one each item of each choice shown.
-QList<TSituace> Situace(QWidget *List);
+// controls (pages within pages too), on a page without one each item of each radio group shown
+// (unless SVolbami is false: the pages alone).
+QList<TSituace> Situace(QWidget *List, bool SVolbami = true);
 // Shows the situation: the tabs and the items clicked, a page without a tab shown from code.
 void Ukazat(QWidget *List, const TSituace &Situace);
 
@@ -118,6 +123,26 @@ QStringList Radky(const platform::ListView *Seznam);
 
 // The names of the buttons of List a person can press now.
 QStringList Tlacitka(QWidget *List);
+
+// What a page shows, by name: each read-only field, each named label, each list and each list
+// box; and the rows of the report it prints while it has a result.
+struct TObraz
+{
+    QMap<QString, QString> Prvky;
+    QStringList Sestava;
+
+    // What a press showed in the lists after Pred: in a list of Zaznamy (a log of results,
+    // whose presses add rows below those it showed), the rows it added.
+    void Pridane(const TObraz &Pred, const QSet<QString> &Zaznamy);
+};
+// What the sheet List of command code Kod shows; its report only when SeSestavou. Vse: every
+// field too, those a person types into and the disabled ones, and the points of the charts.
+TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou = true, bool Vse = false);
+// A text of several lines (a list's rows) in a message: where it first differs from Jiny.
+QString Zkracene(const QString &Text, const QString &Jiny);
+// How the two pictures differ, a line each: the controls, and the report's lines that only one
+// of them prints (when both print one).
+QStringList Rozdily(const TObraz &Po, const TObraz &Cerstvy);
 
 // Types Text over the field's text as a person does (what the field refuses is left out): the
 // field focused in its window Okno, its text selected and deleted, the keys.

@@ -203,30 +203,6 @@ private:
     QHash<QString, int> FSituaci; // situations walked, by page code
     QHash<QString, int> FSestav; // reports checked, by page code
 
-    // Every input typed as 10, or each as a number of its own (10, 12, 14, ...); as X where the
-    // field takes no digits. Every box that takes no typing and shows no item is given its first,
-    // with the arrow key.
-    bool Vyplnit(QWidget *List, bool Ruzne)
-    {
-        const QList<QWidget *> vstupy = Vstupy(List);
-        for (qsizetype i = 0; i < vstupy.size(); ++i) {
-            QWidget *p = vstupy[i];
-            const QString text = Ruzne ? QString::number(10 + 2 * i) : QStringLiteral("10");
-            if (Text(p) == text || Text(p) == QLatin1String("X"))
-                continue;
-            if (!Napsat(*FOkno, p, text) || (Text(p).isEmpty() && !Napsat(*FOkno, p, QStringLiteral("X"))))
-                return false;
-        }
-        for (QComboBox *box : List->findChildren<QComboBox *>()) {
-            if (!box->isVisible() || !box->isEnabled() || box->isEditable() || box->currentIndex() >= 0)
-                continue;
-            if (!testsupport::showFocused(*FOkno, box))
-                return false;
-            QTest::keyClick(box, Qt::Key_Down);
-        }
-        return true;
-    }
-
     bool Platny(const QString &Kod) const
     {
         const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
@@ -239,7 +215,7 @@ private:
     bool Vysledek(QWidget *List, const QString &Kod)
     {
         for (const bool ruzne : { false, true }) {
-            if (!Vyplnit(List, ruzne))
+            if (!Vyplnit(*FOkno, List, ruzne))
                 return false;
             for (const QString &tlacitko : Tlacitka(List)) {
                 if (!Stisknout(List, tlacitko))

@@ -1,7 +1,3 @@
-#include "frame/ReportF.h"
-#include "frame/VystupyStranek.h"
-#include "frame/convar.h"
-#include "platform/report/Report.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
@@ -10,125 +6,13 @@
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
 using namespace zametani;
-
-// What a page shows that no one types: each read-only field, each named label, each list and
-// each list box, by name; and the rows of the report it prints while it has a result.
-struct TObraz
-{
-    QMap<QString, QString> Prvky;
-    QStringList Sestava;
-
-    // What a press showed in the lists after Pred: in a list of Zaznamy (a log of results,
-    // whose presses add rows below those it showed), the rows it added.
-    void Pridane(const TObraz &Pred, const QSet<QString> &Zaznamy)
-    {
-        for (const QString &n : Zaznamy) {
-            const auto it = Prvky.find(n);
-            if (it == Prvky.end())
-                continue;
-            const QString pred = Pred.Prvky.value(n);
-            if (*it == pred)
-                it->clear();
-            else if (!pred.isEmpty() && it->startsWith(pred + QLatin1Char('\n')))
-                *it = it->mid(pred.size() + 1);
-        }
-    }
-};
-
-TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou = true)
-{
-    TObraz o;
-    QSet<QString> vstupy;
-    for (QWidget *w : List->findChildren<QWidget *>()) {
-        if (!w->isVisible())
-            continue;
-        if (Textove(w)) {
-            if (Vstup(w))
-                vstupy.insert(Zobrazeny(w));
-            else if (w->isEnabled())
-                o.Prvky.insert(Nazev(w), Zobrazeny(w));
-        } else if (auto *popisek = qobject_cast<QLabel *>(w); popisek && !w->objectName().isEmpty()) {
-            o.Prvky.insert(w->objectName(), popisek->text());
-        } else if (auto *seznam = qobject_cast<platform::ListView *>(w)) {
-            o.Prvky.insert(w->objectName(), Radky(seznam).join(QLatin1Char('\n')));
-        } else if (auto *vyber = qobject_cast<QComboBox *>(w)) {
-            QStringList polozky;
-            for (int i = 0; i < vyber->count(); ++i)
-                polozky << vyber->itemText(i);
-            o.Prvky.insert(
-                w->objectName(), vyber->currentText() + QStringLiteral(" of ") + polozky.join(u'|'));
-        }
-    }
-    const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
-    if (!SeSestavou || !vystup || !vystup->SpravnyVysledek || !vystup->Nahled || !vystup->SpravnyVysledek())
-        return o;
-    convar::NahledSestavy = true;
-    for (report::Report *sestava : ReportForm->layouts())
-        ReportForm->VycistitReport(sestava);
-    vystup->Nahled();
-    for (const report::Report *sestava : ReportForm->layouts()) {
-        for (const report::PartState &cast : sestava->parts(true)) {
-            // What a field a person types into shows is the other sweep's (a result a press
-            // wrote there may keep digits the page computed); this one holds the figures.
-            const QString text = vstupy.contains(cast.text) ? QStringLiteral("(a field's text)") : cast.text;
-            o.Sestava << QStringLiteral("%1/%2 \"%3\" %4 style %5")
-                             .arg(sestava->objectName(), cast.name, text, cast.lines.join(u'|'))
-                             .arg(int(cast.style));
-        }
-    }
-    return o;
-}
-
-// A text of several lines (a list's rows) in a message: where it first differs from Jiny.
-QString Zkracene(const QString &Text, const QString &Jiny)
-{
-    const QStringList radky = Text.split(QLatin1Char('\n')), jine = Jiny.split(QLatin1Char('\n'));
-    if (radky.size() < 2 && jine.size() < 2)
-        return QLatin1Char('"') + Text + QLatin1Char('"');
-    qsizetype i = 0;
-    while (i < radky.size() && i < jine.size() && radky[i] == jine[i])
-        ++i;
-    return QStringLiteral("%1 rows, row %2 \"%3\"").arg(radky.size()).arg(i + 1).arg(radky.value(i));
-}
-
-// How the two pictures differ, a line each: the controls, and the report's lines that only one
-// of them prints.
-QStringList Rozdily(const TObraz &Po, const TObraz &Cerstvy)
-{
-    QStringList radky;
-    const QString skryty = QStringLiteral("(hidden)");
-    QSet<QString> nazvy(Po.Prvky.keyBegin(), Po.Prvky.keyEnd());
-    nazvy.unite(QSet<QString>(Cerstvy.Prvky.keyBegin(), Cerstvy.Prvky.keyEnd()));
-    for (const QString &n : nazvy) {
-        const QString po = Po.Prvky.value(n, skryty), cerstvy = Cerstvy.Prvky.value(n, skryty);
-        if (po != cerstvy)
-            radky << QStringLiteral("    %1 shows %2, a fresh page %3")
-                         .arg(n, Zkracene(po, cerstvy), Zkracene(cerstvy, po));
-    }
-    // A result an earlier press gave from inputs that stand still prints; a fresh page has none
-    // to print (that the flag is right is the other sweep's).
-    if (Po.Sestava.isEmpty() || Cerstvy.Sestava.isEmpty())
-        return radky;
-    for (const QString &r : Po.Sestava) {
-        if (!Cerstvy.Sestava.contains(r))
-            radky << QStringLiteral("    the report prints %1, a fresh page's not").arg(r);
-    }
-    for (const QString &r : Cerstvy.Sestava) {
-        if (!Po.Sestava.contains(r))
-            radky << QStringLiteral("    a fresh page's report prints %1, this one not").arg(r);
-    }
-    return radky;
-}
 
 // Inputs by name in a message.
 QString Text(const QList<std::pair<QString, QString>> &Vstupy)

@@ -815,14 +815,11 @@ private Q_SLOTS:
         QVERIFY2(r.rlrptStandard->save(report::Format::Pdf, pdf, &chyba), qPrintable(chyba));
         QVERIFY(QFileInfo(pdf).size() > 1000);
 
+        // The result belongs to its sub-page: the overview has none to print.
         FList->pcKuzelovitost->setActivePageIndex(L::Prehled);
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+        FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
         QVERIFY(StrankaKuzelovitost.SpravnyVysledek);
-        pripravek::Sestava("A08");
-        QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Kuželovitost (Přehled )"));
-        QVERIFY(r.rllblText(1)->caption().isEmpty());
-        QVERIFY(r.rllblHodnota(5)->caption().isEmpty());
-        QVERIFY(r.rlimgZaklad->isEmpty());
-        QCOMPARE(r.rllblInfo->caption(), Text("rsINFODATA"));
     }
 
     // The report saved from the preview of values typed in Czech or in English asks before it

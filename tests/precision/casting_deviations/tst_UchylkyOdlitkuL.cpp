@@ -133,12 +133,15 @@ private Q_SLOTS:
             boxy.value(0).text, pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIEXPORT")));
     }
 
+    // A size typed anew leaves the deviation without its computed look; another grade leaves none.
     void anInputChangeClearsTheComputedLook()
     {
         Spocitat(6, 6, 0);
-        FList->cbxUchylOdlStupen->setCurrentIndex(1);
+        FList->jvceUchylOdlJmenovity->setValue(7);
         QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QStringLiteral("0,080"));
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylOdlUchylka));
+        FList->cbxUchylOdlStupen->setCurrentIndex(1);
+        QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QString());
         QCOMPARE(FList->cbxUchylOdlStupen->currentText(), QStringLiteral(".2"));
     }
 };

@@ -204,8 +204,8 @@ private Q_SLOTS:
         QCOMPARE(r.rllblJednotka(11)->caption(), QStringLiteral("x"));
     }
 
-    // A change clears the flag and empties its position (and the tolerances where they depend
-    // on it); the other positions keep their meanings.
+    // A change clears the flag and empties its position (and the size and the tolerances where
+    // they depend on it); the other positions keep their meanings.
     void changes_data()
     {
         QTest::addColumn<QString>("control");
@@ -214,7 +214,8 @@ private Q_SLOTS:
         QTest::newRow("shape") << "cbeBd1"
                                << QStringList({ "lblBdZnak1", "lblBdZnak1Uhel", "lblBdZnak1Popis",
                                       "lblBdZnak1Skupina", "lblBdZnak3", "lblBdZnak3Kruznice",
-                                      "lblBdZnak3Tloustka", "lblBdZnak3RozmerM" });
+                                      "lblBdZnak3Tloustka", "lblBdZnak3RozmerM", "lblBdZnak5",
+                                      "lblBdZnak5Popis", "lblZnak5Kruznice" });
         QTest::newRow("edge length") << "cbeBd5Iso"
                                      << QStringList({ "lblBdZnak5", "lblBdZnak5Popis", "lblZnak5Kruznice",
                                             "lblBdZnak3", "lblBdZnak3Kruznice", "lblBdZnak3Tloustka",
