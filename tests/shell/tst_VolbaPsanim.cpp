@@ -21,11 +21,11 @@ namespace {
 using namespace zametani;
 
 // What a sheet shows, by name: every field's, box's and named label's text, every list's rows.
-using TObraz = QMap<QString, QString>;
+using TPohled = QMap<QString, QString>;
 
-TObraz Obraz(QWidget *List)
+TPohled Pohled(QWidget *List)
 {
-    TObraz obraz;
+    TPohled obraz;
     for (QWidget *w : List->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
@@ -42,7 +42,7 @@ TObraz Obraz(QWidget *List)
 }
 
 // Where two views of a sheet differ, a line each.
-QStringList Rozdily(const TObraz &Psany, const TObraz &Mysi)
+QStringList RozdilyPohledu(const TPohled &Psany, const TPohled &Mysi)
 {
     QStringList rozdily;
     for (auto it = Mysi.begin(); it != Mysi.end(); ++it) {
@@ -83,7 +83,7 @@ struct TVolba
     TNazevSeznamu Seznam;
     QString Polozka;
     QString Klavesy;
-    TObraz Obraz;
+    TPohled Obraz;
     QStringList Boxy;
 };
 
@@ -162,7 +162,7 @@ private:
                         QTest::qFail(qPrintable(c->objectName() + QStringLiteral(" cannot be focused")),
                             __FILE__, __LINE__);
                     Dopsat(c);
-                    volby.append({ i, NazevSeznamu(List, c), p, klavesy, Obraz(List), FOdpovedi.Boxy });
+                    volby.append({ i, NazevSeznamu(List, c), p, klavesy, Pohled(List), FOdpovedi.Boxy });
                 }
             }
         }
@@ -198,7 +198,7 @@ private:
                     chyby << kde + QStringLiteral(": the mouse cannot pick \"%1\"").arg(volba->Polozka);
                     continue;
                 }
-                QStringList rozdily = Rozdily(volba->Obraz, Obraz(list));
+                QStringList rozdily = RozdilyPohledu(volba->Obraz, Pohled(list));
                 if (volba->Boxy != FOdpovedi.Boxy)
                     rozdily << QStringLiteral("    boxes \"%1\", picked with the mouse \"%2\"")
                                    .arg(volba->Boxy.join(u'|'), FOdpovedi.Boxy.join(u'|'));
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY2(zavity.size() > rozmer->count(), qPrintable(QString::number(zavity.size())));
 
         QStringList chyby;
-        QList<TObraz> psane;
+        QList<TPohled> psane;
         for (const TZavit &z : std::as_const(zavity)) {
             const QString kde = QStringLiteral("%1 x %2").arg(z.Rozmer, z.Stoupani);
             FOdpovedi.Boxy.clear();
@@ -300,7 +300,7 @@ private Q_SLOTS:
                 chyby << kde + QStringLiteral(": box \"%1\"").arg(FOdpovedi.Boxy.join(u'|'));
             if (rozmer->text() != z.Rozmer || stoupani->text() != z.Stoupani)
                 chyby << kde + QStringLiteral(": %1 x %2 shown").arg(rozmer->text(), stoupani->text());
-            psane.append(Obraz(list));
+            psane.append(Pohled(list));
         }
 
         list = OtevritZavity(stranka);
@@ -316,7 +316,7 @@ private Q_SLOTS:
                 continue;
             }
             Kliknout(list, stranka.Tlacitka);
-            if (const QStringList rozdily = Rozdily(psane[i], Obraz(list)); !rozdily.isEmpty())
+            if (const QStringList rozdily = RozdilyPohledu(psane[i], Pohled(list)); !rozdily.isEmpty())
                 chyby << kde + QLatin1Char('\n') + rozdily.join(u'\n');
         }
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
