@@ -6,6 +6,7 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 
+#include <QLineEdit>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,7 +19,8 @@ namespace {
 constexpr convar::TColor Spocitana = 0x0080FF80;
 constexpr convar::TColor Nepocitana = 0x008080FF;
 
-// The dynamic properties that tell a field marked as computed, and one a press wrote.
+// The dynamic properties that tell a field marked as computed, and the text a press left in a
+// field.
 constexpr char Spocitano[] = "PelvantSpocitano";
 constexpr char Zapsano[] = "PelvantZapsano";
 
@@ -38,13 +40,46 @@ void Obarvit(QWidget *pole, quint8 Obarvovat, convar::TColor Barva)
         Nastaveni.BarvaPozadi(pole, Barva);
 }
 
-// The fields of Cast, Cast first, that carry the computed or the written mark.
+// The text of a field as it holds it (a number without grouping, a box's text).
+QString Text(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->editText();
+    if (const auto *pocet = qobject_cast<const platform::SpinEdit *>(Pole))
+        return pocet->text();
+    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
+        return seznam->text();
+    return QString();
+}
+
+// Whether a person has edited the field's text since code last wrote it.
+bool Upraveno(const QWidget *Pole)
+{
+    if (const auto *radek = qobject_cast<const QLineEdit *>(Pole))
+        return radek->isModified();
+    const auto *radek = Pole->findChild<const QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return radek && radek->isModified();
+}
+
+// Whether the field still holds the number a press left in it: the text it was left with, not
+// edited by a person since.
+bool OdStisku(const QWidget *Pole)
+{
+    const QVariant zapsano = Pole->property(Zapsano);
+    return zapsano.isValid() && zapsano.toString() == Text(Pole) && !Upraveno(Pole);
+}
+
+void Zapsat(QWidget *Pole)
+{
+    Pole->setProperty(Zapsano, Text(Pole));
+}
+
+// The fields of Cast, Cast first, that carry the computed mark or still hold a press's number.
 QList<QWidget *> Spocitane(QWidget *Cast)
 {
     QList<QWidget *> pole = Cast->findChildren<QWidget *>();
     pole.prepend(Cast);
-    pole.removeIf(
-        [](const QWidget *w) { return !w->property(Spocitano).toBool() && !w->property(Zapsano).toBool(); });
+    pole.removeIf([](const QWidget *w) { return !w->property(Spocitano).toBool() && !OdStisku(w); });
     return pole;
 }
 
@@ -69,6 +104,7 @@ void OznacitSpocitane(QWidget *Pole)
     Obarvit(Pole, convar::Obarvovat, convar::HodnotySpocitane);
     platform::setFontStyle(Pole, platform::FontStyleFlag::Bold);
     Pole->setProperty(Spocitano, true);
+    Zapsat(Pole);
 }
 
 void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite)
@@ -87,19 +123,20 @@ void Odznacit(QWidget *Pole)
     Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
     platform::setFontStyle(Pole, {});
     Pole->setProperty(Spocitano, QVariant());
-    Pole->setProperty(Zapsano, QVariant());
 }
 
 void OznacitBezVzhledu(QWidget *Pole)
 {
-    if (Pole)
-        Pole->setProperty(Spocitano, true);
+    if (!Pole)
+        return;
+    Pole->setProperty(Spocitano, true);
+    Zapsat(Pole);
 }
 
 void OznacitZapsane(QWidget *Pole)
 {
     if (Pole)
-        Pole->setProperty(Zapsano, true);
+        Zapsat(Pole);
 }
 
 bool ObsahujeSpocitane(const QWidget *Cast)

@@ -27,8 +27,8 @@ void OznacitSpocitane(QWidget *Pole);
 // fields the sub-page lacks and are skipped).
 void OznacitVstupy(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Nepouzite);
 
-// The unmarked state: window-text font colour, window background, empty font style, neither the
-// computed nor the written mark.
+// The unmarked state: window-text font colour, window background, empty font style, no computed
+// mark. A number a press wrote stays the press's (see OznacitZapsane).
 void Odznacit(QWidget *Pole);
 
 // The computed mark of OznacitSpocitane alone, without its look: the result of a page whose
@@ -36,8 +36,10 @@ void Odznacit(QWidget *Pole);
 void OznacitBezVzhledu(QWidget *Pole);
 
 // The written mark: a number a press wrote into Pole, its result or not (a length below zero, the 0
-// of a press that computed nothing). Until the field is unmarked it is the press's, and a switch
-// of the page's choice empties it as it empties a result.
+// of a press that computed nothing). A result marked computed carries it too. As long as the
+// field shows that text and no person has edited it, the number is the press's, also after an
+// input typed since took its look or a later press used it as an input, and a switch of the
+// page's choice empties it as it empties a result.
 void OznacitZapsane(QWidget *Pole);
 
 // Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
@@ -47,7 +49,8 @@ bool ObsahujeSpocitane(const QWidget *Cast);
 // Empties a result field: a numeric or spin field shows nothing (its change handler runs) and
 // loses the computed and the written mark; its look is the change handler's to set.
 void Vyprazdnit(QWidget *Pole);
-// Empties every field of Cast (or Cast itself) that carries the computed or the written mark:
+// Empties every field of Cast (or Cast itself) that carries the computed mark or still holds the
+// number of a press (OznacitZapsane):
 // after a switch of the page's choice (kind, shape), no number a press gave for the choice before
 // stays beside the new one.
 void VyprazdnitSpocitane(QWidget *Cast);

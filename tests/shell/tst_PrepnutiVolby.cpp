@@ -210,9 +210,9 @@ private:
                     pripad.Zaznamy.insert(it.key());
             }
         }
-        // The mouse comes after an input typed anew, which leaves the results grey on the sheets
-        // that grey them; a number a person can type into is then an input like the others.
-        QSet<QString> zapsane = vysledek->Zapsane;
+        // The mouse comes after an input typed anew, which takes the results' look (or leaves
+        // them grey on the sheets that grey them): what the press wrote is its number all the same.
+        const QSet<QString> zapsane = vysledek->Zapsane;
         if (Zpusob == TZpusob::Mys) {
             for (QWidget *w : Vstupy(List)) {
                 bool cislo = false;
@@ -223,8 +223,6 @@ private:
                     break;
                 }
             }
-            for (QWidget *w : Vstupy(List))
-                zapsane.remove(Nazev(w));
         }
         const int pred = volby::Polozka(List, Volba);
         FOdpovedi.Boxy.clear();
