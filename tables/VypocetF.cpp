@@ -69,7 +69,6 @@ TPrvky Vytvorit(QDialog *Okno, const TNazvy &Nazvy)
     p.Vlozit = Tlacitko(Okno, "btnVlozit", "Vložit");
     p.Vlozit->setDefault(true);
     p.Zavrit = Tlacitko(Okno, Nazvy.Zavrit, Nazvy.ZavritText);
-    QObject::connect(p.Vlozit, &QPushButton::clicked, Okno, &QDialog::accept);
     QObject::connect(p.Zavrit, &QPushButton::clicked, Okno, &QDialog::reject);
 
     auto *mrizka = new QGridLayout;
@@ -100,6 +99,15 @@ TVysledek::TVysledek(const TPrvky &Prvky, QObject *Rodic)
     , FPole(Prvky.Vysledek)
 {
     connect(Prvky.Vstup, &platform::NumericEdit::changed, this, &TVysledek::Vyprazdnit);
+    // "Vložit" (also Enter, the default button) inserts the result shown; where none shows, the
+    // calculation button computes it from the input as it stands first, and a press that gives
+    // none leaves the dialog open.
+    connect(Prvky.Vlozit, &QPushButton::clicked, this, [this, Prvky] {
+        if (!FHodnota)
+            Prvky.Vypocet->click();
+        if (auto *okno = qobject_cast<QDialog *>(Prvky.Vlozit->window()); okno && FHodnota)
+            okno->accept();
+    });
 }
 
 void TVysledek::Vypocitat(const std::function<std::optional<double>(double Vstup)> &Vzorec)

@@ -43,7 +43,9 @@ void ZobrazitVysledek(platform::NumericEdit *Vysledek);
 // What the dialog's "Vložit" inserts: the result its last press showed, while the input it was
 // computed from stands as it was. A press empties the result before it computes, so a press
 // whose formula fails (the model's box), whose input is missing or gives no result leaves none;
-// typing into the input empties it too.
+// typing into the input empties it too. "Vložit" with no result shown presses the calculation
+// button first (Enter after the input typed gives what the button and "Vložit" give), and closes
+// the dialog only with a result.
 class TVysledek : public QObject
 {
 public:

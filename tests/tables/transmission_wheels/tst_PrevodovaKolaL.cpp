@@ -828,8 +828,9 @@ private Q_SLOTS:
     // same input by hand shows, and the page is what a fresh window shows where that result (if
     // any) is typed by hand over the page's field after the same calculation. Steps each type a
     // text into the dialog's input and press its button or not; a press that computes nothing
-    // (the formula's box, no pitch) leaves nothing to insert, and so does an input typed after
-    // the press. Both locales, both sheets for the module.
+    // (the formula's box, no pitch) leaves nothing to insert, and "Vložit" then computes again
+    // (the box again) and stays open; an input typed after the press is computed by "Vložit".
+    // Both locales, both sheets for the module.
     void vlozeniZDialogu_data()
     {
         QTest::addColumn<QLocale>("jazyk");
@@ -881,16 +882,17 @@ private Q_SLOTS:
                     boxy += pripravek::Spustit([&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); },
                         chyba && &k == &kroky.last() ? 1 : 0);
             }
+            // Without a result shown, "Vložit" computes it first: the formula's box again.
+            boxy += pripravek::Spustit([&] { QTest::mouseClick(p.Vlozit, Qt::LeftButton); }, chyba ? 1 : 0);
             vysledek = p.Vysledek->displayText();
-            QTest::mouseClick(p.Vlozit, Qt::LeftButton);
             return d.result();
         });
         QTest::mouseClick(sklon ? o.sbtSklon : o.sbtModul, Qt::LeftButton);
-        QCOMPARE(boxy.size(), chyba ? 1 : 0);
+        QCOMPARE(boxy.size(), chyba ? 2 : 0);
         const QStringList strana = Strana(FList, o);
 
-        // A fresh dialog, the last step's input typed and pressed as there, then closed; its
-        // result typed by hand into a fresh window's page.
+        // A fresh dialog, the last step's input typed and pressed, then closed; its result typed
+        // by hand into a fresh window's page.
         L *list = Cerstvy();
         QVERIFY(list);
         QVERIFY(Spocitat(*FCerstve, list, podlist));
@@ -903,8 +905,7 @@ private Q_SLOTS:
             const vypocetf::TPrvky p = Prvky(d);
             if (!NapsatDo(d, p.Vstup, Desetinne(kroky.last().Psano)))
                 return int(QDialog::Rejected);
-            if (kroky.last().Stisknout)
-                pripravek::Spustit([&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); }, chyba ? 1 : 0);
+            pripravek::Spustit([&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); }, chyba ? 1 : 0);
             cerstvy = p.Vysledek->displayText();
             QTest::mouseClick(p.Zavrit, Qt::LeftButton);
             return d.result();
@@ -924,17 +925,19 @@ private Q_SLOTS:
     }
 
     // A dialog computes with its input as typed, every digit, however the typing ends before its
-    // button: Tab and a click on the button, or the click alone (which takes the focus). More
+    // button: Tab and a click on the button, the click alone (which takes the focus), or Enter,
+    // which presses "Vložit" and so the button. More
     // decimals than the input shows: the module of the pitch and the helix angle of the centre
     // distance (module 2, teeth 20 and 40) are those of the typed number, in the dialog and on the
     // page. The oracle is the formula worked out from the typed digits. Without an input the press
-    // computes nothing, and a box asks for the input by its caption.
+    // computes nothing, and a box asks for the input by its caption, again at "Vložit", which
+    // leaves the dialog open.
     void psaneCislice_data()
     {
         QTest::addColumn<QLocale>("jazyk");
         QTest::addColumn<bool>("sklon"); // the helix-angle dialog; else the module dialog
         QTest::addColumn<QString>("psano");
-        QTest::addColumn<bool>("tab");
+        QTest::addColumn<QString>("konec"); // "Tab", "click" (the button) or "Enter" (no button)
         const QList<std::tuple<const char *, bool, const char *>> pripady = {
             { "module of a pitch with four decimals", false, "6,2847" },
             { "helix angle of a distance with four decimals", true, "62,1174" },
@@ -944,9 +947,9 @@ private Q_SLOTS:
         for (const auto &[nazev, sklon, psano] : pripady) {
             for (const QLocale &jazyk : { QLocale(QLocale::Czech, QLocale::CzechRepublic),
                      QLocale(QLocale::English, QLocale::UnitedStates) }) {
-                for (const bool tab : { true, false }) {
-                    QTest::addRow("%s, %s, %s", nazev, tab ? "Tab" : "click", qPrintable(jazyk.bcp47Name()))
-                        << jazyk << sklon << QString::fromLatin1(psano) << tab;
+                for (const char *konec : { "Tab", "click", "Enter" }) {
+                    QTest::addRow("%s, %s, %s", nazev, konec, qPrintable(jazyk.bcp47Name()))
+                        << jazyk << sklon << QString::fromLatin1(psano) << QString::fromLatin1(konec);
                 }
             }
         }
@@ -956,7 +959,7 @@ private Q_SLOTS:
         QFETCH(QLocale, jazyk);
         QFETCH(bool, sklon);
         QFETCH(QString, psano);
-        QFETCH(bool, tab);
+        QFETCH(QString, konec);
         Jazyk(jazyk);
         const int podlist = sklon ? 1 : 0;
         QVERIFY(Spocitat(*FOkno, FList, podlist));
@@ -968,11 +971,19 @@ private Q_SLOTS:
             const vypocetf::TPrvky p = Prvky(d);
             if (!NapsatDo(d, p.Vstup, Desetinne(psano)))
                 return int(QDialog::Rejected);
-            if (tab)
+            if (konec == QLatin1String("Enter")) {
+                // The default button, "Vložit", computes what no press computed yet.
+                boxy = pripravek::Spustit(
+                    [&] { QTest::keyClick(p.Vstup, Qt::Key_Return); }, psano.isEmpty() ? 1 : 0);
+                return d.result();
+            }
+            if (konec == QLatin1String("Tab"))
                 QTest::keyClick(p.Vstup, Qt::Key_Tab);
             boxy = pripravek::Spustit(
                 [&] { QTest::mouseClick(p.Vypocet, Qt::LeftButton); }, psano.isEmpty() ? 1 : 0);
-            QTest::mouseClick(p.Vlozit, Qt::LeftButton);
+            // Without a result, "Vložit" asks for the input again and leaves the dialog open.
+            boxy += pripravek::Spustit(
+                [&] { QTest::mouseClick(p.Vlozit, Qt::LeftButton); }, psano.isEmpty() ? 1 : 0);
             return d.result();
         });
         QTest::mouseClick(sklon ? o.sbtSklon : o.sbtModul, Qt::LeftButton);
@@ -980,7 +991,8 @@ private Q_SLOTS:
         if (psano.isEmpty()) {
             const QString popisek
                 = sklon ? FormUhelSklonu->lblVzdalenostOs->text() : FormModuly->lblRoztecZubu->text();
-            QCOMPARE(boxy, QStringList { pripravek::Obecne("rsZADEJKLADNOU").arg(popisek) });
+            const qsizetype boxu = konec == QLatin1String("Enter") ? 1 : 2;
+            QCOMPARE(boxy, QStringList(boxu, pripravek::Obecne("rsZADEJKLADNOU").arg(popisek)));
             QVERIFY(!vysledek);
             QCOMPARE(o.cbeModul->text(), modul);
             if (sklon)
@@ -1027,8 +1039,9 @@ private Q_SLOTS:
     }
 
     // The helix angle is the one of the module and teeth it was computed with: shown again for
-    // other teeth, the dialog keeps its distance but no angle, and inserts none; for the same
-    // teeth it keeps both. Its formula's error is the application's box.
+    // other teeth, the dialog keeps its distance but no angle, and "Vložit" computes the angle of
+    // those teeth before it inserts it; for the same teeth it keeps both. Its formula's error is
+    // the application's box.
     void uhelSklonuZnovu()
     {
         Ozubena(1);
@@ -1059,11 +1072,14 @@ private Q_SLOTS:
 
         FList->Sikme.jvceSklon->setValue(10);
         FList->Sikme.jvseZubuN->setValue(41);
-        vlozit([](TFormUhelSklonu &) {}, &uhel);
+        bool prazdny = false;
+        vlozit([&prazdny](TFormUhelSklonu &okno) { prazdny = okno.jvceUhelSklonu->displayText().isEmpty(); },
+            &uhel);
         FList->Sikme.sbtSklon->click();
-        QVERIFY(uhel.isEmpty());
+        QVERIFY(prazdny);
         QCOMPARE(FormUhelSklonu->jvceVzdalenostOs->displayText(), QStringLiteral("62,000"));
-        PRESNE(FList->Sikme.jvceSklon->value(), 10.0);
+        const double pi = 3.14159265358979323846;
+        QCOMPARE(FList->Sikme.jvceSklon->value(), std::acos((20 + 41) * 2 / (2 * 62.0)) * 180 / pi);
 
         FormUhelSklonu->jvceVzdalenostOs->setValue(10);
         QCOMPARE(pripravek::Spustit([] { FormUhelSklonu->btnUhelSklonu->click(); }),
