@@ -36,10 +36,6 @@ struct TOdpoved
     bool Potvrdit = true;
 };
 
-// How the typing in the input ends before OK: Tab to the next field, then a click on OK; a click
-// on OK straight away; Enter in the input.
-enum class TOdchod { Tab, Klik, Enter };
-
 std::function<int(QDialog &)> Odpoved(const TOdpoved &o, QStringList *Polozky = nullptr)
 {
     return [=](QDialog &d) {
@@ -68,7 +64,7 @@ std::function<int(QDialog &)> Odpoved(const TOdpoved &o, QStringList *Polozky = 
 
 } // namespace
 
-Q_DECLARE_METATYPE(TOdchod)
+Q_DECLARE_METATYPE(testsupport::DialogExit)
 
 class tst_KonverzeF : public QObject
 {
@@ -148,7 +144,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("hodnota"); // NaN: the dialog opens on an empty field
         QTest::addColumn<int>("vybrana");
         QTest::addColumn<QString>("psano"); // "." stands for the locale's separator
-        QTest::addColumn<TOdchod>("odchod");
+        QTest::addColumn<testsupport::DialogExit>("odchod");
         QTest::addColumn<QLocale>("jazyk");
         QTest::addColumn<double>("vysledek"); // NaN: nothing
 
@@ -173,8 +169,9 @@ private Q_SLOTS:
             { "empty field, another unit chosen", 3, nic, 9, nullptr, nic },
             { "empty field, 2 m typed", 3, nic, 6, "2", 2000 },
         };
-        const std::pair<const char *, TOdchod> odchody[]
-            = { { "Tab", TOdchod::Tab }, { "click on OK", TOdchod::Klik }, { "Enter", TOdchod::Enter } };
+        const std::pair<const char *, testsupport::DialogExit> odchody[]
+            = { { "Tab", testsupport::DialogExit::Tab }, { "click on OK", testsupport::DialogExit::Click },
+                  { "Enter", testsupport::DialogExit::Enter } };
         for (const QLocale &jazyk :
             { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
             for (const auto &p : pripady) {
@@ -193,7 +190,7 @@ private Q_SLOTS:
         QFETCH(double, hodnota);
         QFETCH(int, vybrana);
         QFETCH(QString, psano);
-        QFETCH(TOdchod, odchod);
+        QFETCH(testsupport::DialogExit, odchod);
         QFETCH(QLocale, jazyk);
         QFETCH(double, vysledek);
 
@@ -218,18 +215,7 @@ private Q_SLOTS:
                 QTest::keyClicks(
                     f.jvceVstupni, QString(psano).replace(QLatin1Char('.'), QLocale().decimalPoint()));
             }
-            switch (odchod) {
-            case TOdchod::Tab:
-                QTest::keyClick(f.jvceVstupni, Qt::Key_Tab);
-                QTest::mouseClick(f.btnOK, Qt::LeftButton);
-                break;
-            case TOdchod::Klik:
-                QTest::mouseClick(f.btnOK, Qt::LeftButton);
-                break;
-            case TOdchod::Enter:
-                QTest::keyClick(f.jvceVstupni, Qt::Key_Return);
-                break;
-            }
+            testsupport::leaveDialogInput(f.jvceVstupni, f.btnOK, odchod);
             napsano = f.jvceVstupni->editText();
             return f.result();
         });

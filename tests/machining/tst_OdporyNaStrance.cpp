@@ -165,12 +165,8 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             f.jvceMernyOdpor->selectAll();
             QTest::keyClicks(f.jvceMernyOdpor, napsano);
-            if (odchod == 0)
-                QTest::keyClick(f.jvceMernyOdpor, Qt::Key_Tab);
-            if (odchod == 2)
-                QTest::keyClick(f.jvceMernyOdpor, Qt::Key_Return);
-            else
-                QTest::mouseClick(f.btnOK, Qt::LeftButton);
+            testsupport::leaveDialogInput(
+                f.jvceMernyOdpor, f.btnOK, static_cast<testsupport::DialogExit>(odchod));
             return f.result();
         });
         FSila->Pohled->Pridat()->trigger();

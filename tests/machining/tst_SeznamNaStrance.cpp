@@ -257,12 +257,7 @@ private Q_SLOTS:
                 pole->selectAll();
                 QTest::keyClicks(pole, QString(psano).replace(QLatin1Char('.'), oddelovac));
             }
-            if (odchod == 0)
-                QTest::keyClick(f.edtPosuv, Qt::Key_Tab);
-            if (odchod == 2)
-                QTest::keyClick(f.edtPosuv, Qt::Key_Return);
-            else
-                QTest::mouseClick(f.btnOK, Qt::LeftButton);
+            testsupport::leaveDialogInput(f.edtPosuv, f.btnOK, static_cast<testsupport::DialogExit>(odchod));
             return f.result();
         });
         const int pocet = FList->lvRezRychSo->itemCount();

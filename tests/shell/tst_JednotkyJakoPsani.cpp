@@ -86,12 +86,7 @@ std::function<int(QDialog &)> PsatDoDialogu(int Odchod, std::optional<double> &P
         QTest::keyClick(f.jvceVstupni, Qt::Key_Backspace);
         QTest::keyClicks(
             f.jvceVstupni, QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0015"));
-        if (Odchod == 0)
-            QTest::keyClick(f.jvceVstupni, Qt::Key_Tab);
-        if (Odchod == 2)
-            QTest::keyClick(f.jvceVstupni, Qt::Key_Return);
-        else
-            QTest::mouseClick(f.btnOK, Qt::LeftButton);
+        testsupport::leaveDialogInput(f.jvceVstupni, f.btnOK, static_cast<testsupport::DialogExit>(Odchod));
         Prevedena = PrevestJednotku(
             0.0015, jednotky.Velikosti.value(vybrana), jednotky.Velikosti.value(f.VystupniIndex));
         return f.result();

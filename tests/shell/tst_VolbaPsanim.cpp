@@ -20,25 +20,13 @@ namespace {
 
 using namespace zametani;
 
-// What a sheet shows, by name: every field's, box's and named label's text, every list's rows.
+// What a sheet shows, by name: every field's, box's and named label's text, every list's rows,
+// every chart's points.
 using TPohled = QMap<QString, QString>;
 
 TPohled Pohled(QWidget *List)
 {
-    TPohled obraz;
-    for (QWidget *w : List->findChildren<QWidget *>()) {
-        if (!w->isVisible())
-            continue;
-        if (const auto *seznam = qobject_cast<const platform::ComboBox *>(w))
-            obraz.insert(w->objectName(), seznam->text());
-        else if (Textove(w))
-            obraz.insert(Nazev(w), Zobrazeny(w));
-        else if (const auto *popisek = qobject_cast<const QLabel *>(w); popisek && !w->objectName().isEmpty())
-            obraz.insert(w->objectName(), popisek->text());
-        else if (const auto *pohled = qobject_cast<const platform::ListView *>(w))
-            obraz.insert(w->objectName(), Radky(pohled).join(u'\n'));
-    }
-    return obraz;
+    return Obraz(List, QString(), false, true).Prvky;
 }
 
 // Where two views of a sheet differ, a line each.

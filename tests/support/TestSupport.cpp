@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -126,6 +127,16 @@ void typeSearch(QWidget *target, const QString &keys, bool shift)
         const QChar key = keys[i];
         typeKeys(target, key, shift && key.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
     }
+}
+
+void leaveDialogInput(QWidget *input, QAbstractButton *ok, DialogExit exit)
+{
+    if (exit == DialogExit::Tab)
+        QTest::keyClick(input, Qt::Key_Tab);
+    if (exit == DialogExit::Enter)
+        QTest::keyClick(input, Qt::Key_Return);
+    else
+        QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 QByteArray readFile(const QString &path)

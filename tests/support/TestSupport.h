@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDialog;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -57,6 +58,10 @@ void typeKeys(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifi
 // machine (QApplication::keyboardInputInterval() is set for each key: 0, then an hour; the
 // caller restores it).
 void typeSearch(QWidget *target, const QString &keys, bool shift);
+// How a person ends the typing into a dialog's input and closes it with OK: Tab and a click on
+// OK, the click alone (which takes the focus), or Enter (the default button, the focus kept).
+enum class DialogExit { Tab, Click, Enter };
+void leaveDialogInput(QWidget *input, QAbstractButton *ok, DialogExit exit);
 // Why the text of `label` is not wholly on screen: the rectangle its words take, laid out at the
 // label's width as the label draws them (wrapped when it wraps), measured with its font, lies
 // outside the label or outside one of the widgets that hold it, up to its window; "" when it

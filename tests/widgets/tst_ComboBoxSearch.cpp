@@ -38,6 +38,22 @@ void turnWheel(QWidget *widget, bool down)
     QApplication::sendEvent(widget, &wheel);
 }
 
+// Types `keys` into the box's open list and takes the item it moves to with Enter: that item, or
+// why there is none.
+QString pickInOpenList(ComboBox *box, const QString &keys, bool shift)
+{
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return QStringLiteral("(the list does not open)");
+    testsupport::typeSearch(list, keys, shift);
+    const QString shown = list->currentIndex().data().toString();
+    QTest::keyClick(list, Qt::Key_Return);
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }))
+        return QStringLiteral("(Enter leaves the list open)");
+    return shown;
+}
+
 // The tolerance fields in the order the precision pages list them: the shafts' first.
 QStringList toleranceFields()
 {
@@ -271,13 +287,8 @@ private Q_SLOTS:
         QWidget window;
         ComboBox *box = searchedBox(window);
         QVERIFY(testsupport::showFocused(window, box));
-        box->showPopup();
-        QTRY_VERIFY(box->view()->isVisible());
 
-        testsupport::typeSearch(box->view(), keys, shift);
-        QCOMPARE(box->view()->currentIndex().data().toString(), expected);
-        QTest::keyClick(box->view(), Qt::Key_Return);
-        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(pickInOpenList(box, keys, shift), expected);
         QCOMPARE(box->text(), expected);
     }
 
@@ -435,12 +446,7 @@ private Q_SLOTS:
         QCOMPARE(box->text(), expected);
 
         box->setItemIndex(-1);
-        box->showPopup();
-        QTRY_VERIFY(box->view()->isVisible());
-        testsupport::typeSearch(box->view(), keys, true);
-        QCOMPARE(box->view()->currentIndex().data().toString(), expected);
-        QTest::keyClick(box->view(), Qt::Key_Return);
-        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(pickInOpenList(box, keys, true), expected);
         QCOMPARE(box->text(), expected);
     }
 
