@@ -1,4 +1,7 @@
+#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/InputRefusals.h"
+#include "platform/widgets/NumericEdit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -11,6 +14,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <cmath>
+#include <limits>
+
 using platform::ComboBox;
 
 Q_DECLARE_METATYPE(ComboBox::LetterCase)
@@ -19,6 +25,30 @@ namespace {
 
 // What ends a typing in a test of it.
 enum class Konec { Cas, Enter, Tab, Sipka, KlikJinde, KlavesaJinde, Seznam, Kolecko, Kod };
+
+// A step from a box's text: the wheel or an arrow key, down or up.
+enum class Krok { KoleckoDolu, KoleckoNahoru, SipkaDolu, SipkaNahoru };
+
+// Types `keys` one by one with a pause after each, as a slow hand does: the keyboard input
+// interval passes before the next key, and the box's timers that it starts run out.
+void typeSlowly(QWidget *target, const QString &keys)
+{
+    for (const QChar key : keys) {
+        QApplication::setKeyboardInputInterval(0);
+        testsupport::typeKeys(target, key, Qt::NoModifier);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The ratio of a taper "1:x", for a box that orders its tapers by it.
+std::optional<double> taperRatio(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("1:")))
+        return std::nullopt;
+    bool number = false;
+    const double x = QLocale().toDouble(text.mid(2), &number);
+    return number && x > 0 ? std::optional(1 / x) : std::nullopt;
+}
 
 // The metric pitches as a Czech list shows them.
 QStringList pitches()
@@ -100,6 +130,7 @@ ComboBox *searchedBox(QWidget &window)
 } // namespace
 
 Q_DECLARE_METATYPE(Konec)
+Q_DECLARE_METATYPE(Krok)
 
 // Letters typed into a combo box find the item of their own case, in the closed box, in its
 // open list and, for an editable box, through its completion.
@@ -413,12 +444,26 @@ private Q_SLOTS:
         QTest::newRow("en: taper 1:19,1")
             << en << numbers({ "1:19.212", "1:20.047", "1:19.180", "1:50" }) << "1:19,1"
             << "1:19.180";
+        // Rows written with "." whatever the locale, as the tapping drills are: either separator
+        // typed finds them.
+        const QStringList threads
+            = numbers({ "M12 x 1", "M12 x 1.25", "M12 x 1.5", "M12", "M16 x 1", "M16 x 1.5", "M16" });
+        QTest::newRow("cs: thread M16 x 1,5 of a list with dots") << cs << threads << "M16 x 1,5"
+                                                                  << "M16 x 1.5";
+        QTest::newRow("cs: thread M12 x 1,5 of a list with dots") << cs << threads << "M12 x 1,5"
+                                                                  << "M12 x 1.5";
+        QTest::newRow("en: thread M16 x 1,5 of a list with dots") << en << threads << "M16 x 1,5"
+                                                                  << "M16 x 1.5";
+        QTest::newRow("cs: thread M12 x 1.25 typed as listed") << cs << threads << "M12 x 1.25"
+                                                               << "M12 x 1.25";
         // A separator that is no decimal separator of the locale stays the item's own character.
         const QStringList steels = numbers({ "1.4301", "1,4", "1.4571" });
         QTest::newRow("cs: a material number keeps its dot") << cs << steels << "1.4571"
                                                              << "1.4571";
         QTest::newRow("cs: 1,4 among material numbers") << cs << steels << "1,4"
                                                         << "1,4";
+        QTest::newRow("cs: a material number typed with a comma") << cs << steels << "1,4571"
+                                                                  << "1.4571";
         QTest::newRow("en: a grouped number keeps its comma")
             << en << numbers({ "1,000", "1.5", "10" }) << "1,000"
             << "1,000";
@@ -507,8 +552,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         for (const bool editable : { false, true }) {
             const char *box = editable ? "editable" : "closed";
-            QTest::addRow("%s: %s", box, "the time without a key") << editable << Konec::Cas << "8"
-                                                                   << "8";
+            // An editable box's text is judged as typed, however slowly (anEditableBoxJudgesTheTextTyped).
+            if (!editable)
+                QTest::addRow("%s: %s", box, "the time without a key") << editable << Konec::Cas << "8"
+                                                                       << "8";
             QTest::addRow("%s: %s", box, "Enter") << editable << Konec::Enter << "0,75"
                                                   << "0,75";
             QTest::addRow("%s: %s", box, "Tab") << editable << Konec::Tab << "0,75"
@@ -602,6 +649,284 @@ private Q_SLOTS:
         // once for the typing; a step after it once more
         QCOMPARE(judged.count(keys), 1);
         QCOMPARE(judged.size() - judged.count(keys), after != keys ? 1 : 0);
+    }
+
+    // A text that no item is or starts with ("47" among the reaming diameters, "19" among the
+    // grades) picks no item on the way: the closed box and its open list go back to the item shown
+    // before the search and report the text typed, so that the program says that no item matches;
+    // Backspace goes on with the search from the key before.
+    void aTextNoItemStartsWithGoesBack_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<ComboBox::LetterCase>("letterCase");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("takenBack"); // the item the keys without the last one find
+        const auto exact = ComboBox::LetterCase::Exact;
+        const auto preferTyped = ComboBox::LetterCase::PreferTyped;
+        const QStringList reaming = numbers({ "3", "3,5", "4", "4,5", "5", "6", "40", "45", "63" });
+        QTest::newRow("reaming: 47 from 3") << reaming << exact << "3"
+                                            << "47"
+                                            << "4";
+        QTest::newRow("reaming: 64 from 40") << reaming << exact << "40"
+                                             << "64"
+                                             << "6";
+        QTest::newRow("grades: 19 from 6") << grades() << exact << "6"
+                                           << "19"
+                                           << "1";
+        QStringList castings;
+        for (int i = 1; i <= 16; ++i)
+            castings << QStringLiteral("DCTG %1").arg(i);
+        QTest::newRow("castings: DCTG 17 from DCTG 5") << castings << preferTyped << "DCTG 5"
+                                                       << "DCTG 17"
+                                                       << "DCTG 1";
+        QTest::newRow("angles: 70 from 90°") << QStringList { QStringLiteral("45°"), QStringLiteral("60°"),
+            QStringLiteral("75°"), QStringLiteral("90°") }
+                                             << exact << "90°"
+                                             << "70"
+                                             << "75°";
+        QTest::newRow("fields: kx from H") << toleranceFields() << exact << "H"
+                                           << "kx"
+                                           << "k";
+    }
+
+    void aTextNoItemStartsWithGoesBack()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, takenBack);
+        QWidget window;
+        ComboBox *box = searchedBox(window);
+        QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
+        QSignalSpy noItem(&platform::InputRefusals::instance(), &platform::InputRefusals::noItem);
+
+        testsupport::typeSearch(box, keys, true);
+        QCOMPARE(box->text(), start);
+        QVERIFY(!noItem.isEmpty());
+        QCOMPARE(noItem.last().at(0).value<QWidget *>(), box);
+        QCOMPARE(noItem.last().at(1).toString(), keys);
+        box->endTyping();
+        QCOMPARE(changed.size(), 0);
+
+        testsupport::typeSearch(box, keys + u'\b', true);
+        QCOMPARE(box->text(), takenBack);
+        box->endTyping();
+
+        box->setItemIndex(static_cast<int>(items.indexOf(start)));
+        noItem.clear();
+        QCOMPARE(pickInOpenList(box, keys, true), start);
+        QCOMPARE(box->text(), start);
+        QVERIFY(!noItem.isEmpty());
+        QCOMPARE(noItem.last().at(0).value<QWidget *>(), box->view());
+        QCOMPARE(noItem.last().at(1).toString(), keys);
+    }
+
+    // An editable box of numbers takes what a number field takes, typed or pasted: it shows the
+    // text a fresh number field given the same keys or paste shows, and refuses what that field
+    // refuses, for the same reason; what it takes reads as the number meant.
+    void anEditableBoxOfNumbersTakesWhatANumberFieldTakes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("value"); // NaN: refused, or as the field reads it
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("cs: .5 typed") << cs << false << ".5" << 0.5;
+        QTest::newRow("cs: ,5 typed") << cs << false << ",5" << 0.5;
+        QTest::newRow("cs: 1.25 typed") << cs << false << "1.25" << 1.25;
+        QTest::newRow("cs: 1.25 pasted") << cs << true << "1.25" << 1.25;
+        QTest::newRow("cs: .5 pasted") << cs << true << ".5" << 0.5;
+        QTest::newRow("en: ,5 typed") << en << false << ",5" << 0.5;
+        QTest::newRow("en: 1,25 pasted") << en << true << "1,25" << 1.25;
+        QTest::newRow("cs: 80,5 with a line break pasted") << cs << true << "80,5\n" << nan;
+        QTest::newRow("en: 80.5 with CR LF pasted") << en << true << "80.5\r\n" << nan;
+        QTest::newRow("cs: a letter typed") << cs << false << "2a" << 2.0;
+        QTest::newRow("cs: a second separator typed") << cs << false << "1,2.5" << 1.25;
+        QTest::newRow("cs: a minus typed") << cs << false << "-2" << 2.0;
+        QTest::newRow("cs: two separators pasted") << cs << true << "1,2,5" << nan;
+    }
+
+    void anEditableBoxOfNumbersTakesWhatANumberFieldTakes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(double, value);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = new ComboBox(&window);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setTakesNumbers(true);
+        box->setItems({ locale.toString(0.5), QStringLiteral("1"), locale.toString(1.25) });
+        auto *field = new platform::NumericEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(field);
+        QSignalSpy refused(&platform::InputRefusals::instance(), &platform::InputRefusals::refused);
+        QApplication::clipboard()->setText(input);
+        // What each of them takes, and the reasons they give for what they refuse.
+        const auto enter = [&](QWidget *target) {
+            refused.clear();
+            if (!testsupport::showFocused(window, target))
+                return QStringList { QStringLiteral("(cannot be focused)") };
+            if (paste)
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            else
+                testsupport::typeKeys(target, input, Qt::NoModifier);
+            QStringList reasons;
+            for (const QList<QVariant> &r : std::as_const(refused))
+                reasons << QString::number(int(r.at(1).value<platform::InputRefusal>().reason));
+            return reasons;
+        };
+        const QStringList boxReasons = enter(box);
+        const QStringList fieldReasons = enter(field);
+        QCOMPARE(box->text(), field->text());
+        QCOMPARE(boxReasons, fieldReasons);
+        if (!std::isnan(value))
+            QCOMPARE(platform::stringToFloat(box->text()), value);
+    }
+
+    // An editable box judges the text typed, however slowly it is typed: a pause judges
+    // nothing, and a completion the box offers is judged only where the user takes it (Enter,
+    // End); leaving the box otherwise judges the text typed without it.
+    void anEditableBoxJudgesTheTextTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown"); // what the box shows after the keys, completion and all
+        QTest::addColumn<int>("end"); // the key that ends the typing; 0: a click on a button
+        QTest::addColumn<QString>("judged");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("cs: 0,75, Tab") << cs << "0,75"
+                                       << "0,75" << int(Qt::Key_Tab) << "0,75";
+        QTest::newRow("cs: 0.75, a click") << cs << "0.75"
+                                           << "0,75" << 0 << "0,75";
+        QTest::newRow("en: 0.75, Enter") << en << "0.75"
+                                         << "0.75" << int(Qt::Key_Return) << "0.75";
+        QTest::newRow("en: 0,75, Tab") << en << "0,75"
+                                       << "0.75" << int(Qt::Key_Tab) << "0.75";
+        QTest::newRow("cs: 0 completed to 0,2, Tab") << cs << "0"
+                                                     << "0,2" << int(Qt::Key_Tab) << "0";
+        QTest::newRow("cs: 0 completed to 0,2, a click") << cs << "0"
+                                                         << "0,2" << 0 << "0";
+        QTest::newRow("cs: 0 completed to 0,2, Enter takes it") << cs << "0"
+                                                                << "0,2" << int(Qt::Key_Return) << "0,2";
+        QTest::newRow("cs: 0 completed to 0,2, End takes it") << cs << "0"
+                                                              << "0,2" << int(Qt::Key_End) << "0,2";
+        QTest::newRow("en: 1. completed to 1.25, Tab") << en << "1."
+                                                       << "1.25" << int(Qt::Key_Tab) << "1.";
+    }
+
+    void anEditableBoxJudgesTheTextTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, end);
+        QFETCH(QString, judged);
+        testsupport::setLocale(locale);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = new ComboBox(&window);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        QStringList items = pitches();
+        items.replaceInStrings(QStringLiteral(","), QString(locale.decimalPoint()));
+        box->setItems(items);
+        box->setText(locale.toString(1.5));
+        auto *button = new QPushButton(QStringLiteral("Vyosení"), &window);
+        layout->addWidget(box);
+        layout->addWidget(button);
+        QStringList judgedTexts;
+        connect(box, &ComboBox::changed, box, [&] { judgedTexts << box->text(); });
+        QVERIFY(testsupport::showFocused(window, box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+
+        typeSlowly(box, keys);
+        QVERIFY2(judgedTexts.isEmpty(), qPrintable(judgedTexts.join(u' ')));
+        QCOMPARE(box->lineEdit()->text(), shown);
+        if (end == 0)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key(end));
+        QCOMPARE(judgedTexts, QStringList { judged });
+        QCOMPARE(box->text(), judged);
+    }
+
+    // An editable box's text that is no item shows no item (no picture of another item), and the
+    // wheel and the arrow keys step from it to the item next to it in the list's order, as the
+    // box's order key places it: among modules listed from the smallest, among tapers listed from
+    // the steepest; beyond the last item a step that way stays.
+    void aTypedValueStepsToItsNeighbour_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("tapers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Krok>("step");
+        QTest::addColumn<QString>("expected");
+        const QStringList modules = numbers({ "0,05", "0,055", "0,06", "1", "1,25", "2", "2,5", "3", "4" });
+        QTest::newRow("module 2,6, wheel down") << modules << false << "2,6" << Krok::KoleckoDolu << "3";
+        QTest::newRow("module 2,6, wheel up") << modules << false << "2,6" << Krok::KoleckoNahoru << "2,5";
+        QTest::newRow("module 2,6, Down") << modules << false << "2,6" << Krok::SipkaDolu << "3";
+        QTest::newRow("module 2,6, Up") << modules << false << "2,6" << Krok::SipkaNahoru << "2,5";
+        QTest::newRow("module 2,50, Down") << modules << false << "2,50" << Krok::SipkaDolu << "3";
+        QTest::newRow("module 2,50, Up") << modules << false << "2,50" << Krok::SipkaNahoru << "2";
+        QTest::newRow("module 0,01, wheel down") << modules << false << "0,01" << Krok::KoleckoDolu << "0,05";
+        QTest::newRow("module 0,01, wheel up stays")
+            << modules << false << "0,01" << Krok::KoleckoNahoru << "0,01";
+        QTest::newRow("module 5, Down stays") << modules << false << "5" << Krok::SipkaDolu << "5";
+        QTest::newRow("module 5, Up") << modules << false << "5" << Krok::SipkaNahoru << "4";
+        const QStringList tapers = numbers({ "1:3", "1:5", "1:10", "1:20", "1:50" });
+        QTest::newRow("taper 1:11, wheel down") << tapers << true << "1:11" << Krok::KoleckoDolu << "1:20";
+        QTest::newRow("taper 1:11, Up") << tapers << true << "1:11" << Krok::SipkaNahoru << "1:10";
+    }
+
+    void aTypedValueStepsToItsNeighbour()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, tapers);
+        QFETCH(QString, typed);
+        QFETCH(Krok, step);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto *box = new ComboBox(&window);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        if (tapers)
+            box->setOrderKey(taperRatio);
+        else
+            box->setTakesNumbers(true);
+        box->setItems(items);
+        box->setText(items.first());
+        QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeSearch(box, typed, false);
+        box->endTyping();
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(box->itemIndex(), -1);
+
+        switch (step) {
+        case Krok::KoleckoDolu:
+        case Krok::KoleckoNahoru:
+            turnWheel(box, step == Krok::KoleckoDolu);
+            break;
+        case Krok::SipkaDolu:
+        case Krok::SipkaNahoru:
+            QTest::keyClick(box, step == Krok::SipkaDolu ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        }
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(box->itemIndex(), static_cast<int>(items.indexOf(expected)));
+        QCOMPARE(changed.size(), expected == typed ? 1 : 2);
     }
 
     // An edit of an editable box's text by other means than typing is the user's change at once.
