@@ -319,19 +319,26 @@ std::optional<int> ComboBox::neighbour(bool down) const
     }
     if (keyed.isEmpty())
         return -1;
-    const bool ascending = keyed.front().second <= keyed.back().second;
-    int before = -1;
-    for (const auto &[row, key] : std::as_const(keyed)) {
-        if (key == *value)
-            continue;
-        if ((key > *value) == ascending) {
-            if (down)
-                return row;
-        } else {
-            before = row;
+    // The text stands at the first place of the list that takes it: at an item of its value,
+    // between two items next to each other, or before the first or after the last.
+    const double v = *value;
+    for (qsizetype i = 0; i < keyed.size(); ++i) {
+        const double key = keyed[i].second;
+        if (key == v) {
+            const qsizetype next = down ? i + 1 : i - 1;
+            return next >= 0 && next < keyed.size() ? keyed[next].first : -1;
+        }
+        if (i + 1 < keyed.size()) {
+            const double after = keyed[i + 1].second;
+            if ((key < v && v < after) || (after < v && v < key))
+                return keyed[down ? i + 1 : i].first;
         }
     }
-    return down ? -1 : before;
+    const bool rises = keyed.size() < 2 || keyed[0].second <= keyed[1].second;
+    const bool beforeFirst = rises ? v < keyed.front().second : v > keyed.front().second;
+    if (down)
+        return beforeFirst ? keyed.front().first : -1;
+    return beforeFirst ? -1 : keyed.back().first;
 }
 
 void ComboBox::stepTo(int row)

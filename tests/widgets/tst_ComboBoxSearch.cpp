@@ -40,14 +40,24 @@ void typeSlowly(QWidget *target, const QString &keys)
     }
 }
 
-// The ratio of a taper "1:x", for a box that orders its tapers by it.
+// The ratio C of a taper "a:b" or of a cone angle "α°" (2·tan(α/2)), for a box that orders its
+// tapers by it.
 std::optional<double> taperRatio(const QString &text)
 {
-    if (!text.startsWith(QLatin1String("1:")))
-        return std::nullopt;
+    const QLocale locale;
     bool number = false;
-    const double x = QLocale().toDouble(text.mid(2), &number);
-    return number && x > 0 ? std::optional(1 / x) : std::nullopt;
+    if (text.endsWith(u'°')) {
+        const double angle = locale.toDouble(text.chopped(1), &number);
+        return number ? std::optional(2 * std::tan(angle / 2 * M_PI / 180)) : std::nullopt;
+    }
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const double a = locale.toDouble(parts[0], &number);
+    if (!number)
+        return std::nullopt;
+    const double b = locale.toDouble(parts[1], &number);
+    return number && b > 0 ? std::optional(a / b) : std::nullopt;
 }
 
 // The metric pitches as a Czech list shows them.
@@ -883,9 +893,16 @@ private Q_SLOTS:
             << modules << false << "0,01" << Krok::KoleckoNahoru << "0,01";
         QTest::newRow("module 5, Down stays") << modules << false << "5" << Krok::SipkaDolu << "5";
         QTest::newRow("module 5, Up") << modules << false << "5" << Krok::SipkaNahoru << "4";
-        const QStringList tapers = numbers({ "1:3", "1:5", "1:10", "1:20", "1:50" });
+        // Listed from the steepest, then tapers of another series.
+        const QStringList tapers = { QStringLiteral("120°"), QStringLiteral("60°"), QStringLiteral("1:3"),
+            QStringLiteral("1:5"), QStringLiteral("1:10"), QStringLiteral("1:20"), QStringLiteral("1:50"),
+            QStringLiteral("7:24"), QStringLiteral("1:19,212"), QStringLiteral("1:16") };
         QTest::newRow("taper 1:11, wheel down") << tapers << true << "1:11" << Krok::KoleckoDolu << "1:20";
         QTest::newRow("taper 1:11, Up") << tapers << true << "1:11" << Krok::SipkaNahoru << "1:10";
+        QTest::newRow("taper 1:1, Up") << tapers << true << "1:1" << Krok::SipkaNahoru << "60°";
+        QTest::newRow("taper 1:1, Down") << tapers << true << "1:1" << Krok::SipkaDolu << "1:3";
+        QTest::newRow("taper 150°, Up stays") << tapers << true << "150°" << Krok::SipkaNahoru << "150°";
+        QTest::newRow("taper 150°, Down") << tapers << true << "150°" << Krok::SipkaDolu << "120°";
     }
 
     void aTypedValueStepsToItsNeighbour()
