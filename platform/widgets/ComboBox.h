@@ -99,14 +99,14 @@ public:
     // An editable box of numbers takes what a number field takes (without a minus), and its
     // order key is the number its text is.
     void setTakesNumbers(bool numbers);
-    bool takesNumbers() const { return m_numbers; }
-    // Where a text stands among the items in the list's order (the items ascending or descending
-    // by it); none for a text it cannot place.
+    // The value that places a text among the items: a text that is no item stands at the first
+    // place in the list's order where its value lies between two items next to each other, at an
+    // item of its value, or before the first or after the last; none for a text it cannot place.
     using OrderKey = std::function<std::optional<double>(const QString &)>;
     void setOrderKey(OrderKey key) { m_orderKey = std::move(key); }
 
-    // Ends the typing going on in the box now, as the time without a key ends it: a change held
-    // back until then runs.
+    // Ends the typing going on in the box now, as a key that is no part of it ends it: a change
+    // held back until then runs.
     void endTyping();
 
     // The list opens at the item shown; the typing ends.
