@@ -236,6 +236,37 @@ private Q_SLOTS:
         }
     }
 
+    // The input takes a minus: a negative number typed over a selected negative one (Ctrl+A) is
+    // that number, in either language: -2 in is -50,8 mm.
+    void zapornePresVyber_data() { pripravek::JazykyProcesu(); }
+    void zapornePresVyber()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        const QString drzi = QStringLiteral("-3") + QLocale().decimalPoint() + QStringLiteral("5");
+        QString napsano;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &f = static_cast<TFormKonverze &>(d);
+            if (!testsupport::showFocused(f, f.jvceVstupni))
+                return int(QDialog::Rejected);
+            f.cbxJednotka->setItemIndex(9);
+            Q_EMIT f.cbxJednotka->activated(9);
+            f.jvceVstupni->setFocus();
+            QTest::keyClick(f.jvceVstupni, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f.jvceVstupni, drzi);
+            QTest::keyClick(f.jvceVstupni, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f.jvceVstupni, QStringLiteral("-2"));
+            napsano = f.jvceVstupni->editText();
+            QTest::keyClick(f.jvceVstupni, Qt::Key_Return);
+            return f.result();
+        });
+        FormKonverze->JednotkaKonverze = jkDelka;
+        const std::optional<double> prevedena = FormKonverze->PrevodJednotky(7.5, QStringLiteral("mm"), 3);
+        QCOMPARE(napsano, QStringLiteral("-2"));
+        QVERIFY(prevedena);
+        PRESNE(*prevedena, -50.8);
+    }
+
     // A result beyond a double (1E306 m in a millimetre field): the application's handler shows
     // the overflow box in Czech, the dialog stays open without a result, and OK then gives none.
     void vysledekZaDouble()
