@@ -103,7 +103,15 @@ void NumericEdit::setValue(double value)
 bool NumericEdit::holdsValue() const
 {
     double parsed = 0;
-    return m_editText.isEmpty() || tryStringToFloat(m_editText, parsed);
+    return isBlank() || tryStringToFloat(m_editText, parsed);
+}
+
+bool NumericEdit::isBlankText(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.size() <= 2 && std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('-');
+    });
 }
 
 void NumericEdit::setNumberKind(NumberKind kind)

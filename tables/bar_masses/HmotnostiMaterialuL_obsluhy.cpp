@@ -200,8 +200,8 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
     }
     // A press without its inputs computes nothing, and leaves no result of the press before.
     platform::NumericEdit *vysledek = Pole(Vysledek);
-    const bool vyplneno
-        = std::all_of(vstupy.begin(), vstupy.end(), [](V v) { return HmotnostiMat.*PoleModelu(v) > 0; });
+    const bool vyplneno = std::all_of(vstupy.begin(), vstupy.end(),
+        [this](V v) { return varianty::Vstup(HmotnostiMat.*PoleModelu(v), Pole(v)); });
     if (vstupy.isEmpty() || !vyplneno) {
         znaceni::Vyprazdnit(vysledek);
         return;
