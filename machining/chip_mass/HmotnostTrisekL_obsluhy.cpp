@@ -12,6 +12,8 @@
 
 #include <QAbstractItemView>
 
+#include <limits>
+
 namespace {
 
 using V = TVelicinaHT;
@@ -117,7 +119,8 @@ void TListHmotnostTrisek::cbxHmoTrisekSoMaterialChange()
 {
     const double hustota = M::HustotaMaterialu(cbxHmoTrisekSoMaterial->text(), convar::HlaseniSeznamu);
     platform::NumericEdit *pole = Pole(V::Hustota);
-    pole->setValue(hustota);
+    // No material (or none with a density) gives no density: the field shows no number.
+    varianty::NastavitHodnotu(pole, hustota > 0 ? hustota : std::numeric_limits<double>::quiet_NaN());
     pole->setModified(false);
     Nastaveni.BarvaPozadi(pole, platform::colors::clWindow);
     ZobrazitHlaseniSeznamu();

@@ -109,9 +109,7 @@ bool NumericEdit::holdsValue() const
 bool NumericEdit::isBlankText(const QString &text)
 {
     const QString t = text.trimmed();
-    return t.size() <= 2 && std::all_of(t.begin(), t.end(), [](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('-');
-    });
+    return t.isEmpty() || t == QLatin1String(",") || t == QLatin1String(".");
 }
 
 void NumericEdit::setNumberKind(NumberKind kind)

@@ -22,6 +22,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -155,7 +156,9 @@ void TListHmotnostiMaterialu::cbxHmMaterialChange()
 {
     HmotnostiMaterialu.SpravnyVysledek = false;
     platform::NumericEdit *hustota = Pole(V::Hustota);
-    varianty::NastavitHodnotu(hustota, M::Hustota(cbxHmMaterial->text(), convar::HlaseniSeznamu));
+    // No material (or none with a density) gives no density: the field shows no number.
+    const double h = M::Hustota(cbxHmMaterial->text(), convar::HlaseniSeznamu);
+    varianty::NastavitHodnotu(hustota, h > 0 ? h : std::numeric_limits<double>::quiet_NaN());
     Nastaveni.BarvaPozadi(hustota, convar::clWindow);
     ZobrazitHlaseniSeznamu();
 }

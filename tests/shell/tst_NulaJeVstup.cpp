@@ -1,3 +1,5 @@
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,9 +24,9 @@ namespace {
 // Fields by name, each with the text typed into it ("" empties it), in this order.
 using TVstupy = QList<std::pair<QString, QString>>;
 
-// A press: the inputs typed first, the button, then each field with the figure it shows (NaN: no
-// number) and the key of the text (section "Obecne") of the box the press brings ("" where none
-// may come).
+// A press: the inputs typed first, the button ("" for a page that computes as its inputs change),
+// then each field with the figure it shows (NaN: no number) and the key of the text (section
+// "Obecne") of the box the press brings ("" where none may come).
 struct TStisk
 {
     TVstupy Vstupy;
@@ -61,10 +64,23 @@ void UkazatPodlist(QWidget *Pole)
     }
 }
 
-// What a numeric or spin field shows, and whether it shows a number at all.
-QString Text(const QWidget *Pole)
+// What the field Nazev of List shows and the number it holds; a name "lvSeznam#r#s" stands for
+// sub-item s of row r of a list (nothing, where the list has no such row); none for no such control.
+std::optional<std::pair<QString, double>> Cislo(QWidget *List, const QString &Nazev)
 {
-    return zametani::Zobrazeny(Pole);
+    const QStringList casti = Nazev.split(u'#');
+    if (casti.size() == 3) {
+        const auto *seznam = List->findChild<platform::ListView *>(casti[0]);
+        if (!seznam)
+            return std::nullopt;
+        const platform::ListItem *radek = seznam->item(casti[1].toInt());
+        const QString text = radek ? radek->subItem(casti[2].toInt()) : QString();
+        return std::pair(text, QLocale().toDouble(text));
+    }
+    const QWidget *pole = List->findChild<QWidget *>(Nazev);
+    if (!pole)
+        return std::nullopt;
+    return std::pair(zametani::Zobrazeny(pole), pripravek::Hodnota(pole));
 }
 
 } // namespace
@@ -74,11 +90,11 @@ Q_DECLARE_METATYPE(TVolby)
 
 // Where 0 is a real value of a quantity (a face turned or parted off to the centre, a solid bar's
 // inner diameter, no safety distance, a cone to its point, a profile valley at the reference line,
-// an angle or a coordinate of 0), a 0 typed with real keys is an input and the formula computes
-// with it; a 0 a press wrote is taken by the next press; an emptied field is still no input: the
-// press shows no number. Each page through its action in the process's language (two CTest
-// entries, Czech and English); the expected figures are the formulas worked out by hand, shown
-// at the window's three decimal places.
+// a hole pattern's first angle, line and origin, an angle or a coordinate of 0), a 0 typed with
+// real keys is an input and the formula computes with it; a 0 a press wrote is taken by the next press; an
+// emptied field is still no input: the press shows no number. Each page through its action in the process's
+// language (two CTest entries, Czech and English); the expected figures are the formulas worked out by hand,
+// shown at the window's three decimal places.
 class tst_NulaJeVstup : public QObject
 {
     Q_OBJECT
@@ -222,6 +238,33 @@ private Q_SLOTS:
             << TStisky { { profil + TVstupy { { "jvceJakPovVysN1", "" } }, "bbJakPovVysRz",
                    { { "jvceJakPovVysRz", Nic } }, "" } };
 
+        // A hole pattern's angles, distance and origin of 0: the holes on the first axis.
+        QTest::newRow(
+            "A12 line from the origin along the first axis: hole 3 at (0 + cos 0° × (0 + 2 × 10); 0)")
+            << "A12" << TVolby {}
+            << TStisky { { { { "jvsePravOtvPocetP", "3" }, { "jvcePravOtvVzdalenost", "0" },
+                               { "jvcePravOtvUhelPrimky", "0" }, { "jvcePravOtvRoztecP", "10" },
+                               { "jvcePravOtvPocatekV", "0" }, { "jvcePravOtvPocatekS", "0" } },
+                   "bbPravOtvSouradniceP", { { "lvPravOtvPrimka#2#1", 20 }, { "lvPravOtvPrimka#2#3", 0 } },
+                   "" } };
+        QTest::newRow("A12 line with its origin emptied: no holes")
+            << "A12" << TVolby {}
+            << TStisky { { { { "jvsePravOtvPocetP", "3" }, { "jvcePravOtvRoztecP", "10" },
+                               { "jvcePravOtvPocatekS", "" } },
+                   "bbPravOtvSouradniceP", { { "lvPravOtvPrimka#0#1", Nic } }, "" } };
+        QTest::newRow("A12 first hole at 0°: hole 1 at (100 / 2 × cos 0°; 100 / 2 × sin 0°) = (50; 0)")
+            << "A12" << TVolby {}
+            << TStisky { { { { "jvsePravOtvPocetK", "4" }, { "jvcePravOtvRoztecnaD", "100" },
+                               { "jvcePravOtvPrvniUhel", "0" } },
+                   "bbPravOtvSouradniceK",
+                   { { "lvPravOtvKruznice#0#1", 50 }, { "lvPravOtvKruznice#0#3", 0 } }, "" } };
+        QTest::newRow("A12 first hole's angle emptied: no holes")
+            << "A12" << TVolby {}
+            << TStisky { { { { "jvsePravOtvPocetK", "4" }, { "jvcePravOtvRoztecnaD", "100" },
+                               { "jvcePravOtvPrvniUhel", "" } },
+                   "bbPravOtvSouradniceK",
+                   { { "lvPravOtvKruznice#0#1", Nic }, { "jvcePravOtvRoztecK", Nic } }, "" } };
+
         QTest::newRow("C02 sin 0° = 0")
             << "C02" << TVolby { { "rgpGonioFunkce", 0 } }
             << TStisky { { { { "jvceGfUhel", "0" } }, "btnGfHodnota", { { "jvceGfHodnota", 0 } }, "" } };
@@ -234,6 +277,21 @@ private Q_SLOTS:
         QTest::newRow("C02 angle emptied: no sine")
             << "C02" << TVolby { { "rgpGonioFunkce", 0 } }
             << TStisky { { { { "jvceGfUhel", "" } }, "btnGfHodnota", { { "jvceGfHodnota", Nic } }, "" } };
+
+        // Two points, computed as the coordinates change: |AB| = √((3 − 0)² + (4 − 0)²).
+        QTest::newRow("C10 A (0; 0), B (3; 4): |AB| = 5, S = (1,5; 2)")
+            << "C10" << TVolby {}
+            << TStisky { { { { "jvceMeziBodyBodAx", "0" }, { "jvceMeziBodyBodAy", "0" },
+                               { "jvceMeziBodyBodBx", "3" }, { "jvceMeziBodyBodBy", "4" } },
+                   "",
+                   { { "jvceMeziBodyVzdalenostAB", 5 }, { "jvceMeziBodyBodSx", 1.5 },
+                       { "jvceMeziBodyBodSy", 2 } },
+                   "" } };
+        QTest::newRow("C10 a coordinate emptied: no distance")
+            << "C10" << TVolby {}
+            << TStisky { { { { "jvceMeziBodyBodBx", "3" }, { "jvceMeziBodyBodBy", "4" },
+                               { "jvceMeziBodyBodAx", "" } },
+                   "", { { "jvceMeziBodyVzdalenostAB", Nic }, { "jvceMeziBodyBodSx", Nic } }, "" } };
 
         QTest::newRow("D06 0° 30′ 0″ = 0,5°")
             << "D06" << TVolby {}
@@ -290,7 +348,8 @@ private Q_SLOTS:
                 QCOMPARE(zametani::Psany(vstup).isEmpty(), text.isEmpty());
             }
             FOdpovedi.Boxy.clear();
-            QVERIFY(zametani::Stisknout(list, s.Tlacitko));
+            if (!s.Tlacitko.isEmpty())
+                QVERIFY(zametani::Stisknout(list, s.Tlacitko));
             if (s.Box.isEmpty())
                 QCOMPARE(FOdpovedi.Boxy, QStringList());
             else
@@ -298,24 +357,24 @@ private Q_SLOTS:
                         && FOdpovedi.Boxy[0].contains(pripravek::Obecne(qPrintable(s.Box))),
                     qPrintable(FOdpovedi.Boxy.join(u'|')));
             for (const auto &[nazev, ocekavano] : s.Vysledky) {
-                auto *pole = list->findChild<QWidget *>(nazev);
-                QVERIFY2(pole, qPrintable(nazev));
-                const QString text = Text(pole);
+                const std::optional<std::pair<QString, double>> cislo = Cislo(list, nazev);
+                QVERIFY2(cislo, qPrintable(nazev));
+                const auto &[text, hodnota] = *cislo;
                 if (std::isnan(ocekavano)) {
                     QVERIFY2(text.isEmpty(), qPrintable(nazev + QStringLiteral(" shows ") + text));
                     continue;
                 }
                 QVERIFY2(!text.isEmpty(), qPrintable(nazev + QStringLiteral(" shows no number")));
-                // At the field's decimal places: within half of its last digit.
-                const auto *cislo = qobject_cast<platform::NumericEdit *>(pole);
-                const double krok = cislo ? std::pow(10.0, -cislo->decimalPlaces()) : 1;
-                const double hodnota = pripravek::Hodnota(pole);
-                QVERIFY2(std::fabs(hodnota - ocekavano) <= krok / 2 + 1e-12,
+                // At the window's three decimal places: within half of the last digit.
+                QVERIFY2(std::fabs(hodnota - ocekavano) <= 0.0005 + 1e-12,
                     qPrintable(QStringLiteral("%1 shows %2, worked out %3").arg(nazev, text).arg(ocekavano)));
             }
-            // The result the press sought is marked computed: a result, not a number left standing.
-            if (const auto &[nazev, ocekavano] = s.Vysledky.first(); !std::isnan(ocekavano))
-                QVERIFY2(list->findChild<QWidget *>(nazev)->font().bold(), qPrintable(nazev));
+            // The result a press sought is marked computed: a result, not a number left standing.
+            if (const auto &[nazev, ocekavano] = s.Vysledky.first();
+                !s.Tlacitko.isEmpty() && !std::isnan(ocekavano)) {
+                if (const QWidget *pole = list->findChild<QWidget *>(nazev); pole && zametani::Textove(pole))
+                    QVERIFY2(pole->font().bold(), qPrintable(nazev));
+            }
         }
     }
 };
