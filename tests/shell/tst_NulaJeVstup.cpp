@@ -146,6 +146,12 @@ private Q_SLOTS:
                                { "jvceCasObrSoOtacky", "716,197" }, { "jvceCasObrSoPosuvOt", "0,06" },
                                { "jvseCasObrSoZaberu", "1" }, { "jvceCasObrSoMalPrum", "" } },
                    "bbCasObrSoCas", { { "jvceCasObrSoCas", Nic }, { "jvceCasObrSoCasS", Nic } }, "" } };
+        QTest::newRow("A06 face with the small diameter holding only a separator: no time")
+            << "A06" << celniOtacky
+            << TStisky { { { { "jvceCasObrSoVelPrum", "40" }, { "jvceCasObrSoMalPrum", "," },
+                               { "jvceCasObrSoOtacky", "716,197" }, { "jvceCasObrSoPosuvOt", "0,06" },
+                               { "jvseCasObrSoZaberu", "1" } },
+                   "bbCasObrSoCas", { { "jvceCasObrSoCas", Nic }, { "jvceCasObrSoCasS", Nic } }, "" } };
         // Along the bar in passes down to nothing: the last pass would need an endless speed.
         QTest::newRow("A06 longitudinal passes down to 0 refused")
             << "A06" << TVolby { { "rgpCasObrSoDruh", 0 } }
@@ -292,6 +298,22 @@ private Q_SLOTS:
             << TStisky { { { { "jvceMeziBodyBodBx", "3" }, { "jvceMeziBodyBodBy", "4" },
                                { "jvceMeziBodyBodAx", "" } },
                    "", { { "jvceMeziBodyVzdalenostAB", Nic }, { "jvceMeziBodyBodSx", Nic } }, "" } };
+
+        QTest::newRow("C10 a coordinate holding only a separator: no distance")
+            << "C10" << TVolby {}
+            << TStisky { { { { "jvceMeziBodyBodAx", "0" }, { "jvceMeziBodyBodBx", "3" },
+                               { "jvceMeziBodyBodBy", "4" }, { "jvceMeziBodyBodAy", "," } },
+                   "", { { "jvceMeziBodyVzdalenostAB", Nic }, { "jvceMeziBodyBodSx", Nic } }, "" } };
+
+        // A value of 0 of the unit chosen is 0 of every unit of its kind.
+        QTest::newRow("D03 0 of the first unit is 0 of the first and second")
+            << "D03" << TVolby {}
+            << TStisky { { { { "jvceJeVstup", "0" } }, "",
+                   { { "lvJednotky#0#1", 0 }, { "lvJednotky#1#1", 0 } }, "" } };
+        QTest::newRow("D03 a value holding only a separator: no value in any unit")
+            << "D03" << TVolby {}
+            << TStisky { { { { "jvceJeVstup", "5" }, { "jvceJeVstup", "," } }, "",
+                   { { "lvJednotky#0#1", Nic }, { "lvJednotky#1#1", Nic } }, "" } };
 
         QTest::newRow("D06 0° 30′ 0″ = 0,5°")
             << "D06" << TVolby {}
