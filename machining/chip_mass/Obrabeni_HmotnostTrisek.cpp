@@ -60,13 +60,13 @@ void THmotnostTrisek::Podtrhnout(TVelicinaHT Velicina) const
     const TListHmotnostTrisek *list = List();
     if (!list)
         return;
-    // A row of the other kind leaves the field of the chosen kind unused. That field, the inner
-    // diameter, gives an input at 0 as well: the 0 it shows while longitudinal turning disables it
-    // makes no facing row computable.
+    // The field of the other kind is no input of the chosen kind. The inner diameter gives an
+    // input at 0 as well: the 0 it shows while longitudinal turning disables it makes no row that
+    // takes it computable.
     const V jiny = list->Druh() == L::Celni ? V::Delka : V::Vnitrni;
     QList<QList<V>> kombinace;
     for (const znaceni::TRadekZnaceni<V> &r : Znaceni()) {
-        if (r.Vysledek == Velicina && r.Nepouzite.contains(jiny))
+        if (r.Vysledek == Velicina && !r.Vstupy.contains(jiny))
             kombinace.append(r.Vstupy);
     }
     list->Podtrhnout(0, Velicina, kombinace);
