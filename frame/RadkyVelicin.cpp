@@ -1,6 +1,7 @@
 #include "frame/RadkyVelicin.h"
 
 #include "frame/KontextNapovedy.h"
+#include "frame/Varianty.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
@@ -99,6 +100,8 @@ QList<TRadekVeliciny> VytvoritRadky(
 
         r.Pole = VytvoritPole(Rodic, QLatin1String(popis.Pole));
         r.Pole->setObjectName(QLatin1String(popis.Pole));
+        if (popis.Nula == TNula::JeHodnota)
+            varianty::PovolitNulu(r.Pole);
         r.Pole->setMinimumWidth(120);
         hlavni::SvazatFokus(r.Pole);
 

@@ -18,6 +18,10 @@ class ResultButton;
 class SpinEdit;
 } // namespace platform
 
+// Whether 0 is a value of a row's quantity (a diameter turned to the centre, no safety distance:
+// see varianty::PovolitNulu) or, as for most quantities, only a number above it is.
+enum class TNula : bool { Ne, JeHodnota };
+
 // Most of a calculation sheet is rows of a result button, a field and a unit. A sheet lists its
 // rows as a table (one TPopisRadku per row, as the sheet's layout reads) and builds them
 // with VytvoritRadky, which also binds them to the main window's shared handlers.
@@ -31,6 +35,7 @@ struct TPopisRadku
     const char *JednotkaNazev; // "sb..." unit button, "lbl..." unit label, nullptr: no unit
     const char *Jednotka; // the unit's caption ("mm", "m/min", "1/min")
     std::optional<TJednotkaPole> Konverze = std::nullopt; // a unit button's conversion
+    TNula Nula = TNula::Ne; // whether the field gives an input at 0
 };
 
 // The controls of one built row; a row has a result button or a caption label, not both.
@@ -57,7 +62,8 @@ struct TRadekVeliciny
 // Builds the rows into columns 0 (button or caption label), 1 (field) and 2 (unit) of Mrizka
 // from row PrvniRadek on, as children of Rodic. Numeric fields get 15 decimal places and the
 // mask ",0.###" (the main window applies the options later); spin edits count from 0 with digit
-// grouping. Every control gets help context Kontext; fields get the focus colouring, buttons
-// the hint hiding on leave, unit buttons their conversion.
+// grouping; a field whose quantity's 0 is a value is declared so. Every control gets help
+// context Kontext; fields get the focus colouring, buttons the hint hiding on leave, unit
+// buttons their conversion.
 QList<TRadekVeliciny> VytvoritRadky(
     QWidget *Rodic, QGridLayout *Mrizka, int PrvniRadek, const QList<TPopisRadku> &Radky, int Kontext);

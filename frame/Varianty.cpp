@@ -7,7 +7,45 @@
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
 
+#include <QLineEdit>
+
+#include <limits>
+
 namespace varianty {
+
+namespace {
+// The property of a field whose quantity's 0 is a value.
+constexpr char NulaHodnotou[] = "pelvantNulaJeHodnota";
+} // namespace
+
+void PovolitNulu(QWidget *Pole)
+{
+    Pole->setProperty(NulaHodnotou, true);
+}
+
+bool NulaJeHodnota(const QWidget *Pole)
+{
+    return Pole && Pole->property(NulaHodnotou).toBool();
+}
+
+bool Prazdne(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->isBlank();
+    if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
+        return spin->isEmpty();
+    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
+        return seznam->isEditable() ? platform::NumericEdit::isBlankText(seznam->text())
+                                    : seznam->itemIndex() < 0;
+    if (const auto *text = qobject_cast<const QLineEdit *>(Pole))
+        return platform::NumericEdit::isBlankText(text->text());
+    return false;
+}
+
+bool Vstup(double Hodnota, const QWidget *Pole)
+{
+    return Hodnota > 0 || (Hodnota == 0 && NulaJeHodnota(Pole) && !Prazdne(Pole) && Citelne(Pole));
+}
 
 double Hodnota(const QWidget *Pole)
 {
@@ -28,9 +66,9 @@ void NastavitHodnotu(QWidget *Pole, double Hodnota)
 
 bool Vyplneno(const QWidget *Pole)
 {
-    if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
-        return seznam->isEditable() ? !seznam->text().isEmpty() : seznam->itemIndex() > -1;
-    return Hodnota(Pole) > 0;
+    if (qobject_cast<const platform::ComboBox *>(Pole))
+        return !Prazdne(Pole);
+    return Vstup(Hodnota(Pole), Pole);
 }
 
 bool Citelne(const QWidget *Pole)
@@ -60,13 +98,17 @@ void Zapsano(QWidget *Pole)
     znaceni::OznacitZapsane(Pole);
 }
 
-bool Vysledek(
-    QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula)
+void Vyprazdnit(QWidget *Pole)
+{
+    NastavitHodnotu(Pole, std::numeric_limits<double>::quiet_NaN());
+    Zapsano(Pole);
+}
+
+bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
 {
     // Writing the value ran the field's change handler, which took the marks.
     Zapsano(Pole);
-    const double hodnota = Hodnota(Pole);
-    if (!(hodnota > 0 || (Nula && hodnota == 0)))
+    if (!Vstup(Hodnota(Pole), Pole))
         return false;
     if (convar::PouzivatBarvy) {
         Oznacit();

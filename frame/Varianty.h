@@ -14,11 +14,28 @@ class ResultButton;
 }
 
 // The tables every calculation page keeps as data: which formula variant computes a quantity
-// from which inputs (tried in priority order, the first whose inputs are all above zero wins),
-// and which input combinations make a result button worth pressing. V is the page's quantity
-// type; sub-pages (or situations: a sub-page with the choice of its selectors) are bits of a
-// mask (bit i = situation i; a page without sub-pages uses bit 0).
+// from which inputs (tried in priority order, the first whose inputs are all given wins), and
+// which input combinations make a result button worth pressing. V is the page's quantity type;
+// sub-pages (or situations: a sub-page with the choice of its selectors) are bits of a mask
+// (bit i = situation i; a page without sub-pages uses bit 0).
+//
+// An input is given (Vstup) when its field holds a number above zero, or 0 in the field of a
+// quantity whose 0 is a value (PovolitNulu: a face turned to the centre, a solid bar's inner
+// diameter, no safety distance); an empty field never gives one.
 namespace varianty {
+
+// Declares 0 a value of the quantity of field Pole: its field gives an input at 0 as above it,
+// and a 0 written there by a press is a result. The rows of a sheet declare it (TPopisRadku::Nula).
+void PovolitNulu(QWidget *Pole);
+bool NulaJeHodnota(const QWidget *Pole);
+// Whether field Pole holds no number: a numeric field empty or holding only what comes before
+// the first digit (a lone decimal separator), an empty spin field, a list without a choice, an
+// editable list or a text field without a text or with such a text alone.
+bool Prazdne(const QWidget *Pole);
+// Whether the value Hodnota, read from field Pole (or copied from it into a model), is an input
+// of a formula: above zero, or 0 where Pole holds it and its quantity's 0 is a value. Without a
+// field, above zero.
+bool Vstup(double Hodnota, const QWidget *Pole);
 
 // The bit of a situation; none for a situation below 0 (a selector without a choice), which so
 // matches no row of any table.
@@ -36,17 +53,18 @@ template<typename V, typename M> struct TVarianta
     QList<double M::*> Vstupy;
 };
 
-// The first variant of Vysledek on sub-page Podlist whose inputs are all above zero in Model,
-// in table order; 0 when none is.
-template<typename V, typename M>
-quint16 Vybrat(const QList<TVarianta<V, M>> &Tabulka, V Vysledek, int Podlist, const M &Model)
+// The first variant of Vysledek on sub-page Podlist whose inputs are all given (Vstup) in Model,
+// whose fields Pole (model field -> the field it was copied from) gives, in table order; 0 when
+// none is.
+template<typename V, typename M, typename P>
+quint16 Vybrat(const QList<TVarianta<V, M>> &Tabulka, V Vysledek, int Podlist, const M &Model, P Pole)
 {
     for (const TVarianta<V, M> &v : Tabulka) {
         if (v.Vysledek != Vysledek || !(v.Podlisty & Bit(Podlist)))
             continue;
         bool vse = true;
         for (double M::*vstup : v.Vstupy)
-            vse = vse && Model.*vstup > 0;
+            vse = vse && Vstup(Model.*vstup, Pole(vstup));
         if (vse)
             return v.Cislo;
     }
@@ -64,17 +82,18 @@ template<typename V> struct TVariantaVelicin
     QList<V> Vstupy;
 };
 
-// The first variant of Vysledek in situation Situace whose inputs are all above zero, read by
-// Hodnota (quantity -> the model's value), in table order; 0 when none is.
-template<typename V, typename F>
-quint16 Vybrat(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situace, F Hodnota)
+// The first variant of Vysledek in situation Situace whose inputs are all given (Vstup), read by
+// Hodnota (quantity -> the model's value) from the fields Pole (quantity -> its field), in table
+// order; 0 when none is.
+template<typename V, typename F, typename P>
+quint16 Vybrat(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situace, F Hodnota, P Pole)
 {
     for (const TVariantaVelicin<V> &v : Tabulka) {
         if (v.Vysledek != Vysledek || !(v.Situace & Bit(Situace)))
             continue;
         bool vse = true;
         for (V vstup : v.Vstupy)
-            vse = vse && Hodnota(vstup) > 0;
+            vse = vse && Vstup(Hodnota(vstup), Pole(vstup));
         if (vse)
             return v.Cislo;
     }
@@ -135,16 +154,19 @@ QList<QList<V>> Kombinace(const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek,
     return kombinace;
 }
 
-// The value a field holds: a numeric edit's or spin edit's value (0 while it is empty, so an
-// emptied field is no input of any variant), 0 for anything else.
+// The value a field holds: a numeric edit's or spin edit's value (0 while it is empty), 0 for
+// anything else.
 double Hodnota(const QWidget *Pole);
-// Writes a value into a numeric or spin edit; its change handler runs.
+// Writes a value into a numeric or spin edit; its change handler runs. A value that is no finite
+// number empties the field.
 void NastavitHodnotu(QWidget *Pole, double Hodnota);
-// A field that counts as filled for computability: a value above zero (a text that is no number
-// reads 0), a list (combo box) with a choice, or an editable combo box with a text.
+// A field that counts as filled for computability: a numeric or spin field that gives an input
+// (Vstup; a text that is no number gives none), a list (combo box) with a choice, or an editable
+// combo box with a text.
 bool Vyplneno(const QWidget *Pole);
 // False while a numeric field holds a text that is no number (written there from code): it has
-// no value to compute with, not even 0. Any other control is readable.
+// no value to compute with, not even 0. An empty field is readable (it gives no input), and any
+// other control is.
 bool Citelne(const QWidget *Pole);
 
 // Sets the button's font style to underlined alone when one of the combinations has all its
@@ -154,42 +176,44 @@ void Podtrhnout(platform::ResultButton *Tlacitko, const QList<QList<QWidget *>> 
 
 // What a result button computes: the quantity's field in model M, the model's method for it
 // (D: the discipline it takes) and the marking method of page logic S; Vypocty, where a page
-// calls the computability methods through the same table; Nula, for a quantity whose 0 is a
-// result as well (a diameter turned down to the centre).
+// calls the computability methods through the same table.
 template<typename M, typename D, typename S> struct TVypocet
 {
     double M::*Pole;
     bool (M::*Vypocet)(D, quint16);
     void (S::*Obarveni)(quint16);
     void (S::*Vypocty)() const = nullptr;
-    bool Nula = false;
 };
 
-// What a press shows in the field it writes, its 0 or a value that is no result (below zero), is
-// the press's number all the same: it carries the written mark (znaceni::OznacitZapsane), so that
-// a switch of the page's choice empties it.
+// What a press shows in the field it writes, a value that is no result (below zero) or nothing,
+// is the press's all the same: it carries the written mark (znaceni::OznacitZapsane), so that a
+// switch of the page's choice empties it.
 void Zapsano(QWidget *Pole);
 
-// The last step of a result: a value above zero in Pole (or, with Nula, of zero) is the page's
-// result, marked through Oznacit while colouring is on, else flagged valid (SpravnyVysledek) and
-// given the computed mark without its look. True when it is one; either way Pole carries the
-// written mark.
-bool Vysledek(
-    QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit, bool Nula = false);
+// The first step of a press in the field it writes, once the fields were copied into the model:
+// the field emptied (a spin field too), so that a press that computes nothing shows no number,
+// neither one of the press before nor one nobody computed.
+void Vyprazdnit(QWidget *Pole);
 
-// The press of a result button once the change handler ran, the fields were copied into Model
-// and the result field Pole was set to 0: variant Cislo (0: none applies, nothing more happens)
-// is computed. A computation that failed (the model showed its box) or that the model does not
-// serve leaves the field at 0 without a result's marks, as a press without inputs does: no
-// number of an earlier press stays beside the inputs that gave none. Otherwise Zapsat writes the model's
-// value into the field and tells whether the field now shows a result (by default: writes it as it is);
-// writing runs the field's change handler, which clears the marks before Vysledek sets them.
-// True when the page has a result.
+// The last step of a result: a value that is an input of its quantity (Vstup: above zero, or 0
+// where 0 is a value) in Pole is the page's result, marked through Oznacit while colouring is on,
+// else flagged valid (SpravnyVysledek) and given the computed mark without its look. True when it
+// is one; either way Pole carries the written mark.
+bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit);
+
+// The press of a result button once the change handler ran and the fields were copied into
+// Model: the result field Pole is emptied, then variant Cislo (0: none applies, nothing more
+// happens) is computed. A computation that failed (the model showed its box) or that the model
+// does not serve leaves the field empty without a result's marks, as a press without inputs
+// does: no number of an earlier press stays beside the inputs that gave none. Otherwise Zapsat
+// writes the model's value into the field and tells whether the field now shows a result (by
+// default: writes it as it is); writing runs the field's change handler, which clears the marks
+// before Vysledek sets them. True when the page has a result.
 template<typename M, typename D, typename S>
 bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &Vypocet, S &Stranka,
     QWidget *Pole, const std::function<bool(double)> &Zapsat = {})
 {
-    Zapsano(Pole);
+    Vyprazdnit(Pole);
     if (Cislo == 0 || !(Model.*Vypocet.Vypocet)(Disciplina, Cislo))
         return false;
     const double hodnota = Model.*Vypocet.Pole;
@@ -199,13 +223,12 @@ bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &V
     } else {
         NastavitHodnotu(Pole, hodnota);
     }
-    return Vysledek(
-        Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); }, Vypocet.Nula);
+    return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); });
 }
 
 // A quantity of a page that has one formula for each quantity: its field in model M, the model's
 // method for it (false when the formula failed and the model showed its box), the model fields
-// the formula needs above zero, and the marking method of page logic S.
+// the formula needs given, and the marking method of page logic S.
 template<typename M, typename S> struct TVzorec
 {
     double M::*Pole;
@@ -214,17 +237,17 @@ template<typename M, typename S> struct TVzorec
     void (S::*Obarveni)();
 };
 
-// The press of such a result button once the change handler ran, the fields were copied into
-// Model and the result field Pole was set to 0: with an input not above zero, or when the
-// computation failed, nothing more happens (the field stays at 0, unmarked: no result).
-// Otherwise the quantity's value is written into Pole, and Vysledek marks the page's result.
-// True when the page has a result.
-template<typename M, typename S>
-bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole)
+// The press of such a result button once the change handler ran and the fields were copied into
+// Model: the result field Pole is emptied; with an input not given (Vstup, its field by
+// PoleVstupu: model field -> field), or when the computation failed, nothing more happens (the
+// field stays empty: no result). Otherwise the quantity's value is written into Pole, and
+// Vysledek marks the page's result. True when the page has a result.
+template<typename M, typename S, typename P>
+bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole, P PoleVstupu)
 {
-    Zapsano(Pole);
+    Vyprazdnit(Pole);
     for (double M::*vstup : Vzorec.Vstupy) {
-        if (!(Model.*vstup > 0))
+        if (!Vstup(Model.*vstup, PoleVstupu(vstup)))
             return false;
     }
     if (!(Model.*Vzorec.Vypocet)())

@@ -106,7 +106,7 @@ bool VstupyPlati(
 
 // How a press writes the computed angle Uhel into the field Pole (the Zapsat of
 // varianty::Vypocitat): an angle within Rozsah as it is; any other is refused (UhelPlati), and Pole
-// keeps the press's 0, as after a failed formula: no result.
+// stays empty, as after a failed formula: no result.
 bool ZapsatUhel(QWidget *Pole, double Uhel, const TRozsahUhlu &Rozsah);
 // The same for the result Vysledek of model M: an angle of Uhly through ZapsatUhel, any other
 // quantity as varianty::Vypocitat writes it (an empty function).

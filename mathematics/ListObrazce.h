@@ -361,11 +361,11 @@ protected:
     }
 
     // Whether a value counts as given for Velicina (in the priority lists, the underline chains
-    // and for a result worth marking): above zero, unless a figure counts otherwise.
+    // and for a result worth marking): an input of its field (varianty::Vstup: above zero), unless
+    // a figure counts otherwise.
     virtual bool Vyplneno(V Velicina, double Hodnota) const
     {
-        Q_UNUSED(Velicina);
-        return Hodnota > 0;
+        return varianty::Vstup(Hodnota, Pole(Velicina));
     }
     // The message line after a press of Velicina that no line of its priority lists matched:
     // none, as the button's hint tells what a result needs, unless a figure says more (a value

@@ -162,9 +162,15 @@ void TListPrurezTrisky::VysledekClick(int Podlist, TVelicinaPT Velicina)
         return;
     PrurezTriskyChange();
     HodnotyDoModeluPruTrisky();
-    varianty::NastavitHodnotu(pole, 0);
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky), PrurezTrisky,
-        DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole);
+    const auto poleVstupu = [this, Podlist](double M::*Vstup) -> const QWidget * {
+        for (int v = 0; v < PocetVelicinPT; ++v) {
+            if (const TVypocet *vypocet = Vypocet(static_cast<V>(v)); vypocet && vypocet->Pole == Vstup)
+                return Pole(Podlist, static_cast<V>(v));
+        }
+        return nullptr;
+    };
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky, poleVstupu),
+        PrurezTrisky, DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole);
 }
 
 void TListPrurezTrisky::VysledekMouseMove(int Podlist, TVelicinaPT Velicina)

@@ -30,9 +30,10 @@ const QList<TRadek> RozmeryObrobku = {
     { V::Vnejsi,
         { "bbHmoTrisekSoVnejsi", "Vnější průměr", "jvceHmoTrisekSoVnejsi", "sbHmoTrisekSoVnejsi", "mm",
             J::Milimetr } },
+    // Facing a solid bar ends at the centre: an inner diameter of 0.
     { V::Vnitrni,
         { "bbHmoTrisekSoVnitrni", "Vnitřní průměr", "jvceHmoTrisekSoVnitrni", "sbHmoTrisekSoVnitrni", "mm",
-            J::Milimetr } },
+            J::Milimetr, TNula::JeHodnota } },
     { V::Delka,
         { "bbHmoTrisekSoDelka", "Délka", "jvceHmoTrisekSoDelka", "sbHmoTrisekSoDelka", "mm", J::Milimetr } },
     { V::Hloubka,

@@ -12,6 +12,8 @@
 
 #include <QAbstractItemView>
 
+#include <limits>
+
 namespace {
 
 using V = TVelicinaHT;
@@ -25,7 +27,8 @@ constexpr quint32 Pod = Bit(L::Podelne);
 constexpr quint32 Cel = Bit(L::Celni);
 
 // The formula variant of each result button by the kind of turning, computed when all its
-// model inputs are above zero. The inputs are in the order the hint names them.
+// model inputs are given (the inner diameter also at 0: facing to the centre). The inputs are in the order
+// the hint names them.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -116,7 +119,8 @@ void TListHmotnostTrisek::cbxHmoTrisekSoMaterialChange()
 {
     const double hustota = M::HustotaMaterialu(cbxHmoTrisekSoMaterial->text(), convar::HlaseniSeznamu);
     platform::NumericEdit *pole = Pole(V::Hustota);
-    pole->setValue(hustota);
+    // No material (or none with a density) gives no density: the field shows no number.
+    varianty::NastavitHodnotu(pole, hustota > 0 ? hustota : std::numeric_limits<double>::quiet_NaN());
     pole->setModified(false);
     Nastaveni.BarvaPozadi(pole, platform::colors::clWindow);
     ZobrazitHlaseniSeznamu();
@@ -152,9 +156,9 @@ void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
     platform::NumericEdit *pole = Pole(Velicina);
     HmotnostTrisekChange();
     HodnotyDoModeluHmoTrisek();
-    pole->setValue(0);
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek), HmotnostTrisek,
-        odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole);
+    const auto poleVstupu = [this](double M::*Vstup) -> const QWidget * { return Pole(VelicinaPole(Vstup)); };
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek, poleVstupu),
+        HmotnostTrisek, odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole);
     // A density of one's own belongs to no material of the list.
     if (Velicina == V::Hustota)
         cbxHmoTrisekSoMaterial->setItemIndex(0);

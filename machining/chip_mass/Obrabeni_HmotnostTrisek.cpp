@@ -1,8 +1,8 @@
 // Page logic of the chip mass (A03): its marking and report tables.
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
-#include "machining/chip_mass/HmotnostTrisekL.h"
 #include "machining/Obrabeni.h"
+#include "machining/chip_mass/HmotnostTrisekL.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 
@@ -16,12 +16,12 @@ using V = TVelicinaHT;
 using L = TListHmotnostTrisek;
 
 // The rows stand for both kinds of turning: a variant number tells its kind, and the radio
-// group decides neither marking nor computability.
+// group does not decide the marking.
 constexpr quint32 Obe = varianty::Bit(0);
 
 // After a computation: the inputs of the variant and the field of the other kind it did not
-// use. The inputs of a quantity's rows, in table order, are also the combinations that make
-// its result button computable (a disabled one too).
+// use. The inputs of a quantity's rows of the chosen kind, in table order, are also the
+// combinations that make its result button computable (a disabled one too).
 const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 {
     static const QList<znaceni::TRadekZnaceni<V>> tabulka = {
@@ -60,9 +60,13 @@ void THmotnostTrisek::Podtrhnout(TVelicinaHT Velicina) const
     const TListHmotnostTrisek *list = List();
     if (!list)
         return;
+    // The field of the other kind is no input of the chosen kind. The inner diameter gives an
+    // input at 0 as well: the 0 it shows while longitudinal turning disables it makes no row that
+    // takes it computable.
+    const V jiny = list->Druh() == L::Celni ? V::Delka : V::Vnitrni;
     QList<QList<V>> kombinace;
     for (const znaceni::TRadekZnaceni<V> &r : Znaceni()) {
-        if (r.Vysledek == Velicina)
+        if (r.Vysledek == Velicina && !r.Vstupy.contains(jiny))
             kombinace.append(r.Vstupy);
     }
     list->Podtrhnout(0, Velicina, kombinace);

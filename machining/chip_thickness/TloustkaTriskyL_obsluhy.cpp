@@ -24,7 +24,7 @@ constexpr quint32 CelP = Bit(L::FrCelniPrima);
 constexpr quint32 Vr = Bit(L::Vr);
 
 // Formula variants of the result buttons, tried in this order: the first whose situation
-// holds and whose model inputs are all above zero is computed.
+// holds and whose model inputs are all given is computed.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -228,13 +228,19 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
         return;
     TloustkaTriskyChange();
     HodnotyDoModeluTloTrisky();
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky);
+    const auto poleVstupu = [this, Podlist](double M::*Vstup) -> const QWidget * {
+        for (int v = 0; v < PocetVelicinTT; ++v) {
+            if (Vypocet(static_cast<V>(v)).Pole == Vstup)
+                return Pole(Podlist, static_cast<V>(v));
+        }
+        return nullptr;
+    };
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), TloustkaTrisky, poleVstupu);
     // An angle the tool cannot have gives no thickness, feed or diameter: the press stops, and
     // the field is left empty.
     if (!Obrabeni::VstupyPlati(
             pole, TloustkaTrisky, varianty::Vstupy(Varianty(), Velicina, Situace(), cislo), UhlyNastroje()))
         return;
-    varianty::NastavitHodnotu(pole, 0);
     varianty::Vypocitat(cislo, TloustkaTrisky, DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky,
         pole, Obrabeni::ZapsatVysledek(pole, vypocet.Pole, UhlyNastroje()));
 }

@@ -19,7 +19,7 @@ using M = RezSila::TReznaSila;
 using Obrabeni::StrankaReznaSila;
 using RezSila::ReznaSila;
 
-// What a result button needs and does: the two model inputs (above zero), the model method,
+// What a result button needs and does: the two model inputs (given), the model method,
 // the field it writes with its model value (the approximate forces follow Fz) and the marking.
 struct TVysledek
 {
@@ -78,8 +78,14 @@ void Spocitat(TListReznaSila &List, const TVysledek &Vysledek)
     List.ReznaSilaChange();
     List.NactiHodnotyRezSila();
     platform::NumericEdit *pole = List.Pole(Vysledek.Pole);
-    pole->setValue(0);
-    if (!(ReznaSila.*Vysledek.Vstupy[0] > 0 && ReznaSila.*Vysledek.Vstupy[1] > 0))
+    varianty::Vyprazdnit(pole);
+    const auto dano = [&List](double M::*Vstup) {
+        const QWidget *vstup = Vstup == &M::Prurez ? List.jvceRezSilaPrurez
+            : Vstup == &M::Odpor                   ? List.jvceRezSilaOdpor
+                                                   : List.jvceRezSilaSilaZ;
+        return varianty::Vstup(ReznaSila.*Vstup, vstup);
+    };
+    if (!(dano(Vysledek.Vstupy[0]) && dano(Vysledek.Vstupy[1])))
         return;
     if (!(ReznaSila.*Vysledek.Vypocet)())
         return;

@@ -222,7 +222,6 @@ void TListVykon::VysledekClick(int Podlist, TVelicinaVY Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     VykonChange();
     NactiHodnotyVykon();
-    varianty::NastavitHodnotu(pole, 0);
     std::function<bool(double)> zapsat;
     if (Velicina == V::Zubu) {
         // Whole teeth, a half to the even neighbour, in the field's 1 to 10. "≈" says that the
@@ -238,8 +237,9 @@ void TListVykon::VysledekClick(int Podlist, TVelicinaVY Velicina)
             return Hodnota <= 1;
         };
     }
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, HodnotaModelu), ModelVykonu,
-        DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaVykon, pole, zapsat);
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, HodnotaModelu,
+                            [this, Podlist](V v) { return Pole(Podlist, v); }),
+        ModelVykonu, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaVykon, pole, zapsat);
 }
 
 void TListVykon::VysledekMouseMove(int Podlist, TVelicinaVY Velicina)

@@ -24,7 +24,7 @@ constexpr quint32 Vr = Bit(TListRezneRychlosti::Vrtani);
 constexpr quint32 Vse = So | Fr | Vr;
 
 // Formula variants of the result buttons in priority order: the first whose model inputs are
-// all above zero is computed.
+// all given is computed.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -134,7 +134,6 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     RezneRychlostiChange();
     HodnotyDoModeluRezRych();
-    varianty::NastavitHodnotu(pole, 0);
     // Whole teeth; a half goes to the even neighbour. Rounded as a double, so a count far beyond
     // any integer type is still defined; "≈" says that the count shown is not the computed one,
     // and a count the field cannot hold is no result.
@@ -142,8 +141,16 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
         return ZapsatPocet(
             qobject_cast<platform::SpinEdit *>(pole), CelyPocet(Hodnota), Hodnota, lblRezRychFrZubu);
     };
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti), RezneRychlosti,
-        DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,
+    // The field each model input was copied from.
+    const auto poleVstupu = [this, Podlist](double M::*Vstup) -> const QWidget * {
+        for (int v = 0; v < PocetVelicinRR; ++v) {
+            if (Vypocet(static_cast<V>(v)).Pole == Vstup)
+                return Pole(Podlist, static_cast<V>(v));
+        }
+        return nullptr;
+    };
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti, poleVstupu),
+        RezneRychlosti, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,
         Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
 }
 

@@ -23,7 +23,7 @@ using P = Obrabeni::TSpickaVrtaku;
 M &Model = SpickaVrtaku::SpickaVrtaku;
 using Obrabeni::StrankaSpickaVrtaku;
 
-// The one variant of each quantity: the two other model fields above zero.
+// The one variant of each quantity: the two other model fields given.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -108,9 +108,16 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
         return;
     }
     const TVypocet &vypocet = Vypocet(Velicina);
-    varianty::NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model);
-    // A failed computation (the model showed its box) leaves the field at 0, unmarked.
+    varianty::Vyprazdnit(pole);
+    const auto poleVstupu = [this](double M::*Vstup) -> const QWidget * {
+        for (V v : { V::Prumer, V::Uhel, V::Spicka }) {
+            if (Vypocet(v).Pole == Vstup)
+                return Pole(v);
+        }
+        return nullptr;
+    };
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model, poleVstupu);
+    // A failed computation (the model showed its box) leaves the field empty, unmarked.
     if (cislo == 0 || !(Model.*vypocet.Vypocet)(cislo))
         return;
     // So does an angle of 180° that a length too short beside the diameter rounds to.

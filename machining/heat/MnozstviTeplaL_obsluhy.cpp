@@ -17,7 +17,7 @@ using P = Obrabeni::TMnozstviTepla;
 using MnozstviTepla::Model;
 using Obrabeni::StrankaMnozstviTepla;
 
-// Each quantity's formula: its model field, method, the model fields it needs above zero and its
+// Each quantity's formula: its model field, method, the model fields it needs given and its
 // marking, by the order of TVelicinaMT.
 const varianty::TVzorec<M, P> &Vzorec(V Velicina)
 {
@@ -78,8 +78,14 @@ void TListMnozstviTepla::VysledekClick(TVelicinaMT Velicina)
     platform::NumericEdit *pole = Pole(Velicina);
     MnozstviTeplaChange();
     NactiHodnotyMnozTepla();
-    varianty::NastavitHodnotu(pole, 0);
-    varianty::Vypocitat(Model, Vzorec(Velicina), StrankaMnozstviTepla, pole);
+    varianty::Vypocitat(
+        Model, Vzorec(Velicina), StrankaMnozstviTepla, pole, [this](double M::*Vstup) -> const QWidget * {
+            for (V v : { V::Sila, V::Rychlost, V::Teplo }) {
+                if (Vzorec(v).Pole == Vstup)
+                    return Pole(v);
+            }
+            return nullptr;
+        });
 }
 
 void TListMnozstviTepla::VysledekMouseMove(TVelicinaMT Velicina)

@@ -169,10 +169,13 @@ void TListPravidelneOtvory::VytvoritPodlist(int Podlist)
     platform::SpinEdit *pocet = Radek(Podlist, V::Pocet).Spin();
     platform::setTag(pocet, -1);
     pocet->setBounds(0, MaxPocet);
-    // Angles turn either way and the line's start and origin lie anywhere on the axes.
+    // Angles turn either way and the line's start and origin lie anywhere on the axes, 0 among
+    // them, which they start at.
     for (V v : { V::PrvniUhel, V::Vzdalenost, V::UhelPrimky, V::PocatekV, V::PocatekS }) {
-        if (platform::NumericEdit *pole = Radek(Podlist, v).Cislo())
+        if (platform::NumericEdit *pole = Radek(Podlist, v).Cislo()) {
             pole->setNumberKind(platform::NumberKind::RealSigned);
+            pole->setValue(0);
+        }
     }
 
     auto *osy = TKostraListu::NovyPrvek<QGroupBox>(s.List, popis.Skupina, -1, Kontext);

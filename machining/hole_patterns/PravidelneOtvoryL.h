@@ -91,6 +91,8 @@ private:
     void ZmenaPodlistu();
     // The note of the sub-page shown: on the circle whether α is 0, on the line none.
     void UkazatHlaseni();
+    // Whether the angles, distance and origin of sub-page Podlist each hold a number (0 is one).
+    bool Zadano(int Podlist) const;
     // The circle's results lose their background and bold; their font colour stays.
     void OdznacitVysledky() const;
     // Computes the holes of sub-page Podlist from the model into its list; false, and the list

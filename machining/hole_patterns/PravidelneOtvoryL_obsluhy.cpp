@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,9 +59,21 @@ void TListPravidelneOtvory::PravidelneOtvoryChange()
     Seznam(p)->clearItems();
 }
 
+bool TListPravidelneOtvory::Zadano(int Podlist) const
+{
+    // An angle, a distance or an origin of 0 is one; an empty field gives none.
+    const QList<V> veliciny = Podlist == Kruznice
+        ? QList<V> { V::PrvniUhel }
+        : QList<V> { V::Vzdalenost, V::UhelPrimky, V::PocatekV, V::PocatekS };
+    return std::none_of(veliciny.begin(), veliciny.end(),
+        [this, Podlist](V v) { return varianty::Prazdne(Pole(Podlist, v)); });
+}
+
 void TListPravidelneOtvory::UkazatHlaseni()
 {
-    const bool vOse = AktivniPodlist() == Kruznice && varianty::Hodnota(Pole(Kruznice, V::PrvniUhel)) == 0;
+    const QWidget *uhel = Pole(Kruznice, V::PrvniUhel);
+    const bool vOse
+        = AktivniPodlist() == Kruznice && !varianty::Prazdne(uhel) && varianty::Hodnota(uhel) == 0;
     lblHlaseniPravOtv->setText(vOse ? JazykXML.Obecne("rsOTVORVOSE") : QString());
 }
 
@@ -99,7 +112,7 @@ void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
     for (V v : { V::Roztec, V::Polomer, V::MeziUhel })
         varianty::NastavitHodnotu(Pole(Kruznice, v), std::numeric_limits<double>::quiet_NaN());
     NactiHodnotyPravOtv();
-    if (!(Model().PrumerKruznice > 0) || !Naplnit(Kruznice))
+    if (!(Model().PrumerKruznice > 0) || !Zadano(Kruznice) || !Naplnit(Kruznice))
         return;
     varianty::NastavitHodnotu(Pole(Kruznice, V::Roztec), Model().Roztec);
     varianty::NastavitHodnotu(Pole(Kruznice, V::Polomer), Model().PolomerKruznice);
@@ -114,7 +127,7 @@ void TListPravidelneOtvory::bbPravOtvSouradnicePClick()
     PravidelneOtvoryChange();
     NactiHodnotyPravOtv();
     // The line has no marks: a computed list is valid at once.
-    if (Model().Roztec > 0 && Naplnit(Primka))
+    if (Model().Roztec > 0 && Zadano(Primka) && Naplnit(Primka))
         StrankaPravidelneOtvory.SpravnyVysledek = true;
 }
 

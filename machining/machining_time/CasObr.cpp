@@ -232,8 +232,10 @@ bool TCasObrabeni::VypocetCasObrabeni(TDisciplina Disciplina, quint16 CisloVypoc
 
 bool TCasObrabeni::SmyckaZaberu()
 {
-    // The passes go from D down to d in steps of at most ap: anything else has no passes.
-    if (!(PrumerVelky > PrumerMaly) || !(HloubkaRezu > 0)) {
+    // The passes go from D down to d in steps of at most ap: anything else has no passes. A
+    // bar is not turned along its length down to nothing: the speed the last pass needs at d
+    // grows without bound as d goes to 0.
+    if (!(PrumerVelky > PrumerMaly) || !(PrumerMaly > 0) || !(HloubkaRezu > 0)) {
         ChybaVstupu("rsVELKYMALYPRUMER");
         return false;
     }

@@ -42,9 +42,10 @@ const QList<TPopisPodlistu> &Podlisty()
                 { V::VelPrum,
                     { "bbCasObrSoVelPrum", "Velký průměr", "jvceCasObrSoVelPrum", "sbCasObrSoVelPrum", "mm",
                         J::Milimetr } },
+                // A face turned or parted off to the centre ends at a diameter of 0.
                 { V::MalPrum,
                     { "bbCasObrSoMalPrum", "Malý průměr", "jvceCasObrSoMalPrum", "sbCasObrSoMalPrum", "mm",
-                        J::Milimetr } },
+                        J::Milimetr, TNula::JeHodnota } },
                 { V::Delka,
                     { "bbCasObrSoDelka", "Délka", "jvceCasObrSoDelka", "sbCasObrSoDelka", "mm",
                         J::Milimetr } },
@@ -76,9 +77,10 @@ const QList<TPopisPodlistu> &Podlisty()
                 { V::Hloubka,
                     { "bbCasObrFrHloubka", "Hloubka řezu", "jvceCasObrFrHloubka", "sbCasObrFrHloubka", "mm",
                         J::Milimetr } },
+                // A cutter may start at the work with no safety distance.
                 { V::BezpVzd,
                     { "bbCasObrFrBezpVzd", "Bezp. vzdálenost", "jvceCasObrFrBezpVzd", "sbCasObrFrBezpVzd",
-                        "mm", J::Milimetr } },
+                        "mm", J::Milimetr, TNula::JeHodnota } },
                 { V::PosuvMin,
                     { "bbCasObrFrPosuvMin", "Posuv na minutu", "jvceCasObrFrPosuvMin", "sbCasObrFrPosuvMin",
                         "mm/min", J::MilimetrZaMinutu } },
@@ -176,8 +178,8 @@ TListCasObrabeni::TListCasObrabeni()
     lblCasObrFrZaberu = FZaokrouhleni[Frezovani];
     lblCasObrVrZaberu = FZaokrouhleni[Vrtani];
     VytvoritNapovedu(QStringLiteral("CasObr"), lblCasObrVyplnit, lblCasObrCoVyplnit);
-    imgCasObrabeni
-        = PridatIkonu(QStringLiteral("imgCasObrabeni"), QStringLiteral(":/machining/machining_time/art/cas_obrabeni.svg"));
+    imgCasObrabeni = PridatIkonu(
+        QStringLiteral("imgCasObrabeni"), QStringLiteral(":/machining/machining_time/art/cas_obrabeni.svg"));
     Propojit();
 }
 

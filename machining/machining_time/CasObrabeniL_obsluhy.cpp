@@ -30,14 +30,12 @@ const TVypocet &Vypocet(V Velicina)
     using P = Obrabeni::TCasObrabeni;
     static const TVypocet tabulka[PocetVelicinCO] = {
         { &M::PrumerVelky, &M::VypocetPrumerVelky, &P::ObarveniPrumerVelky, &P::VypoctyPrumerVelky },
-        // A face turned to the centre ends at a diameter of 0; a cutter may start with no safety
-        // distance.
-        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniPrumerMaly, &P::VypoctyPrumerMaly, true },
+        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniPrumerMaly, &P::VypoctyPrumerMaly },
         { &M::PrumerFrezy, &M::VypocetPrumerFrezy, &P::ObarveniPrumerFrezy, &P::VypoctyPrumerFrezy },
         { &M::Delka, &M::VypocetDelka, &P::ObarveniDelka, &P::VypoctyDelka },
         { &M::HloubkaRezu, &M::VypocetHloubkaRezu, &P::ObarveniHloubkaRezu, &P::VypoctyHloubkaRezu },
         { &M::BezpecnaVzdalenost, &M::VypocetBezpecnaVzdalenost, &P::ObarveniBezpecnaVzdalenost,
-            &P::VypoctyBezpecnaVzdalenost, true },
+            &P::VypoctyBezpecnaVzdalenost },
         { &M::ReznaRychlost, &M::VypocetReznaRychlost, &P::ObarveniReznaRychlost, &P::VypoctyReznaRychlost },
         { &M::Otacky, &M::VypocetOtacky, &P::ObarveniOtacky, &P::VypoctyOtacky },
         { &M::PosuvNaOtacku, &M::VypocetPosuvNaOtacku, &P::ObarveniPosuvNaOtacku, &P::VypoctyPosuvNaOtacku },
@@ -131,9 +129,9 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     CasObrabeniChange();
     HodnotyDoModeluCasObr();
-    varianty::NastavitHodnotu(pole, 0);
     const quint16 cislo = varianty::Vybrat(
-        VariantyCasObrabeni(), Velicina, Situace(Podlist), [](V v) { return CasObrabeni.*Vypocet(v).Pole; });
+        VariantyCasObrabeni(), Velicina, Situace(Podlist), [](V v) { return CasObrabeni.*Vypocet(v).Pole; },
+        [this, Podlist](V v) { return Pole(Podlist, v); });
     const auto zapsat = [this, Podlist, Velicina, cislo, pole](double Hodnota) {
         // The pass loop also replaces the depth of cut and the passes; every write runs the
         // change handler, so the result and its marks come after them.

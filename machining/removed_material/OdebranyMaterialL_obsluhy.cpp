@@ -3,9 +3,9 @@
 #include "machining/removed_material/OdebranyMaterialL.h"
 
 #include "machining/Obrabeni.h"
-#include "machining/removed_material/OdebMaterial.h"
 #include "machining/OptimalizaceF.h"
 #include "machining/SeznamNaStrance.h"
+#include "machining/removed_material/OdebMaterial.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr quint32 Fr = Bit(L::Frezovani);
 constexpr quint32 Vr = Bit(L::Vrtani);
 
 // Formula variants of the result buttons in priority order: the first whose model inputs are
-// all above zero is computed. The inputs are in the order the hint names them.
+// all given is computed. The inputs are in the order the hint names them.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -106,9 +106,10 @@ void TListOdebranyMaterial::VysledekClick(int Podlist, TVelicinaOM Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     OdebranyMaterialChange();
     HodnotyDoModeluOdebMat();
-    varianty::NastavitHodnotu(pole, 0);
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial), OdebranyMaterial,
-        DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaOdebranyMaterial, pole);
+    const auto poleVstupu
+        = [this, Podlist](double M::*Vstup) -> const QWidget * { return Pole(Podlist, VelicinaPole(Vstup)); };
+    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial, poleVstupu),
+        OdebranyMaterial, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaOdebranyMaterial, pole);
 }
 
 void TListOdebranyMaterial::VysledekMouseMove(int Podlist, TVelicinaOM Velicina)

@@ -216,8 +216,11 @@ void TListJakostPovrchu::VytvoritPrepocty()
             = NovyPopisek(gbxJakPovNerovnosti, QStringLiteral("lblJakPovVystupky") + cislo, cislo, -1);
         jvceJakPovVysV[i] = Cislo(gbxJakPovNerovnosti, QStringLiteral("jvceJakPovVysV") + cislo);
         jvceJakPovVysN[i] = Cislo(gbxJakPovNerovnosti, QStringLiteral("jvceJakPovVysN") + cislo);
-        for (platform::NumericEdit *pole : { jvceJakPovVysV[i], jvceJakPovVysN[i] })
+        // A height measured from the profile's lowest point may be 0.
+        for (platform::NumericEdit *pole : { jvceJakPovVysV[i], jvceJakPovVysN[i] }) {
             pole->setRange(0, 10000);
+            varianty::PovolitNulu(pole);
+        }
         mrizka->addWidget(lblJakPovVystupkyCislo[i], i + 1, 0, Qt::AlignCenter);
         mrizka->addWidget(jvceJakPovVysV[i], i + 1, 1);
         mrizka->addWidget(jvceJakPovVysN[i], i + 1, 2);

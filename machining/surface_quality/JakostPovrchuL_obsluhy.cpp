@@ -176,9 +176,9 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     JakostPovrchuChange();
     HodnotyDoModeluJakPov();
-    varianty::NastavitHodnotu(pole, 0);
     const quint16 cislo = varianty::Vybrat(
-        VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; });
+        VariantyJakostiPovrchu(), Velicina, Situace(Podlist), [](V v) { return Model().*Vypocet(v).Pole; },
+        [this, Podlist](V v) { return Pole(Podlist, v); });
     // Whole teeth; a half goes to the even neighbour. A count the field cannot hold (a negative
     // one) is no result.
     const auto zuby = [this, pole](double Hodnota) {
@@ -193,17 +193,19 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
 void TListJakostPovrchu::bbJakPovVysRzClick()
 {
     double H[5], N[5];
+    bool vse = true;
     for (int i = 0; i < 5; ++i) {
         H[i] = jvceJakPovVysV[i]->value();
         N[i] = jvceJakPovVysN[i]->value();
+        vse = vse && varianty::Vstup(H[i], jvceJakPovVysV[i]) && varianty::Vstup(N[i], jvceJakPovVysN[i]);
     }
-    // A height the model refused shows nothing; without a height above zero no Rz of an
-    // earlier press waits for the conversion (an Rz typed there stays).
+    // A height the model refused, or one of the ten not given, shows nothing; without a height
+    // above zero no Rz of an earlier press waits for the conversion (an Rz typed there stays).
     const auto bezRz = [this] {
         if (!jvceJakPovPrepRz->isModified())
             jvceJakPovPrepRz->clear();
     };
-    if (!Model().VypocetVyskaRzV(H[0], H[1], H[2], H[3], H[4], N[0], N[1], N[2], N[3], N[4])) {
+    if (!vse || !Model().VypocetVyskaRzV(H[0], H[1], H[2], H[3], H[4], N[0], N[1], N[2], N[3], N[4])) {
         znaceni::Vyprazdnit(jvceJakPovVysRz);
         bezRz();
         return;

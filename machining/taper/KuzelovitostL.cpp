@@ -44,7 +44,10 @@ const QColor Prumery(0x00, 0x80, 0x00), Delky(0x00, 0x00, 0x80), Uhly(0x80, 0x00
 const QList<TRadekBarvy> Nahore = {
     { { V::Velky, { "bbKuzelVelky", "Velký průměr", "jvceKuzelVelky", "sbKuzelVelky", "mm", J::Milimetr } },
         Prumery },
-    { { V::Maly, { "bbKuzelMaly", "Malý průměr", "jvceKuzelMaly", "sbKuzelMaly", "mm", J::Milimetr } },
+    // A cone turned to its point (a centre point) has a small diameter of 0.
+    { { V::Maly,
+          { "bbKuzelMaly", "Malý průměr", "jvceKuzelMaly", "sbKuzelMaly", "mm", J::Milimetr,
+              TNula::JeHodnota } },
         Prumery },
     { { V::Delka, { "bbKuzelDelka", "Délka", "jvceKuzelDelka", "sbKuzelDelka", "mm", J::Milimetr } }, Delky },
     { { V::Sklon, { "bbKuzelSklon", "Délka sklonu", "jvceKuzelSklon", "sbKuzelSklon", "mm", J::Milimetr } },

@@ -39,8 +39,7 @@ const TVypocet &Vypocet(V Velicina)
 {
     static const TVypocet tabulka[] = {
         { &M::PrumerVelky, &M::VypocetPrumerVelky, &P::ObarveniVelkyPrumer, &P::VypoctyVelkyPrumer },
-        // A taper turned down to its point has a small diameter of 0.
-        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniMalyPrumer, &P::VypoctyMalyPrumer, true },
+        { &M::PrumerMaly, &M::VypocetPrumerMaly, &P::ObarveniMalyPrumer, &P::VypoctyMalyPrumer },
         { &M::Delka, &M::VypocetDelka, &P::ObarveniDelka, &P::VypoctyDelka },
         { &M::Sklon, &M::VypocetSklon, &P::ObarveniDelkaSklonu, &P::VypoctyDelkaSklonu },
         { &M::Kuzelovitost, &M::VypocetKuzelovitost, &P::ObarveniKuzelovitost, &P::VypoctyKuzelovitost },
@@ -158,14 +157,14 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     }
     NactiHodnotyKuzel();
     const quint16 cislo = varianty::Vybrat(
-        VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; });
+        VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; },
+        [this](V v) { return Pole(v); });
     if (kuzel)
         cbxKuzelKuzelovitost->setText(QString());
     if (!Obrabeni::VstupyPlati(pole, Model(),
             PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
         return;
     if (!kuzel) {
-        varianty::NastavitHodnotu(pole, 0);
         varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole,
             Obrabeni::ZapsatVysledek(pole, Vypocet(Velicina).Pole, UhlyKuzele()));
         return;

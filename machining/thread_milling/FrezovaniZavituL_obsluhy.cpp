@@ -30,7 +30,7 @@ M &Model = FrezovaniZavitu::FrezovaniZavitu;
 using Obrabeni::StrankaFrezovaniZavitu;
 using Zavity::ZavitM;
 
-// The one variant of each result: the model fields it needs above zero.
+// The one variant of each result: the model fields it needs given.
 const QList<varianty::TVarianta<V, M>> &Varianty()
 {
     static const QList<varianty::TVarianta<V, M>> tabulka = {
@@ -99,8 +99,9 @@ void TListFrezovaniZavitu::FrezovaniZavituChange()
 
 void TListFrezovaniZavitu::NactiHodnotyFrezZav()
 {
-    Model.Zavit = CisloSTeckou(cbxFrezZavZavit->text());
-    Model.Stoupani = CisloSTeckou(cbxFrezZavStoupani->text());
+    // A list without a size is no input, as an empty field; a text that is no number is refused.
+    Model.Zavit = varianty::Prazdne(cbxFrezZavZavit) ? 0 : CisloSTeckou(cbxFrezZavZavit->text());
+    Model.Stoupani = varianty::Prazdne(cbxFrezZavStoupani) ? 0 : CisloSTeckou(cbxFrezZavStoupani->text());
     Model.Freza = varianty::Hodnota(Pole(V::Prumer));
     Model.Otacky = varianty::Hodnota(Pole(V::Otacky));
     Model.PocetZubu = varianty::Hodnota(Pole(V::Zubu));
@@ -116,8 +117,21 @@ void TListFrezovaniZavitu::VysledekClick(TVelicinaFZ Velicina)
     platform::NumericEdit *pole = Cislo(Velicina);
     FrezovaniZavituChange();
     NactiHodnotyFrezZav();
-    varianty::NastavitHodnotu(pole, 0);
-    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model);
+    varianty::Vyprazdnit(pole);
+    const auto poleVstupu = [this](double M::*Vstup) -> const QWidget * {
+        if (Vstup == &M::Zavit)
+            return cbxFrezZavZavit;
+        if (Vstup == &M::Stoupani)
+            return cbxFrezZavStoupani;
+        if (Vstup == &M::Freza)
+            return Pole(V::Prumer);
+        if (Vstup == &M::Otacky)
+            return Pole(V::Otacky);
+        if (Vstup == &M::PocetZubu)
+            return Pole(V::Zubu);
+        return Vstup == &M::PosuvNaZub ? Pole(V::PosuvZ) : nullptr;
+    };
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model, poleVstupu);
     if (cislo == 0)
         return;
     // Both results need a cutter that fits the thread's minor diameter.

@@ -12,7 +12,7 @@ using P = Obrabeni::TKrouticiMoment;
 using KrouticiMoment::Model;
 using Obrabeni::StrankaKrouticiMoment;
 
-// Each quantity's formula: its model field, method, the model fields it needs above zero and its
+// Each quantity's formula: its model field, method, the model fields it needs given and its
 // marking, by the order of TVelicinaKM.
 const varianty::TVzorec<M, P> &Vzorec(V Velicina)
 {
@@ -69,8 +69,14 @@ void TListKrouticiMoment::VysledekClick(TVelicinaKM Velicina)
     platform::NumericEdit *pole = Pole(Velicina);
     KrouticiMomentChange();
     NactiHodnotyKroMom();
-    varianty::NastavitHodnotu(pole, 0);
-    varianty::Vypocitat(Model, Vzorec(Velicina), StrankaKrouticiMoment, pole);
+    varianty::Vypocitat(
+        Model, Vzorec(Velicina), StrankaKrouticiMoment, pole, [this](double M::*Vstup) -> const QWidget * {
+            for (V v : { V::Prumer, V::Sila, V::Moment }) {
+                if (Vzorec(v).Pole == Vstup)
+                    return Pole(v);
+            }
+            return nullptr;
+        });
 }
 
 void TListKrouticiMoment::VysledekMouseMove(TVelicinaKM Velicina)

@@ -5,6 +5,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/Obrazky.h"
 #include "frame/RegistrListu.h"
+#include "frame/Varianty.h"
 #include "frame/convar.h"
 #include "mathematics/goniometric_functions/GrafGonioFunkce.h"
 #include "platform/widgets/FieldPalette.h"
@@ -81,8 +82,11 @@ void TListGoniometrickeFunkce::VytvoritObsah()
     jvceGfUhel->setDecimalPlaces(platform::NumericEdit::MaxDecimalPlaces);
     jvceGfUhel->setDisplayFormat(QStringLiteral(",0.#####"));
     jvceGfUhel->setRange(0, MaxUhel);
+    // An angle of 0° has its values, and a value of 0 its angle.
+    varianty::PovolitNulu(jvceGfUhel);
     jvceGfHodnota = Pole(this, "jvceGfHodnota");
     jvceGfHodnota->setNumberKind(platform::NumberKind::RealSigned);
+    varianty::PovolitNulu(jvceGfHodnota);
     jvceGfHodnota->setDecimalPlaces(convar::DesetinnychMistG);
     jvceGfHodnota->setDisplayFormat(
         QStringLiteral("0.") + QString(convar::DesetinnychMistG, QLatin1Char('#')));

@@ -7,6 +7,7 @@
 
 #include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
+#include "frame/Varianty.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FontStyle.h"
@@ -149,8 +150,11 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
     chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, {});
     GonioFunkce::TGonioFunkce &model = GonioFunkce::GonioFunkce;
     model.Uhel = jvceGfUhel->value();
-    if (!(model.Uhel >= 0))
+    // No angle given (0° is one): no value, none of the press before either.
+    if (!varianty::Vstup(model.Uhel, jvceGfUhel)) {
+        jvceGfHodnota->clear();
         return;
+    }
     const TGonioFunkceTyp typ = Typ(rgpGonioFunkce);
     if (model.Uhel == std::trunc(model.Uhel) && Pol(typ, static_cast<int>(model.Uhel))) {
         jvceGfHodnota->clear();
@@ -173,8 +177,12 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, {});
     GonioFunkce::TGonioFunkce &model = GonioFunkce::GonioFunkce;
     model.Hodnota = jvceGfHodnota->value();
-    if (!(model.Hodnota >= 0))
+    // No value given (0 is one, a value below it none the angle is sought for): no angle, none
+    // of the press before either.
+    if (!varianty::Vstup(model.Hodnota, jvceGfHodnota)) {
+        jvceGfUhel->clear();
         return;
+    }
     model.GoniometrickeFunkceUhel(Typ(rgpGonioFunkce));
     // NaN (sine or cosine beyond 1, secant or cosecant between 0 and 1) and +infinity (secant and
     // cosecant of 0): no angle has the value.

@@ -178,7 +178,7 @@ TListPravidelnyMnohouhelnik::TListPravidelnyMnohouhelnik()
 
 bool TListPravidelnyMnohouhelnik::Vyplneno(V Velicina, double Hodnota) const
 {
-    return Velicina == n ? Hodnota > 2 : Hodnota > 0;
+    return Velicina == n ? Hodnota > 2 : TZakladMnohouhelniku::Vyplneno(Velicina, Hodnota);
 }
 
 QString TListPravidelnyMnohouhelnik::BezVstupu(V Velicina) const

@@ -237,8 +237,9 @@ void TListTrojuhelnik::NactiTrojuhelnik()
 TListTrojuhelnik::TRetez TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
 {
     const int typ = Typ();
-    const quint16 cislo = varianty::Vybrat(Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(),
-        Velicina, typ, [](V v) { return Hodnota(v); });
+    const quint16 cislo = varianty::Vybrat(
+        Prvni ? trojuhelnik::PrvniRetez() : trojuhelnik::DruhyRetez(), Velicina, typ,
+        [](V v) { return Hodnota(v); }, [this](V v) { return Pole(v); });
     if (cislo == 0)
         return TRetez::Nic;
     if (!(Model.*Trojuhelnik::MetodaVeliciny(Velicina))(TypModelu(typ), cislo))

@@ -5,10 +5,12 @@
 #include "mathematics/two_points/MeziBodyL.h"
 
 #include "frame/Nastaveni.h"
+#include "frame/Varianty.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/NumericEdit.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 void TListMeziBody::aMeziBodyExecute(QObject *)
@@ -23,13 +25,25 @@ void TListMeziBody::MeziBodyChange()
     using MeziBody::BodA;
     using MeziBody::BodB;
     using MeziBody::BodS;
-    Matematika::StrankaMeziBody.SpravnyVysledek = true;
     const std::initializer_list<platform::NumericEdit *> vysledky
         = { jvceMeziBodyBodSx, jvceMeziBodyBodSy, jvceMeziBodyVzdalenostAB, jvceMeziBodyUhelAB };
     for (platform::NumericEdit *pole : vysledky) {
         Nastaveni.BarvaTextu(pole, platform::colors::clBlack);
         Nastaveni.BarvaPozadi(pole, convar::JenProCteni);
     }
+    // A coordinate of 0 is one; a point with a coordinate not given is no point: no results.
+    const std::initializer_list<platform::NumericEdit *> vstupy
+        = { jvceMeziBodyBodAx, jvceMeziBodyBodAy, jvceMeziBodyBodBx, jvceMeziBodyBodBy };
+    if (std::any_of(vstupy.begin(), vstupy.end(),
+            [](const platform::NumericEdit *p) { return varianty::Prazdne(p) || !varianty::Citelne(p); })) {
+        Matematika::StrankaMeziBody.SpravnyVysledek = false;
+        for (platform::NumericEdit *pole : vysledky)
+            pole->clear();
+        for (int rada : { TGrafMeziBody::Vzdalenost, TGrafMeziBody::BodyAB, TGrafMeziBody::Stred })
+            chMeziBody->NastavitBody(rada, {});
+        return;
+    }
+    Matematika::StrankaMeziBody.SpravnyVysledek = true;
 
     BodA.X = jvceMeziBodyBodAx->value();
     BodA.Y = jvceMeziBodyBodAy->value();

@@ -103,7 +103,13 @@ void NumericEdit::setValue(double value)
 bool NumericEdit::holdsValue() const
 {
     double parsed = 0;
-    return m_editText.isEmpty() || tryStringToFloat(m_editText, parsed);
+    return isBlank() || tryStringToFloat(m_editText, parsed);
+}
+
+bool NumericEdit::isBlankText(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String(",") || t == QLatin1String(".");
 }
 
 void NumericEdit::setNumberKind(NumberKind kind)

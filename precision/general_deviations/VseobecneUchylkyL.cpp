@@ -174,12 +174,14 @@ void TListVseobecneUchylky::bbVseUchylToleranceClick()
             jvceVseUchylkyJmenovity->setFocus();
         return;
     }
+    // An angle without a leg has no deviation: no number, none of the press before either.
+    if (druh == iso2768::drtUhlove && !(VseobecneUchylky.Rozmer > 0)) {
+        presnost::VyprazdnitVysledky("VseobecneUchylkyChange", this);
+        return;
+    }
     jvceVseUchylTolerance->setValue(VseobecneUchylky.Tolerance);
     jvceVseUchylHorni->setValue(VseobecneUchylky.RozmerHorni);
     jvceVseUchylDolni->setValue(VseobecneUchylky.RozmerDolni);
-    // An angle without a leg has no deviation: the 0 shown is no result to print or to list.
-    if (druh == iso2768::drtUhlove && !(VseobecneUchylky.Rozmer > 0))
-        return;
     Presnost::VseobecneUchylky.SpravnyVysledek = true;
     for (QWidget *pole : { jvceVseUchylTolerance, jvceVseUchylHorni, jvceVseUchylDolni })
         presnost::OznacitVypocet(pole);

@@ -4,6 +4,7 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/KostraPaneluSeznamu.h"
 #include "frame/RegistrListu.h"
+#include "frame/Varianty.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
@@ -73,11 +74,13 @@ void TListZobrazeniUhlu::VytvoritObsah()
     // 59.99999999999872") round up to 60 at the field's decimal places and are shown so, not
     // clamped to a wrong value.
     jvceZuVteriny->setRange(0, 60);
-    // An angle of 0 is shown as 0, not as an empty field.
+    // An angle of 0 is shown as 0, not as an empty field; 0 of each part is a value.
     for (platform::NumericEdit *pole : { jvceZuDekadicky, jvceZuVteriny }) {
         pole->setZeroEmpty(false);
         pole->setValue(0);
     }
+    for (QWidget *pole : Pole())
+        varianty::PovolitNulu(pole);
 
     auto *typ = new QHBoxLayout;
     lblZuTypUhluP = NovyPopisek(p.List, QStringLiteral("lblZuTypUhluP"), QStringLiteral("Typ úhlu:"), -1);

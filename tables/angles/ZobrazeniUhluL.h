@@ -62,6 +62,9 @@ private:
     // The valid result, the marking of inputs and results, the class name, the drawing and the
     // list: what both conversions do after writing their results.
     void Dokoncit(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky);
+    // Whether every one of a conversion's Vstupy gives an input; otherwise its Vysledky are
+    // emptied.
+    static bool Zadano(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky);
 
     QImage FObrazek;
 };

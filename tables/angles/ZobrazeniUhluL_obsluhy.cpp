@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 using Prevod::StrankaZobrazeniUhlu;
@@ -57,11 +58,9 @@ void TListZobrazeniUhlu::ZobrazeniUhluChange(QObject *Sender)
 
 void TListZobrazeniUhlu::btnZuDekadickyClick()
 {
-    // Degrees or minutes not given make no angle.
-    if (jvseZuStupne->isEmpty() || jvseZuMinuty->isEmpty()) {
-        jvceZuDekadicky->clear();
+    // Degrees, minutes or seconds not given make no angle (0 of each is one).
+    if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny }, { jvceZuDekadicky }))
         return;
-    }
     const double x
         = Model.VyslednyDesetinnyStupen(Cele(jvseZuStupne), Cele(jvseZuMinuty), jvceZuVteriny->value());
     varianty::NastavitHodnotu(jvceZuDekadicky, x);
@@ -70,11 +69,24 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
 
 void TListZobrazeniUhlu::btnZuStupneClick()
 {
+    if (!Zadano({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
+        return;
     Model.VyslednyStupen(jvceZuDekadicky->value());
     varianty::NastavitHodnotu(jvseZuStupne, Model.Stupne);
     varianty::NastavitHodnotu(jvseZuMinuty, Model.Minuty);
     varianty::NastavitHodnotu(jvceZuVteriny, Model.Vteriny);
     Dokoncit({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny });
+}
+
+bool TListZobrazeniUhlu::Zadano(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky)
+{
+    if (std::all_of(Vstupy.begin(), Vstupy.end(),
+            [](const QWidget *v) { return varianty::Vstup(varianty::Hodnota(v), v); }))
+        return true;
+    // No angle: the results show none, neither one of the conversion before.
+    for (QWidget *pole : Vysledky)
+        znaceni::Vyprazdnit(pole);
+    return false;
 }
 
 void TListZobrazeniUhlu::Dokoncit(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky)

@@ -22,6 +22,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -155,7 +156,9 @@ void TListHmotnostiMaterialu::cbxHmMaterialChange()
 {
     HmotnostiMaterialu.SpravnyVysledek = false;
     platform::NumericEdit *hustota = Pole(V::Hustota);
-    varianty::NastavitHodnotu(hustota, M::Hustota(cbxHmMaterial->text(), convar::HlaseniSeznamu));
+    // No material (or none with a density) gives no density: the field shows no number.
+    const double h = M::Hustota(cbxHmMaterial->text(), convar::HlaseniSeznamu);
+    varianty::NastavitHodnotu(hustota, h > 0 ? h : std::numeric_limits<double>::quiet_NaN());
     Nastaveni.BarvaPozadi(hustota, convar::clWindow);
     ZobrazitHlaseniSeznamu();
 }
@@ -200,8 +203,8 @@ void TListHmotnostiMaterialu::Vypocitat(TVelicinaHm Vysledek, int Druh)
     }
     // A press without its inputs computes nothing, and leaves no result of the press before.
     platform::NumericEdit *vysledek = Pole(Vysledek);
-    const bool vyplneno
-        = std::all_of(vstupy.begin(), vstupy.end(), [](V v) { return HmotnostiMat.*PoleModelu(v) > 0; });
+    const bool vyplneno = std::all_of(vstupy.begin(), vstupy.end(),
+        [this](V v) { return varianty::Vstup(HmotnostiMat.*PoleModelu(v), Pole(v)); });
     if (vstupy.isEmpty() || !vyplneno) {
         znaceni::Vyprazdnit(vysledek);
         return;

@@ -41,6 +41,10 @@ public:
 private:
     void VytvoritObsah();
     void Propojit();
+    // Whether both inputs Prvni and Druhe of a conversion hold a number; otherwise its results
+    // are emptied.
+    static bool Zadany(platform::NumericEdit *Prvni, platform::NumericEdit *Druhe,
+        platform::NumericEdit *PrvniVysledek, platform::NumericEdit *DruhyVysledek);
     // Writes the two results of a conversion, marks them computed and sets the valid result.
     static void ZapsatVysledky(
         platform::NumericEdit *Prvni, double PrvniHodnota, platform::NumericEdit *Druhe, double DruhaHodnota);

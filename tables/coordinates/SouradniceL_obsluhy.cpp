@@ -42,9 +42,23 @@ void TListSouradnice::ZapsatVysledky(
     StrankaSouradnice.SpravnyVysledek = true;
 }
 
+bool TListSouradnice::Zadany(platform::NumericEdit *Prvni, platform::NumericEdit *Druhe,
+    platform::NumericEdit *PrvniVysledek, platform::NumericEdit *DruhyVysledek)
+{
+    // Any number, 0 and below it too, is a coordinate; an empty field gives none, and the
+    // conversion then shows no result, neither one of the conversion before.
+    if (!varianty::Prazdne(Prvni) && !varianty::Prazdne(Druhe))
+        return true;
+    znaceni::Vyprazdnit(PrvniVysledek);
+    znaceni::Vyprazdnit(DruhyVysledek);
+    return false;
+}
+
 void TListSouradnice::bbtnSoKartezskeClick()
 {
     SouradniceChange(nullptr);
+    if (!Zadany(jvceSoVzdalenostX, jvceSoVzdalenostY, jvceSoPruvodic, jvceSoAmplituda))
+        return;
     Souradnice::TSouradnice &model = Souradnice::Souradnice;
     model.VzdalenostX = jvceSoVzdalenostX->value();
     model.VzdalenostY = jvceSoVzdalenostY->value();
@@ -56,6 +70,8 @@ void TListSouradnice::bbtnSoKartezskeClick()
 void TListSouradnice::bbtnSoPolarniClick()
 {
     SouradniceChange(nullptr);
+    if (!Zadany(jvceSoPruvodic, jvceSoAmplituda, jvceSoVzdalenostX, jvceSoVzdalenostY))
+        return;
     Souradnice::TSouradnice &model = Souradnice::Souradnice;
     model.Pruvodic = jvceSoPruvodic->value();
     model.Amplituda = jvceSoAmplituda->value();

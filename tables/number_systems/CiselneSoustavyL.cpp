@@ -2,6 +2,7 @@
 #include "tables/number_systems/CiselneSoustavyL.h"
 
 #include "frame/RegistrListu.h"
+#include "frame/Varianty.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "tables/Prevod.h"
@@ -82,9 +83,12 @@ void TListCiselneSoustavy::aCiselneSoustavyExecute(QObject *)
 
 void TListCiselneSoustavy::btnCSPrevestClick()
 {
-    // Without a base the value is no number: no list.
-    if (jvseCSPuvodniSoustava->isEmpty())
+    // Without a base, or without a value (a lone separator is none), there is no number: no
+    // list, none of the press before either.
+    if (jvseCSPuvodniSoustava->isEmpty() || varianty::Prazdne(edtCSPuvodniHodnota)) {
+        CiselneSoustavyChange();
         return;
+    }
     QList<CiselneSoustavy::TRadekSoustavy> radky;
     CiselneSoustavy::CiselneSoustavy.PrevedCislo(
         radky, edtCSPuvodniHodnota->text(), static_cast<std::int32_t>(jvseCSPuvodniSoustava->value()));

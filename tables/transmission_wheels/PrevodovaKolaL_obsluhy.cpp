@@ -6,6 +6,7 @@
 #include "frame/DataModul.h"
 #include "frame/Hlaseni.h"
 #include "frame/JazykXML.h"
+#include "frame/Varianty.h"
 #include "frame/convar.h"
 #include "platform/Exception.h"
 #include "platform/Modal.h"
@@ -201,10 +202,7 @@ void TListPrevodovaKola::ChybiVstup(const QWidget *Pole)
 bool TListPrevodovaKola::Zadano(std::initializer_list<const QWidget *> Pole)
 {
     for (const QWidget *p : Pole) {
-        const auto *pocet = qobject_cast<const platform::SpinEdit *>(p);
-        const auto *cislo = qobject_cast<const platform::NumericEdit *>(p);
-        const bool zadano = pocet ? pocet->value() > 0 : cislo && cislo->value() > 0;
-        if (!zadano) {
+        if (!varianty::Vyplneno(p)) {
             ChybiVstup(p);
             return false;
         }
@@ -216,7 +214,7 @@ std::optional<double> TListPrevodovaKola::Uhel(const platform::NumericEdit *Pole
 {
     const double uhel = Pole->value();
     const bool vRozsahu = (OdNuly ? uhel >= 0 : uhel > 0) && uhel < 90;
-    if (Pole->holdsValue() && !Pole->editText().isEmpty() && vRozsahu)
+    if (varianty::Citelne(Pole) && !varianty::Prazdne(Pole) && vRozsahu)
         return uhel;
     lblPrevodovaKola->setText(JazykXML.Obecne(OdNuly ? "rsZADEJUHELODNULY" : "rsZADEJUHEL")
                                   .arg(QStringLiteral("0"), QStringLiteral("90"), NazevVstupu(Pole)));
@@ -287,7 +285,7 @@ double TListPrevodovaKola::Modul(const TOzubeni &Ozubeni)
 bool TListPrevodovaKola::PrevzitOzubeni(const TOzubeni &Ozubeni, TOzubeneKolo &Kolo)
 {
     double modul = 0;
-    if (!Ozubeni.cbeModul->text().trimmed().isEmpty()) {
+    if (!varianty::Prazdne(Ozubeni.cbeModul)) {
         try {
             modul = Modul(Ozubeni);
         } catch (const platform::ConversionError &) {

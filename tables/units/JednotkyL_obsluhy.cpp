@@ -2,6 +2,7 @@
 #include "tables/units/JednotkyL.h"
 
 #include "frame/Nastaveni.h"
+#include "frame/Varianty.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
@@ -89,11 +90,13 @@ void TListJednotky::jvceJeVstupChange()
     lblJeZnackaVstup->setText(vybrany->subItem(0));
     const int s = lvJednotky->indexOf(vybrany);
     const bool teplota = AkceDruhu[dpTeplota]->isChecked();
+    // A value of 0 (0 °C) is converted; a field without a number gives no value in any unit.
+    const bool hodnota = !varianty::Prazdne(jvceJeVstup) && varianty::Citelne(jvceJeVstup);
     {
         const auto konec = tabulky::Pozastavit(lvJednotky);
         for (int i = 0; i < lvJednotky->itemCount(); ++i)
             lvJednotky->item(i)->setSubItem(1, QString());
-        for (int i = 0; i < lvJednotky->itemCount(); ++i)
+        for (int i = 0; hodnota && i < lvJednotky->itemCount(); ++i)
             lvJednotky->item(i)->setSubItem(
                 1, PrevodyJednotek.Hodnota(teplota, x, s, i, VelikostiJednotek, convar::FormatCisel));
     }

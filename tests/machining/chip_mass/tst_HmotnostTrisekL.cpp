@@ -235,12 +235,14 @@ private Q_SLOTS:
                 Tlacitko(v)->isUnderlined() == podtrzene.contains(v), qPrintable(Tlacitko(v)->objectName()));
     }
 
-    // Facing without an inner diameter: the outer diameter reads 0 and nothing is said.
+    // Facing with the inner diameter emptied: the outer diameter shows no number and nothing is
+    // said.
     void neuplneVstupy()
     {
         Vyplnit(L::Celni, { { V::Vnejsi, 80 }, { V::Hloubka, 2 }, { V::Hustota, 7850 }, { V::Hmotnost, 1 } });
+        Pole(V::Vnitrni)->setText(QString());
         Tlacitko(V::Vnejsi)->click();
-        PRESNE(Pole(V::Vnejsi)->value(), 0.0);
+        QCOMPARE(Pole(V::Vnejsi)->text(), QString());
         QCOMPARE(platform::fontStyle(Pole(V::Hloubka)), FontStyle());
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
     }

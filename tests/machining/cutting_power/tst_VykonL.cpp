@@ -393,12 +393,13 @@ private Q_SLOTS:
         QVERIFY(FList->lblVykonVrZubu->isHidden());
     }
 
-    // Without an input the click writes 0, which the field holds as 1; nothing is marked.
+    // Without an input the click leaves the count empty, as a fresh page shows it; nothing is
+    // marked.
     void zubuBezVstupu()
     {
         Vyplnit(L::Vrtani, Vrtani);
         FList->bbVykonVrZubuClick();
-        PRESNE(Zubu()->value(), 1.0);
+        QVERIFY(Zubu()->isEmpty());
         QCOMPARE(platform::fontStyle(Zubu()), FontStyle());
         QVERIFY(!Tisknutelne());
     }

@@ -164,8 +164,8 @@ private Q_SLOTS:
                                                    << "83,333";
         QTest::newRow("force typed, heat pressed") << THodnoty { { V::Sila, 2000 } } << V::Teplo << "200 000"
                                                    << "3 333,333";
-        QTest::newRow("force 0, heat pressed") << THodnoty { { V::Sila, 0 } } << V::Teplo << "0"
-                                               << "0";
+        QTest::newRow("force 0 (none), heat pressed") << THodnoty { { V::Sila, 0 } } << V::Teplo << ""
+                                                      << "";
         QTest::newRow("heat emptied, speed pressed") << THodnoty { { V::Teplo, -1 } } << V::Rychlost << ""
                                                      << "";
     }

@@ -1,5 +1,5 @@
-#include "machining/machining_time/CasObr.h"
 #include "machining/SeznamRychlosti.h"
+#include "machining/machining_time/CasObr.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -183,8 +183,9 @@ private Q_SLOTS:
         PRESNE(m.CasObrabeni, cas);
     }
 
-    // D not above d, a depth that would need more than 100 000 passes, an overflowing quotient:
-    // the error box before any pass is counted; time, depth and passes keep their values.
+    // D not above d, d of 0 (the last pass would need an endless speed), a depth that would need
+    // more than 100 000 passes, an overflowing quotient: the error box before any pass is counted;
+    // time, depth and passes keep their values.
     void smyckaChyba_data()
     {
         QTest::addColumn<double>("D");
@@ -193,11 +194,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zprava");
         QTest::newRow("D equal to d") << 40.0 << 40.0 << 2.0 << QStringLiteral("rsVELKYMALYPRUMER");
         QTest::newRow("D below d") << 10.0 << 20.0 << 1.0 << QStringLiteral("rsVELKYMALYPRUMER");
-        QTest::newRow("5·10^8 passes") << 1e6 << 0.0 << 1e-3 << QStringLiteral("rsMNOHOZABERU");
+        QTest::newRow("d of 0") << 40.0 << 0.0 << 2.0 << QStringLiteral("rsVELKYMALYPRUMER");
+        QTest::newRow("5·10^8 passes") << 1e6 << 1e-3 << 1e-3 << QStringLiteral("rsMNOHOZABERU");
         QTest::newRow("just above 100 000 passes")
-            << 200000.2 << 0.0 << 1.0 << QStringLiteral("rsMNOHOZABERU");
+            << 200000.4 << 0.2 << 1.0 << QStringLiteral("rsMNOHOZABERU");
         QTest::newRow("quotient overflows")
-            << 1e300 << 0.0 << 1e-300 << QStringLiteral("Floating point overflow");
+            << 1e300 << 1.0 << 1e-300 << QStringLiteral("Floating point overflow");
     }
     void smyckaChyba()
     {

@@ -204,37 +204,30 @@ private Q_SLOTS:
         QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
     }
 
-    // A list text that is no number (emptied, a lone separator, pasted words) is the platform's
-    // conversion error, shown in Czech by the application's handler; the change handler has run,
-    // the result keeps its value and nothing is computed.
+    // A list without a number (emptied, a lone separator) is no input, as an empty field: no box
+    // comes, the result field shows no number and nothing is computed.
     void seznamBezCisla_data()
     {
         QTest::addColumn<V>("vysledek");
         QTest::addColumn<QString>("zavit");
         QTest::addColumn<QString>("stoupani");
-        QTest::addColumn<QString>("chybny");
         QTest::newRow("offset, empty pitch") << V::Vyoseni << "24"
-                                             << ""
                                              << "";
         QTest::newRow("offset, pitch a lone comma") << V::Vyoseni << "24"
-                                                    << ","
                                                     << ",";
         QTest::newRow("feed, empty size") << V::PosuvMin << ""
-                                          << "3"
-                                          << "";
+                                          << "3";
     }
     void seznamBezCisla()
     {
         QFETCH(V, vysledek);
         QFETCH(QString, zavit);
         QFETCH(QString, stoupani);
-        QFETCH(QString, chybny);
         Vyplnit(zavit, stoupani, ProPosuv);
         FList->Cislo(vysledek)->setValue(5);
         StrankaFrezovaniZavitu.SpravnyVysledek = true;
-        QCOMPARE(pripravek::Spustit([&] { FList->Tlacitko(vysledek)->click(); }),
-            QStringList { QStringLiteral("„%1“ není platné číslo").arg(chybny) });
-        PRESNE(FList->Cislo(vysledek)->value(), 5.0);
+        QCOMPARE(pripravek::Spustit([&] { FList->Tlacitko(vysledek)->click(); }, 0), QStringList());
+        QCOMPARE(FList->Cislo(vysledek)->text(), QString());
         QCOMPARE(platform::fontStyle(FList->Cislo(vysledek)), FontStyle());
         QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
     }

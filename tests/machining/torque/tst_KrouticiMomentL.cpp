@@ -246,8 +246,7 @@ private Q_SLOTS:
         testsupport::modals().expectBox();
         Tlacitko(V::Moment)->click();
         QCOMPARE(testsupport::modals().takeBoxes().value(0).text, preteceni);
-        PRESNE(Pole(V::Moment)->value(), 0.0);
-        QCOMPARE(Pole(V::Moment)->editText(), QStringLiteral("0"));
+        QCOMPARE(Pole(V::Moment)->editText(), QString());
         QCOMPARE(platform::fontStyle(Pole(V::Moment)), FontStyle());
         QVERIFY(!StrankaKrouticiMoment.SpravnyVysledek);
 

@@ -350,14 +350,15 @@ private Q_SLOTS:
             QVERIFY2(pohled->rect().contains(misto), qPrintable(text));
     }
 
-    // A negative value is not inverted: the angle stays, no point.
+    // A negative value is not inverted: the angle shows no number, neither the one before, and
+    // no point.
     void zapornaHodnota()
     {
         pripravek::Zadat(FList->jvceGfUhel, 30);
         FList->btnGfHodnota->click();
         pripravek::Zadat(FList->jvceGfHodnota, -0.5);
         FList->btnGfUhel->click();
-        PRESNE(FList->jvceGfUhel->value(), 30.0);
+        QCOMPARE(FList->jvceGfUhel->text(), QString());
         QVERIFY(Bod().isEmpty());
         QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
     }

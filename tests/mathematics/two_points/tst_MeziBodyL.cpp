@@ -263,20 +263,19 @@ private Q_SLOTS:
                            .arg(QDebug::toString(popisky), QDebug::toString(plocha))));
     }
 
-    // Clear-all empties the eight fields and the chart; each emptied coordinate computes again,
-    // so the chart ends with both points at the origin and the page stays computed.
+    // Clear-all empties the eight fields and the chart; an emptied coordinate is no point, so the
+    // page shows no result and no point, as a fresh page, and has nothing computed.
     void vymazatVse()
     {
         Zadat(3, 4, 1, 2);
         FOkno->Akce(QStringLiteral("aVymazatVse"))->trigger();
         for (platform::NumericEdit *pole :
             Vysledky() + QList<platform::NumericEdit *> { FList->jvceMeziBodyBodAx })
-            QVERIFY2(pole->value() == 0.0, qPrintable(pole->objectName()));
+            QVERIFY2(pole->text().isEmpty(), qPrintable(pole->objectName()));
         const TGrafMeziBody *graf = FList->chMeziBody;
-        QCOMPARE(graf->Body(TGrafMeziBody::BodyAB), QList<QPointF>({ QPointF(0, 0), QPointF(0, 0) }));
-        QCOMPARE(graf->MaximumX(), 0.0);
-        QCOMPARE(graf->MaximumY(), 0.0);
-        QVERIFY(StrankaMeziBody.SpravnyVysledek);
+        QCOMPARE(graf->Body(TGrafMeziBody::BodyAB), QList<QPointF>());
+        QCOMPARE(graf->Body(TGrafMeziBody::Stred), QList<QPointF>());
+        QVERIFY(!StrankaMeziBody.SpravnyVysledek);
     }
 
     // Rows 01–03, 05–07, 09–11, 13 and 14 with the degree sign, the values as shown, the chart

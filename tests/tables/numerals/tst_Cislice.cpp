@@ -304,6 +304,7 @@ private Q_SLOTS:
         auto *soustavy
             = qobject_cast<TListCiselneSoustavy *>(FOkno->List(QStringLiteral("tsCiselneSoustavy")));
         QVERIFY(soustavy);
+        soustavy->edtCSPuvodniHodnota->setText(QStringLiteral("10"));
         soustavy->btnCSPrevestClick();
         QVERIFY(Prevod::StrankaCiselneSoustavy.SpravnyVysledek);
         FList->jvseCiTabulkaOd->setValue(2);
