@@ -159,22 +159,38 @@ private:
 
     // A result of the sheet: its inputs filled and its buttons tried from the Prvni-th on, with
     // the inputs typed alike, then each a number of its own, until one writes a number; the
-    // button and what it wrote. Without one, the inputs typed and no button.
-    std::optional<std::pair<QString, QSet<QString>>> Vysledek(QWidget *List, int Prvni)
+    // button and what it wrote. Without one, the inputs typed and no button. Desetinne: first
+    // with inputs of two decimals, until a press writes a number that one decimal place rounds
+    // anew (10,37 alike: a square's diagonal 14,665).
+    std::optional<std::pair<QString, QSet<QString>>> Vysledek(
+        QWidget *List, int Prvni, bool Desetinne = false)
     {
+        static const QRegularExpression cislo(QStringLiteral("[1-9]")),
+            zaokrouhlitelne(QStringLiteral("\\d[.,]\\d\\d*[1-9]"));
         const QStringList tlacitka = Tlacitka(List);
-        for (qsizetype i = 0; i < tlacitka.size(); ++i) {
-            const QString &tlacitko = tlacitka[(Prvni + i) % tlacitka.size()];
-            for (const bool ruzne : { false, true }) {
-                if (!Vyplnit(List, [ruzne](qsizetype j) { return QString::number(ruzne ? 10 + 2 * j : 10); }))
-                    return std::nullopt;
-                const TObraz pred = Obraz(List, FKod, false, true);
-                const QSet<QString> zapsane = Stisk(List, tlacitko);
-                const TObraz po = Obraz(List, FKod, false, true);
-                // A number other than 0: a message that says why nothing came is no result.
-                for (const QString &n : zapsane) {
-                    if (po.Prvky.value(n).contains(QRegularExpression(QStringLiteral("[1-9]"))))
-                        return std::pair { tlacitko, zapsane };
+        const QString carka = QLocale().decimalPoint() + QStringLiteral("37");
+        for (const bool desetinne : { true, false }) {
+            if (desetinne && !Desetinne)
+                continue;
+            for (qsizetype i = 0; i < tlacitka.size(); ++i) {
+                const QString &tlacitko = tlacitka[(Prvni + i) % tlacitka.size()];
+                for (const bool ruzne : { false, true }) {
+                    const auto vzor = [ruzne, desetinne, &carka](qsizetype j) {
+                        return QString::number(ruzne ? 10 + 2 * j : 10) + (desetinne ? carka : QString());
+                    };
+                    // A field that takes no decimals refuses such an input: the next try.
+                    if (!Vyplnit(List, vzor)) {
+                        if (desetinne)
+                            continue;
+                        return std::nullopt;
+                    }
+                    const QSet<QString> zapsane = Stisk(List, tlacitko);
+                    const TObraz po = Obraz(List, FKod, false, true);
+                    // A number other than 0: a message that says why nothing came is no result.
+                    for (const QString &n : zapsane) {
+                        if (po.Prvky.value(n).contains(desetinne ? zaokrouhlitelne : cislo))
+                            return std::pair { tlacitko, zapsane };
+                    }
                 }
             }
         }
@@ -550,7 +566,7 @@ private Q_SLOTS:
                     continue;
                 convar::DesetinnychMist = 3;
                 list = Otevrit(akce, s);
-                const auto vysledek = Vysledek(list, tlacitko++);
+                const auto vysledek = Vysledek(list, tlacitko++, true);
                 QVERIFY2(vysledek, qPrintable(FKde + QStringLiteral(": an input cannot be typed")));
                 if (vysledek->first.isEmpty())
                     continue;
