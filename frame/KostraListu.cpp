@@ -17,17 +17,21 @@
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Tag.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -56,6 +60,59 @@ private:
     QList<QEvent::Type> FTypy;
     std::function<void()> FObsluha;
 };
+
+// Whether the item of a drop-down box changed since its list last opened: a box signals every
+// item picked in its list, also the one it showed, and only a change of its item, by the list, the
+// keys, the wheel or typing, is a switch.
+class TPrepnutiSeznamu : public QObject
+{
+public:
+    explicit TPrepnutiSeznamu(QComboBox *Seznam)
+        : QObject(Seznam)
+    {
+        connect(Seznam, &QComboBox::currentIndexChanged, this, [this] { FZmena = true; });
+        Seznam->view()->installEventFilter(this);
+    }
+
+    // Whether the item changed; the change is taken.
+    bool Prevzit() { return std::exchange(FZmena, false); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            FZmena = false;
+        return false;
+    }
+
+private:
+    bool FZmena = false;
+};
+
+// The choices and inputs of a sheet, each with what it shows: radio groups, drop-down boxes,
+// check boxes, radio buttons, the buttons of a tool bar of kinds, and the fields a person types
+// into.
+QList<std::pair<QPointer<QWidget>, QString>> Volby(QWidget *List)
+{
+    QList<std::pair<QPointer<QWidget>, QString>> volby;
+    for (platform::RadioGroup *g : List->findChildren<platform::RadioGroup *>())
+        volby.append({ g, QString::number(g->itemIndex()) });
+    for (QComboBox *b : List->findChildren<QComboBox *>())
+        volby.append({ b, b->currentText() });
+    for (QAbstractButton *b : List->findChildren<QAbstractButton *>()) {
+        if (b->isCheckable())
+            volby.append({ b, b->isChecked() ? QStringLiteral("1") : QStringLiteral("0") });
+    }
+    for (platform::NumericEdit *c : List->findChildren<platform::NumericEdit *>()) {
+        if (!c->isReadOnly())
+            volby.append({ c, c->editText() });
+    }
+    for (platform::SpinEdit *s : List->findChildren<platform::SpinEdit *>()) {
+        if (!s->isReadOnly())
+            volby.append({ s, s->text() });
+    }
+    return volby;
+}
 
 // The hint row is at least as high as two lines of its text, so a hint or message of one or two
 // lines coming or going moves nothing above it; an icon makes it as high as the icon.
@@ -129,9 +186,13 @@ platform::RadioGroup *TKostraListu::NovaVolba(
     return volba;
 }
 
-QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev)
+QLabel *TKostraListu::PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev, QWidget *Pole)
 {
     QLabel *znak = NovyPopisek(Rodic, Nazev, QStringLiteral("≈"), 0);
+    if (auto *pocet = qobject_cast<platform::SpinEdit *>(Pole))
+        connect(pocet, &platform::SpinEdit::changed, znak, &QWidget::hide);
+    else if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
+        connect(cislo, &platform::NumericEdit::changed, znak, &QWidget::hide);
     QFont pismo = znak->font();
     pismo.setBold(true);
     pismo.setPointSizeF(pismo.pointSizeF() * 1.4);
@@ -199,6 +260,23 @@ void TKostraListu::ZobrazitHlaseniSeznamu()
     if (!convar::HlaseniSeznamu.isEmpty())
         Hlaseni.Dialog(tdChyba, convar::HlaseniSeznamu, convar::rsCHYBA, 0);
     convar::HlaseniSeznamu.clear();
+}
+
+void TKostraListu::Otevrit(QWidget *List, const std::function<void()> &Otevreni)
+{
+    if (!List) {
+        Otevreni();
+        return;
+    }
+    const auto pred = Volby(List);
+    Otevreni();
+    const auto po = Volby(List);
+    for (const auto &[volba, stav] : pred) {
+        const auto zustala = std::find_if(
+            po.begin(), po.end(), [&volba = volba](const auto &v) { return v.first == volba; });
+        if (volba && zustala != po.end() && zustala->second != stav)
+            VyprazdnitPodlist(volba);
+    }
 }
 
 platform::TabSheet *TKostraListu::NovyPodlist(const char *Nazev, const char *Titulek)
@@ -387,10 +465,21 @@ void TKostraListu::VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek)
     SpravnyVysledek.Svazat(this, FStranky && FStranky->pageCount() > 0 ? FStranky : nullptr);
 }
 
-void TKostraListu::VyprazdnitPredVolbou(QWidget *Volba)
+std::function<bool()> TKostraListu::SledovatVolbu(QWidget *Volba)
+{
+    if (auto *prepinac = qobject_cast<QAbstractButton *>(Volba); prepinac && prepinac->autoExclusive())
+        return [prepinac] { return prepinac->isChecked(); };
+    auto *seznam = qobject_cast<QComboBox *>(Volba);
+    if (!seznam || seznam->isEditable())
+        return [] { return true; };
+    const QPointer<TPrepnutiSeznamu> prepnuti = new TPrepnutiSeznamu(seznam);
+    return [prepnuti] { return prepnuti && prepnuti->Prevzit(); };
+}
+
+void TKostraListu::VyprazdnitPodlist(QWidget *Volba)
 {
     QWidget *cast = Volba;
-    while (cast != this && !qobject_cast<platform::TabSheet *>(cast))
+    while (cast->parentWidget() && !qobject_cast<platform::TabSheet *>(cast))
         cast = cast->parentWidget();
     znaceni::VyprazdnitSpocitane(cast);
 }

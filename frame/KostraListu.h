@@ -79,9 +79,11 @@ public:
     // one line, the first chosen.
     static platform::RadioGroup *NovaVolba(
         QWidget *Rodic, const char *Nazev, const char *Titulek, const QStringList &Polozky, int Kontext);
-    // The sign "≈" (bold, larger, hidden) beside a count a spin field shows rounded. Its place is
-    // kept while it is hidden, so nothing beside it moves when it shows.
-    static QLabel *PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev);
+    // The sign "≈" (bold, larger, hidden) beside the number of field Pole (a count a spin field
+    // shows rounded). It belongs to the number a press wrote: any change of the field, typed, by
+    // its arrows or written, hides it (a press that writes a rounded number shows it after).
+    // Its place is kept while it is hidden, so nothing beside it moves when it shows.
+    static QLabel *PopisekZaokrouhleni(QWidget *Rodic, const QString &Nazev, QWidget *Pole);
     // Runs Obsluha on the events Udalosti of a control that has no signal for them (a label's
     // mouse move, a picture's double click).
     static void PriUdalosti(
@@ -109,6 +111,12 @@ public:
     // Shows the pending list message once in the error box and empties it; while the program
     // ends after a close asked for during a read, it stays pending.
     static void ZobrazitHlaseniSeznamu();
+    // Opens sheet List through its opening Otevreni (the handler of its action, which runs the
+    // sheet's handlers and may put choices back to their first items: a class, a material, or
+    // fill a box anew). A choice or an input the opening changes (a radio group, a drop-down box, a
+    // check box or radio button, a tool bar of kinds, a field a person types into) empties, as a
+    // switch does, the numbers a press left on its sub-page; where it changes nothing they stay.
+    static void Otevrit(QWidget *List, const std::function<void()> &Otevreni);
 
 protected:
     // A sub-page Nazev (Tag -1) with caption Titulek, bare or laid out for rows.
@@ -160,13 +168,26 @@ protected:
     void VysledekPodlistu(TPlatnyVysledek &SpravnyVysledek);
     // Binds a switch of the sheet's choice (a kind, a shape, a type of insert: Signal of control
     // Volba) to handler Obsluha of sheet class L, which runs once the results of the choice before
-    // are emptied: every field that carries the computed mark on the sub-page Volba stands on (on
-    // the sheet without sub-pages). Opening the sheet, which runs Obsluha itself, keeps them.
+    // are emptied: every field that carries the computed mark or holds a press's number on the
+    // sub-page Volba stands on (on the sheet without sub-pages). Opening the sheet, which runs
+    // Obsluha itself, keeps them unless it changes the choice (see Otevrit). The item already
+    // chosen taken again is no switch and runs nothing: a drop-down box's item picked again in its
+    // open list (a box signals every pick), a radio button that is on clicked again (bound with
+    // its toggled(), which also reports the button that goes off). Obsluha: a handler of sheet
+    // class L, or any function.
     template<typename L, typename W, typename S> void PropojitVolbu(W *Volba, S Signal, void (L::*Obsluha)())
     {
-        connect(Volba, Signal, static_cast<L *>(this), [this, Volba, Obsluha] {
-            VyprazdnitPredVolbou(Volba);
-            (static_cast<L *>(this)->*Obsluha)();
+        L *list = static_cast<L *>(this);
+        PropojitVolbu(Volba, Signal, [list, Obsluha] { (list->*Obsluha)(); });
+    }
+    template<typename W, typename S> void PropojitVolbu(W *Volba, S Signal, std::function<void()> Obsluha)
+    {
+        const std::function<bool()> prepnuto = SledovatVolbu(Volba);
+        connect(Volba, Signal, this, [Volba, Obsluha = std::move(Obsluha), prepnuto] {
+            if (!prepnuto())
+                return;
+            VyprazdnitPodlist(Volba);
+            Obsluha();
         });
     }
     // The calculation's action Akce opens the sheet through Otevreni; while Kod is the current
@@ -183,8 +204,10 @@ protected:
 
 private:
     static TPodlist Rozlozit(QVBoxLayout *Svisle, platform::TabSheet *List);
-    // The emptying of PropojitVolbu.
-    void VyprazdnitPredVolbou(QWidget *Volba);
+    // Whether a signal of choice Volba is a switch (see PropojitVolbu).
+    static std::function<bool()> SledovatVolbu(QWidget *Volba);
+    // The emptying of a switch: the numbers of presses on the sub-page Volba stands on.
+    static void VyprazdnitPodlist(QWidget *Volba);
 
     platform::PageControl *FStranky = nullptr;
     QVBoxLayout *FRozvrzeni;

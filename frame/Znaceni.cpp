@@ -139,6 +139,14 @@ void OznacitZapsane(QWidget *Pole)
         Zapsat(Pole);
 }
 
+void ZmenitTvar(QWidget *Pole, const std::function<void()> &Zmena)
+{
+    const bool odStisku = OdStisku(Pole);
+    Zmena();
+    if (odStisku)
+        Zapsat(Pole);
+}
+
 bool ObsahujeSpocitane(const QWidget *Cast)
 {
     if (Cast->property(Spocitano).toBool())

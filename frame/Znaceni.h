@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -41,6 +43,10 @@ void OznacitBezVzhledu(QWidget *Pole);
 // input typed since took its look or a later press used it as an input, and a switch of the
 // page's choice empties it as it empties a result.
 void OznacitZapsane(QWidget *Pole);
+
+// Runs Zmena, which writes the number Pole shows anew in another form (the options round it to
+// other decimal places): a number a press wrote stays the press's, in the form it has now.
+void ZmenitTvar(QWidget *Pole, const std::function<void()> &Zmena);
 
 // Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
 // Odznacit has cleared since.

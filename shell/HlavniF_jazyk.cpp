@@ -11,6 +11,7 @@
 #include "frame/OAplikaciF.h"
 #include "frame/ObrazekF.h"
 #include "frame/Vlastnosti.h"
+#include "frame/Znaceni.h"
 #include "machining/KonverzeF.h"
 #include "machining/OdporyDataF.h"
 #include "machining/OptimalizaceF.h"
@@ -212,7 +213,10 @@ void TFormHlavni::NastavFormatyCisel(QObject *Koren)
         FFormatyKoncoveNuly = convar::KoncoveNuly;
     }
     for (platform::NumericEdit *pole : (Koren ? Koren : this)->findChildren<platform::NumericEdit *>()) {
-        if (platform::tagOf(pole) != -3) {
+        // A result rounded to the new places is still the press's number.
+        znaceni::ZmenitTvar(pole, [pole] {
+            if (platform::tagOf(pole) == -3)
+                return;
             pole->setDecimalPlaces(
                 convar::VsechnaDesetinnaMista ? convar::MaxDesetinnychMist : convar::DesetinnychMist);
             convar::DesetinnyFormat = convar::MaskaDesetinnychMist(convar::DesetinnychMist);
@@ -226,7 +230,7 @@ void TFormHlavni::NastavFormatyCisel(QObject *Koren)
                     pole->setDisplayFormat(*v.Format);
                 }
             }
-        }
+        });
         if (!pole->isReadOnly())
             pole->setShowButton(convar::Kalkulacka);
     }

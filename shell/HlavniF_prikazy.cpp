@@ -2,6 +2,7 @@
 // command code, and the notifications of the sheet left and of the result buttons left.
 #include "shell/HlavniF.h"
 
+#include "frame/KostraListu.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/Prikazy.h"
@@ -25,7 +26,7 @@ void TFormHlavni::SpustitAkci(const QString &Akce, QObject *Sender)
     // A sheet registers its opening when it is built.
     Postavit(p->List());
     if (const hlavni::TOtevreni otevreni = hlavni::Otevreni(Akce)) {
-        otevreni(Sender);
+        TKostraListu::Otevrit(List(p->List()), [&otevreni, Sender] { otevreni(Sender); });
         return;
     }
     // The standard opening of a calculation whose page adds nothing to it.

@@ -170,7 +170,7 @@ void TListVykon::VytvoritPodlist(int Podlist)
         platform::SpinEdit *zubu = Radek(Podlist, V::Zubu).Spin();
         zubu->setBounds(1, 10);
         zubu->setValue(2);
-        lblVykonVrZubu = PopisekZaokrouhleni(p.List, QStringLiteral("lblVykonVrZubu"));
+        lblVykonVrZubu = PopisekZaokrouhleni(p.List, QStringLiteral("lblVykonVrZubu"), zubu);
         p.Mrizka->addWidget(lblVykonVrZubu, RadekMrizky(Podlist, V::Zubu), 2);
         PriUdalosti(
             lblVykonVrZubu, { QEvent::MouseMove, QEvent::Enter }, [this] { lblVykonVrZubuMouseMove(); });

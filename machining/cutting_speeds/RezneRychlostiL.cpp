@@ -125,7 +125,8 @@ void TListRezneRychlosti::VytvoritPodlist(int Podlist)
 
     if (Podlist == Frezovani) {
         Radek(Podlist, V::Zubu).Spin()->setValue(4);
-        lblRezRychFrZubu = PopisekZaokrouhleni(p.List, QStringLiteral("lblRezRychFrZubu"));
+        lblRezRychFrZubu
+            = PopisekZaokrouhleni(p.List, QStringLiteral("lblRezRychFrZubu"), Radek(Podlist, V::Zubu).Spin());
         p.Mrizka->addWidget(lblRezRychFrZubu, RadekMrizky(Podlist, V::Zubu), 2);
         PriUdalosti(
             lblRezRychFrZubu, { QEvent::MouseMove, QEvent::Enter }, [this] { lblRezRychFrZubuMouseMove(); });

@@ -276,7 +276,7 @@ void TListPredvrtaniOtvoru::Propojit()
             connect(FAkce[d], &QAction::triggered, this, [this, druh] { aPredvrtOtvDruhExecute(druh); });
     }
     for (platform::ComboBox *seznam : { cbxPredvrtOtvVysPrumer, cbxPredvrtOtvVysToler })
-        connect(seznam, &platform::ComboBox::changed, this, &TListPredvrtaniOtvoru::VysPrumerTolerChange);
+        PropojitVolbu(seznam, &platform::ComboBox::changed, &TListPredvrtaniOtvoru::VysPrumerTolerChange);
     connect(
         bbPredvrtOtvPrumery, &QPushButton::clicked, this, &TListPredvrtaniOtvoru::bbPredvrtOtvPrumeryClick);
     connect(pcPredvrtaniOtvoru, &platform::PageControl::activePageChanged, this,

@@ -179,7 +179,8 @@ void TListJakostPovrchu::VytvoritSoustruzeniFrezovani()
             s.Vedle->addWidget(imgJakostiPovrchu, 1);
         } else {
             Radek(p, V::Zubu).Spin()->setValue(4);
-            lblJakPovFrZubu = PopisekZaokrouhleni(s.List, QStringLiteral("lblJakPovFrZubu"));
+            lblJakPovFrZubu
+                = PopisekZaokrouhleni(s.List, QStringLiteral("lblJakPovFrZubu"), Radek(p, V::Zubu).Spin());
             napoveda::NastavitKontext(lblJakPovFrZubu, Kontext);
             s.Mrizka->addWidget(lblJakPovFrZubu, RadekMrizky(p, V::Zubu), 2);
             s.Vedle->addStretch(1);

@@ -11,7 +11,6 @@
 #include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchu.h"
-#include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/RadioGroup.h"
@@ -148,9 +147,8 @@ void TListJakostPovrchu::JakostPovrchuChange()
             (StrankaJakostPovrchu.*Vypocet(v).Vypocty)();
     } else if (p == Prepocty) {
         znaceni::Odznacit(jvceJakPovVysRz);
-        // The conversion fields keep their colours: their own change handlers clear them.
-        for (QWidget *pole : { jvceJakPovPrepRz, jvceJakPovPrepRa })
-            platform::setFontStyle(pole, {});
+        // The conversion fields keep their look, a result its bold too (the page opened again
+        // shows it as a fresh press does): their own change handlers clear it.
         chJakostPovrchu->VyprazdnitRz();
         for (int i = 0; i < 5; ++i) {
             chJakostPovrchu->NastavitVysku(TGrafJakosti::Vystupky, i, jvceJakPovVysV[i]->value());

@@ -105,7 +105,7 @@ TListElipsa::TListElipsa()
     lblElipsaVyplnit = Vyplnit();
     lblHlaseniElipsa = Hlaseni();
     imgElipsa = Ikona();
-    lblElipsaZaokrouhleni = PopisekZaokrouhleni(this, QStringLiteral("lblElipsaZaokrouhleni"));
+    lblElipsaZaokrouhleni = PopisekZaokrouhleni(this, QStringLiteral("lblElipsaZaokrouhleni"), Pole(O));
     napoveda::NastavitKontext(lblElipsaZaokrouhleni, Kontext);
     PridatZnak(O, lblElipsaZaokrouhleni);
     PriUdalosti(

@@ -143,8 +143,10 @@ void TListGoniometrickeFunkce::VytvoritObsah()
 
 void TListGoniometrickeFunkce::Propojit()
 {
-    connect(rgpGonioFunkce, &platform::RadioGroup::itemIndexChanged, this,
-        [this] { rgpGonioFunkceClick(rgpGonioFunkce); });
+    // A switch of function empties the numbers the presses wrote: a value and an angle of the
+    // function before.
+    PropojitVolbu(rgpGonioFunkce, &platform::RadioGroup::itemIndexChanged,
+        &TListGoniometrickeFunkce::rgpGonioFunkceClick);
     for (platform::NumericEdit *pole : { jvceGfUhel, jvceGfHodnota })
         connect(pole, &platform::NumericEdit::changed, this, [this, pole] { GonioFunkceChange(pole); });
     connect(btnGfHodnota, &QPushButton::clicked, this, &TListGoniometrickeFunkce::btnGfHodnotaClick);

@@ -47,8 +47,8 @@ public:
     // Checks the action, stores the command code, rebuilds table and curve and shows the sheet.
     void aGoniometrickeFunkceExecute(QObject *Sender);
     // The chosen function: its formula, table and curve; no valid result, fields unmarked. A
-    // switch (Sender the radio group, not the opening) empties the result of the function before.
-    void rgpGonioFunkceClick(QObject *Sender);
+    // switch has emptied the numbers the presses wrote for the function before first.
+    void rgpGonioFunkceClick();
     // A field changed (Sender; the sheet when a button starts): no valid result, fields unmarked,
     // the changed field in the focus colour.
     void GonioFunkceChange(QObject *Sender);
@@ -68,8 +68,4 @@ private:
     void Odbarvit();
     // After a result above 0: the valid result, the input and computed colours, the result bold.
     void Oznacit(platform::NumericEdit *Vstup, platform::NumericEdit *Vysledek);
-
-    // The field the last press wrote (or emptied) as its result; nullptr before any press and once
-    // it is typed into.
-    platform::NumericEdit *FVysledek = nullptr;
 };

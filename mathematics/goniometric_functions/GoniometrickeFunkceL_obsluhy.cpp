@@ -63,7 +63,7 @@ QLocale FormatTabulky()
 void TListGoniometrickeFunkce::aGoniometrickeFunkceExecute(QObject *)
 {
     ZapnoutPrikaz("aGoniometrickeFunkce", "C02");
-    rgpGonioFunkceClick(nullptr);
+    rgpGonioFunkceClick();
     activate();
 }
 
@@ -75,14 +75,8 @@ void TListGoniometrickeFunkce::Odbarvit()
     }
 }
 
-void TListGoniometrickeFunkce::rgpGonioFunkceClick(QObject *Sender)
+void TListGoniometrickeFunkce::rgpGonioFunkceClick()
 {
-    // A new function makes the old result stale: the input stays, the result, its marks and the
-    // flag go. Opening the sheet keeps the result, as the function stays.
-    if (Sender && FVysledek) {
-        znaceni::Vyprazdnit(FVysledek);
-        FVysledek = nullptr;
-    }
     StrankaGonFunkce.SpravnyVysledek = false;
     lblHlaseniGonioFunkce->clear();
     Odbarvit();
@@ -119,9 +113,6 @@ void TListGoniometrickeFunkce::GonioFunkceChange(QObject *Sender)
     StrankaGonFunkce.SpravnyVysledek = false;
     lblHlaseniGonioFunkce->clear();
     Odbarvit();
-    // A result typed over is an input.
-    if (Sender == FVysledek && FVysledek->isModified())
-        FVysledek = nullptr;
     // Typing keeps the field in the focus colour; a field a press writes or empties does not
     // take it.
     if ((Sender == jvceGfUhel || Sender == jvceGfHodnota) && static_cast<QWidget *>(Sender)->hasFocus())
@@ -157,15 +148,15 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
     }
     const TGonioFunkceTyp typ = Typ(rgpGonioFunkce);
     if (model.Uhel == std::trunc(model.Uhel) && Pol(typ, static_cast<int>(model.Uhel))) {
-        jvceGfHodnota->clear();
+        znaceni::Vyprazdnit(jvceGfHodnota);
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsFUNKCENEDEFINOVANA"));
         return;
     }
     model.GoniometrickeFunkceHodnota(typ);
     jvceGfHodnota->setValue(model.Hodnota);
+    znaceni::OznacitZapsane(jvceGfHodnota);
     if (model.Uhel > 0 && model.Uhel < MaxUhel)
         chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
-    FVysledek = jvceGfHodnota;
     // Every value the function has is a result: 0 (sin 0°) and below (cos 120°) too.
     if (std::isfinite(model.Hodnota))
         Oznacit(jvceGfUhel, jvceGfHodnota);
@@ -186,13 +177,13 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     model.GoniometrickeFunkceUhel(Typ(rgpGonioFunkce));
     // NaN (sine or cosine beyond 1, secant or cosecant between 0 and 1) and +infinity (secant and
     // cosecant of 0): no angle has the value.
-    FVysledek = jvceGfUhel;
     if (!std::isfinite(model.Uhel)) {
-        jvceGfUhel->clear();
+        znaceni::Vyprazdnit(jvceGfUhel);
         lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsMIMODEFINICNIOBOR"));
         return;
     }
     jvceGfUhel->setValue(model.Uhel);
+    znaceni::OznacitZapsane(jvceGfUhel);
     if (model.Uhel > 0 && model.Uhel < MaxUhel)
         chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, { QPointF(model.Uhel, model.Hodnota) });
     // An angle of 0 (the arc sine of 0) is a result too.

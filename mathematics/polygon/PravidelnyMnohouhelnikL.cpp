@@ -150,7 +150,8 @@ TListPravidelnyMnohouhelnik::TListPravidelnyMnohouhelnik()
     imgPravidelnyMnohouhelnik = Ikona();
     // The sheet opens on a hexagon.
     RadekVeliciny(n).Spin()->setValue(6);
-    lblPravmnPocetStran = PopisekZaokrouhleni(this, QStringLiteral("lblPravmnPocetStran"));
+    lblPravmnPocetStran
+        = PopisekZaokrouhleni(this, QStringLiteral("lblPravmnPocetStran"), RadekVeliciny(n).Spin());
     napoveda::NastavitKontext(lblPravmnPocetStran, Kontext);
     obrazec::PridatZnak(RadekVeliciny(n), lblPravmnPocetStran);
     PriUdalosti(lblPravmnPocetStran, { QEvent::MouseMove }, [this] { lblPravmnPocetStranMouseMove(); });

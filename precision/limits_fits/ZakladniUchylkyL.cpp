@@ -211,7 +211,7 @@ void TListZakladniUchylky::Propojit()
         connect(
             vstup, &platform::NumericEdit::changed, this, [this, vstup] { ZakladniUchylkyChange(vstup); });
     for (platform::ComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen })
-        connect(vyber, &platform::ComboBox::changed, this, [this, vyber] { ZakladniUchylkyChange(vyber); });
+        PropojitVolbu(vyber, &platform::ComboBox::changed, [this, vyber] { ZakladniUchylkyChange(vyber); });
     connect(jvceZakUchylZmereny, &platform::NumericEdit::changed, this,
         [this] { jvceZakUchylZmerenyChange(jvceZakUchylZmereny); });
     // The results are those of the inputs as they stand, or none.

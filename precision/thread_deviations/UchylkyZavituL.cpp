@@ -354,7 +354,7 @@ void TListUchylkyZavitu::Propojit()
         connect(bbUchylZavVypocet[r], &QPushButton::clicked, this, vypocty[r]);
     }
     const auto zmena = [this](platform::ComboBox *Vyber, void (L::*Obsluha)()) {
-        connect(Vyber, &platform::ComboBox::changed, this, Obsluha);
+        PropojitVolbu(Vyber, &platform::ComboBox::changed, Obsluha);
     };
     zmena(cbxUchylZavZavit[M], &L::cbxUchylZavMZavitChange);
     zmena(cbxUchylZavMStoupani, &L::cbxUchylZavMStoupaniChange);

@@ -298,7 +298,7 @@ void TListBritoveDesticky::Propojit()
         { cbeBd9, &TListBritoveDesticky::cbeBd9Change },
     };
     for (const auto &[vyber, zmena] : zmeny)
-        connect(vyber, &platform::ComboBox::changed, this, zmena);
+        PropojitVolbu(vyber, &platform::ComboBox::changed, zmena);
     connect(edtBd7Iso, &QLineEdit::textChanged, this, &TListBritoveDesticky::edtBd7IsoChange);
     connect(pgBritoveDesticky, &platform::PageControl::changed, this,
         &TListBritoveDesticky::pgBritoveDestickyChange);

@@ -104,7 +104,7 @@ void TListFormatyPapiru::VytvoritObsah()
     // Whole sheets, at least one.
     jvseFpPocetListu->setMinValue(1);
     jvseFpPocetListu->setValue(1);
-    lblFpZaokrouhleni = PopisekZaokrouhleni(this, QStringLiteral("lblFpZaokrouhleni"));
+    lblFpZaokrouhleni = PopisekZaokrouhleni(this, QStringLiteral("lblFpZaokrouhleni"), jvseFpPocetListu);
     napoveda::NastavitKontext(lblFpZaokrouhleni, Kontext);
     p.Mrizka->addWidget(lblFpZaokrouhleni, 3, 3);
     p.Vedle->addStretch(1);

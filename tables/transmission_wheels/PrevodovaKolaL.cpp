@@ -327,8 +327,9 @@ void TListPrevodovaKola::Propojit()
     for (platform::NumericEdit *c :
         { jvcePkRkRoztec, jvcePkRkSirka, jvcePkRkPrumerV, jvcePkRkRoztecV, jvcePkRkSirkaV })
         connect(c, &platform::NumericEdit::changed, this, &TListPrevodovaKola::pcPkRetezovaKolaChange);
+    // The kind of chain that comes on; the one on clicked again changes nothing.
     for (QRadioButton *r : { rbtPkSrKratkoclankovy, rbtPkSrDlouhoclankovy })
-        connect(r, &QRadioButton::clicked, this, &TListPrevodovaKola::rbtPkSrKratkoclankovyClick);
+        PropojitVolbu(r, &QRadioButton::toggled, &TListPrevodovaKola::rbtPkSrKratkoclankovyClick);
     connect(btnPkRkVyber, &QPushButton::clicked, this, &TListPrevodovaKola::btnPkRkVyberClick);
     connect(btnPkRkVyberV, &QPushButton::clicked, this, &TListPrevodovaKola::btnPkRkVyberVClick);
     connect(btnPkRkVypocet, &QPushButton::clicked, this, &TListPrevodovaKola::btnPkRkVypocetClick);

@@ -382,3 +382,61 @@ void Nastavit(QWidget *List, const TVolba &Volba, int Polozka)
 }
 
 } // namespace volby
+
+namespace volby {
+
+bool MaZnovu(const TVolba &Volba, TZpusob Zpusob)
+{
+    if (Volba.Druh == TVolba::Zaskrtnuti || Zpusob == TZpusob::Kolecko)
+        return false;
+    return Zpusob == TZpusob::Mys || Volba.Druh != TVolba::Zalozky;
+}
+
+bool Znovu(QWidget &Okno, QWidget *List, const TVolba &Volba, TZpusob Zpusob)
+{
+    QWidget *prvek = Prvek(List, Volba);
+    const int polozka = Polozka(List, Volba);
+    if (!prvek || polozka < 0)
+        return false;
+    switch (Volba.Druh) {
+    case TVolba::Seznam: {
+        auto *box = static_cast<QComboBox *>(prvek);
+        if (Zpusob == TZpusob::Mys)
+            return VybratMysi(box, polozka);
+        if (!testsupport::showFocused(Okno, box))
+            return false;
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *seznam = box->view();
+        if (!QTest::qWaitFor([seznam] { return seznam->isVisible(); }))
+            return false;
+        QTest::keyClick(seznam, Qt::Key_Return);
+        return QTest::qWaitFor([seznam] { return !seznam->isVisible(); });
+    }
+    case TVolba::Zalozky: {
+        QTabBar *zalozky = static_cast<platform::PageControl *>(prvek)->tabBar();
+        if (!Cil(prvek, Volba.Druh, polozka))
+            return false;
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(polozka).center());
+        return true;
+    }
+    case TVolba::Skupina:
+    case TVolba::Prepinace:
+    case TVolba::Lista: {
+        QWidget *cil = Cil(prvek, Volba.Druh, polozka);
+        if (!cil)
+            return false;
+        if (Zpusob == TZpusob::Mys)
+            Kliknout(cil);
+        else if (testsupport::showFocused(Okno, cil))
+            QTest::keyClick(cil, Qt::Key_Space);
+        else
+            return false;
+        return true;
+    }
+    case TVolba::Zaskrtnuti:
+        break;
+    }
+    return false;
+}
+
+} // namespace volby

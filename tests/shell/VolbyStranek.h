@@ -46,3 +46,16 @@ bool Zmenit(QWidget &Okno, QWidget *List, const TVolba &Volba, TZpusob Zpusob);
 void Nastavit(QWidget *List, const TVolba &Volba, int Polozka);
 
 } // namespace volby
+
+namespace volby {
+
+// Whether a person can take the item a choice shows again: a box, a radio group, the radio
+// buttons of one parent, a tool bar and the tabs (a check box has no such item).
+bool MaZnovu(const TVolba &Volba, TZpusob Zpusob);
+// Takes again the item the choice shows, as a person does in window Okno: with the mouse (the
+// item clicked, in the open list of a box; the tab clicked) or with the keys (the space bar on
+// the radio button or tool bar button that is on; a box's list opened with Alt+Down, its item
+// taken with Enter). False when the control could not be reached.
+bool Znovu(QWidget &Okno, QWidget *List, const TVolba &Volba, TZpusob Zpusob);
+
+} // namespace volby

@@ -276,27 +276,30 @@ private Q_SLOTS:
         QCOMPARE(Bublina()->text(), pripravek::Obecne("rsPRESNECISLO") + QStringLiteral(": ") + presne);
     }
 
-    // "≈" stays through edits and a new visit, the balloon keeps the count computed last, a
-    // balloon already shown is left alone, and any press hides the sign, one that computes
-    // nothing too.
+    // "≈" stays through another field's edit and a new visit and goes with any change of its
+    // count, the balloon keeps the count computed last, a balloon already shown is left alone,
+    // and any press hides the sign, one that computes nothing too.
     void znakZustava()
     {
         F.Vyplnit({ { alfa, 7 } });
         F.Tlacitko(n)->click();
         QVERIFY(Znak()->isVisible());
-        pripravek::Zadat(F.Pole(n), 9);
         pripravek::Zadat(F.Pole(R), 3);
         QVERIFY(Znak()->isVisible());
         F.Okno->SpustitAkci(QStringLiteral("aPravouhelnik"), F.Okno.get());
         F.Okno->SpustitAkci(QStringLiteral("aPravidelnyMnohouhelnik"), F.Okno.get());
         QVERIFY(Znak()->isVisible());
-        PRESNE(F.Hodnota(n), 9.0);
+        // 360 / 7 = 51,43 sides
+        PRESNE(F.Hodnota(n), 51.0);
         platform::BalloonHint *bublina = Bublina();
         QVERIFY(bublina->text().endsWith(QStringLiteral(": 51,4285714285714")));
         // While it shows, the mouse over the sign changes nothing.
         PravidelnyMnohouhelnik::Model.PocetStran = 3;
         QTest::mouseMove(Znak(), QPoint(4, 4));
         QVERIFY(bublina->text().endsWith(QStringLiteral(": 51,4285714285714")));
+        // A count typed is no longer the one rounded.
+        pripravek::Zadat(F.Pole(n), 9);
+        QVERIFY(Znak()->isHidden());
 
         F.Vyplnit({});
         F.Tlacitko(omega)->click();

@@ -573,6 +573,8 @@ private Q_SLOTS:
     void bindings()
     {
         FList->bbUchylZavVypocet[L::M]->click();
+        // the short length of engagement picked in place of the normal one, as the list does
+        FList->cbxUchylZavMDelka->setItemIndex(0);
         Q_EMIT FList->cbxUchylZavMDelka->activated(0);
         QVERIFY(!UchylkyZavitu.SpravnyVysledek);
         QCOMPARE(Radek(0), QStringList({ "", "" }));

@@ -240,6 +240,8 @@ private Q_SLOTS:
         } else {
             auto *vyber = FList->findChild<platform::ComboBox *>(control);
             QVERIFY(vyber);
+            // another item: the item picked again is no change
+            vyber->setCurrentIndex((vyber->currentIndex() + 1) % vyber->count());
             Q_EMIT vyber->changed();
         }
         QVERIFY(!BritoveDesticky.SpravnyVysledek);
