@@ -29,7 +29,7 @@ void Otocit(platform::ComboBox *Seznam, bool Dolu)
 // every page, as the page shows it (its text set by the page's code, an editable box's too): the
 // box's item is the one its text is (none where no item is), and one notch of the wheel down
 // shows the next item, one up the item before, unless the page refuses it and says why in a box.
-// In the process's language (two CTest entries, Czech and English).
+// In the process's language (CTest entries in Czech and in English).
 class tst_KoleckoSeznamu : public zametani::TZametaniOblasti
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/NumberText.h"
+#include "tests/support/RowByRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -264,7 +265,8 @@ QString notTheValue(const QString &shown, double value, const QLocale &locale)
 
 } // namespace testsupport
 
-// Runs the test class named by the first argument, or every registered class.
+// Runs the test class named by the first argument, or every registered class; a class that names
+// its rows a row at a time.
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -288,7 +290,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const QString &name : names) {
         std::unique_ptr<QObject> test(testsupport::registry().value(name)());
-        failures += QTest::qExec(test.get(), args);
+        failures += testsupport::runTest(*test, args);
         testsupport::modals().reset();
     }
     return failures == 0 ? 0 : 1;
