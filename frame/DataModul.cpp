@@ -23,6 +23,10 @@ Tdm::Tdm(QObject *parent)
         [this](QWidget *Pole, const platform::InputRefusal &Odmitnuti) {
             ZobrazitOdmitnuti(Pole, TextOdmitnuti(Odmitnuti));
         });
+    connect(&platform::InputRefusals::instance(), &platform::InputRefusals::noItem, this,
+        [this](QWidget *Seznam, const QString &Psano) {
+            ZobrazitOdmitnuti(Seznam, TextObecne("rsZADNAPOLOZKA", { Psano }));
+        });
     ilNastroje = Seznam("ilNastroje", 32);
     ilRezneMaterialy = Seznam("ilRezneMaterialy");
     ilHmotnostiMaterialu = Seznam("ilHmotnostiMaterialu");

@@ -83,7 +83,7 @@ double PrevestJednotku(double Hodnota, const QString &Zdroj, const QString &Cil)
     if (a == 0 || b == 0)
         return 0;
     const double r = Hodnota * (1 / a);
-    return r / (1 / b);
+    return platform::generalValue(r / (1 / b));
 }
 
 TPrevodnikJednotek *PrevodnikJednotek()

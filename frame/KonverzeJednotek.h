@@ -65,8 +65,9 @@ QString SouborJednotek();
 TNacteniJednotek NacistJednotky(TDruhPrevodu Druh, TJednotkyDruhu &Jednotky, double Kelvin = 0);
 
 // Hodnota in the unit of size Zdroj expressed in the unit of size Cil, computed as
-// Hodnota × (1 / Cil) / (1 / Zdroj) in that order. Sizes are texts in the user's locale; 0 when
-// either is not a positive number.
+// Hodnota × (1 / Cil) / (1 / Zdroj) in that order and given to 15 significant digits
+// (platform::generalValue), so that 1 in/min is 25.4 mm/min, not 25.400000000000002. Sizes are
+// texts in the user's locale; 0 when either is not a positive number.
 double PrevestJednotku(double Hodnota, const QString &Zdroj, const QString &Cil);
 
 // The unit-conversion dialog as the unit buttons of the numeric fields use it. The dialog

@@ -1,5 +1,9 @@
 #include "machining/DialogRadku.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
+#include "frame/convar.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/FileTextValidator.h"
 
 #include <QGridLayout>
@@ -65,4 +69,19 @@ void TDialogRadku::showEvent(QShowEvent *event)
 {
     TDialogZahlavi::showEvent(event);
     FormShow();
+}
+
+bool TDialogRadku::CisloRadku(
+    QWidget *Pole, const QLabel *Popisek, const QString &Text, const QLocale &Format, double &Hodnota)
+{
+    const bool cislo = platform::tryStringToFloat(Text, Hodnota, Format);
+    if (cislo && Hodnota > 0)
+        return true;
+    // A row of no number, or of 0, gives the page nothing to compute with.
+    const QString duvod = cislo || Text.trimmed().isEmpty()
+        ? JazykXML.Obecne("rsZADEJKLADNOU").arg(Popisek->text())
+        : JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + Text + QLatin1Char('"');
+    Hlaseni.Dialog(tdChyba, duvod, convar::rsCHYBA, 0);
+    Pole->setFocus();
+    return false;
 }

@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QLocale;
 class QPushButton;
 
 // What the row dialogs of the machining user lists share beyond the headings: the description
@@ -34,6 +35,12 @@ protected:
     // buttons. The description and Vlastni are coloured while they have the focus; Tab goes
     // through them from the top, then to OK and Storno, and Enter in any of them is OK.
     void Rozvrhnout(QGridLayout *Pole, std::initializer_list<QLineEdit *> Vlastni);
+
+    // Whether Text, the number of the field Pole captioned by Popisek, is one a row may keep: a
+    // number above zero in Format, which goes to Hodnota. Otherwise an error box asks for a number
+    // above zero (says that a text is no number), Pole takes the focus, and false.
+    static bool CisloRadku(
+        QWidget *Pole, const QLabel *Popisek, const QString &Text, const QLocale &Format, double &Hodnota);
 
     void showEvent(QShowEvent *event) override;
 };

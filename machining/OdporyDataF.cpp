@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 TFormOdporyData *FormOdporyData = nullptr;
@@ -36,5 +37,18 @@ TFormOdporyData::TFormOdporyData(QWidget *parent)
     pole->addWidget(jvceMernyOdpor, 1, 1);
     pole->addWidget(lblMernyOdporJ, 1, 2);
     Rozvrhnout(pole, { jvceMernyOdpor });
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOK, &QPushButton::clicked, this, &TFormOdporyData::btnOKClick);
+}
+
+void TFormOdporyData::btnOKClick()
+{
+    // A text that is no number comes from a row of an earlier file, opened for editing: it stays
+    // as it is.
+    const QString text = jvceMernyOdpor->editText();
+    double odpor = 0;
+    if (text.isEmpty() || jvceMernyOdpor->holdsValue()) {
+        if (!CisloRadku(jvceMernyOdpor, lblMernyOdpor, text, QLocale(), odpor))
+            return;
+    }
+    accept();
 }

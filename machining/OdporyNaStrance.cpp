@@ -74,7 +74,11 @@ void TOdporyNaStrance::PridatExecute()
     if (!dialog)
         return;
     dialog->ZobrazitPridani();
-    dialog->jvceMernyOdpor->setValue(FOdpor ? FOdpor->value() : 0);
+    // An empty field offers no resistance, not 0.
+    if (FOdpor && !FOdpor->editText().isEmpty() && FOdpor->holdsValue())
+        dialog->jvceMernyOdpor->setValue(FOdpor->value());
+    else
+        dialog->jvceMernyOdpor->clear();
     if (platform::execDialog(*dialog) == QDialog::Accepted)
         SeznamOdporu().Pridat(RadekDialogu(*dialog));
     dialog->SkrytZahlavi();

@@ -1,9 +1,6 @@
 #include "machining/RychlostiDataF.h"
 
-#include "frame/Hlaseni.h"
-#include "frame/JazykXML.h"
 #include "frame/convar.h"
-#include "platform/NumberText.h"
 #include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/Tag.h"
 
@@ -13,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 TFormRychlostiData *FormRychlostiData = nullptr;
 
@@ -86,15 +84,13 @@ int TFormRychlostiData::DesetinnaMista()
 
 void TFormRychlostiData::btnOKClick()
 {
-    for (QLineEdit *edit : { edtReznaRychlost, edtPosuv }) {
+    const QLabel *posuv = lblPosuvZ->isVisibleTo(this) ? lblPosuvZ : lblPosuvOt;
+    for (const auto &[edit, popisek] :
+        { std::pair<QLineEdit *, const QLabel *>(edtReznaRychlost, lblReznaRychlost),
+            std::pair<QLineEdit *, const QLabel *>(edtPosuv, posuv) }) {
         double hodnota = 0;
-        if (!platform::tryStringToFloat(edit->text(), hodnota, convar::FormatCisel)) {
-            Hlaseni.Dialog(tdChyba,
-                JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + edit->text() + QLatin1Char('"'),
-                convar::rsCHYBA, 0);
-            edit->setFocus();
+        if (!CisloRadku(edit, popisek, edit->text(), convar::FormatCisel, hodnota))
             return;
-        }
         (edit == edtReznaRychlost ? FRychlost : FPosuv) = hodnota;
     }
     accept();

@@ -4,8 +4,8 @@
 
 // Row dialog of the cutting-speed lists: description, cutting speed and feed of one row, with
 // the feed label of the list's discipline (per revolution or per tooth). OK is accepted only
-// when both numbers can be read; the number fields take digits and the separator alone, and no
-// more decimals than a row keeps, so that a row holds the number typed.
+// when both numbers are above zero; the number fields take digits and the separator alone, and
+// no more decimals than a row keeps, so that a row holds the number typed.
 class TFormRychlostiData : public TDialogRadku
 {
     Q_OBJECT
@@ -29,7 +29,8 @@ public:
     // The decimal places of a row's numbers: those of the options, at least one.
     static int DesetinnaMista();
 
-    // Converts both numbers; an unreadable one shows the error box and keeps the dialog open.
+    // Converts both numbers; an empty, unreadable or zero one shows the error box and keeps the
+    // dialog open.
     void btnOKClick();
 
 private:

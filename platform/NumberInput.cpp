@@ -55,6 +55,39 @@ qsizetype countAfter(QChar c, const QString &text, const QString &selected, cons
     return text.count(c) - selected.count(c) + inserted.count(c);
 }
 
+// The character a number of the kind holds once at most and that the edit would leave twice in
+// `text`, its `selected` part replaced by `inserted`: the separator, a RealSigned minus, the "E"
+// of a Scientific number; QChar() when none.
+QChar repeatedAfter(
+    const QString &text, const QString &selected, const QString &inserted, QChar separator, NumberKind kind)
+{
+    const QChar once[] = { separator, kind == NumberKind::RealSigned ? Minus : QChar(),
+        kind == NumberKind::Scientific ? QChar(u'E') : QChar() };
+    for (const QChar c : once) {
+        if (!c.isNull() && countAfter(c, text, selected, inserted) > 1)
+            return c;
+    }
+    return QChar();
+}
+
+// Pasted text without the blanks a spreadsheet cell or a web page brings around a number: blanks
+// and tabs at either end, and one line break among them (LF, CR LF or CR). A text of blanks
+// alone, or with more line breaks around it, stays as it is.
+QString withoutSurroundingBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1].isSpace())
+        --last;
+    if (first == last)
+        return text;
+    const QString around = text.left(first) + QLatin1Char(' ') + text.mid(last);
+    const qsizetype breaks = around.count(u'\n') + around.count(u'\r') - around.count(QStringLiteral("\r\n"));
+    return breaks > 1 ? text : text.mid(first, last - first);
+}
+
 // Why the number that `text` holds does not fit the rule; None when it does or is no number yet.
 Refusal numberRefusal(const QString &text, const NumberRule &rule)
 {
@@ -127,10 +160,8 @@ Accepted acceptKey(QChar key, const QString &text, const QString &selected, QCha
         return { c };
     if (const Refusal refusal = characterRefusal(c, separator, kind); refusal != Refusal::None)
         return refused(refusal);
-    if (!separator.isNull() && c == separator && text.contains(separator) && !selected.contains(separator))
-        return refused(Refusal::Repeated, separator);
-    if (kind == NumberKind::RealSigned && c == Minus && text.contains(Minus))
-        return refused(Refusal::Repeated, Minus);
+    if (const QChar repeated = repeatedAfter(text, selected, QString(c), separator, kind); !repeated.isNull())
+        return refused(Refusal::Repeated, repeated);
     return { c };
 }
 
@@ -145,10 +176,8 @@ Accepted acceptText(
             return refused(refusal);
         result += c;
     }
-    if (!separator.isNull() && countAfter(separator, text, selected, result) > 1)
-        return refused(Refusal::Repeated, separator);
-    if (kind == NumberKind::RealSigned && countAfter(Minus, text, selected, result) > 1)
-        return refused(Refusal::Repeated, Minus);
+    if (const QChar repeated = repeatedAfter(text, selected, result, separator, kind); !repeated.isNull())
+        return refused(Refusal::Repeated, repeated);
     return { result };
 }
 
@@ -171,6 +200,7 @@ Accepted acceptEdit(
             return refused(Refusal::Character);
         edit.text = head + key.text + tail;
     } else if (!inserted.isEmpty()) {
+        inserted = withoutSurroundingBlanks(inserted);
         // The locale's own grouped form, or a number in scientific notation as the program shows
         // it where the field takes no "E": the same number as its digits would be typed. A field
         // of whole numbers is given a "." to refuse when the number has decimals.

@@ -14,12 +14,14 @@
 // English is 1500, where typed key by key it is 1.500), also over a selection that shares digits
 // with it; any other pasted text is read as typed ("0,125" in English is 0.125). A pasted number
 // in scientific notation as the program shows it ("6,28E-05") is read as that number written out
-// ("0,0000628") where the field takes no "E". Every refusal says why, so that the field can tell
-// the person.
+// ("0,0000628") where the field takes no "E". The blanks and the one line break that a spreadsheet
+// cell or a web page copies around a number ("80,5\r\n", " 80.5 ") are dropped from a paste.
+// Whatever a key or a paste replaces is gone before the key or the paste is judged: "-2" typed
+// over a selected "-3,5" is -2. Every refusal says why, so that the field can tell the person.
 namespace platform {
 
 // Real: digits and the separator. RealSigned: also a minus sign, once, anywhere. Scientific: also
-// "-" and a capital "E", any number of times.
+// "-", any number of times, and a capital "E", once.
 enum class NumberKind { Real, RealSigned, Scientific };
 
 // Why an edit is refused.
@@ -27,7 +29,7 @@ enum class Refusal {
     None,
     Character, // a character the field does not take
     Sign, // a minus sign in a field that takes no negative numbers
-    Repeated, // a second decimal separator, or a second minus of a RealSigned field
+    Repeated, // a second decimal separator, minus of a RealSigned field or "E" of a Scientific one
     Decimals, // more decimal places than the field holds
     Range, // a number outside the field's bounds
     Overflow, // a number beyond the range of a double
@@ -69,13 +71,14 @@ QChar decimalSeparator(const QLocale &locale);
 
 // One typed character against the field's `text` and its `selected` part: the character that goes
 // in (the other of "." and "," replaced by `separator`), or why it is refused. Backspace ("\b")
-// always passes. The separator is refused while the text holds one that the selection does not;
-// a RealSigned minus is refused while the text holds one (the selection is not consulted).
+// always passes. The key replaces the selection: a character the number holds once (the
+// separator, a RealSigned minus, a Scientific "E") is refused while the text keeps one outside it.
 Accepted acceptKey(QChar key, const QString &text, const QString &selected, QChar separator, NumberKind kind);
 
 // Text pasted or dropped over `selected` in `text`, read key by key: the text that goes in (each
 // other separator replaced), or why it is refused: for one of its characters, or because the field
-// would then hold a second separator (with RealSigned: a second minus).
+// would then hold a second separator (with RealSigned: a second minus; with Scientific: a second
+// "E").
 Accepted acceptText(
     const QString &inserted, const QString &text, const QString &selected, QChar separator, NumberKind kind);
 
@@ -93,7 +96,8 @@ struct EditPlace
 // after the edit, so a paste over a selection is seen whole ("1,500" over "1.5", where only ",500"
 // differs); without it, or when the two texts do not agree with `place`, they are the stretch
 // between the longest common start and end of the two texts. One inserted character is a typed
-// key (acceptKey); more are pasted text, taken without its groups when it is a number grouped as
+// key (acceptKey); more are pasted text, taken without the blanks and the one line break around
+// it (a spreadsheet cell's "80,5\r\n"), without its groups when it is a number grouped as
 // the rule's locale writes it (ungroupedNumber), written out when it is a number in scientific
 // notation and the field is not Scientific (fixedFromScientific), then as typed (acceptText).
 // Whatever the edit, the number it leaves must fit the rule's decimal places and bounds and a

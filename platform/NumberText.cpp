@@ -396,6 +396,14 @@ QString formatGeneral(double value, const QLocale &locale)
     return sign + mantissa + QLatin1Char('E') + QString::number(d.pointPos - 1);
 }
 
+double generalValue(double value)
+{
+    double general = value;
+    if (std::isfinite(value))
+        tryStringToFloat(formatGeneral(value, QLocale::c()), general, QLocale::c());
+    return general;
+}
+
 QString formatFixed(double value, int decimals, const QLocale &locale)
 {
     if (!std::isfinite(value))

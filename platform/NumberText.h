@@ -39,6 +39,12 @@ QString formatToFit(const QString &mask, double value, const std::function<bool(
 // reads back as a number (1,79769313486231E308).
 QString formatGeneral(double value, const QLocale &locale = QLocale());
 
+// The number formatGeneral writes for `value`: the double nearest to its 15 significant digits.
+// A computation of numbers given in decimal (a conversion of units) gives its result so: what the
+// rounding of its steps leaves below the fifteenth digit goes (1 in is 25.4 mm, not
+// 25.400000000000002). NaN and infinities stay as they are.
+double generalValue(double value);
+
 // Fixed notation with exactly `decimals` decimal places and no grouping ("%.3f").
 QString formatFixed(double value, int decimals, const QLocale &locale = QLocale());
 

@@ -7,6 +7,8 @@
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
 #include "machining/Obrabeni.h"
+#include "machining/taper/Kuzelovitost.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumberLabel.h"
@@ -177,6 +179,15 @@ void TListKuzelovitost::VytvoritSoustruzeni()
     cbxKuzelKuzelovitost->setEditable(true);
     cbxKuzelKuzelovitost->setInsertPolicy(QComboBox::NoInsert);
     cbxKuzelKuzelovitost->setCompleter(nullptr);
+    // A typed taper stands among the listed ones by its ratio: a designation's, or a plain C.
+    cbxKuzelKuzelovitost->setOrderKey([](const QString &Text) -> std::optional<double> {
+        if (const std::optional<double> c = Kuzelovitost::TKuzelovitost::PomerOznaceni(Text))
+            return c;
+        double c = 0;
+        return platform::tryStringToFloat(QString(Text).replace(u',', u'.'), c, QLocale::c()) && c > 0
+            ? std::optional(c)
+            : std::nullopt;
+    });
     cbxKuzelKuzelovitost->setMinimumWidth(120);
     c.Pole = cbxKuzelKuzelovitost;
     lblKuzelKuzelovitostR

@@ -72,6 +72,7 @@ platform::ComboBox *Seznam(QWidget *Rodic, const char *Nazev, const QStringList 
     seznam->setObjectName(QLatin1String(Nazev));
     seznam->setEditable(true);
     seznam->setInsertPolicy(QComboBox::NoInsert);
+    seznam->setTakesNumbers(true);
     seznam->setMaxVisibleItems(16);
     seznam->setItems(Polozky);
     seznam->setText(Text);

@@ -1,5 +1,6 @@
 #include "platform/widgets/BalloonHint.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,11 +29,66 @@ QStyle::StandardPixmap pixmapOf(BalloonHint::Icon icon)
     }
 }
 
+// The buttons on screen in the window of `control`, where they stand on the screen.
+QList<QRect> buttonsBeside(const QWidget *control)
+{
+    QList<QRect> buttons;
+    for (const QAbstractButton *button : control->window()->findChildren<QAbstractButton *>()) {
+        if (button != control && button->isVisible())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return buttons;
+}
+
+// How much of the buttons a balloon at `place` covers.
+qint64 coveredArea(const QRect &place, const QList<QRect> &buttons)
+{
+    qint64 area = 0;
+    for (const QRect &button : buttons) {
+        const QRect covered = place.intersected(button);
+        if (!covered.isEmpty())
+            area += qint64(covered.width()) * covered.height();
+    }
+    return area;
+}
+
+// Where a balloon of `size` stands at `control`: below its middle, or where that covers a button
+// of its window (the OK of a dialog below its last field), above it, right of it or left of it;
+// each kept on the screen. Where every place covers a button, the one that covers least.
+QPoint placeAt(const QWidget *control, QSize size)
+{
+    const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QList<QPoint> places { QPoint(at.center().x(), at.bottom() + 1),
+        QPoint(at.center().x(), at.top() - size.height()), QPoint(at.right() + 1, at.top()),
+        QPoint(at.left() - size.width(), at.top()) };
+    if (const QScreen *screen = control->screen()) {
+        const QRect area = screen->availableGeometry();
+        for (QPoint &place : places) {
+            place.setX(qBound(area.left(), place.x(), area.right() - size.width()));
+            place.setY(qBound(area.top(), place.y(), area.bottom() - size.height()));
+        }
+    }
+    const QList<QRect> buttons = buttonsBeside(control);
+    QPoint best = places.front();
+    qint64 least = -1;
+    for (const QPoint &place : std::as_const(places)) {
+        const qint64 covered = coveredArea(QRect(place, size), buttons);
+        if (least < 0 || covered < least) {
+            best = place;
+            least = covered;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 BalloonHint::BalloonHint(QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
 {
+    // A click where the balloon stands goes to what lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -77,15 +133,8 @@ void BalloonHint::activateHint(
         m_iconLabel->show();
     }
     adjustSize();
-    if (control) {
-        QPoint position = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
-        if (const QScreen *screen = control->screen()) {
-            const QRect area = screen->availableGeometry();
-            position.setX(qBound(area.left(), position.x(), area.right() - width()));
-            position.setY(qBound(area.top(), position.y(), area.bottom() - height()));
-        }
-        move(position);
-    }
+    if (control)
+        move(placeAt(control, size()));
     m_showing = true;
     show();
     raise();
@@ -114,12 +163,6 @@ QString BalloonHint::text() const
 QString BalloonHint::header() const
 {
     return m_headerLabel->text();
-}
-
-void BalloonHint::mousePressEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-    cancelHint();
 }
 
 } // namespace platform

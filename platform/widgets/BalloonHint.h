@@ -8,8 +8,10 @@ class QTimer;
 
 namespace platform {
 
-// A small frameless bubble with an icon, a bold header and a text, shown below a control
-// for a given time. isShowing() tells whether a balloon is on screen.
+// A small frameless bubble with an icon, a bold header and a text, shown below a control for a
+// given time, or beside it where it would cover a button of the control's window there. It never
+// takes a click: a click where it stands goes to what lies under it. isShowing() tells whether a
+// balloon is on screen.
 class BalloonHint : public QFrame
 {
     Q_OBJECT
@@ -32,9 +34,6 @@ public:
 
 Q_SIGNALS:
     void closed();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QLabel *m_iconLabel = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FocusPassing.h"
+#include "platform/widgets/InputRefusals.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/TextRoom.h"
 
 #include <QAbstractItemView>
@@ -19,30 +21,6 @@
 
 namespace platform {
 
-namespace {
-
-// Whether `item` is `typed` (whole) or starts with it: each typed character the item's own in
-// the case sensitivity, or a "." or "," where the item has the locale's decimal separator after
-// a digit.
-bool matchesTyped(const QString &item, const QString &typed, Qt::CaseSensitivity sensitivity, bool whole)
-{
-    if (item.size() < typed.size() || (whole && item.size() != typed.size()))
-        return false;
-    const QChar separator = decimalSeparator(QLocale());
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar key = typed[i];
-        const QChar own = item[i];
-        if (QStringView(&key, 1).compare(QStringView(&own, 1), sensitivity) == 0)
-            continue;
-        if ((key == u'.' || key == u',') && own == separator && i > 0 && item[i - 1].isDigit())
-            continue;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 // Sees every event of the program while a typed change is held back, to end the typing at a
 // key or a mouse button pressed elsewhere before that event acts.
 class ComboBox::TypingWatch : public QObject
@@ -56,8 +34,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_box.endsTyping(watched, *event))
-            m_box.endTyping();
+        m_box.watchTyping(watched, *event);
         return false;
     }
 
@@ -67,6 +44,11 @@ private:
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
+    , m_search({ [this] { return count(); }, [this](int row) { return itemText(row); },
+          [this](int row) {
+              return bool(
+                  model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled);
+          } })
     , m_typingEnd(new QTimer(this))
     , m_watch(new TypingWatch(*this))
 {
@@ -129,6 +111,18 @@ void ComboBox::setItem(int index, const QString &text)
 {
     if (index >= 0 && index < count())
         setItemText(index, text);
+}
+
+void ComboBox::setTakesNumbers(bool numbers)
+{
+    m_numbers = numbers;
+    if (numbers && !m_orderKey) {
+        m_orderKey = [](const QString &text) -> std::optional<double> {
+            double value = 0;
+            return tryStringToFloat(text, value) ? std::optional(value) : std::nullopt;
+        };
+    }
+    connectEditor();
 }
 
 QString ComboBox::text() const
@@ -237,7 +231,7 @@ void ComboBox::focusInEvent(QFocusEvent *event)
     if (passingFocus(event->reason()))
         return;
     // Letters typed in the box before it was left are no part of a new search.
-    m_lastTyped.invalidate();
+    m_search.forget();
     Q_EMIT entered();
 }
 
@@ -266,6 +260,13 @@ void ComboBox::wheelEvent(QWheelEvent *event)
 {
     endTyping();
     currentFromText();
+    const int delta = event->angleDelta().y();
+    if (const std::optional<int> row
+        = delta != 0 && !view()->isVisible() ? neighbour(delta < 0) : std::nullopt) {
+        stepTo(*row);
+        event->accept();
+        return;
+    }
     QComboBox::wheelEvent(event);
 }
 
@@ -281,12 +282,72 @@ void ComboBox::currentFromText()
     if (!isEditable())
         return;
     const int row = findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row >= 0 && row != currentIndex()) {
-        // The editor may report the item as activated: no change of the user's.
-        m_internal = true;
+    if (row == currentIndex())
+        return;
+    // The editor may report the item as activated: no change of the user's. No item empties the
+    // editor, which then shows its text again.
+    QLineEdit *editor = lineEdit();
+    const QString shown = editor->text();
+    const int caret = editor->cursorPosition();
+    const bool modified = editor->isModified();
+    m_internal = true;
+    {
+        const QSignalBlocker quiet(row < 0 ? this : nullptr);
         setCurrentIndex(row);
-        m_internal = false;
     }
+    if (editor->text() != shown) {
+        editor->setText(shown);
+        editor->setCursorPosition(caret);
+    }
+    editor->setModified(modified);
+    m_internal = false;
+}
+
+std::optional<int> ComboBox::neighbour(bool down) const
+{
+    if (!isEditable() || currentIndex() >= 0 || !m_orderKey)
+        return std::nullopt;
+    const std::optional<double> value = m_orderKey(text());
+    if (!value)
+        return std::nullopt;
+    QList<std::pair<int, double>> keyed;
+    for (int row = 0; row < count(); ++row) {
+        if (!(model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled))
+            continue;
+        if (const std::optional<double> key = m_orderKey(itemText(row)))
+            keyed.append({ row, *key });
+    }
+    if (keyed.isEmpty())
+        return -1;
+    // The text stands at the first place of the list that takes it: at an item of its value,
+    // between two items next to each other, or before the first or after the last.
+    const double v = *value;
+    for (qsizetype i = 0; i < keyed.size(); ++i) {
+        const double key = keyed[i].second;
+        if (key == v) {
+            const qsizetype next = down ? i + 1 : i - 1;
+            return next >= 0 && next < keyed.size() ? keyed[next].first : -1;
+        }
+        if (i + 1 < keyed.size()) {
+            const double after = keyed[i + 1].second;
+            if ((key < v && v < after) || (after < v && v < key))
+                return keyed[down ? i + 1 : i].first;
+        }
+    }
+    const bool rises = keyed.size() < 2 || keyed[0].second <= keyed[1].second;
+    const bool beforeFirst = rises ? v < keyed.front().second : v > keyed.front().second;
+    if (down)
+        return beforeFirst ? keyed.front().first : -1;
+    return beforeFirst ? -1 : keyed.back().first;
+}
+
+void ComboBox::stepTo(int row)
+{
+    if (row < 0 || row == currentIndex())
+        return;
+    setCurrentIndex(row);
+    Q_EMIT activated(row);
+    Q_EMIT textActivated(itemText(row));
 }
 
 bool ComboBox::event(QEvent *event)
@@ -324,16 +385,23 @@ void ComboBox::keyPressEvent(QKeyEvent *event)
     const KeyRole role = keyRole(*event);
     if (role != KeyRole::Typing) {
         if (role == KeyRole::Other) {
+            if (takesCompletion(*event))
+                m_completed.clear();
             endTyping();
-            // The arrow keys step from the item the text is.
+            // The arrow keys step from the item the text is, or from the text to its neighbour.
             currentFromText();
+            const bool arrow = (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)
+                && !(event->modifiers() & Qt::AltModifier);
+            if (const std::optional<int> row
+                = arrow ? neighbour(event->key() == Qt::Key_Down) : std::nullopt) {
+                stepTo(*row);
+                event->accept();
+                return;
+            }
         }
         QComboBox::keyPressEvent(event);
         return;
     }
-    if (!typingGoesOn())
-        endTyping();
-    m_lastTyped.start();
     m_textBeforeKey = text();
     m_typingKey = true;
     if (const QChar separator = separatorFor(*event); !separator.isNull()) {
@@ -345,6 +413,44 @@ void ComboBox::keyPressEvent(QKeyEvent *event)
         QComboBox::keyPressEvent(event);
     }
     m_typingKey = false;
+    noteCompletion();
+}
+
+bool ComboBox::takesCompletion(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_End:
+    case Qt::Key_Right:
+        return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    default:
+        return false;
+    }
+}
+
+void ComboBox::noteCompletion()
+{
+    const QLineEdit *editor = lineEdit();
+    const QString shown = editor->text();
+    const bool completed = shown != m_typedText && shown.startsWith(m_typedText)
+        && editor->selectionStart() == m_typedText.size()
+        && editor->selectedText() == shown.mid(m_typedText.size());
+    m_completed = completed ? shown : QString();
+}
+
+void ComboBox::dropCompletion()
+{
+    QLineEdit *editor = lineEdit();
+    const QString completed = std::exchange(m_completed, QString());
+    if (completed.isEmpty() || !editor || editor->text() != completed
+        || editor->selectedText() != completed.mid(m_typedText.size()))
+        return;
+    const bool modified = editor->isModified();
+    m_internal = true;
+    editor->setText(m_typedText);
+    m_internal = false;
+    editor->setModified(modified);
 }
 
 ComboBox::KeyRole ComboBox::keyRole(const QKeyEvent &event) const
@@ -374,11 +480,6 @@ ComboBox::KeyRole ComboBox::keyRole(const QKeyEvent &event) const
     return KeyRole::Other;
 }
 
-bool ComboBox::typingGoesOn() const
-{
-    return m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval();
-}
-
 bool ComboBox::endsTyping(const QObject *watched, const QEvent &event) const
 {
     switch (event.type()) {
@@ -405,6 +506,18 @@ bool ComboBox::endsTyping(const QObject *watched, const QEvent &event) const
     }
 }
 
+void ComboBox::watchTyping(const QObject *watched, const QEvent &event)
+{
+    if (!endsTyping(watched, event))
+        return;
+    // Enter in the box takes the completion it shows before it ends the typing.
+    if ((event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride)
+        && takesCompletion(static_cast<const QKeyEvent &>(event))
+        && (watched == this || (lineEdit() && watched == lineEdit())))
+        m_completed.clear();
+    endTyping();
+}
+
 void ComboBox::holdChange(int from)
 {
     if (!m_held) {
@@ -413,18 +526,21 @@ void ComboBox::holdChange(int from)
         m_heldText = isEditable() ? m_textBeforeKey : QString();
         qApp->installEventFilter(m_watch);
     }
-    m_typingEnd->start(QApplication::keyboardInputInterval());
+    // An editable box's text is judged as typed, however slowly.
+    if (!isEditable())
+        m_typingEnd->start(QApplication::keyboardInputInterval());
 }
 
 void ComboBox::endTyping()
 {
-    m_lastTyped.invalidate();
+    m_search.forget();
     m_typingEnd->stop();
     if (!m_held)
         return;
     m_held = false;
     qApp->removeEventFilter(m_watch);
     if (isEditable()) {
+        dropCompletion();
         currentFromText();
         if (text() != m_heldText)
             Q_EMIT changed();
@@ -439,6 +555,7 @@ void ComboBox::endTyping()
 
 void ComboBox::dropTyping()
 {
+    m_completed.clear();
     m_typingEnd->stop();
     if (!m_held)
         return;
@@ -472,46 +589,33 @@ bool ComboBox::searchTyped(const QKeyEvent &event, QAbstractItemView *list)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const bool goesOn = typingGoesOn();
     // Backspace takes back the last key of a search; outside one it keeps its use.
     if (event.key() == Qt::Key_Backspace) {
-        if (!goesOn || m_typed.isEmpty())
-            return false;
-        m_typed.chop(1);
-        m_typedRows.removeLast();
-        showFound(m_typedRows.isEmpty() ? m_searchStart : m_typedRows.last(), list);
-        return true;
+        const std::optional<int> row = m_search.takeBack();
+        if (row)
+            showFound(*row, list);
+        return row.has_value();
     }
     const QString text = event.text();
     if (text.isEmpty() || !text.front().isPrint())
         return false;
     // A space goes on with a search ("g 6", "W 1 1/2"); one that starts none keeps its use.
+    const bool goesOn = m_search.goesOn();
     if (event.key() == Qt::Key_Space && !goesOn)
         return false;
-    const int current = list ? list->currentIndex().row() : currentIndex();
-    if (!goesOn) {
-        // A new search: the typing before it has ended.
+    // A new search: the typing before it has ended.
+    if (!goesOn)
         endTyping();
-        m_typed.clear();
-        m_typedRows.clear();
-        m_searchStart = current;
+    showFound(m_search.type(text, list ? list->currentIndex().row() : currentIndex()), list);
+    if (!m_search.finds()) {
+        QApplication::beep();
+        InputRefusals::instance().reportNoItem(list ? static_cast<QWidget *>(list) : this, m_search.typed());
     }
-    m_typed += text;
-    // An item that is the typed text, or starts with it, wins ("11" finds 11, not the item after
-    // 1). A new search starts after the current item, letters added to a search may keep it.
-    int found = findTyped(m_typed, goesOn ? qMax(current, 0) : current + 1, true);
-    // The same letter typed again, where no item starts with the letters typed, steps to the
-    // next item that starts with it ("jj": from "j" to "js").
-    if (found < 0 && m_typed.size() > 1 && m_typed.count(m_typed.front()) == m_typed.size())
-        found = findTyped(m_typed.left(1), current + 1, false);
-    m_typedRows << (found < 0 ? current : found);
-    showFound(m_typedRows.last(), list);
     return true;
 }
 
 void ComboBox::showFound(int row, QAbstractItemView *list)
 {
-    m_lastTyped.start();
     if (list) {
         if (row != list->currentIndex().row())
             list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
@@ -523,35 +627,6 @@ void ComboBox::showFound(int row, QAbstractItemView *list)
     } else if (m_held) {
         m_typingEnd->start(QApplication::keyboardInputInterval());
     }
-}
-
-int ComboBox::findTyped(const QString &text, int from, bool whole) const
-{
-    QList<Qt::CaseSensitivity> cases { Qt::CaseSensitive };
-    if (m_letterCase == LetterCase::PreferTyped)
-        cases << Qt::CaseInsensitive;
-    for (const Qt::CaseSensitivity sensitivity : cases) {
-        // an item that is the typed text ("j") comes before one that goes on ("js")
-        if (whole) {
-            if (const int row = findItem(text, from, sensitivity, true); row >= 0)
-                return row;
-        }
-        if (const int row = findItem(text, from, sensitivity, false); row >= 0)
-            return row;
-    }
-    return -1;
-}
-
-int ComboBox::findItem(const QString &text, int from, Qt::CaseSensitivity sensitivity, bool whole) const
-{
-    const int rows = count();
-    for (int i = 0; i < rows; ++i) {
-        const int row = (from + i) % rows;
-        if (matchesTyped(itemText(row), text, sensitivity, whole)
-            && (model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled))
-            return row;
-    }
-    return -1;
 }
 
 // Typing into an editable box is a user change as well; the editor exists only once the box
@@ -577,6 +652,16 @@ void ComboBox::connectEditor()
             completer->setModel(byText);
         }
     }
+    // A box of numbers takes what a number field takes.
+    const auto *numbers = qobject_cast<const NumberValidator *>(editor->validator());
+    if (m_numbers && !numbers) {
+        editor->setValidator(new NumberValidator(editor, [] {
+            return NumberRule { decimalSeparator(QLocale()), NumberKind::Real, QLocale() };
+        }));
+    } else if (!m_numbers && numbers) {
+        editor->setValidator(nullptr);
+        delete numbers;
+    }
     if (editor == m_connectedEditor)
         return;
     m_connectedEditor = editor;
@@ -586,6 +671,7 @@ void ComboBox::connectEditor()
         if (m_internal)
             return;
         if (m_typingKey) {
+            m_typedText = lineEdit()->text();
             holdChange(currentIndex());
             return;
         }

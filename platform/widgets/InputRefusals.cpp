@@ -13,4 +13,9 @@ void InputRefusals::report(QWidget *field, const InputRefusal &refusal)
     Q_EMIT refused(field, refusal);
 }
 
+void InputRefusals::reportNoItem(QWidget *list, const QString &typed)
+{
+    Q_EMIT noItem(list, typed);
+}
+
 } // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/widgets/ListView.h"
 
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/FocusPassing.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/ListItem.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -77,6 +82,9 @@ protected:
 
 ListView::ListView(QWidget *parent)
     : QTreeWidget(parent)
+    , m_search({ [this] { return int(m_searched.size()); },
+          [this](int row) { return m_searched[row]->text(m_searchColumn); },
+          [this](int row) { return !m_searched[row]->isDisabled(); } })
 {
     setHeader(new ListHeader(this));
     setColumnCount(0);
@@ -361,6 +369,75 @@ void ListView::setSelectedItem(ListItem *item)
     }
     setCurrentItem(item);
     item->setSelected(true);
+}
+
+QList<ListItem *> ListView::shownItems() const
+{
+    QList<ListItem *> shown;
+    const auto add = [&shown](QTreeWidgetItem *item) {
+        if (item->type() == QTreeWidgetItem::UserType && !item->isHidden())
+            shown.append(static_cast<ListItem *>(item));
+    };
+    for (int top = 0; top < topLevelItemCount(); ++top) {
+        QTreeWidgetItem *item = topLevelItem(top);
+        add(item);
+        if (item->type() != QTreeWidgetItem::UserType && !item->isHidden() && item->isExpanded()) {
+            for (int child = 0; child < item->childCount(); ++child)
+                add(item->child(child));
+        }
+    }
+    return shown;
+}
+
+void ListView::keyboardSearch(const QString &search)
+{
+    // A space that starts no search keeps its use (the view selects the current row with it).
+    if (search.isEmpty() || (search == QLatin1String(" ") && !m_search.goesOn()))
+        return;
+    m_searched = shownItems();
+    m_searchColumn = currentIndex().isValid() ? currentIndex().column() : 0;
+    QTreeWidgetItem *current = currentItem();
+    const auto *shown = current && current->type() == QTreeWidgetItem::UserType
+        ? static_cast<ListItem *>(current)
+        : selectedItem();
+    showFound(m_search.type(search, int(m_searched.indexOf(shown))));
+    if (!m_search.finds()) {
+        QApplication::beep();
+        InputRefusals::instance().reportNoItem(this, m_search.typed());
+    }
+}
+
+void ListView::showFound(int row)
+{
+    ListItem *item = m_searched.value(row);
+    if (!item || indexOf(item) < 0) {
+        setCurrentIndex(QModelIndex());
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(indexFromItem(item, m_searchColumn));
+}
+
+void ListView::keyPressEvent(QKeyEvent *event)
+{
+    // Backspace takes back the last key of a search; outside one it keeps its use.
+    if (event->key() == Qt::Key_Backspace
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (const std::optional<int> row = m_search.takeBack()) {
+            showFound(*row);
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ListView::focusInEvent(QFocusEvent *event)
+{
+    // A list entered again starts a new search.
+    if (!passingFocus(event->reason()))
+        m_search.forget();
+    QTreeWidget::focusInEvent(event);
 }
 
 int ListView::itemIndex() const

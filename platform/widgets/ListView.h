@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/TypedSearch.h"
+
 #include <QColor>
 #include <QList>
 #include <QTreeWidget>
@@ -20,6 +22,12 @@ class ListItem;
 // Items are kept in the list's own order (index 0 first) whatever the grouped view shows;
 // manage them through addItem/insertItem/removeItem/clearItems and the columns through
 // addColumn, not through the QTreeWidget calls, which do not know the groups.
+//
+// Keys typed into the list search its rows as a drop-down box searches its items (TypedSearch), in
+// the column of the current cell and the order the view shows them: the row that is the typed
+// text or starts with it, "." and "," alike after a digit ("M16 x 1,5" finds "M16 x 1.5"),
+// Backspace taking back a key. Where the keys find no row, the list goes back to the row it
+// showed before the search, beeps and reports the text to InputRefusals.
 //
 // selectItem(item, selected) is emitted for every item that becomes selected or deselected,
 // deselections first. changed(item) is emitted when an item's selected state changes, and
@@ -102,6 +110,8 @@ public:
     void beginUpdate();
     void endUpdate();
 
+    void keyboardSearch(const QString &search) override;
+
 Q_SIGNALS:
     void selectItem(platform::ListItem *item, bool selected);
     void changed(platform::ListItem *item);
@@ -109,6 +119,8 @@ Q_SIGNALS:
     void listItemDoubleClicked(platform::ListItem *item);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void drawRow(
@@ -143,6 +155,10 @@ private:
     int groupIndexOf(int groupId) const;
     void refreshHeaderLabels();
     QIcon iconFor(int imageIndex) const;
+    // The items in the order the view shows them, hidden ones left out.
+    QList<ListItem *> shownItems() const;
+    // The row of the search shown: current and selected; none for -1.
+    void showFound(int row);
 
     QList<Column> m_columns;
     QList<Group> m_groups;
@@ -153,6 +169,9 @@ private:
     bool m_groupView = false;
     int m_silent = 0; // > 0 while the tree is rebuilt: selection changes are not reported
     int m_updateDepth = 0;
+    TypedSearch m_search;
+    QList<ListItem *> m_searched; // the rows the search goes through
+    int m_searchColumn = 0;
 };
 
 } // namespace platform

@@ -217,6 +217,9 @@ void NumericEdit::setShowButton(bool on)
     }
     if (m_buttonAction)
         m_buttonAction->setVisible(on);
+    // The line edit asks for the button's room from now on, but tells no layout of it: the field
+    // would take that room only at its next new font (a result set bold) and move its neighbours.
+    updateGeometry();
     showCurrentText();
 }
 

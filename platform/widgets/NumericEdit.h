@@ -104,7 +104,8 @@ public:
     // and what a report shows.
     QString displayText() const;
 
-    // The small calculator button inside the field's right edge.
+    // The small calculator button inside the field's right edge; the field asks its layout for
+    // its room at once.
     bool showButton() const { return m_showButton; }
     void setShowButton(bool on);
     // Opens the calculator below the field (nothing for a read-only field). Its result is

@@ -198,14 +198,19 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
         Q_EMIT entered();
 }
 
-void SpinEdit::focusOutEvent(QFocusEvent *event)
+void SpinEdit::reportOutside() const
 {
-    // A number a person left outside the bounds (below a minimum above 0) is not taken: the field
-    // goes back to its value, or is empty again, and says why.
     double typed = 0;
     if (lineEdit()->isModified() && tryStringToFloat(lineEdit()->text(), typed, locale())
         && (typed < minimum() || typed > maximum()))
         m_rule->report(Refusal::Range);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    // A number a person left outside the bounds (below a minimum above 0) is not taken: the field
+    // goes back to its value, or is empty again, and says why.
+    reportOutside();
     keepEmpty();
     QDoubleSpinBox::focusOutEvent(event);
     if (passingFocus(event->reason()))
@@ -225,9 +230,12 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // Enter takes the text as the focus leaving does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Enter takes the text as the focus leaving does, and says so of a number it does not take
+    // (the OK of a dialog that Enter presses next is clicked after the field was left).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        reportOutside();
         keepEmpty();
+    }
     QDoubleSpinBox::keyPressEvent(event);
 }
 

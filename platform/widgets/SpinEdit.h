@@ -24,7 +24,8 @@ class NumberValidator;
 // count that starts at 1) and isEmpty() tells it; it stays empty when the focus leaves it, on
 // Enter and when it is hidden and shown again, until a number is typed, stepped to or written.
 // Whatever else a person leaves in it meanwhile (a sign, a number below the minimum) is not
-// taken: the field is empty again. The arrows step an empty field from 0.
+// taken: the field is empty again. The arrows step an empty field from 0. A number outside the
+// bounds that the focus leaving or Enter does not take is reported to InputRefusals.
 class SpinEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -80,6 +81,8 @@ protected:
 
 private:
     void applyBounds();
+    // Says why a number a person left outside the bounds is not taken.
+    void reportOutside() const;
     void edited(const QString &text);
     // Before the spin box takes the text a person left, and after it writes the number it holds
     // (as a switch of the grouping does): an empty field shows nothing.

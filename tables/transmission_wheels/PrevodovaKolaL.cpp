@@ -249,6 +249,7 @@ TListPrevodovaKola::TOzubeni TListPrevodovaKola::VytvoritOzubeni(
     o.cbeModul->setInsertPolicy(QComboBox::NoInsert);
     // Free typing: a typed module stays as typed, never completed to a listed one.
     o.cbeModul->setCompleter(nullptr);
+    o.cbeModul->setTakesNumbers(true);
     if (dm && dm->ilModuly)
         o.cbeModul->setIconSize(dm->ilModuly->imageSize());
     hlavni::SvazatFokus(o.cbeModul);

@@ -154,11 +154,16 @@ private Q_SLOTS:
                                  << "0,001" << 2000.0;
         QTest::newRow("in to mm") << 1.0 << "0,0254"
                                   << "0,001" << 25.4;
-        // Two reciprocals, a product and a quotient: not 735.49875 / 1000 = 0.73549875.
-        QTest::newRow("PS to kW, in that order") << 1.0 << "735,49875"
-                                                 << "1000" << 0.7354987500000001;
-        QTest::newRow("ft to ft is not the identity") << 0.1 << "0,3048"
-                                                      << "0,3048" << 0.10000000000000002;
+        // Two reciprocals, a product and a quotient leave a last binary digit the decimal sizes do
+        // not mean: the result is the number of its 15 significant digits, as written by hand.
+        QTest::newRow("PS to kW") << 1.0 << "735,49875"
+                                  << "1000" << 0.73549875;
+        QTest::newRow("ft to ft") << 0.1 << "0,3048"
+                                  << "0,3048" << 0.1;
+        QTest::newRow("in/min to mm/min") << 1.0 << "0,00042333333333333334"
+                                          << "0,000016666666666666667" << 25.4;
+        QTest::newRow("ft/min to m/min") << 100.0 << "0,00508"
+                                         << "0,016666666666666666" << 30.48;
         QTest::newRow("source size zero") << 2.0 << "0"
                                           << "0,001" << 0.0;
         QTest::newRow("target size negative") << 2.0 << "1"

@@ -7,6 +7,7 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/SpinEdit.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -349,6 +351,63 @@ private Q_SLOTS:
         QVERIFY(m_okno->Spustit(menu, Kroky()));
         QCOMPARE(Nastaveni(), pred);
         QCOMPARE(Menu(menu), menuPred);
+    }
+
+    // A number below a field's bounds is not taken, and the field says so at once, whether OK is
+    // clicked or Enter pressed in the field: Enter does what OK does, and the setting keeps its
+    // value.
+    void belowTheBounds_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("psano");
+        QTest::addColumn<double>("dolni");
+        QTest::addColumn<double>("horni");
+        QTest::addColumn<bool>("enter");
+        for (const bool enter : { true, false }) {
+            const char *jak = enter ? "Enter" : "OK clicked";
+            QTest::addRow("result places 0, %s", jak) << "jvseDesetinnaMista"
+                                                      << "0" << 1.0 << 15.0 << enter;
+            QTest::addRow("special places 0, %s", jak) << "jvseDesetinnaMistaG"
+                                                       << "0" << 1.0 << 15.0 << enter;
+            QTest::addRow("animation 20 ms, %s", jak) << "jvseDobaAnimace"
+                                                      << "20" << 50.0 << 1000.0 << enter;
+            QTest::addRow("expand delay 0 s, %s", jak) << "jvseDobaZobrazeni"
+                                                       << "0" << 1.0 << 10.0 << enter;
+        }
+    }
+
+    void belowTheBounds()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, psano);
+        QFETCH(double, dolni);
+        QFETCH(double, horni);
+        QFETCH(bool, enter);
+        convar::TNastaveniOkna menu = VychoziMenu();
+        const QVariantList pred = Nastaveni();
+        const QVariantList menuPred = Menu(menu);
+        QSignalSpy odmitnuti(&platform::InputRefusals::instance(), &platform::InputRefusals::refused);
+        QWidget *spin = nullptr;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            spin = Spin(d, qPrintable(pole));
+            [&] { QVERIFY(testsupport::showFocused(d, spin)); }();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, psano);
+            if (enter)
+                QTest::keyClick(spin, Qt::Key_Return);
+            else
+                QTest::mouseClick(Prvek<QPushButton>(d, "btnOK"), Qt::LeftButton);
+            return d.result();
+        });
+        QVERIFY(m_okno->Spustit(menu, Kroky()));
+        QCOMPARE(Nastaveni(), pred);
+        QCOMPARE(Menu(menu), menuPred);
+        QCOMPARE(odmitnuti.size(), 1);
+        QCOMPARE(odmitnuti[0][0].value<QWidget *>(), spin);
+        const auto odmitnuto = odmitnuti[0][1].value<platform::InputRefusal>();
+        QCOMPARE(odmitnuto.reason, platform::Refusal::Range);
+        QCOMPARE(odmitnuto.rule.minimum, dolni);
+        QCOMPARE(odmitnuto.rule.maximum, horni);
     }
 
     void cancelChangesNothing_data()

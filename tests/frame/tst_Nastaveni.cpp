@@ -132,15 +132,22 @@ private Q_SLOTS:
                                              << "-";
         QTest::newRow("signed: second minus refused") << "real signed"
                                                       << ","
-                                                      << "-5" << 0 << 2 << "-" << no;
+                                                      << "-5" << 1 << 1 << "-" << no;
+        QTest::newRow("signed: minus over a negative number") << "real signed"
+                                                              << ","
+                                                              << "-5" << 0 << 2 << "-"
+                                                              << "-";
         QTest::newRow("scientific: E") << "scientific"
                                        << ","
                                        << "1" << 0 << 0 << "E"
                                        << "E";
-        QTest::newRow("scientific: second E") << "scientific"
-                                              << ","
-                                              << "1E5E" << 0 << 0 << "E"
-                                              << "E";
+        QTest::newRow("scientific: second E refused") << "scientific"
+                                                      << ","
+                                                      << "1E5" << 0 << 0 << "E" << no;
+        QTest::newRow("scientific: E over the E") << "scientific"
+                                                  << ","
+                                                  << "1E5" << 1 << 2 << "E"
+                                                  << "E";
         QTest::newRow("scientific: second minus") << "scientific"
                                                   << ","
                                                   << "1E-" << 0 << 0 << "-"
@@ -246,7 +253,7 @@ private Q_SLOTS:
                                     << "1E-5";
         QTest::newRow("scientific repeats") << int(TDruhFiltru::RealVeda) << "."
                                             << "2,5E--E"
-                                            << "2.5E--E";
+                                            << "2.5E--";
         QTest::newRow("roman small") << int(TDruhFiltru::Rimsky) << ","
                                      << "mcmxc"
                                      << "mcmxc";

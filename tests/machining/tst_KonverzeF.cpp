@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -101,11 +102,11 @@ private Q_SLOTS:
         QTest::newRow("mm field, inch chosen, 0.5 typed in English")
             << int(jkDelka) << 3 << 0.0 << "mm" << 9 << "0.5" << en << 12.7;
         QTest::newRow("kW field, hp chosen, 1 typed")
-            << int(jkVykon) << 1 << 0.0 << "kW" << 10 << "1" << cs << 0.7456998715822702;
+            << int(jkVykon) << 1 << 0.0 << "kW" << 10 << "1" << cs << 0.74569987158227;
         QTest::newRow("m/min field, m/s chosen, the field's value converted")
             << int(jkRychlost) << 7 << 2.5 << "m/min" << 0 << nic << cs << 150.0;
         QTest::newRow("kW field, W chosen, the field's value to all its digits")
-            << int(jkVykon) << 1 << 0.7456998715822702 << "kW" << 0 << nic << cs << 0.0007456998715822703;
+            << int(jkVykon) << 1 << 0.7456998715822702 << "kW" << 0 << nic << cs << 0.00074569987158227;
         // The dialog's own round trip would give 0.9385958999999999, its field 0.939.
         QTest::newRow("OK before any change, unit with trailing blanks")
             << int(jkDelka) << 10 << 0.9385959 << "ft  " << -1 << nic << cs << 0.9385959;
@@ -233,6 +234,37 @@ private Q_SLOTS:
             QVERIFY(prevedena);
             QCOMPARE(*prevedena, vysledek);
         }
+    }
+
+    // The input takes a minus: a negative number typed over a selected negative one (Ctrl+A) is
+    // that number, in either language: -2 in is -50,8 mm.
+    void zapornePresVyber_data() { pripravek::JazykyProcesu(); }
+    void zapornePresVyber()
+    {
+        QFETCH(QLocale, locale);
+        testsupport::setLocale(locale);
+        const QString drzi = QStringLiteral("-3") + QLocale().decimalPoint() + QStringLiteral("5");
+        QString napsano;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &f = static_cast<TFormKonverze &>(d);
+            if (!testsupport::showFocused(f, f.jvceVstupni))
+                return int(QDialog::Rejected);
+            f.cbxJednotka->setItemIndex(9);
+            Q_EMIT f.cbxJednotka->activated(9);
+            f.jvceVstupni->setFocus();
+            QTest::keyClick(f.jvceVstupni, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f.jvceVstupni, drzi);
+            QTest::keyClick(f.jvceVstupni, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f.jvceVstupni, QStringLiteral("-2"));
+            napsano = f.jvceVstupni->editText();
+            QTest::keyClick(f.jvceVstupni, Qt::Key_Return);
+            return f.result();
+        });
+        FormKonverze->JednotkaKonverze = jkDelka;
+        const std::optional<double> prevedena = FormKonverze->PrevodJednotky(7.5, QStringLiteral("mm"), 3);
+        QCOMPARE(napsano, QStringLiteral("-2"));
+        QVERIFY(prevedena);
+        PRESNE(*prevedena, -50.8);
     }
 
     // A result beyond a double (1E306 m in a millimetre field): the application's handler shows
@@ -427,6 +459,47 @@ private Q_SLOTS:
         okno->findChild<QToolButton *>(tlacitko)->click();
         PRESNE(cil->value(), ocekavano);
         QVERIFY(!polozky.isEmpty());
+        pripravek::Zavrit(okno);
+    }
+
+    // With every decimal place kept (the options' "Počítat se všemi desetinnými místy"), a value
+    // converted by a unit button shows the decimal a person writes by hand, and that text reads
+    // back as the number the field holds.
+    void vsechnaMista_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<int>("vybrana");
+        QTest::addColumn<QString>("psano");
+        QTest::addColumn<QString>("ukazano");
+        // Rows 9 and 11 of the speeds are in/min and ft/min.
+        QTest::newRow("1 in/min in mm/min") << "jvceRezRychSoPosuvMin"
+                                            << "sbRezRychSoPosuvMin" << 9 << "1"
+                                            << "25,4";
+        QTest::newRow("100 ft/min in m/min") << "jvceRezRychSoRezna"
+                                             << "sbRezRychSoRezna" << 11 << "100"
+                                             << "30,48";
+    }
+
+    void vsechnaMista()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, tlacitko);
+        QFETCH(int, vybrana);
+        QFETCH(QString, psano);
+        QFETCH(QString, ukazano);
+        const auto obnovit = qScopeGuard([] { convar::VsechnaDesetinnaMista = false; });
+        convar::VsechnaDesetinnaMista = true;
+        std::unique_ptr<TFormHlavni> okno = pripravek::Okno();
+        QVERIFY(okno);
+        QVERIFY(pripravek::Otevrit(*okno, "aRezneRychlosti", "tsRezneRychlosti"));
+        auto *cil = okno->findChild<platform::NumericEdit *>(pole);
+        QVERIFY(cil);
+        QCOMPARE(cil->decimalPlaces(), platform::NumericEdit::MaxDecimalPlaces);
+        testsupport::modals().expectDialog(Odpoved({ vybrana, psano }));
+        okno->findChild<QToolButton *>(tlacitko)->click();
+        QCOMPARE(cil->editText(), ukazano);
+        PRESNE(platform::stringToFloat(cil->editText()), cil->value());
         pripravek::Zavrit(okno);
     }
 

@@ -69,9 +69,12 @@ private Q_SLOTS:
         QTest::newRow("other script's digit refused") << comma << real << "" << "" << "٣" << "" << character << "";
         QTest::newRow("minus refused as a sign") << comma << real << "" << "" << "-" << "" << Refusal::Sign << "";
         QTest::newRow("signed: minus") << comma << signedReal << "5" << "" << "-" << "-" << ok << "";
-        QTest::newRow("signed: second minus refused, even over it") << comma << signedReal << "-5" << "-5" << "-" << "" << repeated << "-";
+        QTest::newRow("signed: second minus refused") << comma << signedReal << "-5" << "" << "-" << "" << repeated << "-";
+        QTest::newRow("signed: minus over the minus there") << comma << signedReal << "-5" << "-5" << "-" << "-" << ok << "";
+        QTest::newRow("signed: minus over a digit refused") << comma << signedReal << "-5" << "5" << "-" << "" << repeated << "-";
         QTest::newRow("signed: plus refused") << comma << signedReal << "5" << "" << "+" << "" << character << "";
-        QTest::newRow("scientific: E again") << point << scientific << "1E5" << "" << "E" << "E" << ok << "";
+        QTest::newRow("scientific: second E refused") << point << scientific << "1E5" << "" << "E" << "" << repeated << "E";
+        QTest::newRow("scientific: E over the E there") << point << scientific << "1E5" << "E5" << "E" << "E" << ok << "";
         QTest::newRow("scientific: minus again") << point << scientific << "-1E-" << "" << "-" << "-" << ok << "";
         QTest::newRow("scientific: small e refused") << point << scientific << "1" << "" << "e" << "" << character << "";
         // clang-format on
@@ -155,6 +158,20 @@ private Q_SLOTS:
         QTest::newRow("whole numbers: 1,5E-3") << none << real << "" << "1,5E-3" << "" << character;
         QTest::newRow("small e stays refused") << comma << real << "" << "6,28e-05" << "" << character;
         QTest::newRow("scientific field keeps the notation") << comma << NumberKind::Scientific << "" << "6.28E-05" << "6,28E-05" << ok;
+        QTest::newRow("scientific: pasted second E") << comma << NumberKind::Scientific << "" << "1E5E3" << "" << repeated;
+        // A cell of a spreadsheet or a number of a web page: the blanks and one line break around
+        // it go, what is inside is held to the rule.
+        QTest::newRow("czech: cell with LF") << comma << real << "" << "80,5\n" << "80,5" << ok;
+        QTest::newRow("english: cell with CR LF") << point << real << "" << "80.5\r\n" << "80.5" << ok;
+        QTest::newRow("english: cell with CR") << point << real << "" << "80.5\r" << "80.5" << ok;
+        QTest::newRow("english: trailing blank") << point << real << "" << "80.5 " << "80.5" << ok;
+        QTest::newRow("czech: leading tab and blanks") << comma << real << "" << "\t  80.5" << "80,5" << ok;
+        QTest::newRow("czech: grouped, with CR LF") << comma << real << "" << "1 500,5\r\n" << "1500,5" << ok;
+        QTest::newRow("signed: negative with LF") << comma << signedReal << "" << " -2,5\n" << "-2,5" << ok;
+        QTest::newRow("two line breaks refused") << comma << real << "" << "80,5\n\n" << "" << character;
+        QTest::newRow("blank inside refused") << comma << real << "" << "8 0,5\n" << "" << character;
+        QTest::newRow("two cells refused") << comma << real << "" << "80,5\t90\n" << "" << character;
+        QTest::newRow("blanks alone refused") << comma << real << "7" << "7 \n" << "" << character;
         // clang-format on
     }
 
@@ -205,6 +222,45 @@ private Q_SLOTS:
         QFETCH(qsizetype, caretAfter);
         const Accepted accepted
             = acceptEdit(before, after, rule(separator, NumberKind::Real), EditPlace { start, caretAfter });
+        QTEST(accepted.text, "result");
+        QTEST(accepted.refusal, "refusal");
+    }
+
+    // A key typed over a selection (Ctrl+A, or the caret dragged) replaces it before it is judged:
+    // what a number holds once, its places and its bounds are those of the text the key leaves.
+    void keyOverSelection_data()
+    {
+        QTest::addColumn<NumberKind>("kind");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<qsizetype>("start"); // the selection runs from here to the end
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Refusal>("refusal");
+        const NumberKind signedReal = NumberKind::RealSigned;
+        const NumberKind scientific = NumberKind::Scientific;
+        // clang-format off
+        QTest::newRow("minus over a negative number") << signedReal << "-3,5" << qsizetype(0) << "-" << "-" << Refusal::None;
+        QTest::newRow("minus over its digits refused") << signedReal << "-3,5" << qsizetype(1) << "-" << "" << Refusal::Repeated;
+        QTest::newRow("separator over a decimal number") << NumberKind::Real << "12,5" << qsizetype(0) << "." << "," << Refusal::None;
+        QTest::newRow("E over a scientific number") << scientific << "1,5E-3" << qsizetype(0) << "E" << "E" << Refusal::None;
+        QTest::newRow("E over its exponent refused") << scientific << "1,5E-3" << qsizetype(4) << "E" << "" << Refusal::Repeated;
+        QTest::newRow("digit over a number at the bound") << signedReal << "-10" << qsizetype(0) << "9" << "9" << Refusal::None;
+        QTest::newRow("digit over the last place") << signedReal << "2,5" << qsizetype(2) << "7" << "2,7" << Refusal::None;
+        // clang-format on
+    }
+
+    void keyOverSelection()
+    {
+        QFETCH(NumberKind, kind);
+        QFETCH(QString, before);
+        QFETCH(qsizetype, start);
+        QFETCH(QString, key);
+        NumberRule fits = rule(comma, kind);
+        fits.decimals = 1;
+        fits.minimum = -10;
+        fits.maximum = 10;
+        const QString after = before.left(start) + key;
+        const Accepted accepted = acceptEdit(before, after, fits, EditPlace { start, start + 1 });
         QTEST(accepted.text, "result");
         QTEST(accepted.refusal, "refusal");
     }

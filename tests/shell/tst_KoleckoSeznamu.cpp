@@ -29,7 +29,9 @@ void Otocit(platform::ComboBox *Seznam, bool Dolu)
 // every page, as the page shows it (its text set by the page's code, an editable box's too): the
 // box's item is the one its text is (none where no item is), and one notch of the wheel down
 // shows the next item, one up the item before, unless the page refuses it and says why in a box.
-// In the process's language (CTest entries in Czech and in English).
+// An editable box of numbers given a number typed halfway between two items next to each other
+// (in the middle of its list) shows no item, and a notch down shows the second of them, a notch
+// up the first. In the process's language (CTest entries in Czech and in English).
 class tst_KoleckoSeznamu : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -49,6 +51,45 @@ private:
         return QStringLiteral("a notch %1 from \"%2\" shows \"%3\", not \"%4\"")
             .arg(Dolu ? QStringLiteral("down") : QStringLiteral("up"), Seznam->itemText(Pred), Seznam->text(),
                 Seznam->itemText(soused));
+    }
+
+    // A number typed halfway between the two items next to each other nearest the middle of the
+    // list that are numbers, and a notch each way from it: why it does not step to them.
+    QStringList Mezi(platform::ComboBox *Seznam, const QString &Kde)
+    {
+        const QLocale jazyk;
+        bool a = false, b = false;
+        for (int i = Seznam->count() / 2; i + 1 < Seznam->count(); ++i) {
+            const double prvni = jazyk.toDouble(Seznam->itemText(i), &a);
+            const double druhy = jazyk.toDouble(Seznam->itemText(i + 1), &b);
+            if (!a || !b || prvni == druhy)
+                continue;
+            const QString mezi = jazyk.toString((prvni + druhy) / 2, 'g', 15);
+            QStringList chyby;
+            for (const bool dolu : { true, false }) {
+                FOdpovedi.Boxy.clear();
+                if (!NapsatDoSeznamu(*FOkno, Seznam, mezi))
+                    return { Kde + QStringLiteral("cannot be typed") };
+                QTest::keyClick(Seznam, Qt::Key_Tab);
+                if (Seznam->text() != mezi || Seznam->itemIndex() != -1) {
+                    chyby << Kde
+                            + QStringLiteral("\"%1\" typed shows \"%2\", the item %3 current")
+                                  .arg(mezi, Seznam->text())
+                                  .arg(Seznam->itemIndex());
+                    continue;
+                }
+                FOdpovedi.Boxy.clear();
+                Otocit(Seznam, dolu);
+                const QString soused = Seznam->itemText(dolu ? i + 1 : i);
+                if (Seznam->text() != soused && FOdpovedi.Boxy.isEmpty())
+                    chyby << Kde
+                            + QStringLiteral("a notch %1 from \"%2\" shows \"%3\", not \"%4\"")
+                                  .arg(dolu ? QStringLiteral("down") : QStringLiteral("up"), mezi,
+                                      Seznam->text(), soused);
+            }
+            return chyby;
+        }
+        return {};
     }
 
     void Overit() override
@@ -80,6 +121,8 @@ private:
                     if (const QString chyba = Krok(c, c->itemIndex(), dolu); !chyba.isEmpty())
                         chyby << kde + chyba;
                 }
+                if (c->isEditable())
+                    chyby << Mezi(c, kde);
             }
         }
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));

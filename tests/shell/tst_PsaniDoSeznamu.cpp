@@ -1,4 +1,8 @@
+#include "frame/DataModul.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListItem.h"
+#include "platform/widgets/ListView.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/app/OknaProgramu.h"
@@ -18,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -60,6 +65,34 @@ bool CiziOddelovac(const QString &Polozka)
     return cislo.match(Polozka).hasMatch() && Polozka.contains(cizi);
 }
 
+// A row's text with each "." or "," after a digit written as the other one ("M16 x 1,5" for
+// "M16 x 1.5"), as typed by a person used to the other; "" for a text without one.
+QString SDruhymOddelovacem(const QString &Text)
+{
+    QString jiny = Text;
+    for (qsizetype i = 1; i < jiny.size(); ++i) {
+        if ((jiny[i] == u'.' || jiny[i] == u',') && jiny[i - 1].isDigit())
+            jiny[i] = jiny[i] == u'.' ? u',' : u'.';
+    }
+    return jiny != Text ? jiny : QString();
+}
+
+// Keys no item starts with: the first item's text and a character after which no item goes on,
+// whatever the case and the decimal separator; "" where every such character goes on.
+QString BezPolozky(const QStringList &Polozky)
+{
+    const auto stejne = [](QString Text) { return Text.replace(u',', u'.').toLower(); };
+    for (const QChar c : QStringLiteral("7Q0x#")) {
+        const QString klavesy = Polozky.first() + c;
+        if (klavesy.count(klavesy.front()) == klavesy.size())
+            continue;
+        if (std::none_of(Polozky.begin(), Polozky.end(),
+                [&](const QString &p) { return stejne(p).startsWith(stejne(klavesy)); }))
+            return klavesy;
+    }
+    return {};
+}
+
 // The box by the names of the widgets that hold it, up to its window.
 QString Cesta(const QWidget *Prvek)
 {
@@ -94,10 +127,13 @@ QString NazevTlacitka(const QAbstractButton *Tlacitko)
 
 } // namespace
 
-// Every drop-down box of every page and of every dialog the pages open: the text of each of its
-// items, typed quickly with real keys into the closed box (into an editable box's text, then
-// Enter) and into its open list, picks that item; a number item also when typed with the other
-// language's decimal separator ("4.5" in Czech, "4,5" in English). Every sub-page and choice of
+// Every drop-down box and list view of every page and of every dialog the pages open: the text of
+// each of its items, typed quickly with real keys into the closed box (into an editable box's
+// text, then Enter), into its open list and into the list view, picks that item; a number item also
+// when typed with the other language's decimal separator ("4.5" in Czech, "4,5" in English; a
+// row of a list view "M16 x 1,5" for "M16 x 1.5" in either). A text no item starts with (the
+// first item's text and a character no item goes on with) keeps the item shown before, and the
+// balloon at the box or list says that no item starts with it. Every sub-page and choice of
 // every page, opened through its action in the process's language (two CTest entries, Czech and
 // English); the dialogs reached through the buttons of the pages, swept before they are
 // answered, and the options of the main window. No box is a plain combo box without the
@@ -192,6 +228,19 @@ private:
                     chyba(QStringLiteral("\"%1\" typed picks \"%2\"").arg(klavesy, vybrana));
             }
         }
+        // A text no item starts with keeps the item the box shows and says so at the box.
+        if (const QString bez = BezPolozky(polozky); !bez.isEmpty() && !Seznam->isEditable()) {
+            const QString pred = Seznam->text();
+            zvolena.clear();
+            dm->jvbhNapoveda->cancelHint();
+            testsupport::typeSearch(Seznam, bez, true);
+            Seznam->endTyping();
+            if (Seznam->text() != pred || !zvolena.isEmpty())
+                chyba(QStringLiteral("\"%1\" typed picks \"%2\", not \"%3\" it showed")
+                          .arg(bez, zvolena.isEmpty() ? Seznam->text() : zvolena, pred));
+            if (const QString balonek = Balonek(Seznam, bez); !balonek.isEmpty())
+                chyba(QStringLiteral("\"%1\" typed: %2").arg(bez, balonek));
+        }
         zvolena.clear();
         ZamestOtevreny(Seznam, polozky, chyba);
         if (const QString vybrana = Vybrana(*Seznam, polozky.first(), zvolena); vybrana != polozky.first())
@@ -221,9 +270,89 @@ private:
                               .arg(klavesy, ukazana));
             }
         }
+        // A text no item starts with goes back to the item shown before it.
+        if (const QString bez = BezPolozky(Polozky); !bez.isEmpty()) {
+            dm->jvbhNapoveda->cancelHint();
+            testsupport::typeSearch(seznam, bez, true);
+            if (const QString ukazana = seznam->currentIndex().data().toString(); ukazana != Polozky.first())
+                Chyba(QStringLiteral("\"%1\" typed in the open list moves to \"%2\"").arg(bez, ukazana));
+            if (const QString balonek = Balonek(seznam, bez); !balonek.isEmpty())
+                Chyba(QStringLiteral("\"%1\" typed in the open list: %2").arg(bez, balonek));
+        }
         QTest::keyClick(seznam, Qt::Key_Return);
         if (!QTest::qWaitFor([seznam] { return !seznam->isVisible(); }))
             Chyba(QStringLiteral("Enter leaves the list open"));
+    }
+
+    // Why the balloon does not say at Prvek that no item starts with Klavesy: "" when it does.
+    static QString Balonek(const QWidget *Prvek, const QString &Klavesy)
+    {
+        const platform::BalloonHint &b = *dm->jvbhNapoveda;
+        if (!b.isShowing())
+            return QStringLiteral("no balloon");
+        if (b.control() != Prvek)
+            return QStringLiteral("the balloon stands at %1")
+                .arg(b.control() ? Cesta(b.control()) : QString());
+        if (!b.text().contains(QStringLiteral("„%1“").arg(Klavesy)))
+            return QStringLiteral("the balloon says \"%1\"").arg(b.text());
+        return {};
+    }
+
+    // Each row's text typed into the list view (and with the other separator where it holds one)
+    // selects that row; a text no row starts with keeps the row selected before and says so at
+    // the list.
+    void ZamestSeznam(QWidget &Okno, platform::ListView *Seznam)
+    {
+        QStringList radky;
+        for (int i = 0; i < Seznam->itemCount(); ++i) {
+            const platform::ListItem *r = Seznam->item(i);
+            // A person types what keys write: a space starts no search.
+            const QString text = r->caption();
+            if (!r->isHidden() && !r->isDisabled() && !text.isEmpty() && !text.startsWith(u' ')
+                && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })
+                && !radky.contains(text))
+                radky << text;
+        }
+        const QString klic = Cesta(Seznam) + QLatin1Char('|') + radky.join(u'|');
+        if (radky.isEmpty() || FZametene.contains(klic))
+            return;
+        FZametene.insert(klic);
+        const QString kde = FKde + QStringLiteral(": ") + Cesta(Seznam) + QStringLiteral(": ");
+        if (!testsupport::showFocused(Okno, Seznam)) {
+            FChyby << kde + QStringLiteral("cannot be focused");
+            return;
+        }
+        const auto vybrany = [Seznam] {
+            const platform::ListItem *r = Seznam->selectedItem();
+            return r ? r->caption() : QStringLiteral("(none)");
+        };
+        for (const QString &r : std::as_const(radky)) {
+            for (const QString &klavesy : { r, SDruhymOddelovacem(r) }) {
+                if (klavesy.isEmpty())
+                    continue;
+                testsupport::typeSearch(Seznam, klavesy, true);
+                if (const QString v = vybrany(); v != r)
+                    FChyby << kde + QStringLiteral("\"%1\" typed selects \"%2\"").arg(klavesy, v);
+            }
+        }
+        if (const QString bez = BezPolozky(radky); !bez.isEmpty()) {
+            const QString pred = vybrany();
+            dm->jvbhNapoveda->cancelHint();
+            testsupport::typeSearch(Seznam, bez, true);
+            if (const QString v = vybrany(); v != pred)
+                FChyby << kde + QStringLiteral("\"%1\" typed selects \"%2\", not \"%3\"").arg(bez, v, pred);
+            if (const QString balonek = Balonek(Seznam, bez); !balonek.isEmpty())
+                FChyby << kde + QStringLiteral("\"%1\" typed: %2").arg(bez, balonek);
+        }
+    }
+
+    // The list views Oblast shows in its window Okno.
+    void ZamestSeznamy(QWidget &Okno, QWidget *Oblast)
+    {
+        for (platform::ListView *l : Oblast->findChildren<platform::ListView *>()) {
+            if (l->isVisible() && l->isEnabled())
+                ZamestSeznam(Okno, l);
+        }
     }
 
     // The boxes Oblast shows in its window Okno.
@@ -240,14 +369,18 @@ private:
     // the focus back to the main window, as a window manager does.
     void ZamestDialog(QDialog &Dialog)
     {
-        if (Dialog.findChildren<QComboBox *>().isEmpty())
+        if (Dialog.findChildren<QComboBox *>().isEmpty()
+            && Dialog.findChildren<platform::ListView *>().isEmpty())
             return;
         const QString kde = FKde;
         FKde += QStringLiteral(" / ") + Dialog.objectName();
         FDialogy.insert(Dialog.objectName());
         Dialog.show();
         if (QTest::qWaitForWindowExposed(&Dialog))
-            Projit(&Dialog, FKde, [&](const QString &) { ZamestOblast(Dialog, &Dialog); });
+            Projit(&Dialog, FKde, [&](const QString &) {
+                ZamestOblast(Dialog, &Dialog);
+                ZamestSeznamy(Dialog, &Dialog);
+            });
         else
             FChyby << FKde + QStringLiteral(": not shown");
         Dialog.hide();
@@ -257,8 +390,10 @@ private:
         FKde = kde;
     }
 
-    // Each button of the page not pressed before, pressed once: the dialogs it opens are swept.
-    void StisknoutTlacitka(QWidget *List, QSet<const QAbstractButton *> &Stisknuta)
+    // Each button of the page not pressed before, pressed once: the dialogs it opens are swept,
+    // and PoStisku runs after each press.
+    void StisknoutTlacitka(
+        QWidget *List, QSet<const QAbstractButton *> &Stisknuta, const std::function<void()> &PoStisku = {})
     {
         QList<QPointer<QAbstractButton>> tlacitka;
         for (QAbstractButton *b : List->findChildren<QAbstractButton *>()) {
@@ -273,6 +408,8 @@ private:
             FKde = kde + QLatin1Char(' ') + NazevTlacitka(b);
             if (!Stisknout(b))
                 FChyby << FKde + QStringLiteral(": the press does not end");
+            if (PoStisku)
+                PoStisku();
         }
         FKde = kde;
     }
@@ -312,6 +449,27 @@ private Q_SLOTS:
         QVERIFY2(FChyby.isEmpty(), qPrintable(FChyby.join(QLatin1Char('\n'))));
     }
 
+    // Every list view of every page, in each situation and after each press of the page's
+    // buttons (a kind of thread, a computed list); the dialogs the presses open are left.
+    void kazdySeznam_data() { RadkyStranek(); }
+    void kazdySeznam()
+    {
+        QFETCH(QString, akce);
+        platform::TabSheet *list = OtevritAkci(*FormHlavni, akce, FKde);
+        QVERIFY2(list, qPrintable(akce));
+        const QString stranka = FKde;
+        const std::function<void(QDialog &)> dialogy = std::exchange(FOdpovedi.Dialog, nullptr);
+        QSet<const QAbstractButton *> stisknuta;
+        for (const TSituace &s : Situace(list)) {
+            Ukazat(list, s);
+            FKde = stranka + QStringLiteral(" [") + Popis(s) + QLatin1Char(']');
+            ZamestSeznamy(*FormHlavni, list);
+            StisknoutTlacitka(list, stisknuta, [&] { ZamestSeznamy(*FormHlavni, list); });
+        }
+        FOdpovedi.Dialog = dialogy;
+        QVERIFY2(FChyby.isEmpty(), qPrintable(FChyby.join(QLatin1Char('\n'))));
+    }
+
     // The options of the main window, through their action.
     void moznosti()
     {
@@ -320,11 +478,17 @@ private Q_SLOTS:
         QVERIFY2(FChyby.isEmpty(), qPrintable(FChyby.join(QLatin1Char('\n'))));
     }
 
-    // The sweep reached the boxes of the pages and the dialogs that hold drop-down boxes.
+    // The sweep reached the boxes and list views of the pages and the dialogs that hold them.
     void zametenoVse()
     {
-        // The pages and dialogs hold about a hundred boxes of different items.
-        QVERIFY2(FZametene.size() > 80, qPrintable(QString::number(FZametene.size())));
+        // The pages and dialogs hold about a hundred boxes of different items, and the list views
+        // as many lists of rows.
+        QVERIFY2(FZametene.size() > 160, qPrintable(QString::number(FZametene.size())));
+        for (const char *seznam : { "lvPredvrtaniOtvoru", "lvKuzelovitost", "lvPkOzubena", "lvRetezyS" }) {
+            QVERIFY2(std::any_of(FZametene.cbegin(), FZametene.cend(),
+                         [seznam](const QString &k) { return k.contains(QLatin1String(seznam)); }),
+                seznam);
+        }
         for (const char *dialog :
             { "FormTolerance", "FormKonverze", "FormBritoveDesticky7", "FormPorMatData", "FormMoznosti" })
             QVERIFY2(FDialogy.contains(QLatin1String(dialog)), dialog);

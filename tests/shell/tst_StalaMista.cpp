@@ -1,8 +1,10 @@
 #include "frame/Obrazky.h"
+#include "frame/convar.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
+#include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -162,7 +164,8 @@ QHash<QWidget *, QString> Texty(QWidget *List)
 // result was emptied (by keys, or by a changed input). A person who aims at a count's arrow
 // before a press hits it after the press: three clicks at the place the arrow had step the count
 // three times, each click counted. Every result button of every sub-page and choice of every
-// page, opened through its action, in a Czech and an English process.
+// page, opened through its action, in a Czech and an English process; and with the fields'
+// calculator buttons switched on, a result button of each.
 class tst_StalaMista : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -170,6 +173,9 @@ class tst_StalaMista : public zametani::TZametaniOblasti
 private:
     std::unique_ptr<TFormHlavni> FOkno;
     TOdpovedi FOdpovedi;
+    // The fields' calculator buttons switched on; only the first result button of each sub-page
+    // and choice is pressed.
+    bool FKalkulacka = false;
 
     bool Napsat(QWidget *Pole, const QString &Text) { return zametani::Napsat(*FOkno, Pole, Text); }
 
@@ -230,11 +236,19 @@ private:
         QFETCH(QString, kod);
         platform::TabSheet *list = Otevrit(FOkno, FOdpovedi, kod);
         QVERIFY2(list, qPrintable(kod));
+        if (FKalkulacka) {
+            // Switched on with the page on screen, as the options' OK does.
+            convar::Kalkulacka = true;
+            FOkno->NastavFormatyCisel();
+        }
         QStringList posuny, bezVysledku;
         for (const TSituace &s : Situace(list)) {
             Ukazat(list, s);
             const TMista pred = Mista(list);
-            for (const QString &tlacitko : Tlacitka(list)) {
+            QStringList tlacitka = Tlacitka(list);
+            if (FKalkulacka)
+                tlacitka = tlacitka.mid(0, 1);
+            for (const QString &tlacitko : std::as_const(tlacitka)) {
                 Ukazat(list, s);
                 const QString kde = QStringLiteral("[%1] %2").arg(Popis(s), tlacitko);
                 const std::optional<QList<QWidget *>> zapsane = Vysledek(list, tlacitko, posuny, pred, kde);
@@ -274,8 +288,25 @@ private:
     }
 
 private Q_SLOTS:
+    // The same with the fields' calculator buttons switched on in the options while the page is
+    // on screen: a field takes the room of its button at once, and keeps it. A press of each
+    // sub-page and choice.
+    void kalkulacka_data()
+    {
+        QTest::addColumn<QString>("kod");
+        for (const Prikazy::TPrikaz &p : Prikazy::Vse())
+            QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
+    }
+    void kalkulacka()
+    {
+        FKalkulacka = true;
+        Overit();
+    }
+
     void cleanup()
     {
+        convar::Kalkulacka = false;
+        FKalkulacka = false;
         platform::setModalResponder(&testsupport::modals());
         FOkno.reset();
         pripravek::ZpetDoCestiny();

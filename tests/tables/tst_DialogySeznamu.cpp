@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -263,9 +264,145 @@ private Q_SLOTS:
         radek("A13 en: letters refused", "en", odpory, "jvceMernyOdpor")
             << "abc 12" << "5" << "Jen číslice a desetinný oddělovač „.“" << "lvReznaSila" << "5";
         radek("E07 en: empty clipboard", "en", konstanty, "edtHodnota") << "" << "5" << "" << "lvKonstanty" << "5";
+        // A number copied from a spreadsheet's cell or a web page, with the blanks around it.
+        radek("A01 cs: a cell's 80,5 and CR LF", "cs", rychlosti, "edtReznaRychlost")
+            << "80,5\r\n" << "80,5" << "" << "lvRezRychSo" << "80,500";
+        radek("A01 en: a cell's 80.5 and LF", "en", rychlosti, "edtReznaRychlost")
+            << "80.5\n" << "80.5" << "" << "lvRezRychSo" << "80.500";
+        radek("A13 en: 2150.5 and a blank", "en", odpory, "jvceMernyOdpor")
+            << "2150.5 " << "2150.5" << "" << "lvReznaSila" << "2,150.5";
+        radek("A13 cs: a tab before 2 150,5 and LF", "cs", odpory, "jvceMernyOdpor")
+            << "\t2 150,5\n" << "2150,5" << "" << "lvReznaSila" << QString("2") + QChar(0x00A0) + "150,5";
+        radek("E07 cs: a cell's -1,5E-3 and CR LF", "cs", konstanty, "edtHodnota")
+            << "-1,5E-3\r\n" << "-1,5E-3" << "" << "lvKonstanty" << "-1,5E-3";
         radek("A01 cs: empty clipboard", "cs", rychlosti, "edtReznaRychlost")
             << "" << "5" << "" << "lvRezRychSo" << "5,000";
         // clang-format on
+    }
+
+    // OK of a row dialog, clicked or by Enter, refuses a number a row of the list cannot be
+    // computed with: none (the resistance dialog opened on an empty field offers none) or 0. An
+    // error box asks for a number above zero by its caption, the dialog stays open, and the list
+    // gets no row.
+    void bezCisla_data()
+    {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("pridat");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("psano"); // null: the field as the dialog opened
+        QTest::addColumn<QString>("popisek");
+        QTest::addColumn<QString>("seznam");
+        QTest::addColumn<bool>("enter");
+        const TOtevreni rychlosti { "aRezneRychlosti", "tsRezneRychlosti", "aRezRychSoPridat" };
+        const TOtevreni odpory { "aReznaSila", "tsReznaSila", "aRezSilaPridat" };
+        for (const bool enter : { true, false }) {
+            const char *jak = enter ? "Enter" : "OK clicked";
+            const auto radek = [&](const char *Nazev, const TOtevreni &o, const char *Pole) -> QTestData & {
+                return QTest::addRow("%s, %s", Nazev, jak)
+                    << o.Akce << o.List << o.Pridat << QString::fromLatin1(Pole);
+            };
+            radek("A13 resistance opened on an empty field", odpory, "jvceMernyOdpor")
+                << QString() << "Měrný odpor"
+                << "lvReznaSila" << enter;
+            radek("A13 resistance emptied", odpory, "jvceMernyOdpor") << ""
+                                                                      << "Měrný odpor"
+                                                                      << "lvReznaSila" << enter;
+            radek("A13 resistance 0", odpory, "jvceMernyOdpor") << "0"
+                                                                << "Měrný odpor"
+                                                                << "lvReznaSila" << enter;
+            radek("A01 speed emptied", rychlosti, "edtReznaRychlost") << ""
+                                                                      << "Řezná rychlost"
+                                                                      << "lvRezRychSo" << enter;
+            radek("A01 speed 0", rychlosti, "edtReznaRychlost") << "0"
+                                                                << "Řezná rychlost"
+                                                                << "lvRezRychSo" << enter;
+            radek("A01 feed 0,0", rychlosti, "edtPosuv") << "0,0"
+                                                         << "Posuv na otáčku"
+                                                         << "lvRezRychSo" << enter;
+        }
+    }
+
+    void bezCisla()
+    {
+        QFETCH(QString, akce);
+        QFETCH(QString, list);
+        QFETCH(QString, pridat);
+        QFETCH(QString, pole);
+        QFETCH(QString, psano);
+        QFETCH(QString, popisek);
+        QFETCH(QString, seznam);
+        QFETCH(bool, enter);
+        Spustit(QStringLiteral("cs"));
+        FOkno->Akce(akce)->trigger();
+        const auto *radky = FOkno->List(list)->findChild<platform::ListView *>(seznam);
+        QVERIFY(radky);
+        const int pred = radky->itemCount();
+        QString otevreno;
+        bool otevrenaPoOK = false;
+        QList<platform::MessageBoxRequest> boxy;
+        Otevrit({ akce, list, pridat }, [&](QDialog &Dialog) {
+            auto *edit = Dialog.findChild<QLineEdit *>(pole);
+            otevreno = edit->text();
+            // The row's name and its other numbers as a person types them.
+            for (QLineEdit *jine : Dialog.findChildren<QLineEdit *>()) {
+                if (jine != edit && jine->isVisible()) {
+                    jine->setFocus();
+                    jine->selectAll();
+                    testsupport::typeKeys(
+                        jine, jine->objectName() == QLatin1String("edtPopis") ? "Zkouška" : "25");
+                }
+            }
+            edit->setFocus();
+            if (!psano.isNull()) {
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                testsupport::typeKeys(edit, psano);
+            }
+            testsupport::modals().expectBox();
+            if (enter)
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::mouseClick(Dialog.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+            boxy = testsupport::modals().takeBoxes();
+            otevrenaPoOK = Dialog.isVisible() && edit->hasFocus();
+            QTest::mouseClick(Dialog.findChild<QPushButton *>(QStringLiteral("btnStorno")), Qt::LeftButton);
+        });
+        if (psano.isNull())
+            QCOMPARE(otevreno, QString());
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Zadejte hodnotu větší než nula: ") + popisek);
+        QVERIFY(otevrenaPoOK);
+        QCOMPARE(radky->itemCount(), pred);
+    }
+
+    // The balloon that says why a key was refused stands clear of the dialog's buttons (the oracle
+    // is where they stand on the screen), so the first click on OK is OK's: the dialog stores the
+    // row.
+    void balonekBezTlacitek()
+    {
+        Spustit(QStringLiteral("cs"));
+        QString ukazano;
+        QStringList zakryte;
+        Otevrit({ "aReznaSila", "tsReznaSila", "aRezSilaPridat" }, [&](QDialog &Dialog) {
+            Dialog.findChild<QLineEdit *>(QStringLiteral("edtPopis"))->setText(QStringLiteral("Zkouška"));
+            auto *odpor = Dialog.findChild<QLineEdit *>(QStringLiteral("jvceMernyOdpor"));
+            odpor->setFocus();
+            odpor->selectAll();
+            testsupport::typeKeys(odpor, QStringLiteral("2150,55"));
+            ukazano = dm->jvbhNapoveda->isVisible() ? dm->jvbhNapoveda->text() : QString();
+            const QRect balonek = dm->jvbhNapoveda->geometry();
+            for (const QAbstractButton *b : Dialog.findChildren<QAbstractButton *>()) {
+                if (b->isVisible() && QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).intersects(balonek))
+                    zakryte << b->objectName();
+            }
+            QTest::mouseClick(Dialog.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        QCOMPARE(ukazano, QStringLiteral("Počet desetinných míst nejvýše 1"));
+        QCOMPARE(zakryte, QStringList());
+        QVERIFY(MaRadek(FOkno->List(QStringLiteral("tsReznaSila"))
+                            ->findChild<platform::ListView *>(QStringLiteral("lvReznaSila")),
+            QString("2") + QChar(0x00A0) + "150,5"));
     }
 
     void vlozeni()

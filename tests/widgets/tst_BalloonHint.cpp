@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,47 @@ private Q_SLOTS:
         QVERIFY(balloon.isShowing());
         balloon.cancelHint();
         QVERIFY(!balloon.isShowing());
+    }
+
+    // The balloon stands below the middle of its control, or where that covers a button of the
+    // control's window (a dialog's OK below its last field), above it, right or left of it: it
+    // never covers a button where another place covers none.
+    void standsClearOfButtons_data()
+    {
+        QTest::addColumn<QList<QRect>>("buttons");
+        QTest::addColumn<QString>("side");
+        const QRect below(300, 180, 80, 26), above(300, 110, 80, 26), right(430, 150, 80, 26);
+        QTest::newRow("no button near") << QList<QRect>() << "below";
+        QTest::newRow("OK below") << QList<QRect> { below } << "above";
+        QTest::newRow("buttons below and above") << QList<QRect> { below, above } << "right";
+        QTest::newRow("buttons below, above and right") << QList<QRect> { below, above, right } << "left";
+    }
+
+    void standsClearOfButtons()
+    {
+        QFETCH(QList<QRect>, buttons);
+        QFETCH(QString, side);
+        QWidget window;
+        window.setGeometry(0, 0, 760, 400);
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(300, 150, 120, 24);
+        for (const QRect &place : buttons)
+            (new QPushButton(QStringLiteral("OK"), &window))->setGeometry(place);
+        QVERIFY(testsupport::showFocused(window, field));
+        BalloonHint balloon;
+        balloon.activateHint(field, QStringLiteral("Počet desetinných míst nejvýše 1"),
+            BalloonHint::Icon::Warning, QString(), 0);
+        const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
+        const QRect shown = balloon.geometry();
+        const QString stands = shown.top() > at.bottom() ? QStringLiteral("below")
+            : shown.bottom() < at.top()                  ? QStringLiteral("above")
+            : shown.left() > at.right()                  ? QStringLiteral("right")
+            : shown.right() < at.left()                  ? QStringLiteral("left")
+                                                         : QStringLiteral("over the field");
+        QCOMPARE(stands, side);
+        for (const QPushButton *button : window.findChildren<QPushButton *>())
+            QVERIFY(!QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(shown));
+        balloon.cancelHint();
     }
 
     // A short text stays on one line; a long one wraps, no wider than the balloon's text width.

@@ -1,5 +1,7 @@
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/InputRefusals.h"
 #include "tests/support/TestSupport.h"
+#include "tests/widgets/BoxItems.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,34 +11,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 using platform::ComboBox;
 
 Q_DECLARE_METATYPE(ComboBox::LetterCase)
 
+using boxitems::numbers;
+using boxitems::pitches;
+using boxitems::turnWheel;
+
 namespace {
 
 // What ends a typing in a test of it.
 enum class Konec { Cas, Enter, Tab, Sipka, KlikJinde, KlavesaJinde, Seznam, Kolecko, Kod };
-
-// The metric pitches as a Czech list shows them.
-QStringList pitches()
-{
-    return QStringLiteral(
-        "0,2 0,25 0,3 0,35 0,4 0,45 0,5 0,6 0,7 0,75 0,8 1 1,25 1,5 1,75 2 2,5 3 3,5 4 4,5 5 "
-        "5,5 6 8")
-        .split(QLatin1Char(' '));
-}
-
-// One notch of a mouse wheel over `widget`, down (towards the user) or up.
-void turnWheel(QWidget *widget, bool down)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
-}
 
 // Types `keys` into the box's open list and takes the item it moves to with Enter: that item, or
 // why there is none.
@@ -64,15 +51,6 @@ QStringList toleranceFields()
     for (const QString &field : shafts)
         fields << field.toUpper();
     return fields;
-}
-
-// Numbers as the lists show them, with the Czech decimal comma: "1", "1,1", ... "11".
-QStringList numbers(std::initializer_list<const char *> texts)
-{
-    QStringList items;
-    for (const char *text : texts)
-        items << QString::fromLatin1(text);
-    return items;
 }
 
 // The grades of the limits and fits: "01", "0", "1" to "18".
@@ -413,12 +391,26 @@ private Q_SLOTS:
         QTest::newRow("en: taper 1:19,1")
             << en << numbers({ "1:19.212", "1:20.047", "1:19.180", "1:50" }) << "1:19,1"
             << "1:19.180";
+        // Rows written with "." whatever the locale, as the tapping drills are: either separator
+        // typed finds them.
+        const QStringList threads
+            = numbers({ "M12 x 1", "M12 x 1.25", "M12 x 1.5", "M12", "M16 x 1", "M16 x 1.5", "M16" });
+        QTest::newRow("cs: thread M16 x 1,5 of a list with dots") << cs << threads << "M16 x 1,5"
+                                                                  << "M16 x 1.5";
+        QTest::newRow("cs: thread M12 x 1,5 of a list with dots") << cs << threads << "M12 x 1,5"
+                                                                  << "M12 x 1.5";
+        QTest::newRow("en: thread M16 x 1,5 of a list with dots") << en << threads << "M16 x 1,5"
+                                                                  << "M16 x 1.5";
+        QTest::newRow("cs: thread M12 x 1.25 typed as listed") << cs << threads << "M12 x 1.25"
+                                                               << "M12 x 1.25";
         // A separator that is no decimal separator of the locale stays the item's own character.
         const QStringList steels = numbers({ "1.4301", "1,4", "1.4571" });
         QTest::newRow("cs: a material number keeps its dot") << cs << steels << "1.4571"
                                                              << "1.4571";
         QTest::newRow("cs: 1,4 among material numbers") << cs << steels << "1,4"
                                                         << "1,4";
+        QTest::newRow("cs: a material number typed with a comma") << cs << steels << "1,4571"
+                                                                  << "1.4571";
         QTest::newRow("en: a grouped number keeps its comma")
             << en << numbers({ "1,000", "1.5", "10" }) << "1,000"
             << "1,000";
@@ -507,8 +499,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         for (const bool editable : { false, true }) {
             const char *box = editable ? "editable" : "closed";
-            QTest::addRow("%s: %s", box, "the time without a key") << editable << Konec::Cas << "8"
-                                                                   << "8";
+            // An editable box's text is judged as typed, however slowly (tst_EditableBox).
+            if (!editable)
+                QTest::addRow("%s: %s", box, "the time without a key") << editable << Konec::Cas << "8"
+                                                                       << "8";
             QTest::addRow("%s: %s", box, "Enter") << editable << Konec::Enter << "0,75"
                                                   << "0,75";
             QTest::addRow("%s: %s", box, "Tab") << editable << Konec::Tab << "0,75"
@@ -602,6 +596,78 @@ private Q_SLOTS:
         // once for the typing; a step after it once more
         QCOMPARE(judged.count(keys), 1);
         QCOMPARE(judged.size() - judged.count(keys), after != keys ? 1 : 0);
+    }
+
+    // A text that no item is or starts with ("47" among the reaming diameters, "19" among the
+    // grades) picks no item on the way: the closed box and its open list go back to the item shown
+    // before the search and report the text typed, so that the program says that no item matches;
+    // Backspace goes on with the search from the key before.
+    void aTextNoItemStartsWithGoesBack_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<ComboBox::LetterCase>("letterCase");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("takenBack"); // the item the keys without the last one find
+        const auto exact = ComboBox::LetterCase::Exact;
+        const auto preferTyped = ComboBox::LetterCase::PreferTyped;
+        const QStringList reaming = numbers({ "3", "3,5", "4", "4,5", "5", "6", "40", "45", "63" });
+        QTest::newRow("reaming: 47 from 3") << reaming << exact << "3"
+                                            << "47"
+                                            << "4";
+        QTest::newRow("reaming: 64 from 40") << reaming << exact << "40"
+                                             << "64"
+                                             << "6";
+        QTest::newRow("grades: 19 from 6") << grades() << exact << "6"
+                                           << "19"
+                                           << "1";
+        QStringList castings;
+        for (int i = 1; i <= 16; ++i)
+            castings << QStringLiteral("DCTG %1").arg(i);
+        QTest::newRow("castings: DCTG 17 from DCTG 5") << castings << preferTyped << "DCTG 5"
+                                                       << "DCTG 17"
+                                                       << "DCTG 1";
+        QTest::newRow("angles: 70 from 90°") << QStringList { QStringLiteral("45°"), QStringLiteral("60°"),
+            QStringLiteral("75°"), QStringLiteral("90°") }
+                                             << exact << "90°"
+                                             << "70"
+                                             << "75°";
+        QTest::newRow("fields: kx from H") << toleranceFields() << exact << "H"
+                                           << "kx"
+                                           << "k";
+    }
+
+    void aTextNoItemStartsWithGoesBack()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, takenBack);
+        QWidget window;
+        ComboBox *box = searchedBox(window);
+        QVERIFY(testsupport::showFocused(window, box));
+        QSignalSpy changed(box, &ComboBox::changed);
+        QSignalSpy noItem(&platform::InputRefusals::instance(), &platform::InputRefusals::noItem);
+
+        testsupport::typeSearch(box, keys, true);
+        QCOMPARE(box->text(), start);
+        QVERIFY(!noItem.isEmpty());
+        QCOMPARE(noItem.last().at(0).value<QWidget *>(), box);
+        QCOMPARE(noItem.last().at(1).toString(), keys);
+        box->endTyping();
+        QCOMPARE(changed.size(), 0);
+
+        testsupport::typeSearch(box, keys + u'\b', true);
+        QCOMPARE(box->text(), takenBack);
+        box->endTyping();
+
+        box->setItemIndex(static_cast<int>(items.indexOf(start)));
+        noItem.clear();
+        QCOMPARE(pickInOpenList(box, keys, true), start);
+        QCOMPARE(box->text(), start);
+        QVERIFY(!noItem.isEmpty());
+        QCOMPARE(noItem.last().at(0).value<QWidget *>(), box->view());
+        QCOMPARE(noItem.last().at(1).toString(), keys);
     }
 
     // An edit of an editable box's text by other means than typing is the user's change at once.

@@ -1,4 +1,5 @@
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/InputRefusals.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "tests/support/TestSupport.h"
@@ -378,6 +379,81 @@ private Q_SLOTS:
         QCOMPARE(tooltipAt(0), QString());
         QCOMPARE(tooltipAt(1), QStringLiteral("Dovolená úchylka"));
         QToolTip::hideText();
+    }
+
+    // Keys typed into a list find the row that is them or starts with them, in the order the
+    // view shows the rows, "." and "," alike after a digit (the tapping drills are listed with
+    // "."); where they find none, the list goes back to the row it showed before the search and
+    // reports the text typed; Backspace takes back a key.
+    void typedSearch_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("M16 x 1,5 finds M16 x 1.5") << false << "M12"
+                                                   << "M16 x 1,5"
+                                                   << "M16 x 1.5" << true;
+        QTest::newRow("M12 x 1,5 finds M12 x 1.5") << false << "M16"
+                                                   << "M12 x 1,5"
+                                                   << "M12 x 1.5" << true;
+        QTest::newRow("M12 x 1.25 as listed") << false << "M16"
+                                              << "M12 x 1.25"
+                                              << "M12 x 1.25" << true;
+        QTest::newRow("M16 is M16, not M16 x 1") << false << "M12"
+                                                 << "M16"
+                                                 << "M16" << true;
+        QTest::newRow("M16 x 7 finds none") << false << "M12"
+                                            << "M16 x 7"
+                                            << "M12" << false;
+        QTest::newRow("M16 x 1,5, two Backspaces") << false << "M12"
+                                                   << "M16 x 1,5\b\b"
+                                                   << "M16 x 1" << true;
+        QTest::newRow("grouped: t after D is Td2") << true << "D"
+                                                   << "t"
+                                                   << "Td2" << true;
+        QTest::newRow("grouped: e goes round to es") << true << "bez skupiny"
+                                                     << "e"
+                                                     << "es" << true;
+        QTest::newRow("grouped: x finds none") << true << "es"
+                                               << "x"
+                                               << "es" << false;
+    }
+
+    void typedSearch()
+    {
+        QFETCH(bool, grouped);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        QFETCH(bool, found);
+        ListView view;
+        if (grouped) {
+            fillGrouped(view);
+        } else {
+            view.addColumn(QStringLiteral("Označení závitu"), 150);
+            view.addColumn(QStringLiteral("Vrták"), 80, Qt::AlignRight);
+            for (const char *thread :
+                { "M12 x 1", "M12 x 1.25", "M12 x 1.5", "M12", "M16 x 1", "M16 x 1.5", "M16" })
+                view.addItem(QLatin1String(thread), { QStringLiteral("10") });
+        }
+        for (int i = 0; i < view.itemCount(); ++i) {
+            if (view.item(i)->caption() == start)
+                view.setSelectedItem(view.item(i));
+        }
+        QVERIFY(testsupport::showFocused(view, &view));
+        QSignalSpy noItem(&InputRefusals::instance(), &InputRefusals::noItem);
+
+        testsupport::typeSearch(&view, keys, true);
+        QVERIFY(view.selectedItem());
+        QCOMPARE(view.selectedItem()->caption(), expected);
+        QCOMPARE(view.currentItem(), view.selectedItem());
+        QCOMPARE(noItem.isEmpty(), found);
+        if (!found) {
+            QCOMPARE(noItem.last().at(0).value<QWidget *>(), &view);
+            QCOMPARE(noItem.last().at(1).toString(), keys);
+        }
     }
 
     void columnClick()

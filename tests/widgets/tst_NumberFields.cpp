@@ -171,6 +171,45 @@ private Q_SLOTS:
         QCOMPARE(rejected.size(), refused);
     }
 
+    // A key typed over a selection (Ctrl+A) replaces it before the field judges it: a minus over
+    // a negative number, the separator over a decimal one.
+    void typedOverSelection_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("signed, comma locale: -2 over -3,5") << "signed numeric" << "cs" << "-3,5" << "-2" << "-2";
+        QTest::newRow("signed, point locale: -10 over -40.5") << "signed numeric" << "en" << "-40.5" << "-10" << "-10";
+        QTest::newRow("signed spin: -7 over -5") << "signed spin" << "cs" << "-5" << "-7" << "-7";
+        QTest::newRow("comma locale: .75 over 12,5") << "numeric" << "cs" << "12,5" << ".75" << ",75";
+        QTest::newRow("point locale: ,75 over 12.5") << "numeric" << "en" << "12.5" << ",75" << ".75";
+        QTest::newRow("spin with decimals: .5 over 2.25") << "spin with decimals" << "en" << "2.25" << ".5" << ".5";
+        // clang-format on
+    }
+
+    void typedOverSelection()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, localeName);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        testsupport::setLocale(locale(localeName));
+        const std::unique_ptr<QWidget> w = makeField(field);
+        QLineEdit *edit = lineEditOf(w.get());
+        QVERIFY(testsupport::showFocused(*w));
+        edit->clear();
+        testsupport::typeKeys(w.get(), before);
+        QCOMPARE(edit->text(), before);
+        QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+        QSignalSpy refused(&InputRefusals::instance(), &InputRefusals::refused);
+        testsupport::typeKeys(w.get(), keys);
+        QTEST(edit->text(), "text");
+        QCOMPARE(refused.size(), 0);
+    }
+
     // Every refused key is reported with the field and the reason, the field named as a whole
     // (a spin box, not its edit); the last refusal of the keys is the one shown.
     void refusalsAreReported_data()
@@ -401,6 +440,35 @@ private Q_SLOTS:
         QTest::newRow("spin: 1E3") << "spin"
                                    << "cs" << 7.0 << true << true << "1E3"
                                    << "1000";
+        // A cell of a spreadsheet or a number of a web page: the blanks and the one line break
+        // around it go, what is inside is held to the rule.
+        QTest::newRow("comma locale: a cell's 80,5 and LF") << "numeric"
+                                                            << "cs" << 7.0 << true << true << "80,5\n"
+                                                            << "80,5";
+        QTest::newRow("point locale: a cell's 80.5 and CR LF, by the menu")
+            << "numeric"
+            << "en" << 7.0 << true << false << "80.5\r\n"
+            << "80.5";
+        QTest::newRow("point locale: 80.5 and a blank") << "numeric"
+                                                        << "en" << 7.0 << true << true << "80.5 "
+                                                        << "80.5";
+        QTest::newRow("comma locale: a tab and blanks before 80.5")
+            << "numeric"
+            << "cs" << 7.0 << true << true << "\t  80.5"
+            << "80,5";
+        QTest::newRow("signed: a cell's -2,5 and LF") << "signed numeric"
+                                                      << "cs" << 7.0 << true << true << " -2,5\n"
+                                                      << "-2,5";
+        QTest::newRow("spin: a cell's 12 and CR LF") << "spin"
+                                                     << "cs" << 7.0 << true << true << "12\r\n"
+                                                     << "12";
+        QTest::newRow("spin with decimals: a cell's 1 500,25 and LF")
+            << "spin with decimals"
+            << "cs" << 7.0 << true << false << "1 500,25\n"
+            << "1500,25";
+        QTest::newRow("two rows of cells refused") << "numeric"
+                                                   << "cs" << 7.0 << true << true << "80,5\n90\n"
+                                                   << "7";
         QTest::newRow("spin with decimals: too many places refused")
             << "spin with decimals"
             << "cs" << 7.0 << true << true << "6,28E-05"

@@ -124,6 +124,42 @@ private Q_SLOTS:
         QCOMPARE(marked->geometry(), before);
     }
 
+    // The calculator button switched on or off in a window on screen (the options confirmed)
+    // takes its room at once: the field is as wide as a twin built so, and stays so when its
+    // result is marked later, so its neighbours do not move under the mouse.
+    void buttonSwitchedOnScreen_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("switched on") << true;
+        QTest::newRow("switched off") << false;
+    }
+    void buttonSwitchedOnScreen()
+    {
+        QFETCH(bool, on);
+        QWidget window;
+        auto *grid = new QGridLayout(&window);
+        auto *field
+            = static_cast<NumericEdit *>(makeField(on ? Field::Numeric : Field::NumericWithButton, &window));
+        auto *twin = makeField(on ? Field::NumericWithButton : Field::Numeric, &window);
+        auto *neighbour = new NumericEdit(&window);
+        grid->addWidget(field, 0, 0);
+        grid->addWidget(neighbour, 0, 1);
+        grid->addWidget(twin, 1, 2);
+        grid->setColumnStretch(3, 1);
+        window.resize(800, 200);
+        QVERIFY(testsupport::showFocused(window, neighbour));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        field->setShowButton(on);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(field->width(), twin->width());
+        const QRect before = neighbour->geometry();
+        setFontStyle(field, FontStyleFlag::Bold);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(field->width(), twin->width());
+        QCOMPARE(neighbour->geometry(), before);
+    }
+
     // A spin field unmarked and unfocused asks for what Qt's spin box of the same bounds asks for.
     void spinFieldAsksWhatTheSpinBoxAsks_data()
     {

@@ -1,9 +1,11 @@
+#include "frame/DataModul.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
 #include "machining/pre_drilling/PredvrtaniOtvoruL.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FieldPalette.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
@@ -51,6 +54,7 @@ class tst_PredvrtaniOtvoruL : public QObject
 private:
     std::unique_ptr<TFormHlavni> FOkno;
     L *FList = nullptr;
+    const int FInterval = QApplication::keyboardInputInterval();
 
     platform::NumericEdit *Pole(R r) const
     {
@@ -92,6 +96,7 @@ private Q_SLOTS:
     {
         pripravek::Zavrit(FOkno);
         testsupport::setLocale(Cs);
+        QApplication::setKeyboardInputInterval(FInterval);
     }
 
     // The page opens on the tapping sheet with the metric list; the metric kind is the first
@@ -178,6 +183,83 @@ private Q_SLOTS:
         convar::DesetinnychMist = 1;
         FOkno->SpustitAkci(QStringLiteral("aPredvrtaniOtvoru"), FOkno.get());
         QCOMPARE(Radek(QStringLiteral("M3")), (QStringList { "M3", "0,5", "-", "2,5", "2,8" }));
+    }
+
+    // A thread typed into the list with either separator selects its row, which the list writes
+    // with "." in every language: M16 x 1,5 has the drill 16 − 1,5 = 14,5, not M16 x 1's 15. The
+    // row typed is the row a click on it selects.
+    void hledaniVSeznamu_data()
+    {
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<QString>("radek");
+        QTest::addColumn<QString>("vrtak"); // d − P
+        QTest::newRow("M16 x 1,5") << "M16 x 1,5"
+                                   << "M16 x 1.5"
+                                   << "14,500";
+        QTest::newRow("M16 x 1.5") << "M16 x 1.5"
+                                   << "M16 x 1.5"
+                                   << "14,500";
+        QTest::newRow("M12 x 1,5") << "M12 x 1,5"
+                                   << "M12 x 1.5"
+                                   << "10,500";
+        QTest::newRow("M5 x 0,5") << "M5 x 0,5"
+                                  << "M5 x 0.5"
+                                  << "4,500";
+        QTest::newRow("M16 is the coarse M16") << "M16"
+                                               << "M16"
+                                               << "14,000";
+    }
+    void hledaniVSeznamu()
+    {
+        QFETCH(QString, klavesy);
+        QFETCH(QString, radek);
+        QFETCH(QString, vrtak);
+        platform::ListView *l = FList->lvPredvrtaniOtvoru;
+        QVERIFY(testsupport::showFocused(*FOkno, l));
+        testsupport::typeSearch(l, klavesy, true);
+        const platform::ListItem *psany = l->selectedItem();
+        QVERIFY(psany);
+        QCOMPARE(psany->caption(), radek);
+        QCOMPARE(psany->subItem(2), vrtak);
+
+        l->setSelectedItem(l->item(0));
+        l->scrollToItem(psany);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(psany).center());
+        QCOMPARE(l->selectedItem(), psany);
+    }
+
+    // A text no row or item starts with keeps the row or item shown before and says so at the
+    // list or box: "M10 x 7" in the list, the reaming diameters "47" and "64" (not 4 and 6), whose
+    // tools then stay those of the diameter before.
+    void hledaniBezPolozky()
+    {
+        platform::ListView *l = FList->lvPredvrtaniOtvoru;
+        QVERIFY(testsupport::showFocused(*FOkno, l));
+        testsupport::typeSearch(l, QStringLiteral("M10"), true);
+        QCOMPARE(l->selectedItem()->caption(), QStringLiteral("M10"));
+        testsupport::typeSearch(l, QStringLiteral("M10 x 7"), true);
+        QCOMPARE(l->selectedItem()->caption(), QStringLiteral("M10"));
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QCOMPARE(dm->jvbhNapoveda->control(), l);
+        QCOMPARE(dm->jvbhNapoveda->text(), QStringLiteral("Žádná položka seznamu nezačíná „M10 x 7“"));
+
+        Vystruzovani(D10, 0);
+        FList->bbPredvrtOtvPrumery->click();
+        const double vrtak = Pole(R::Vrtak)->value();
+        platform::ComboBox *prumer = FList->cbxPredvrtOtvVysPrumer;
+        for (const QString &klavesy : { QStringLiteral("47"), QStringLiteral("64") }) {
+            dm->jvbhNapoveda->cancelHint();
+            QVERIFY(testsupport::showFocused(*FOkno, prumer));
+            testsupport::typeSearch(prumer, klavesy, false);
+            QVERIFY(dm->jvbhNapoveda->isShowing());
+            QCOMPARE(dm->jvbhNapoveda->control(), prumer);
+            QCOMPARE(
+                dm->jvbhNapoveda->text(), QStringLiteral("Žádná položka seznamu nezačíná „%1“").arg(klavesy));
+            dm->jvbhNapoveda->cancelHint();
+            QTest::mouseClick(FList->bbPredvrtOtvPrumery, Qt::LeftButton);
+            QCOMPARE(prumer->text(), QStringLiteral("10"));
+            PRESNE(Pole(R::Vrtak)->value(), vrtak);
+        }
     }
 
     // The tools of a hole, the rows without a tool disabled and the note of the core drill.

@@ -23,7 +23,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 
 using V = TVelicinaFZ;
 using L = TListFrezovaniZavitu;
@@ -237,8 +239,8 @@ private Q_SLOTS:
         QVERIFY(!StrankaFrezovaniZavitu.SpravnyVysledek);
     }
 
-    // The pitch list as a user meets it: letters typed are refused with the reason at the list;
-    // a text pasted into it goes in as it is, and is the conversion error when it is no number.
+    // The pitch list as a user meets it: letters typed are refused with the reason at the list,
+    // and so is a pasted text that is no number, as a number field refuses it.
     void pismenaVeStoupani_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -273,11 +275,11 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(QStringLiteral("abc"));
         Stoupani()->lineEdit()->selectAll();
         QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
-        QCOMPARE(Stoupani()->text(), QStringLiteral("abc"));
-        FList->Cislo(V::Vyoseni)->setValue(5);
-        QCOMPARE(pripravek::Spustit([this] { FList->Tlacitko(V::Vyoseni)->click(); }),
-            QStringList { QStringLiteral("„abc“ není platné číslo") });
-        PRESNE(FList->Cislo(V::Vyoseni)->value(), 5.0);
+        QTEST(Stoupani()->text(), "text");
+        QVERIFY(dm->jvbhNapoveda->isShowing());
+        QTEST(dm->jvbhNapoveda->text(), "balonek");
+        QCOMPARE(dm->jvbhNapoveda->control(), Stoupani()->lineEdit());
+        dm->jvbhNapoveda->cancelHint();
         QApplication::clipboard()->clear();
     }
 
@@ -442,6 +444,87 @@ private Q_SLOTS:
         QCOMPARE(Stoupani()->text(), QStringLiteral("3"));
         FList->Tlacitko(V::Vyoseni)->click();
         PRESNE(FList->Cislo(V::Vyoseni)->value(), 4.574759523687202);
+    }
+
+    // A pitch typed slowly, a pause after each key, is judged as typed: "0,75" on M10 gives no
+    // box, shows 0,75 and computes with it, the offset (10 + cos 30°·0,75/4 − 8)/2; the completion
+    // the list shows on the way ("0" completed to 0,2) is never judged.
+    void stoupaniPomalu_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("klavesy");
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("cs: 0,75") << cs << "0,75";
+        QTest::newRow("cs: 0.75") << cs << "0.75";
+        QTest::newRow("en: 0.75") << en << "0.75";
+        QTest::newRow("en: 0,75") << en << "0,75";
+    }
+    void stoupaniPomalu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, klavesy);
+        const int interval = QApplication::keyboardInputInterval();
+        const auto zpet = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        testsupport::setLocale(locale);
+        FormatVstupu = locale;
+        Vyplnit(QStringLiteral("10"), locale.toString(1.5), { { V::Prumer, 8 } });
+        QVERIFY(testsupport::showFocused(*FOkno, Stoupani()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar klavesa : klavesy) {
+            QApplication::setKeyboardInputInterval(0);
+            testsupport::typeKeys(QApplication::focusWidget(), klavesa);
+            QCoreApplication::processEvents();
+            QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+        }
+        QCOMPARE(Stoupani()->text(), locale.toString(0.75));
+        QTest::mouseClick(FList->Tlacitko(V::Vyoseni), Qt::LeftButton);
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+        QCOMPARE(Stoupani()->text(), locale.toString(0.75));
+        PRESNE(FList->Cislo(V::Vyoseni)->value(), 1.081189880921801);
+    }
+
+    // A pitch typed that the list does not hold steps with one notch of the wheel or an arrow
+    // key to the listed pitch next to it: 2,2 on M24 down to 2,5, up to 2, not from the pitch
+    // chosen before (3 down to 3,5, coarser than the size takes); the page judges the step as
+    // the same pitch picked with the mouse.
+    void stoupaniMimoSeznam_data()
+    {
+        QTest::addColumn<bool>("kolecko");
+        QTest::addColumn<bool>("dolu");
+        QTest::addColumn<QString>("soused");
+        QTest::newRow("wheel down") << true << true << "2,5";
+        QTest::newRow("wheel up") << true << false << "2";
+        QTest::newRow("Down") << false << true << "2,5";
+        QTest::newRow("Up") << false << false << "2";
+    }
+    void stoupaniMimoSeznam()
+    {
+        QFETCH(bool, kolecko);
+        QFETCH(bool, dolu);
+        QFETCH(QString, soused);
+        Vyplnit(QStringLiteral("24"), QStringLiteral("3"), { { V::Prumer, 16 } });
+        QVERIFY(testsupport::showFocused(*FOkno, Stoupani()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeKeys(QApplication::focusWidget(), QStringLiteral("2,2"));
+        if (kolecko) {
+            const QPointF stred = QRectF(Stoupani()->rect()).center();
+            QWheelEvent otoceni(stred, Stoupani()->mapToGlobal(stred), QPoint(), QPoint(0, dolu ? -120 : 120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Stoupani(), &otoceni);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), dolu ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(Stoupani()->text(), soused);
+        QCOMPARE(Stoupani()->itemIndex(), Stoupani()->findText(soused));
+        const QStringList boxy
+            = testsupport::modals().takeBoxes().isEmpty() ? QStringList() : QStringList { "box" };
+        const QString poznamka = FList->lblFrezZavCoVyplnit->text();
+
+        Vybrat(Stoupani(), QStringLiteral("3"));
+        Vybrat(Stoupani(), soused);
+        QCOMPARE(boxy, testsupport::modals().takeBoxes().isEmpty() ? QStringList() : QStringList { "box" });
+        QCOMPARE(poznamka, FList->lblFrezZavCoVyplnit->text());
     }
 
     // Leaving the pitch list gives it the window colour back, whatever it holds; no box.
