@@ -85,13 +85,14 @@ QList<TRadek> Stranky(QChar Oblast);
 // A sweep of the pages area by area: a test function a page area, a row a page of it (or what
 // RadkyTestu gives), each checked by Overit, which reads the row's columns "kod" and "cast" (QVariant).
 // The test main runs each row in a run of Qt Test of its own (testsupport::RowByRow); CTest runs
-// each area in a process of its own.
+// each area, and each other test function of the sweep, in a process of its own.
 class TZametaniOblasti : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
 public:
     QStringList rowTags(const QString &Funkce) override;
+    bool functionsApart() const override { return true; }
 
 protected:
     // The rows of the area; a page with a long walk may have a row for each of its parts.

@@ -6,10 +6,8 @@
 
 namespace testsupport {
 
-namespace {
-
-// The test functions of a class as Qt Test finds them: its private slots without parameters
-// that return nothing, but the data functions and the ones Qt Test calls around the others.
+// Its private slots without parameters that return nothing, but the data functions and the ones
+// Qt Test calls around the others.
 QStringList testFunctions(const QObject &test)
 {
     static const QStringList around = { QStringLiteral("initTestCase"), QStringLiteral("initTestCase_data"),
@@ -27,7 +25,16 @@ QStringList testFunctions(const QObject &test)
     return functions;
 }
 
-} // namespace
+QStringList entries(const QString &name, QObject &test)
+{
+    const auto *rows = dynamic_cast<RowByRow *>(&test);
+    if (!rows || !rows->functionsApart())
+        return { name };
+    QStringList lines;
+    for (const QString &function : testFunctions(test))
+        lines << name + QLatin1Char(' ') + function;
+    return lines;
+}
 
 int runTest(QObject &test, const QStringList &args)
 {
