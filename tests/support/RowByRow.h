@@ -10,8 +10,9 @@ namespace testsupport {
 // Qt Test stops a process whose test function runs past a time limit (QTEST_FUNCTION_TIMEOUT,
 // five minutes unless set). Qt 6.4 means the limit for each test function and row, but its
 // watchdog takes a new start only when its thread gets to run between two of them, and one
-// follows the other within microseconds: the limit holds in fact for a whole run of Qt Test,
-// every test function and row of it together. Each run (qExec) starts a watchdog of its own. A
+// follows the other within microseconds: unless the test waits on something that lets the
+// watchdog run, the limit holds in fact for a whole run of Qt Test, every test function and row
+// of it together. Each run (qExec) starts a watchdog of its own. A
 // test class whose rows take long (a sweep of every page) names its rows, and the test main
 // gives each row, and each of its other test functions, a run of its own.
 class RowByRow
