@@ -87,13 +87,84 @@ void RadkyStranek()
         QTest::addRow("%s %s", qPrintable(p.Kod), qPrintable(p.Nazev)) << p.Akce();
 }
 
+QStringList TagyStranek()
+{
+    QStringList tagy;
+    for (const Prikazy::TPrikaz &p : Prikazy::Vse())
+        tagy << p.Kod + QLatin1Char(' ') + p.Nazev;
+    return tagy;
+}
+
+QStringList TKazdaStranka::rowTags(const QString &Funkce)
+{
+    return Funkce == QLatin1String("kazdaStranka") ? TagyStranek() : QStringList();
+}
+
 void RadkyOblasti(QChar Oblast)
 {
     QTest::addColumn<QString>("kod");
+    for (const TRadek &r : Stranky(Oblast))
+        QTest::newRow(r.Nazev.toUtf8().constData()) << r.Kod;
+}
+
+QList<TRadek> Stranky(QChar Oblast)
+{
+    QList<TRadek> radky;
     for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
         if (p.Kod.front() == Oblast)
-            QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
+            radky.append({ p.Kod + QLatin1Char(' ') + p.Nazev, p.Kod, {} });
     }
+    return radky;
+}
+
+namespace {
+
+// The test functions of the areas and the first letter of their pages' command codes.
+const QList<std::pair<QString, QChar>> &Oblasti()
+{
+    static const QList<std::pair<QString, QChar>> oblasti = { { QStringLiteral("obrabeni"), u'A' },
+        { QStringLiteral("presnost"), u'B' }, { QStringLiteral("matematika"), u'C' },
+        { QStringLiteral("prevody"), u'D' }, { QStringLiteral("prehledy"), u'E' } };
+    return oblasti;
+}
+
+} // namespace
+
+QStringList TZametaniOblasti::rowTags(const QString &Funkce)
+{
+    QStringList tagy;
+    for (const auto &[funkce, oblast] : Oblasti()) {
+        if (funkce == Funkce) {
+            for (const TRadek &r : Nalezene(oblast))
+                tagy << r.Nazev;
+        }
+    }
+    return tagy;
+}
+
+const QList<TRadek> &TZametaniOblasti::Nalezene(QChar Oblast)
+{
+    auto it = FRadky.find(Oblast);
+    if (it != FRadky.end())
+        return *it;
+    // Qt Test runs the first row of a tag it is given: each row a tag of its own.
+    QList<TRadek> radky = RadkyTestu(Oblast);
+    QSet<QString> nazvy;
+    for (TRadek &r : radky) {
+        const QString nazev = r.Nazev;
+        for (int i = 2; nazvy.contains(r.Nazev); ++i)
+            r.Nazev = nazev + QStringLiteral(" #%1").arg(i);
+        nazvy.insert(r.Nazev);
+    }
+    return *FRadky.insert(Oblast, radky);
+}
+
+void TZametaniOblasti::Tabulka(QChar Oblast)
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QVariant>("cast");
+    for (const TRadek &r : Nalezene(Oblast))
+        QTest::newRow(r.Nazev.toUtf8().constData()) << r.Kod << r.Cast;
 }
 
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde)
@@ -143,6 +214,25 @@ QString Popis(const TSituace &Situace)
                      .arg(k.Prvek)
                      .arg(k.Polozka);
     return kroky.join(QLatin1Char(' '));
+}
+
+QString Cesta(QWidget *List, const TSituace &Situace)
+{
+    // A step names its control by its place among those the sheet holds when it is taken.
+    QStringList nazvy;
+    for (const TKrok &k : Situace) {
+        if (k.Volba) {
+            const QRadioButton *polozka = List->findChildren<platform::RadioGroup *>()
+                                              .value(k.Prvek)
+                                              ->findChildren<QRadioButton *>()
+                                              .value(k.Polozka);
+            nazvy << polozka->text().remove(QLatin1Char('&'));
+        } else {
+            nazvy << List->findChildren<platform::PageControl *>().value(k.Prvek)->page(k.Polozka)->caption();
+        }
+        Ukazat(List, { k });
+    }
+    return nazvy.join(QStringLiteral(" / "));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Modal.h"
+#include "tests/support/RowByRow.h"
 
 #include <QList>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -51,28 +53,71 @@ platform::TabSheet *Otevrit(
 
 // The rows of a test of every page: column "akce", the page's action, a row per page.
 void RadkyStranek();
-// The rows of a test of the pages of one area (the first letter of their command codes): column
-// "kod", the page's command code, a row per page.
-void RadkyOblasti(QChar Oblast);
-// A sweep of the pages area by area: a test function a page area, a row a page of it, each
-// checked by Overit, which reads the row's column "kod".
-class TZametaniOblasti : public QObject
+// The data tags of the rows of RadkyStranek, in order.
+QStringList TagyStranek();
+// A sweep of every page in its test function kazdaStranka (the rows of RadkyStranek), whose
+// window and counts may hold from one page to the next. The test main runs each page in a run of
+// Qt Test of its own (testsupport::RowByRow), each with initTestCase and cleanupTestCase around
+// it: what the sweep makes once for every page, initTestCase makes where it is not made yet and
+// the destructor closes.
+class TKazdaStranka : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
+public:
+    QStringList rowTags(const QString &Funkce) override;
+};
+
+// The rows of a test of the pages of one area (the first letter of their command codes): column
+// "kod", the page's command code, a row per page.
+void RadkyOblasti(QChar Oblast);
+
+// A row of a sweep of the pages of an area: its data tag ("A04 PrurezTrisky"), the page's command
+// code and what else the sweep's rows of one page tell apart (the sweep's own: a sub-page, a
+// choice).
+struct TRadek
+{
+    QString Nazev;
+    QString Kod;
+    QVariant Cast;
+};
+// The rows of the pages of area Oblast, a row a page.
+QList<TRadek> Stranky(QChar Oblast);
+
+// A sweep of the pages area by area: a test function a page area, a row a page of it (or what
+// RadkyTestu gives), each checked by Overit, which reads the row's columns "kod" and "cast" (QVariant).
+// The test main runs each row in a run of Qt Test of its own (testsupport::RowByRow); CTest runs
+// each area, and each other test function of the sweep, in a process of its own.
+class TZametaniOblasti : public QObject, public testsupport::RowByRow
+{
+    Q_OBJECT
+
+public:
+    QStringList rowTags(const QString &Funkce) override;
+    bool functionsApart() const override { return true; }
+
 protected:
+    // The rows of the area; a page with a long walk may have a row for each of its parts.
+    virtual QList<TRadek> RadkyTestu(QChar Oblast) { return Stranky(Oblast); }
     virtual void Overit() = 0;
 
+private:
+    // The rows of each area, found once in a process: the test main asks for the tags of an
+    // area before it runs its rows.
+    QMap<QChar, QList<TRadek>> FRadky;
+    const QList<TRadek> &Nalezene(QChar Oblast);
+    void Tabulka(QChar Oblast);
+
 private Q_SLOTS:
-    void obrabeni_data() { RadkyOblasti(u'A'); }
+    void obrabeni_data() { Tabulka(u'A'); }
     void obrabeni() { Overit(); }
-    void presnost_data() { RadkyOblasti(u'B'); }
+    void presnost_data() { Tabulka(u'B'); }
     void presnost() { Overit(); }
-    void matematika_data() { RadkyOblasti(u'C'); }
+    void matematika_data() { Tabulka(u'C'); }
     void matematika() { Overit(); }
-    void prevody_data() { RadkyOblasti(u'D'); }
+    void prevody_data() { Tabulka(u'D'); }
     void prevody() { Overit(); }
-    void prehledy_data() { RadkyOblasti(u'E'); }
+    void prehledy_data() { Tabulka(u'E'); }
     void prehledy() { Overit(); }
 };
 
@@ -96,6 +141,9 @@ struct TKrok
 using TSituace = QList<TKrok>;
 
 QString Popis(const TSituace &Situace);
+// Shows the situation as Ukazat does: the captions of the pages and items it shows, joined by
+// " / ".
+QString Cesta(QWidget *List, const TSituace &Situace);
 
 // Each page and choice of the sheet List as the program shows them: every page of its page
 // controls (pages within pages too), on a page without one each item of each radio group shown

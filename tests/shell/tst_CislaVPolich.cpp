@@ -120,7 +120,7 @@ QString Zakryto(const QWidget *Jednotka, const QList<QWidget *> &Pole)
 // shows it whole, no number widens the window, and the unit beside a field stays in view, uncovered. Spin
 // fields show their bounds whole. The oracles are the line edit's own layout of the text, the program's
 // reader of shown numbers and the laid-out geometry.
-class tst_CislaVPolich : public QObject
+class tst_CislaVPolich : public zametani::TKazdaStranka
 {
     Q_OBJECT
 

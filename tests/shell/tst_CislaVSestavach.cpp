@@ -191,7 +191,7 @@ public:
 // "0,375 inch", "120°"), is a number cell of the workbook equal to the sheet's, and no text cell holds it
 // with a sign, a unit or other words. One window serves the whole sweep, each page a row of its own; the
 // workbooks of a page are read by one run of the reader.
-class tst_CislaVSestavach : public QObject
+class tst_CislaVSestavach : public TKazdaStranka
 {
     Q_OBJECT
 
@@ -292,20 +292,24 @@ private:
         return chyby;
     }
 
-private Q_SLOTS:
-    void initTestCase()
+public:
+    ~tst_CislaVSestavach() override
     {
-        QVERIFY(FSlozka.isValid());
-        FOkno = pripravek::OknoVJazyce(Jazyk());
-        QVERIFY(FOkno);
-        platform::setModalResponder(&FOdpovedi);
-    }
-    void cleanupTestCase()
-    {
-        platform::setModalResponder(&testsupport::modals());
         FOkno.reset();
         pripravek::ZpetDoCestiny();
     }
+
+private Q_SLOTS:
+    // The window is made before the first page.
+    void initTestCase()
+    {
+        QVERIFY(FSlozka.isValid());
+        if (!FOkno)
+            FOkno = pripravek::OknoVJazyce(Jazyk());
+        QVERIFY(FOkno);
+        platform::setModalResponder(&FOdpovedi);
+    }
+    void cleanupTestCase() { platform::setModalResponder(&testsupport::modals()); }
 
     void kazdaStranka_data() { RadkyStranek(); }
     void kazdaStranka()

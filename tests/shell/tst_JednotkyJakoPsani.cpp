@@ -144,8 +144,8 @@ bool Vlozit(QWidget &Okno, platform::NumericEdit *Pole, double Hodnota)
 
 // A value the unit-conversion dialog gives back goes into its field as a person's own typing
 // would: through the page's change handler, held to the field's rule and marked as typed. The
-// unit buttons of every page and choice, opened through its action in the process's locale (two
-// CTest entries, Czech and English, each taking every other button), three times each:
+// unit buttons of every page and choice, opened through its action in the process's locale (CTest
+// entries in Czech and in English, each taking every other button), three times each:
 // - the field typed as 30, the button pressed, the dialog answering a number beyond the bounds of
 //   the fields that have bounds and with more decimals than most fields hold;
 // - the field typed as 30, the real dialog: a unit larger than the field's chosen, 0.0015 typed

@@ -31,7 +31,7 @@ void Otocit(platform::ComboBox *Seznam, bool Dolu)
 // shows the next item, one up the item before, unless the page refuses it and says why in a box.
 // An editable box of numbers given a number typed halfway between two items next to each other
 // (in the middle of its list) shows no item, and a notch down shows the second of them, a notch
-// up the first. In the process's language (two CTest entries, Czech and English).
+// up the first. In the process's language (CTest entries in Czech and in English).
 class tst_KoleckoSeznamu : public zametani::TZametaniOblasti
 {
     Q_OBJECT

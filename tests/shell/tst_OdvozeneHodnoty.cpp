@@ -1,7 +1,6 @@
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
-#include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -49,12 +48,12 @@ struct TPripad
 // list, a list box, the rows of its report) shows what a fresh page shows with the same inputs
 // after the same press: the value for the inputs as they stand, never one that inputs typed over
 // since gave. On each sub-page and choice of every page, opened through its action in the
-// process's locale (two CTest entries, Czech and English; of several situations each process
+// process's locale (CTest entries in Czech and in English; of several situations each process
 // walks every other one): every input typed as a person does, every button pressed so that every
 // figure shows, then, input by input, the input typed anew and the button after its own pressed.
 // The fresh page is a second window of the page, in which each case types its inputs and presses
 // once.
-class tst_OdvozeneHodnoty : public QObject
+class tst_OdvozeneHodnoty : public zametani::TZametaniOblasti
 {
     Q_OBJECT
 
@@ -175,8 +174,9 @@ private:
         return true;
     }
 
-    void Overit(const QString &kod)
+    void Overit() override
     {
+        QFETCH(QString, kod);
         QList<TPripad> pripady;
         FZaznamy.clear();
         QVERIFY2(Projit(kod, pripady), qPrintable(kod));
@@ -211,13 +211,6 @@ private Q_SLOTS:
         platform::setModalResponder(&testsupport::modals());
         FOkno.reset();
         pripravek::ZpetDoCestiny();
-    }
-
-    void stranka_data() { RadkyStranek(); }
-    void stranka()
-    {
-        QFETCH(QString, akce);
-        Overit(Prikazy::PodleAkce(akce)->Kod);
     }
 };
 

@@ -16,7 +16,6 @@
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
-#include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -142,10 +141,10 @@ struct TPripad
 // by keys, each button of the page gives what the same page gives in a window where the field
 // was never filled, with the same other fields: the same fields, marks, lists and messages, the
 // same result flag and report. The sheets are the program's own, opened through their actions in
-// the process's locale (two CTest entries, Czech and English), the fields typed key by key. For
+// the process's locale (CTest entries in Czech and in English), the fields typed key by key. For
 // each result button a set of other fields is looked for with which the button's formula takes
 // the spin field as its input (marked as such), so that a number left behind would show.
-class tst_PrazdneCiselniky : public QObject
+class tst_PrazdneCiselniky : public zametani::TZametaniOblasti
 {
     Q_OBJECT
 
@@ -267,30 +266,22 @@ private:
         return std::nullopt;
     }
 
-private Q_SLOTS:
-    void cleanup()
+    // A row for each page that has a spin field.
+    QList<zametani::TRadek> RadkyTestu(QChar Oblast) override
     {
-        platform::setModalResponder(&testsupport::modals());
-        FOkno.reset();
-        FNapsano.clear();
-        pripravek::ZpetDoCestiny();
-    }
-
-    // One row for each page that has a spin field.
-    void kazdyCiselnik_data()
-    {
-        QTest::addColumn<QString>("kod");
-        QVERIFY(Otevrit(Prikazy::Vse().first().Kod));
-        for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            platform::TabSheet *list = zametani::Stranka(*FOkno, p.Kod);
-            QVERIFY2(list, qPrintable(p.Kod));
-            if (!list->findChildren<platform::SpinEdit *>().isEmpty())
-                QTest::newRow(qPrintable(p.Kod + QLatin1Char(' ') + p.Nazev)) << p.Kod;
+        QList<zametani::TRadek> radky = zametani::Stranky(Oblast);
+        Otevrit(radky.value(0).Kod);
+        if (FOkno) {
+            radky.removeIf([this](const zametani::TRadek &r) {
+                const platform::TabSheet *list = zametani::Stranka(*FOkno, r.Kod);
+                return list && list->findChildren<platform::SpinEdit *>().isEmpty();
+            });
         }
         cleanup();
+        return radky;
     }
 
-    void kazdyCiselnik()
+    void Overit() override
     {
         QFETCH(QString, kod);
         // The cases, and the fields that make each button take the spin field, from a window
@@ -379,6 +370,15 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(QLatin1Char('\n'))));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        platform::setModalResponder(&testsupport::modals());
+        FOkno.reset();
+        FNapsano.clear();
+        pripravek::ZpetDoCestiny();
     }
 };
 

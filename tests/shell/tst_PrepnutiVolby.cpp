@@ -94,19 +94,31 @@ struct TPripad
     }
 };
 
+// A row of a page: a choice of one of its sub-pages (none on a sub-page without choices) and the
+// result button it tries first; each choice of the page starts one further than the one before,
+// on the page's earlier sub-pages too.
+struct TCast
+{
+    TSituace Situace;
+    std::optional<TVolba> Volba;
+    int Tlacitko = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TCast)
 
 // A switch of a page's choice (a drop-down box, a radio group, a check box, a tool bar of kinds,
 // a tab whose results show outside it) leaves no number of the choice before anywhere: after a
 // result and the switch, every field, label, list, chart and the report show what a fresh window
 // shows with the new choice and the same inputs, before the press that gave the result or after
 // it (where the page computes again at once). On each sub-page of every page, opened through its
-// action in the process's locale (two CTest entries, Czech with the results coloured and English
-// without their look), every choice a person can change is switched after a result with the
-// keys, with the mouse and with a notch of the wheel, as each applies. A tab switch is walked in a
-// window of its own, so that the sub-page it shows holds only what the switch left there. The
-// fresh window of each case is opened anew, its choices made and its inputs typed as the case
-// left them, the fields the press wrote left empty.
+// action in the process's locale (CTest entries in Czech with the results coloured and English
+// without their look), every choice a person can change (a row each) is switched after a result
+// with the keys, with the mouse and with a notch of the wheel, as each applies. A tab switch is
+// walked in a window of its own, so that the sub-page it shows holds only what the switch left
+// there. The fresh window of each case is opened anew, its choices made and its inputs typed as
+// the case left them, the fields the press wrote left empty.
 class tst_PrepnutiVolby : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -116,9 +128,8 @@ private:
     TOdpovedi FOdpovedi;
     // The fields typed since the window opened.
     QSet<QString> FPsane;
-    // The switches a page put back, and the choices of the page walked.
+    // The switches a page put back.
     QStringList FVracene;
-    int FVoleb = 0;
 
     static bool Barvy() { return QLocale().decimalPoint() == QLatin1Char(','); }
 
@@ -248,41 +259,25 @@ private:
         return pripad;
     }
 
-    // The cases of every choice of every sub-page of the page: a window for each choice, whose
-    // ways follow one another (each after a result of its own), and one for each way of a tab.
-    bool Projit(const QString &Kod, QList<TPripad> &Pripady, QStringList &BezVysledku, QStringList &Chyby)
+    // The cases of the choice of Cast: a window for the choice, whose ways follow one another
+    // (each after a result of its own), and one for each way of a tab.
+    bool Projit(const QString &Kod, const TCast &Cast, QList<TPripad> &Pripady, QStringList &BezVysledku,
+        QStringList &Chyby)
     {
-        platform::TabSheet *list = Otevrit(Kod, {});
-        if (!list)
-            return false;
-        QSet<std::pair<int, int>> zalozky;
-        int tlacitko = 0;
-        FVoleb = 0;
-        for (const TSituace &s : Situace(list, false)) {
-            list = Otevrit(Kod, s);
+        const TSituace &s = Cast.Situace;
+        platform::TabSheet *list = Otevrit(Kod, s);
+        if (!list || !Cast.Volba)
+            return list;
+        const TVolba &v = *Cast.Volba;
+        for (const TZpusob zpusob : { TZpusob::Klavesy, TZpusob::Mys, TZpusob::Kolecko }) {
+            if (!volby::Plati(v, zpusob))
+                continue;
+            if (v.Druh == TVolba::Zalozky || zpusob == TZpusob::Klavesy)
+                list = Otevrit(Kod, s);
             if (!list)
                 return false;
-            for (const TVolba &v : volby::Volby(list)) {
-                ++FVoleb;
-                // A tab from each of its pages once, whatever the pages within it show.
-                if (v.Druh == TVolba::Zalozky) {
-                    list = Otevrit(Kod, s);
-                    if (zalozky.contains({ v.Poradi, volby::Polozka(list, v) }))
-                        continue;
-                    zalozky.insert({ v.Poradi, volby::Polozka(list, v) });
-                }
-                for (const TZpusob zpusob : { TZpusob::Klavesy, TZpusob::Mys, TZpusob::Kolecko }) {
-                    if (!volby::Plati(v, zpusob))
-                        continue;
-                    if (v.Druh == TVolba::Zalozky || zpusob == TZpusob::Klavesy)
-                        list = Otevrit(Kod, s);
-                    if (!list)
-                        return false;
-                    if (auto p = Pripad(list, Kod, s, v, zpusob, tlacitko, BezVysledku, Chyby))
-                        Pripady.append(*p);
-                }
-                ++tlacitko;
-            }
+            if (auto p = Pripad(list, Kod, s, v, zpusob, Cast.Tlacitko, BezVysledku, Chyby))
+                Pripady.append(*p);
         }
         return true;
     }
@@ -342,13 +337,54 @@ private:
         return radky;
     }
 
+    // A row a choice a person can change on each sub-page (a tab from each of its pages once,
+    // whatever the pages within it show), and one for a sub-page without choices.
+    QList<TRadek> RadkyTestu(QChar Oblast) override
+    {
+        QList<TRadek> radky;
+        for (const TRadek &stranka : Stranky(Oblast)) {
+            platform::TabSheet *list = Otevrit(stranka.Kod, {});
+            const QList<TSituace> situace = list ? Situace(list, false) : QList<TSituace> { {} };
+            QList<std::pair<int, int>> zalozky;
+            TCast cast;
+            for (const TSituace &s : situace) {
+                cast.Situace = s;
+                cast.Volba.reset();
+                if (!(list = Otevrit(stranka.Kod, {}))) {
+                    radky.append({ stranka.Nazev, stranka.Kod, QVariant::fromValue(cast) });
+                    break;
+                }
+                const QString cesta = Cesta(list, s);
+                const QString podlist = situace.size() > 1 ? QStringLiteral(" / ") + cesta : QString();
+                const QList<TVolba> vsechny = volby::Volby(list);
+                if (vsechny.isEmpty())
+                    radky.append({ stranka.Nazev + podlist, stranka.Kod, QVariant::fromValue(cast) });
+                for (const TVolba &v : vsechny) {
+                    if (v.Druh == TVolba::Zalozky) {
+                        const std::pair<int, int> zalozka { v.Poradi, volby::Polozka(list, v) };
+                        if (zalozky.contains(zalozka))
+                            continue;
+                        zalozky.append(zalozka);
+                    }
+                    cast.Volba = v;
+                    radky.append({ stranka.Nazev + podlist + QStringLiteral(" / ") + volby::Nazev(list, v),
+                        stranka.Kod, QVariant::fromValue(cast) });
+                    ++cast.Tlacitko;
+                }
+            }
+        }
+        cleanup();
+        return radky;
+    }
+
     void Overit() override
     {
         QFETCH(QString, kod);
+        QFETCH(QVariant, cast);
         QList<TPripad> pripady;
         QStringList bezVysledku, rozdily, nedosazene;
         FVracene.clear();
-        QVERIFY2(Projit(kod, pripady, bezVysledku, rozdily), qPrintable(kod));
+        QVERIFY2(Projit(kod, cast.value<TCast>(), pripady, bezVysledku, rozdily), qPrintable(kod));
         for (const TPripad &p : std::as_const(pripady)) {
             platform::TabSheet *list = Otevrit(kod, p.Situace);
             QVERIFY(list);
@@ -376,10 +412,12 @@ private:
             qInfo().noquote() << "put back:" << FVracene.join(QLatin1Char('\n'));
         if (!nedosazene.isEmpty())
             qInfo().noquote() << "not reached in a fresh window:" << nedosazene.join(QLatin1Char('\n'));
-        qInfo().noquote() << pripady.size() << "switches of" << FVoleb << "choices";
+        qInfo().noquote() << pripady.size() << "switches";
         QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(QLatin1Char('\n'))));
-        // A page with choices has switches to hold to the fresh window.
-        QVERIFY2(FVoleb == 0 || pripady.size() > nedosazene.size(), "no switch compared");
+        // A choice has switches to hold to the fresh window, unless the page puts it back each way.
+        QVERIFY2(!cast.value<TCast>().Volba || pripady.size() > nedosazene.size()
+                || (pripady.isEmpty() && !FVracene.isEmpty()),
+            "no switch compared");
     }
 
 private Q_SLOTS:

@@ -96,9 +96,44 @@ struct TStranka
     std::function<bool(int Rozmer, int Stoupani)> Normalni;
 };
 
+// The pages that check the pitch against the size, by the data tags of their rows.
+const QList<std::pair<const char *, TStranka>> &StrankyStoupani()
+{
+    const auto metricke = [](int Rozmer, int Stoupani) {
+        return Zavity::TZavitM().JeStandardniStoupani(quint8(Rozmer), quint8(Stoupani));
+    };
+    static const QList<std::pair<const char *, TStranka>> stranky = {
+        { "B08 metric",
+            TStranka { "B08", 0, "cbxUchylZavMZavit", "cbxUchylZavMStoupani",
+                { QStringLiteral("bbUchylZavMVypocet") }, {}, metricke } },
+        { "B08 trapezoidal",
+            TStranka { "B08", 5, "cbxUchylZavTrZavit", "cbxUchylZavTrStoupani",
+                { QStringLiteral("bbUchylZavTrVypocet") }, {},
+                [](int Rozmer, int Stoupani) {
+                    return Zavity::TZavitTr().JeSpravneStoupani(quint8(Rozmer), quint8(Stoupani));
+                } } },
+        { "A09",
+            TStranka { "A09", -1, "cbxFrezZavZavit", "cbxFrezZavStoupani",
+                { QStringLiteral("bbFrezZavVyoseni"), QStringLiteral("bbFrezZavPosuvMin") },
+                { { QStringLiteral("jvceFrezZavPrumer"), QStringLiteral("0.5") },
+                    { QStringLiteral("jvceFrezZavOtacky"), QStringLiteral("1000") },
+                    { QStringLiteral("jvceFrezZavPosuvZ"), QStringLiteral("0.01") } },
+                metricke } },
+    };
+    return stranky;
+}
+
+// A row of the pitches: a page and the rows of its size box from Od to before Do.
+struct TRozmery
+{
+    TStranka Stranka;
+    int Od = 0;
+    int Do = 0;
+};
+
 } // namespace
 
-Q_DECLARE_METATYPE(TStranka)
+Q_DECLARE_METATYPE(TRozmery)
 
 // A choice typed into a drop-down box is the one a mouse picks. Every number item of every box of
 // every page and choice, typed with the other language's decimal separator ("4.5" in Czech, "4,5"
@@ -107,7 +142,7 @@ Q_DECLARE_METATYPE(TStranka)
 // the pitch against the size (thread deviations, metric and trapezoidal; thread milling), typed
 // key by key and followed by a click on the result button, gives no box, shows the pitch and the
 // results of that pitch, as a fresh window where size and pitch are picked with the mouse. In
-// the process's language (two CTest entries, Czech and English).
+// the process's language (CTest entries in Czech and in English).
 class tst_VolbaPsanim : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -222,6 +257,60 @@ private:
         return list;
     }
 
+    // The rows of the pitches, found once in a process: a row for the sizes of a page that have
+    // up to some 80 pitches together.
+    QList<std::pair<QString, TRozmery>> FRozmery;
+    const QList<std::pair<QString, TRozmery>> &RadkyStoupani()
+    {
+        if (!FRozmery.isEmpty())
+            return FRozmery;
+        for (const auto &[nazev, stranka] : StrankyStoupani()) {
+            platform::TabSheet *list = OtevritZavity(stranka);
+            const platform::ComboBox *rozmer
+                = list ? list->findChild<platform::ComboBox *>(QLatin1String(stranka.Rozmer)) : nullptr;
+            const platform::ComboBox *stoupani
+                = list ? list->findChild<platform::ComboBox *>(QLatin1String(stranka.Stoupani)) : nullptr;
+            if (!rozmer || !stoupani) {
+                FRozmery.append({ QLatin1String(nazev), { stranka, 0, 0 } });
+                continue;
+            }
+            QList<TRozmery> casti { { stranka, 0, 0 } };
+            int zavitu = 0;
+            for (int r = 0; r < rozmer->count(); ++r) {
+                int pocet = 0;
+                for (int s = 0; s < stoupani->count(); ++s)
+                    pocet += stranka.Normalni(r, s);
+                if (zavitu > 0 && zavitu + pocet > 80) {
+                    casti.append({ stranka, r, r });
+                    zavitu = 0;
+                }
+                zavitu += pocet;
+                casti.last().Do = r + 1;
+            }
+            for (const TRozmery &c : std::as_const(casti)) {
+                const QString rozmery = casti.size() < 2 ? QString()
+                    : c.Do - c.Od < 2
+                    ? QStringLiteral(", %1").arg(rozmer->itemText(c.Od))
+                    : QStringLiteral(", %1 to %2").arg(rozmer->itemText(c.Od), rozmer->itemText(c.Do - 1));
+                FRozmery.append({ QLatin1String(nazev) + rozmery, c });
+            }
+        }
+        FOkno.reset();
+        return FRozmery;
+    }
+
+public:
+    // The rows of the pitches too, each in a run of its own.
+    QStringList rowTags(const QString &Funkce) override
+    {
+        if (Funkce != QLatin1String("stoupani"))
+            return TZametaniOblasti::rowTags(Funkce);
+        QStringList tagy;
+        for (const auto &[nazev, rozmery] : RadkyStoupani())
+            tagy << nazev;
+        return tagy;
+    }
+
 private Q_SLOTS:
     void initTestCase() { FInterval = QApplication::keyboardInputInterval(); }
     void init() { platform::setModalResponder(&FOdpovedi); }
@@ -234,44 +323,36 @@ private Q_SLOTS:
 
     void stoupani_data()
     {
-        QTest::addColumn<TStranka>("stranka");
-        const auto metricke = [](int Rozmer, int Stoupani) {
-            return Zavity::TZavitM().JeStandardniStoupani(quint8(Rozmer), quint8(Stoupani));
-        };
-        QTest::newRow("B08 metric") << TStranka { "B08", 0, "cbxUchylZavMZavit", "cbxUchylZavMStoupani",
-            { QStringLiteral("bbUchylZavMVypocet") }, {}, metricke };
-        QTest::newRow("B08 trapezoidal")
-            << TStranka { "B08", 5, "cbxUchylZavTrZavit", "cbxUchylZavTrStoupani",
-                   { QStringLiteral("bbUchylZavTrVypocet") }, {}, [](int Rozmer, int Stoupani) {
-                       return Zavity::TZavitTr().JeSpravneStoupani(quint8(Rozmer), quint8(Stoupani));
-                   } };
-        QTest::newRow("A09") << TStranka { "A09", -1, "cbxFrezZavZavit", "cbxFrezZavStoupani",
-            { QStringLiteral("bbFrezZavVyoseni"), QStringLiteral("bbFrezZavPosuvMin") },
-            { { QStringLiteral("jvceFrezZavPrumer"), QStringLiteral("0.5") },
-                { QStringLiteral("jvceFrezZavOtacky"), QStringLiteral("1000") },
-                { QStringLiteral("jvceFrezZavPosuvZ"), QStringLiteral("0.01") } },
-            metricke };
+        QTest::addColumn<TRozmery>("rozmery");
+        for (const auto &[nazev, rozmery] : RadkyStoupani())
+            QTest::newRow(nazev.toUtf8().constData()) << rozmery;
     }
 
     // Every pitch the standard lists for every size: the size typed and left with Tab, the pitch
     // typed, the result button clicked with the mouse at once.
     void stoupani()
     {
-        QFETCH(TStranka, stranka);
+        QFETCH(TRozmery, rozmery);
+        const TStranka &stranka = rozmery.Stranka;
         platform::TabSheet *list = OtevritZavity(stranka);
         QVERIFY(list);
         auto *rozmer = list->findChild<platform::ComboBox *>(QLatin1String(stranka.Rozmer));
         auto *stoupani = list->findChild<platform::ComboBox *>(QLatin1String(stranka.Stoupani));
         QVERIFY(rozmer && stoupani);
         QList<TZavit> zavity;
+        int vsech = 0;
         for (int r = 0; r < rozmer->count(); ++r) {
             for (int s = 0; s < stoupani->count(); ++s) {
-                if (stranka.Normalni(r, s))
+                if (!stranka.Normalni(r, s))
+                    continue;
+                ++vsech;
+                if (r >= rozmery.Od && r < rozmery.Do)
                     zavity.append({ rozmer->itemText(r), stoupani->itemText(s) });
             }
         }
         // Every size has a pitch the standard lists.
-        QVERIFY2(zavity.size() > rozmer->count(), qPrintable(QString::number(zavity.size())));
+        QVERIFY2(vsech > rozmer->count(), qPrintable(QString::number(vsech)));
+        QVERIFY(!zavity.isEmpty());
 
         QStringList chyby;
         QList<TPohled> psane;

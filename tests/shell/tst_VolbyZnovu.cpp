@@ -8,6 +8,7 @@
 #include "shell/Prikazy.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/shell/StavStranky.h"
+#include "tests/support/RowByRow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -89,10 +90,15 @@ public:
 // through its action in the process's locale (Czech with the results coloured, English without
 // their look), the window after the path shows what a fresh window of the page shows, given the
 // choices shown and the inputs as they stand (the fields a press wrote left empty), before its
-// press or after it; a choice taken again changes nothing at all.
-class tst_VolbyZnovu : public QObject
+// press or after it; a choice taken again changes nothing at all. The test main runs each page of
+// each path in a run of Qt Test of its own, and CTest each path in a process of its own.
+class tst_VolbyZnovu : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
+
+public:
+    QStringList rowTags(const QString &) override { return TagyStranek(); }
+    bool functionsApart() const override { return true; }
 
 private:
     std::unique_ptr<TFormHlavni> FOkno;

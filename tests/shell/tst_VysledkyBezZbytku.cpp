@@ -128,7 +128,7 @@ void BezZvednuti(QtMsgType Typ, const QMessageLogContext &Kontext, const QString
 // numeric field then shows a residue of rounding in E notation (sin 180° as "1,22E-16", a
 // difference of equal values as "-3,55E-15", a tangent of 90° as "1,63E+16").
 // One window serves the whole sweep, one page after another, each page a row of its own.
-class tst_VysledkyBezZbytku : public QObject
+class tst_VysledkyBezZbytku : public zametani::TKazdaStranka
 {
     Q_OBJECT
 
@@ -139,6 +139,7 @@ private:
     QSet<QString> FUhlovaPole;
     int FStisku = 0;
     int FStranek = 0; // pages whose sweep began
+    bool FPripraveno = false; // the window made
 
     // Types Text into Pole as a person does: the field focused, its text selected, the keys.
     void Napsat(QWidget *Pole, const QString &Text)
@@ -218,12 +219,26 @@ private:
         }
     }
 
+public:
+    ~tst_VysledkyBezZbytku() override
+    {
+        platform::setModalResponder(&testsupport::modals());
+        FOkno.reset();
+        delete FormMoznosti;
+        FormMoznosti = nullptr;
+        pripravek::ZpetDoCestiny();
+    }
+
 private Q_SLOTS:
     // The hardness and paper libraries take the decimal separator of the process's locale when
     // they are loaded, as on a desktop of that language: each language is swept in a process
-    // started in it (two CTest entries), Czech where the decimal separator is a comma.
+    // started in it (two CTest entries), Czech where the decimal separator is a comma. The window
+    // is made before the first page.
     void initTestCase()
     {
+        PredchoziHlaseni = qInstallMessageHandler(BezZvednuti);
+        if (std::exchange(FPripraveno, true))
+            return;
         FormMoznosti = new TFormMoznosti;
         FOkno = pripravek::OknoVJazyce(zametani::Jazyk());
         QVERIFY(FOkno);
@@ -235,18 +250,8 @@ private Q_SLOTS:
         FOkno->Akce(QStringLiteral("aMoznosti"))->trigger();
         testsupport::modals().verifyAllUsed();
         platform::setModalResponder(&FOdpovedi);
-        PredchoziHlaseni = qInstallMessageHandler(BezZvednuti);
     }
-    void cleanupTestCase()
-    {
-        if (PredchoziHlaseni)
-            qInstallMessageHandler(std::exchange(PredchoziHlaseni, nullptr));
-        platform::setModalResponder(&testsupport::modals());
-        FOkno.reset();
-        delete FormMoznosti;
-        FormMoznosti = nullptr;
-        pripravek::ZpetDoCestiny();
-    }
+    void cleanupTestCase() { qInstallMessageHandler(std::exchange(PredchoziHlaseni, nullptr)); }
 
     void kazdaStranka_data() { zametani::RadkyStranek(); }
     void kazdaStranka()

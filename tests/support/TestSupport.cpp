@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/NumberText.h"
+#include "tests/support/RowByRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QWidget>
 
 #include <cmath>
@@ -264,7 +266,8 @@ QString notTheValue(const QString &shown, double value, const QLocale &locale)
 
 } // namespace testsupport
 
-// Runs the test class named by the first argument, or every registered class.
+// Runs the test class named by the first argument, or every registered class; a class that names
+// its rows a row at a time. With -entries, names the CTest entries of the classes after it.
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -280,6 +283,20 @@ int main(int argc, char *argv[])
     platform::setModalResponder(&testsupport::modals());
 
     QStringList args = QCoreApplication::arguments();
+    // "-entries tst_A tst_B ...": the CTest entries of the classes named, a line each.
+    if (args.size() > 1 && args[1] == QLatin1String("-entries")) {
+        QTextStream out(stdout);
+        for (const QString &name : args.mid(2)) {
+            if (!testsupport::registry().contains(name)) {
+                qCritical("No test class %s", qPrintable(name));
+                return 1;
+            }
+            std::unique_ptr<QObject> test(testsupport::registry().value(name)());
+            for (const QString &line : testsupport::entries(name, *test))
+                out << line << '\n';
+        }
+        return 0;
+    }
     QStringList names = testsupport::registry().keys();
     if (args.size() > 1 && testsupport::registry().contains(args[1])) {
         names = { args[1] };
@@ -288,7 +305,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const QString &name : names) {
         std::unique_ptr<QObject> test(testsupport::registry().value(name)());
-        failures += QTest::qExec(test.get(), args);
+        failures += testsupport::runTest(*test, args);
         testsupport::modals().reset();
     }
     return failures == 0 ? 0 : 1;
