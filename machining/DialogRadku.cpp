@@ -5,6 +5,7 @@
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/FileTextValidator.h"
+#include "platform/widgets/NumericEdit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ bool TDialogRadku::CisloRadku(
     if (cislo && Hodnota > 0)
         return true;
     // A row of no number, or of 0, gives the page nothing to compute with.
-    const QString duvod = cislo || Text.trimmed().isEmpty()
+    const QString duvod = cislo || platform::NumericEdit::isBlankText(Text.trimmed())
         ? JazykXML.Obecne("rsZADEJKLADNOU").arg(Popisek->text())
         : JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + Text + QLatin1Char('"');
     Hlaseni.Dialog(tdChyba, duvod, convar::rsCHYBA, 0);

@@ -83,7 +83,8 @@ protected:
 ListView::ListView(QWidget *parent)
     : QTreeWidget(parent)
     , m_search({ [this] { return int(m_searched.size()); },
-          [this](int row) { return m_searched[row]->text(m_searchColumn); },
+          // Keys typed find a row by its caption, whichever cell was clicked last.
+          [this](int row) { return m_searched[row]->text(0); },
           [this](int row) { return !m_searched[row]->isDisabled(); } })
 {
     setHeader(new ListHeader(this));
@@ -395,7 +396,7 @@ void ListView::keyboardSearch(const QString &search)
     if (search.isEmpty() || (search == QLatin1String(" ") && !m_search.goesOn()))
         return;
     m_searched = shownItems();
-    m_searchColumn = currentIndex().isValid() ? currentIndex().column() : 0;
+    m_shownColumn = currentIndex().isValid() ? currentIndex().column() : 0;
     QTreeWidgetItem *current = currentItem();
     const auto *shown = current && current->type() == QTreeWidgetItem::UserType
         ? static_cast<ListItem *>(current)
@@ -415,7 +416,7 @@ void ListView::showFound(int row)
         clearSelection();
         return;
     }
-    setCurrentIndex(indexFromItem(item, m_searchColumn));
+    setCurrentIndex(indexFromItem(item, m_shownColumn));
 }
 
 void ListView::keyPressEvent(QKeyEvent *event)

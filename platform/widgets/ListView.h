@@ -171,7 +171,7 @@ private:
     int m_updateDepth = 0;
     TypedSearch m_search;
     QList<ListItem *> m_searched; // the rows the search goes through
-    int m_searchColumn = 0;
+    int m_shownColumn = 0; // the column of the current cell, kept by the row a search finds
 };
 
 } // namespace platform

@@ -174,8 +174,11 @@ void TListCislice::CislaChange(QObject *Sender)
         Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
     };
     if (AktivniPodlist() == Rimske) {
+        // Neither numeral is a result any more: no colour and no bold of a conversion.
         okno(jvseCiArabsky);
         okno(edtCiRimsky);
+        platform::setFontStyle(jvseCiArabsky, {});
+        platform::setFontStyle(edtCiRimsky, {});
         // Typing keeps the field in the focus colour; a field a conversion writes or empties
         // does not take it.
         if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())

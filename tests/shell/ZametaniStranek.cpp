@@ -167,6 +167,13 @@ void TZametaniOblasti::Tabulka(QChar Oblast)
         QTest::newRow(r.Nazev.toUtf8().constData()) << r.Kod << r.Cast;
 }
 
+void TZametaniOblasti::Spustit()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no page of this area has what the sweep checks");
+    Overit();
+}
+
 platform::TabSheet *OtevritAkci(TFormHlavni &Okno, const QString &Akce, QString &Kde)
 {
     const Prikazy::TPrikaz *p = Prikazy::PodleAkce(Akce);

@@ -107,18 +107,20 @@ private:
     QMap<QChar, QList<TRadek>> FRadky;
     const QList<TRadek> &Nalezene(QChar Oblast);
     void Tabulka(QChar Oblast);
+    // Overit on the row; an area where no page has what the sweep checks has no row to run.
+    void Spustit();
 
 private Q_SLOTS:
     void obrabeni_data() { Tabulka(u'A'); }
-    void obrabeni() { Overit(); }
+    void obrabeni() { Spustit(); }
     void presnost_data() { Tabulka(u'B'); }
-    void presnost() { Overit(); }
+    void presnost() { Spustit(); }
     void matematika_data() { Tabulka(u'C'); }
-    void matematika() { Overit(); }
+    void matematika() { Spustit(); }
     void prevody_data() { Tabulka(u'D'); }
-    void prevody() { Overit(); }
+    void prevody() { Spustit(); }
     void prehledy_data() { Tabulka(u'E'); }
-    void prehledy() { Overit(); }
+    void prehledy() { Spustit(); }
 };
 
 // Runs the page action Akce in Okno: its sheet when it is on screen, else nullptr; Kde names the

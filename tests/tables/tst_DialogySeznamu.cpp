@@ -320,6 +320,13 @@ private Q_SLOTS:
             radek("A01 feed 0,0", rychlosti, "edtPosuv") << "0,0"
                                                          << "Posuv na otáčku"
                                                          << "lvRezRychSo" << enter;
+            // A lone separator is no number, as in the page's fields.
+            radek("A13 resistance a lone separator", odpory, "jvceMernyOdpor") << ","
+                                                                               << "Měrný odpor"
+                                                                               << "lvReznaSila" << enter;
+            radek("A01 speed a lone separator", rychlosti, "edtReznaRychlost") << "."
+                                                                               << "Řezná rychlost"
+                                                                               << "lvRezRychSo" << enter;
         }
     }
 

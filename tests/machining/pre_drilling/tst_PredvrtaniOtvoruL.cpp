@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     // A thread typed into the list with either separator selects its row, which the list writes
     // with "." in every language: M16 x 1,5 has the drill 16 − 1,5 = 14,5, not M16 x 1's 15. The
-    // row typed is the row a click on it selects.
+    // row typed is the row a click on it selects, also after a click on another cell of a row.
     void hledaniVSeznamu_data()
     {
         QTest::addColumn<QString>("klavesy");
@@ -216,6 +216,8 @@ private Q_SLOTS:
         QFETCH(QString, vrtak);
         platform::ListView *l = FList->lvPredvrtaniOtvoru;
         QVERIFY(testsupport::showFocused(*FOkno, l));
+        // A row clicked in its drill's cell first: the keys still find the thread.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 2)).center());
         testsupport::typeSearch(l, klavesy, true);
         const platform::ListItem *psany = l->selectedItem();
         QVERIFY(psany);

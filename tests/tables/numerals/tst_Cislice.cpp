@@ -273,7 +273,8 @@ private Q_SLOTS:
     }
 
     // Editing the Roman field returns both fields to the window colours, the edited one to the
-    // focus colour; a bold result stays bold.
+    // focus colour; the numeral the conversion wrote is no result of the edited one any more and
+    // loses its bold, as the colours go.
     void zmenaRimske()
     {
         Rimsky(QStringLiteral("XII"));
@@ -282,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!StrankaCislice.SpravnyVysledek);
         QCOMPARE(platform::fieldBackground(FList->edtCiRimsky), Barva(convar::Kurzor));
         QCOMPARE(platform::fieldBackground(FList->jvseCiArabsky), Barva(platform::colors::clWindow));
-        QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle());
     }
 
     // The table of a range; a backward range empties it; neither touches the result. The range
