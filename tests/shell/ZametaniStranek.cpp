@@ -612,4 +612,27 @@ QStringList Rozdily(const TObraz &Po, const TObraz &Cerstvy)
     return radky;
 }
 
+void UkazatPodlist(QWidget *Pole)
+{
+    QList<std::pair<platform::PageControl *, platform::TabSheet *>> cesta;
+    for (QWidget *w = Pole; w; w = w->parentWidget()) {
+        auto *stranka = qobject_cast<platform::TabSheet *>(w);
+        for (QWidget *r = w->parentWidget(); stranka && r; r = r->parentWidget()) {
+            if (auto *pc = qobject_cast<platform::PageControl *>(r)) {
+                if (pc->indexOf(stranka) >= 0)
+                    cesta.prepend({ pc, stranka });
+                break;
+            }
+        }
+    }
+    for (const auto &[pc, stranka] : cesta) {
+        QTabBar *zalozky = pc->tabBar();
+        const int i = pc->indexOf(stranka);
+        if (zalozky->isVisible() && zalozky->isTabVisible(i))
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
+        else
+            pc->setActivePageIndex(i);
+    }
+}
+
 } // namespace zametani

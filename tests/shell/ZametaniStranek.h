@@ -218,4 +218,7 @@ bool Stisknout(QWidget *List, const QString &Tlacitko);
 // Presses Tlacitko the same way, where it can be pressed.
 bool Stisknout(QAbstractButton *Tlacitko);
 
+// Shows the sub-pages that hold Pole, the outermost first, as a person clicks their tabs.
+void UkazatPodlist(QWidget *Pole);
+
 } // namespace zametani

@@ -21,6 +21,8 @@
 
 namespace {
 
+using zametani::UkazatPodlist;
+
 // Fields by name, each with the text typed into it ("" empties it), in this order.
 using TVstupy = QList<std::pair<QString, QString>>;
 
@@ -39,30 +41,6 @@ using TStisky = QList<TStisk>;
 using TVolby = QList<std::pair<QString, int>>;
 
 const double Nic = std::numeric_limits<double>::quiet_NaN();
-
-// Shows the sub-pages that hold Pole, the outermost first, as a person clicks their tabs.
-void UkazatPodlist(QWidget *Pole)
-{
-    QList<std::pair<platform::PageControl *, platform::TabSheet *>> cesta;
-    for (QWidget *w = Pole; w; w = w->parentWidget()) {
-        auto *stranka = qobject_cast<platform::TabSheet *>(w);
-        for (QWidget *r = w->parentWidget(); stranka && r; r = r->parentWidget()) {
-            if (auto *pc = qobject_cast<platform::PageControl *>(r)) {
-                if (pc->indexOf(stranka) >= 0)
-                    cesta.prepend({ pc, stranka });
-                break;
-            }
-        }
-    }
-    for (const auto &[pc, stranka] : cesta) {
-        QTabBar *zalozky = pc->tabBar();
-        const int i = pc->indexOf(stranka);
-        if (zalozky->isVisible() && zalozky->isTabVisible(i))
-            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
-        else
-            pc->setActivePageIndex(i);
-    }
-}
 
 // What the field Nazev of List shows and the number it holds; a name "lvSeznam#r#s" stands for
 // sub-item s of row r of a list (nothing, where the list has no such row); none for no such control.

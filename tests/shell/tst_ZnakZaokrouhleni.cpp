@@ -14,32 +14,10 @@
 
 namespace {
 
+using zametani::UkazatPodlist;
+
 // Fields by name, each with the text typed into it.
 using TVstupy = QList<std::pair<QString, QString>>;
-
-// Shows the sub-pages that hold Pole, the outermost first, as a person clicks their tabs.
-void UkazatPodlist(QWidget *Pole)
-{
-    QList<std::pair<platform::PageControl *, platform::TabSheet *>> cesta;
-    for (QWidget *w = Pole; w; w = w->parentWidget()) {
-        auto *stranka = qobject_cast<platform::TabSheet *>(w);
-        for (QWidget *r = w->parentWidget(); stranka && r; r = r->parentWidget()) {
-            if (auto *pc = qobject_cast<platform::PageControl *>(r)) {
-                if (pc->indexOf(stranka) >= 0)
-                    cesta.prepend({ pc, stranka });
-                break;
-            }
-        }
-    }
-    for (const auto &[pc, stranka] : cesta) {
-        QTabBar *zalozky = pc->tabBar();
-        const int i = pc->indexOf(stranka);
-        if (zalozky->isVisible() && zalozky->isTabVisible(i))
-            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
-        else
-            pc->setActivePageIndex(i);
-    }
-}
 
 } // namespace
 
