@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -147,29 +145,17 @@ struct TPripad
     }
 };
 
-// A row: a situation of the page (its index among them) and a result button of it (its index
-// among the situation's buttons).
-struct TStiskRadku
-{
-    qsizetype Situace = 0;
-    qsizetype Tlacitko = 0;
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(TStiskRadku)
 
 // After a result, a press that computes nothing (an input emptied, a number the formula refuses or
 // whose result is out of range) leaves nothing of the press before: every field and label the
 // press writes, the marks of every field, the page's result flag, the boxes and what the lists
 // show are what a fresh page shows with the same inputs and the same press. Every result button
 // of every sub-page and choice of every page, opened through its action in the process's locale
-// (CTest entries in Czech and in English: of a page's sub-pages and choices each process walks
-// every other one; a row a result button, walked in a window of its own once the buttons before
-// it gave their results), each input the result took typed key by key, emptied, far below or
-// far above the others in turn. The fresh page is a
-// second window of the page, in which each case types its inputs (the fields the presses wrote
-// left empty) and presses once.
+// (two CTest entries, Czech and English: of a page's sub-pages and choices each process walks
+// every other one), each input the result took typed key by key, emptied, far below or far
+// above the others in turn. The fresh page is a second window of the page, in which each case
+// types its inputs (the fields the presses wrote left empty) and presses once.
 class tst_StiskJakoCerstvy : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -179,9 +165,6 @@ private:
     TOdpovedi FOdpovedi;
     // The lists of the page whose presses add rows to those they show.
     QSet<QString> FPridavajici;
-    // The next of the changes of each page's inputs (Zmeny), from one situation of the page to
-    // the next the process walks.
-    std::map<QString, qsizetype> FZmen;
 
     platform::TabSheet *Otevrit(const QString &Kod) { return zametani::Otevrit(FOkno, FOdpovedi, Kod); }
 
@@ -254,77 +237,62 @@ private:
         return std::nullopt;
     }
 
-    // Of several situations of a page the Czech process walks every other one, the English the
-    // rest: the index of the first and the step.
-    static std::pair<qsizetype, qsizetype> Prochazene(qsizetype Situaci)
-    {
-        const int jazyk = QLocale().decimalPoint() == QLatin1Char(',') ? 0 : 1;
-        return Situaci > 1 ? std::pair<qsizetype, qsizetype> { jazyk, 2 }
-                           : std::pair<qsizetype, qsizetype> { 0, 1 };
-    }
-
-    // The cases of the result button of the row, walked in one window: a result, then each input
-    // the result took (every input where none is marked) changed in turn, the button pressed, the
-    // input typed back and the result pressed again. The buttons of the situation before it first
-    // give their results, as their walks left the sheet. A button that gave no result goes to
-    // BezVysledku. False when the page did not open or a field could not be typed.
-    bool Projit(
-        const QString &Kod, const TStiskRadku &Radek, QList<TPripad> &Pripady, QStringList &BezVysledku)
+    // The cases of every result button of every situation of the page, walked in one window:
+    // a result, then each input the result took (every input where none is marked) changed in
+    // turn, the button pressed, the input typed back and the result pressed again. The buttons
+    // that gave no result go to BezVysledku. False when the page did not open or a field could
+    // not be typed.
+    bool Projit(const QString &Kod, QList<TPripad> &Pripady, QStringList &BezVysledku)
     {
         platform::TabSheet *list = Otevrit(Kod);
         if (!list)
             return false;
         const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
-        const QList<TSituace> situace = Situace(list);
-        if (Radek.Situace >= situace.size())
-            return false;
-        // Each input the next of the changes, in turn, on from the page's buttons walked before
-        // in the process; the English process starts one further.
+        // Each input the next of the changes, in turn; the English process starts one further. Of
+        // several situations the Czech process walks every other one, the English the rest.
         const int jazyk = QLocale().decimalPoint() == QLatin1Char(',') ? 0 : 1;
-        qsizetype &zmen = FZmen.try_emplace(Kod, jazyk).first->second;
-        const TSituace &s = situace[Radek.Situace];
-        Ukazat(list, s);
-        const QStringList tlacitka = Tlacitka(list);
-        if (Radek.Tlacitko >= tlacitka.size())
-            return tlacitka.isEmpty();
-        for (qsizetype i = 0; i < Radek.Tlacitko; ++i) {
+        qsizetype zmen = jazyk;
+        const QList<TSituace> situace = Situace(list);
+        const qsizetype krok = situace.size() > 1 ? 2 : 1;
+        for (qsizetype i = krok > 1 ? jazyk : 0; i < situace.size(); i += krok) {
+            const TSituace &s = situace[i];
             Ukazat(list, s);
-            Vysledek(list, Kod, tlacitka[i]);
-        }
-        const QString &tlacitko = tlacitka[Radek.Tlacitko];
-        Ukazat(list, s);
-        const std::optional<QSet<QString>> zapsane = Vysledek(list, Kod, tlacitko);
-        if (!zapsane) {
-            BezVysledku << zametani::Popis(s) + QLatin1Char(' ') + tlacitko;
-            return true;
-        }
-        QList<QWidget *> vzate, ostatni;
-        for (QWidget *p : Vstupy(list)) {
-            if (zapsane->contains(Nazev(p)) || Psany(p).isEmpty())
-                continue;
-            ostatni << p;
-            if (platform::fieldTextColor(p) == barvaVstupu)
-                vzate << p;
-        }
-        for (QWidget *p : vzate.isEmpty() ? ostatni : vzate) {
-            if (!Vstup(p))
-                continue;
-            const QString zpet = Psany(p);
-            const QString zmena = Zmeny().value(zmen++ % Zmeny().size());
-            TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
-            std::optional<TSnimek> po;
-            if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred)))
-                return false;
-            pripad.Po = *po;
-            pripad.Zapsane += Zmenene(pripad.Pred, pripad.Po);
-            for (QWidget *w : Vstupy(list)) {
-                if (!pripad.Zapsane.contains(Nazev(w)) && w != p)
-                    pripad.Vstupy.insert(Nazev(w), Psany(w));
+            for (const QString &tlacitko : Tlacitka(list)) {
+                Ukazat(list, s);
+                const std::optional<QSet<QString>> zapsane = Vysledek(list, Kod, tlacitko);
+                if (!zapsane) {
+                    BezVysledku << zametani::Popis(s) + QLatin1Char(' ') + tlacitko;
+                    continue;
+                }
+                QList<QWidget *> vzate, ostatni;
+                for (QWidget *p : Vstupy(list)) {
+                    if (zapsane->contains(Nazev(p)) || Psany(p).isEmpty())
+                        continue;
+                    ostatni << p;
+                    if (platform::fieldTextColor(p) == barvaVstupu)
+                        vzate << p;
+                }
+                for (QWidget *p : vzate.isEmpty() ? ostatni : vzate) {
+                    if (!Vstup(p))
+                        continue;
+                    const QString zpet = Psany(p);
+                    const QString zmena = Zmeny().value(zmen++ % Zmeny().size());
+                    TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
+                    std::optional<TSnimek> po;
+                    if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred)))
+                        return false;
+                    pripad.Po = *po;
+                    pripad.Zapsane += Zmenene(pripad.Pred, pripad.Po);
+                    for (QWidget *w : Vstupy(list)) {
+                        if (!pripad.Zapsane.contains(Nazev(w)) && w != p)
+                            pripad.Vstupy.insert(Nazev(w), Psany(w));
+                    }
+                    Pripady.append(pripad);
+                    // Back to the result.
+                    if (!Napsat(p, zpet) || !Stisk(list, Kod, tlacitko))
+                        return false;
+                }
             }
-            Pripady.append(pripad);
-            // Back to the result.
-            if (!Napsat(p, zpet) || !Stisk(list, Kod, tlacitko))
-                return false;
         }
         return true;
     }
@@ -365,43 +333,14 @@ private:
         return radky;
     }
 
-    // A row a result button of each situation the process walks (TStiskRadku in the row's
-    // "cast"); one for a situation without a button.
-    QList<TRadek> RadkyTestu(QChar Oblast) override
-    {
-        QList<TRadek> radky;
-        for (const TRadek &stranka : Stranky(Oblast)) {
-            platform::TabSheet *list = Otevrit(stranka.Kod);
-            const QList<TSituace> situace = list ? Situace(list) : QList<TSituace> { {} };
-            const auto [prvni, krok] = Prochazene(situace.size());
-            for (qsizetype i = prvni; i < situace.size(); i += krok) {
-                list = Otevrit(stranka.Kod);
-                QString nazev = stranka.Nazev;
-                if (list && situace.size() > 1)
-                    nazev += QStringLiteral(" / ") + Cesta(list, situace[i]);
-                else if (list)
-                    Ukazat(list, situace[i]);
-                const QStringList tlacitka = list ? Tlacitka(list) : QStringList();
-                for (qsizetype t = 0; t < std::max<qsizetype>(tlacitka.size(), 1); ++t) {
-                    const QString tlacitko = tlacitka.value(t);
-                    radky.append({ tlacitko.isEmpty() ? nazev : nazev + QStringLiteral(" / ") + tlacitko,
-                        stranka.Kod, QVariant::fromValue(TStiskRadku { i, t }) });
-                }
-            }
-        }
-        cleanup();
-        return radky;
-    }
-
-    // The sweep of the result button of the row.
+    // The sweep of the page of the row's command code.
     void Overit() override
     {
         QFETCH(QString, kod);
-        QFETCH(QVariant, cast);
         QList<TPripad> pripady;
         QStringList bezVysledku;
         FPridavajici.clear();
-        QVERIFY2(Projit(kod, cast.value<TStiskRadku>(), pripady, bezVysledku), qPrintable(kod));
+        QVERIFY2(Projit(kod, pripady, bezVysledku), qPrintable(kod));
         QStringList rozdily;
         platform::TabSheet *list = Otevrit(kod);
         QVERIFY(list);
