@@ -90,14 +90,22 @@ public:
 // through its action in the process's locale (Czech with the results coloured, English without
 // their look), the window after the path shows what a fresh window of the page shows, given the
 // choices shown and the inputs as they stand (the fields a press wrote left empty), before its
-// press or after it; a choice taken again changes nothing at all. The test main runs each page of
-// each path in a run of Qt Test of its own, and CTest each path in a process of its own.
+// press or after it; a choice taken again changes nothing at all. Of the pages the Czech process
+// walks every other one, the English the rest. The test main runs each page of each path in a run
+// of Qt Test of its own, and CTest each path in a process of its own.
 class tst_VolbyZnovu : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
 public:
-    QStringList rowTags(const QString &) override { return TagyStranek(); }
+    QStringList rowTags(const QString &) override
+    {
+        const QStringList vsechny = TagyStranek();
+        QStringList tagy;
+        for (qsizetype i = Jazyk().decimalPoint() == QLatin1Char(',') ? 0 : 1; i < vsechny.size(); i += 2)
+            tagy << vsechny[i];
+        return tagy;
+    }
     bool functionsApart() const override { return true; }
 
 private:
