@@ -11,6 +11,7 @@ TJazykXML JazykXML;
 void TJazykXML::setDokument(platform::XmlDocument *dokument)
 {
     FDokument = dokument;
+    FBajty.clear();
     FTexty.clear();
     FHlavicky.clear();
     FNacteny = FDokument != nullptr;
@@ -85,6 +86,9 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
                                                                : DuvodSouboru(soubor));
         return false;
     }
+    // The texts held are those of these very bytes: nothing to read again.
+    if (FNacteny && !FDokument && soubor.bytes == FBajty)
+        return true;
     QString dokument, kodovani;
     if (!platform::XmlDocument::decode(soubor.bytes, dokument, kodovani)) {
         if (Chyba)
@@ -133,6 +137,7 @@ bool TJazykXML::Nacist(const QString &Soubor, QString *Chyba)
         return false;
     }
     FDokument = nullptr;
+    FBajty = soubor.bytes;
     FTexty = std::move(texty);
     FHlavicky = std::move(hlavicky);
     FNacteny = true;

@@ -2,6 +2,7 @@
 
 #include "platform/XmlDocument.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -24,6 +25,7 @@ public:
     // document, so that the start does not grow with the file. False when the file cannot be
     // read or is not well-formed, and Chyba then names the file and says why (and where in it),
     // in the program's built-in Czech; the texts held before then stay.
+    // A file whose bytes are those the texts held were read from is not parsed again.
     bool Nacist(const QString &Soubor, QString *Chyba = nullptr);
     // Whether texts are loaded, from a file or a document.
     bool Nacteny() const { return FNacteny; }
@@ -64,6 +66,8 @@ private:
     // texts of the header elements (AUTOR, JAZYK, VERZE).
     QHash<QString, QHash<QString, QString>> FTexty;
     QHash<QString, QString> FHlavicky;
+    // The bytes of the file the texts were read from; empty for texts of a document.
+    QByteArray FBajty;
     bool FNacteny = false;
     TChybejiciKlic FChybejiciKlic;
 };

@@ -289,6 +289,31 @@ private Q_SLOTS:
         QVERIFY(!JazykXML.Nacist(slozka.filePath(QStringLiteral("neni.xml"))));
     }
 
+    // A file is read again whenever its bytes differ from those of the texts held, however alike
+    // its size and time; texts of a document in between are replaced by the file's.
+    void fileReadAgainWhenItsBytesDiffer()
+    {
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("pelvant.xml"));
+        const auto zapsat = [&soubor](const QByteArray &Text) {
+            QFile f(soubor);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("<Jazyk><Obecne><rsCHYBA>" + Text + "</rsCHYBA></Obecne></Jazyk>");
+        };
+        const auto chyba = [] { return JazykXML.Retezec(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA")); };
+        zapsat("Jedna");
+        QVERIFY(JazykXML.Nacist(soubor));
+        QCOMPARE(chyba(), QStringLiteral("Jedna"));
+        zapsat("Druha");
+        QVERIFY(JazykXML.Nacist(soubor));
+        QCOMPARE(chyba(), QStringLiteral("Druha"));
+        JazykXML.setDokument(&FDokument);
+        QCOMPARE(chyba(), QStringLiteral("Chyba"));
+        QVERIFY(JazykXML.Nacist(soubor));
+        QCOMPARE(chyba(), QStringLiteral("Druha"));
+        QVERIFY(!JazykXML.Dokument());
+    }
+
     // A key holds its text alone: a file nested deeper, or with a text longer than any, is
     // refused like one that is not well-formed, and the texts held stay. The reason names the
     // file and says in Czech why (and where), before any text of the language is there.

@@ -13,7 +13,6 @@
 #include "machining/RychlostiDataF.h"
 #include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/RegistryStore.h"
-#include "platform/XmlDocument.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
@@ -31,13 +30,11 @@ namespace pripravek {
 
 namespace {
 
-// The program's language file, loaded once for every test.
-platform::XmlDocument &Jazyk()
+// The texts of the program's language file. A window's first show reads the same file, which
+// then costs no parse; a test that gave the texts another source gets the file's back.
+void Jazyk()
 {
-    static platform::XmlDocument dokument;
-    if (!dokument.isLoaded())
-        dokument.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml"));
-    return dokument;
+    JazykXML.Nacist(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml"));
 }
 
 } // namespace
@@ -66,7 +63,7 @@ void Start()
 {
     convar::NastavitVychoziHodnoty();
     QFile::remove(platform::RegistryStore::defaultFilePath());
-    JazykXML.setDokument(&Jazyk());
+    Jazyk();
     convar::rsCHYBA = Text(QStringLiteral("Obecne"), QStringLiteral("rsCHYBA"));
     convar::rsVAROVANI = Text(QStringLiteral("Obecne"), QStringLiteral("rsVAROVANI"));
     convar::rsINFORMACE = Text(QStringLiteral("Obecne"), QStringLiteral("rsINFORMACE"));
@@ -94,7 +91,9 @@ QString Obecne(const char *Klic)
     return Text(QStringLiteral("Obecne"), QLatin1String(Klic));
 }
 
-std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
+namespace {
+
+std::unique_ptr<TFormHlavni> Ukazane(bool VsechnaDesetinna, bool RezneRychlosti)
 {
     Start();
     // Results keep all their digits, as the program does with that option on.
@@ -103,11 +102,17 @@ std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
     okno->show();
     if (!QTest::qWaitForWindowExposed(okno.get()))
         return nullptr;
-    // The window's first show loaded its own copy of the language file; keep the tests' one.
-    JazykXML.setDokument(&Jazyk());
-    okno->SpustitAkci(QStringLiteral("aRezneRychlosti"), okno.get());
+    if (RezneRychlosti)
+        okno->SpustitAkci(QStringLiteral("aRezneRychlosti"), okno.get());
     convar::HodnotyVstupu = Vstup;
     return okno;
+}
+
+} // namespace
+
+std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna)
+{
+    return Ukazane(VsechnaDesetinna, true);
 }
 
 std::unique_ptr<TFormHlavni> OknoSNulami()
@@ -122,10 +127,10 @@ std::unique_ptr<TFormHlavni> OknoSNulami()
     return okno;
 }
 
-std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale)
+std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale, bool RezneRychlosti)
 {
     testsupport::setLocale(Locale);
-    auto okno = Okno(false);
+    auto okno = Ukazane(false, RezneRychlosti);
     if (!okno)
         return nullptr;
     convar::FormatCisel = Locale;

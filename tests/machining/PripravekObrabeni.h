@@ -51,8 +51,9 @@ std::unique_ptr<TFormHlavni> Okno(bool VsechnaDesetinna = true);
 // with their set decimal places and trailing zeros.
 std::unique_ptr<TFormHlavni> OknoSNulami();
 // Okno(false) in Locale: the locale made the default, and the fields write and read numbers in
-// it, as on a desktop of that language.
-std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale);
+// it, as on a desktop of that language. Without RezneRychlosti the window opens no page, as the
+// program starts, for a test that opens its own page through its action.
+std::unique_ptr<TFormHlavni> OknoVJazyce(const QLocale &Locale, bool RezneRychlosti = true);
 // Back to the tests' Czech locale and the number formats the program starts with, after a
 // window in another locale.
 void ZpetDoCestiny();

@@ -71,7 +71,7 @@ platform::TabSheet *Otevrit(
     std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod, bool Barvy)
 {
     Okno.reset();
-    Okno = pripravek::OknoVJazyce(Jazyk());
+    Okno = pripravek::OknoVJazyce(Jazyk(), false);
     if (!Okno)
         return nullptr;
     platform::setModalResponder(&Odpovedi);

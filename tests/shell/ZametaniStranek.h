@@ -47,7 +47,7 @@ QLocale Jazyk();
 platform::TabSheet *Stranka(TFormHlavni &Okno, const QString &Kod);
 // A new window Okno in the process's language, its boxes and dialogs answered by Odpovedi and
 // inputs marked by the colour of their text (with colouring off unless Barvy: a result marked
-// without a look of its own), with the page of Kod opened; its sheet.
+// without a look of its own), with the page of Kod opened (and no other page before it); its sheet.
 platform::TabSheet *Otevrit(
     std::unique_ptr<TFormHlavni> &Okno, TOdpovedi &Odpovedi, const QString &Kod, bool Barvy = true);
 
