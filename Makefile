@@ -19,11 +19,12 @@ run: deps
 	cmake --build $(BUILD_RUN) -j $(JOBS) --target pelvant
 	$(BUILD_RUN)/bin/pelvant
 
-# CI's check that the release tree builds: every target in it (the program, its benchmarks, its
-# tests), with the compiler `make run` uses. Nothing is started.
+# CI's check that the release tree builds what the README builds in it, the program and its
+# benchmarks, with the compiler `make run` uses. Nothing is started. The tests are built (with
+# clang) and run by `make test`.
 release: deps
 	$(CONFIGURE_RUN)
-	cmake --build $(BUILD_RUN) -j $(JOBS)
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target pelvant benchmarks
 
 # clang, -O0 -g1: the sanitizers need no optimiser and their reports only line tables. clang
 # compiles this tree in about a third of the time GCC takes (GCC builds the release tree), which

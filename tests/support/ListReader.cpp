@@ -1,8 +1,8 @@
 #include "tests/support/ListReader.h"
 
+#include "tests/support/Python.h"
+
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -21,13 +21,12 @@ for row in root: print('\t'.join(f.tag + '=' + (f.text or '') for f in row))
 ReadList readListWithPython(const QString &path)
 {
     ReadList list;
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = python3With(QStringLiteral("xml.etree.ElementTree"));
     if (python.isEmpty()) {
         list.error = QStringLiteral("python3 is not installed");
         return list;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+    QProcessEnvironment environment = czechEnvironment();
     environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     QProcess parser;
     parser.setProcessEnvironment(environment);

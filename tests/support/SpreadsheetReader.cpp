@@ -1,6 +1,7 @@
 #include "tests/support/SpreadsheetReader.h"
 
 #include "platform/report/Report.h"
+#include "tests/support/Python.h"
 #include "tests/support/UserLocale.h"
 
 #include <QFileInfo>
@@ -39,29 +40,6 @@ for path in sys.argv[1:]:
     books.append({"sheets": book.sheetnames, "cells": cells})
 print(json.dumps(books))
 )";
-
-QProcessEnvironment czechEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-    return environment;
-}
-
-// Debian's interpreter, which the package serves, before any other on the path.
-QString interpreter()
-{
-    static const QString found = [] {
-        for (const QString &candidate : { QStringLiteral("/usr/bin/python3"), QStringLiteral("python3") }) {
-            QProcess probe;
-            probe.start(candidate, { QStringLiteral("-c"), QStringLiteral("import openpyxl") });
-            if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit
-                && probe.exitCode() == 0)
-                return candidate;
-        }
-        return QString();
-    }();
-    return found;
-}
 
 } // namespace
 
@@ -124,7 +102,7 @@ QList<ReadWorkbook> readWorkbooks(const QStringList &paths)
         book.error = error;
         return QList<ReadWorkbook>(paths.size(), book);
     };
-    const QString python = interpreter();
+    const QString python = python3With(QStringLiteral("openpyxl"));
     if (python.isEmpty())
         return failed(QStringLiteral("No python3 with openpyxl: run scripts/install-deps"));
     QStringList arguments { QStringLiteral("-c"), QString::fromUtf8(Script) };
