@@ -118,7 +118,7 @@ Q_DECLARE_METATYPE(TCast)
 // with the keys, with the mouse and with a notch of the wheel, as each applies. A tab switch is
 // walked in a window of its own, so that the sub-page it shows holds only what the switch left
 // there. The fresh window of each case is opened anew, its choices made and its inputs typed as
-// the case left them, the fields the press wrote left empty.
+// the case left them, the fields the press wrote left empty (once for cases that leave the same).
 class tst_PrepnutiVolby : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -308,6 +308,18 @@ private:
         return false;
     }
 
+    // What a fresh window of the case is given: the sub-page, the choices, the inputs and the
+    // button pressed.
+    static QString Zadani(const TPripad &P)
+    {
+        QStringList zadani { zametani::Popis(P.Situace), P.Tlacitko };
+        for (const auto &[volba, polozka] : P.Volby)
+            zadani << QStringLiteral("%1.%2=%3").arg(int(volba.Druh)).arg(volba.Poradi).arg(polozka);
+        for (const auto &[nazev, text] : P.Vstupy)
+            zadani << nazev + QLatin1Char('=') + text;
+        return zadani.join(QLatin1Char('\n'));
+    }
+
     // What the case's window shows that neither the fresh window shows before the press nor
     // after it, a line each.
     static QStringList Rozdily(const TPripad &P, const TObraz &Pred, const TObraz &Po)
@@ -385,19 +397,32 @@ private:
         QStringList bezVysledku, rozdily, nedosazene;
         FVracene.clear();
         QVERIFY2(Projit(kod, cast.value<TCast>(), pripady, bezVysledku, rozdily), qPrintable(kod));
+        // The fresh window's pictures before and after the press, by what it was given (cases
+        // that give it the same share them); none where it could not be given that.
+        QHash<QString, std::optional<std::pair<TObraz, TObraz>>> cerstve;
         for (const TPripad &p : std::as_const(pripady)) {
-            platform::TabSheet *list = Otevrit(kod, p.Situace);
-            QVERIFY(list);
-            if (!Obnovit(list, p.Volby) || !Zadat(list, p)) {
+            const QString zadani = Zadani(p);
+            if (!cerstve.contains(zadani)) {
+                platform::TabSheet *list = Otevrit(kod, p.Situace);
+                QVERIFY(list);
+                std::optional<std::pair<TObraz, TObraz>> obrazy;
+                if (Obnovit(list, p.Volby) && Zadat(list, p)) {
+                    const TObraz pred = Obraz(list, kod, true, true);
+                    TObraz po = pred;
+                    if (!p.Tlacitko.isEmpty() && Tlacitka(list).contains(p.Tlacitko)) {
+                        QVERIFY(Stisknout(list, p.Tlacitko));
+                        po = Obraz(list, kod, true, true);
+                    }
+                    obrazy = std::pair { pred, po };
+                }
+                cerstve.insert(zadani, obrazy);
+            }
+            const auto &obrazy = cerstve[zadani];
+            if (!obrazy) {
                 nedosazene << p.Popis();
                 continue;
             }
-            const TObraz pred = Obraz(list, kod, true, true);
-            TObraz po = pred;
-            if (!p.Tlacitko.isEmpty() && Tlacitka(list).contains(p.Tlacitko)) {
-                QVERIFY(Stisknout(list, p.Tlacitko));
-                po = Obraz(list, kod, true, true);
-            }
+            const auto &[pred, po] = *obrazy;
             if (const QStringList radky = Rozdily(p, pred, po); !radky.isEmpty()) {
                 QStringList vstupy;
                 for (const auto &[nazev, text] : p.Vstupy)

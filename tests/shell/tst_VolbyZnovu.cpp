@@ -118,6 +118,9 @@ private:
     QSet<QString> FPonechat;
     QStringList FRozdily, FNedosazene, FBezVysledku;
     int FPripadu = 0;
+    // A fresh window's pictures before and after its press, by what it was given (Zadani), for
+    // the cases that give it the same; none where it could not be given that.
+    QHash<QString, std::optional<std::pair<TObraz, TObraz>>> FCerstve;
 
     static bool Barvy() { return QLocale().decimalPoint() == QLatin1Char(','); }
 
@@ -125,7 +128,7 @@ private:
     platform::TabSheet *Otevrit(const QString &Akce, const TSituace &Situace = {})
     {
         FOkno.reset();
-        FOkno = pripravek::OknoVJazyce(Jazyk());
+        FOkno = pripravek::OknoVJazyce(Jazyk(), false);
         if (!FOkno)
             return nullptr;
         platform::setModalResponder(&FOdpovedi);
@@ -266,6 +269,18 @@ private:
         return false;
     }
 
+    // What a fresh window of page Akce is given for case P: the options' decimal places, the
+    // choices, the inputs and the press (none JenPred).
+    static QString Zadani(const QString &Akce, const TPripad &P, bool JenPred)
+    {
+        QStringList zadani { Akce, P.DesetinnaMista, JenPred ? QString() : P.Tlacitko };
+        for (const auto &[volba, polozka] : P.Volby)
+            zadani << QStringLiteral("%1.%2=%3").arg(int(volba.Druh)).arg(volba.Poradi).arg(polozka);
+        for (const auto &[nazev, text] : P.Vstupy)
+            zadani << nazev + QLatin1Char('=') + text;
+        return zadani.join(QLatin1Char('\n'));
+    }
+
     // Holds the case to a fresh window of the page given its choices and inputs: each control
     // shows what the fresh window shows before its press or after it, the report too. With
     // JenPred, before the press only, the fields in Vynechat left out.
@@ -273,23 +288,33 @@ private:
         const QString &Akce, const TPripad &P, bool JenPred = false, const QSet<QString> &Vynechat = {})
     {
         ++FPripadu;
-        platform::TabSheet *list = Otevrit(Akce);
-        if (list && !P.DesetinnaMista.isEmpty())
-            Moznosti(P.DesetinnaMista);
-        // An input typed may fill a box anew: the choices are given again until both stand.
-        bool dosazeno = false;
-        for (int pokus = 0; list && pokus < 3 && !dosazeno; ++pokus)
-            dosazeno = Obnovit(list, P.Volby) && Zadat(list, P.Vstupy) && Ukazuje(list, P.Volby);
-        if (!dosazeno) {
+        const QString zadani = Zadani(Akce, P, JenPred);
+        if (!FCerstve.contains(zadani)) {
+            platform::TabSheet *list = Otevrit(Akce);
+            if (list && !P.DesetinnaMista.isEmpty())
+                Moznosti(P.DesetinnaMista);
+            // An input typed may fill a box anew: the choices are given again until both stand.
+            bool dosazeno = false;
+            for (int pokus = 0; list && pokus < 3 && !dosazeno; ++pokus)
+                dosazeno = Obnovit(list, P.Volby) && Zadat(list, P.Vstupy) && Ukazuje(list, P.Volby);
+            std::optional<std::pair<TObraz, TObraz>> obrazy;
+            if (dosazeno) {
+                const TObraz pred = Obraz(list, FKod, true, true);
+                TObraz po = pred;
+                if (!JenPred && !P.Tlacitko.isEmpty() && Tlacitka(list).contains(P.Tlacitko)) {
+                    Stisknout(list, P.Tlacitko);
+                    po = Obraz(list, FKod, true, true);
+                }
+                obrazy = std::pair { pred, po };
+            }
+            FCerstve.insert(zadani, obrazy);
+        }
+        const auto &obrazy = FCerstve[zadani];
+        if (!obrazy) {
             FNedosazene << P.Popis;
             return;
         }
-        const TObraz pred = Obraz(list, FKod, true, true);
-        TObraz po = pred;
-        if (!JenPred && !P.Tlacitko.isEmpty() && Tlacitka(list).contains(P.Tlacitko)) {
-            Stisknout(list, P.Tlacitko);
-            po = Obraz(list, FKod, true, true);
-        }
+        const auto &[pred, po] = *obrazy;
         QStringList radky;
         const QString skryty = QStringLiteral("(hidden)");
         QSet<QString> nazvy(P.Po.Prvky.keyBegin(), P.Po.Prvky.keyEnd());
@@ -393,6 +418,7 @@ private Q_SLOTS:
         FNedosazene.clear();
         FBezVysledku.clear();
         FPripadu = 0;
+        FCerstve.clear();
         FOdpovedi.DesetinnaMista.clear();
         convar::DesetinnychMist = 3;
         // The options dialog, which the program's start makes.
