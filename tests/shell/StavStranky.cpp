@@ -68,6 +68,39 @@ bool Ukazuje(QWidget *List, const TStavVoleb &Stav)
         [List](const auto &s) { return volby::Polozka(List, s.first) == s.second; });
 }
 
+bool Zadat(QWidget &Okno, QWidget *List, const TVstupy &Vstupy)
+{
+    for (int pokus = 0; pokus < 3; ++pokus) {
+        bool vse = true;
+        for (const auto &[nazev, text] : Vstupy) {
+            QWidget *pole = nullptr;
+            for (QWidget *w : zametani::Vstupy(List)) {
+                if (zametani::Nazev(w) == nazev)
+                    pole = w;
+            }
+            if (!pole)
+                return false;
+            if (zametani::Psany(pole) != text) {
+                vse = false;
+                if (!zametani::Napsat(Okno, pole, text))
+                    return false;
+            }
+        }
+        if (vse)
+            return true;
+    }
+    return false;
+}
+
+QString Zadani(QStringList Pred, const TStavVoleb &Volby, const TVstupy &Vstupy)
+{
+    for (const auto &[volba, polozka] : Volby)
+        Pred << QStringLiteral("%1.%2=%3").arg(int(volba.Druh)).arg(volba.Poradi).arg(polozka);
+    for (const auto &[nazev, text] : Vstupy)
+        Pred << nazev + QLatin1Char('=') + text;
+    return Pred.join(QLatin1Char('\n'));
+}
+
 QSet<QString> Zmenene(const TObraz &Pred, const TObraz &Po)
 {
     QSet<QString> zmenene;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -26,6 +27,15 @@ TStavVoleb StavVoleb(QWidget *List);
 bool Obnovit(QWidget *List, const TStavVoleb &Stav);
 // Whether List shows the items of Stav.
 bool Ukazuje(QWidget *List, const TStavVoleb &Stav);
+
+// The inputs of a sheet by name, with the text each holds.
+using TVstupy = QList<std::pair<QString, QString>>;
+// Types the texts of Vstupy into the inputs of List in Okno, until they all hold them (a field may
+// fill another); false when an input is not there or cannot be typed.
+bool Zadat(QWidget &Okno, QWidget *List, const TVstupy &Vstupy);
+// What a fresh window of a case is given, as a text for telling cases apart: what the caller
+// names first (the page, the options, the press), then the choices and the inputs.
+QString Zadani(QStringList Pred, const TStavVoleb &Volby, const TVstupy &Vstupy);
 
 // The fields, labels and lists whose text or rows differ between two pictures.
 QSet<QString> Zmenene(const zametani::TObraz &Pred, const zametani::TObraz &Po);

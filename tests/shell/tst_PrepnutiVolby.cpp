@@ -5,6 +5,7 @@
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/shell/StavStranky.h"
 #include "tests/shell/VolbyStranek.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -22,10 +23,10 @@ using namespace zametani;
 using volby::TVolba;
 using volby::TZpusob;
 
+using stav::TStavVoleb;
+
 // The items a sheet's choices show: every page control's page, then the choice switched, then
 // the other choices a person can change.
-using TStavVoleb = QList<std::pair<TVolba, int>>;
-
 TStavVoleb StavVoleb(QWidget *List, const TVolba &Prepnuta)
 {
     TStavVoleb stav;
@@ -41,31 +42,6 @@ TStavVoleb StavVoleb(QWidget *List, const TVolba &Prepnuta)
     return stav;
 }
 
-// Gives the choices of List the items of Stav, in turn, until they all show them (a choice may
-// change another); false when they do not.
-bool Obnovit(QWidget *List, const TStavVoleb &Stav)
-{
-    for (int pokus = 0; pokus < 3; ++pokus) {
-        for (const auto &[volba, polozka] : Stav)
-            volby::Nastavit(List, volba, polozka);
-        if (std::all_of(Stav.begin(), Stav.end(),
-                [List](const auto &s) { return volby::Polozka(List, s.first) == s.second; }))
-            return true;
-    }
-    return false;
-}
-
-// The fields, labels and lists whose text or rows differ between two pictures.
-QSet<QString> Zmenene(const TObraz &Pred, const TObraz &Po)
-{
-    QSet<QString> zmenene;
-    for (auto it = Po.Prvky.begin(); it != Po.Prvky.end(); ++it) {
-        if (Pred.Prvky.value(it.key()) != it.value())
-            zmenene.insert(it.key());
-    }
-    return zmenene;
-}
-
 // One case: with a result of Tlacitko (none: the page computes as it is typed), the choice
 // switched the way Zpusob.
 struct TPripad
@@ -77,7 +53,7 @@ struct TPripad
     QString Tlacitko;
     // The choices and the inputs after the switch, the fields the press wrote left out.
     TStavVoleb Volby;
-    QList<std::pair<QString, QString>> Vstupy;
+    stav::TVstupy Vstupy;
     // The fields typed since the window opened that the press did not write: inputs, which a
     // choice that no longer takes them may leave as they were typed.
     QSet<QString> Psane;
@@ -177,7 +153,7 @@ private:
                 if (!Stisknout(List, tlacitko))
                     return std::nullopt;
                 const TObraz po = Obraz(List, Kod, false, true);
-                const QSet<QString> zapsane = Zmenene(pred, po);
+                const QSet<QString> zapsane = stav::Zmenene(pred, po);
                 for (const QString &n : zapsane) {
                     if (const QString text = po.Prvky.value(n); !text.isEmpty() && text != QLatin1String("0"))
                         return TVysledek { tlacitko, zapsane };
@@ -214,12 +190,7 @@ private:
         if (!pripad.Tlacitko.isEmpty()) {
             const TObraz pred = Obraz(List, Kod, false, true);
             Stisknout(List, pripad.Tlacitko);
-            const TObraz po = Obraz(List, Kod, false, true);
-            for (auto it = po.Prvky.begin(); it != po.Prvky.end(); ++it) {
-                const QString radky = pred.Prvky.value(it.key());
-                if (!radky.isEmpty() && it->startsWith(radky + QLatin1Char('\n')))
-                    pripad.Zaznamy.insert(it.key());
-            }
+            pripad.Zaznamy = stav::Zaznamy(pred, Obraz(List, Kod, false, true));
         }
         // The mouse comes after an input typed anew, which takes the results' look (or leaves
         // them grey on the sheets that grey them): what the press wrote is its number all the same.
@@ -282,42 +253,11 @@ private:
         return true;
     }
 
-    // The inputs of the case typed, until they all hold what they held then (a field may fill
-    // another).
-    bool Zadat(QWidget *List, const TPripad &P)
-    {
-        for (int pokus = 0; pokus < 3; ++pokus) {
-            bool vse = true;
-            for (const auto &[nazev, text] : P.Vstupy) {
-                QWidget *pole = nullptr;
-                for (QWidget *w : Vstupy(List)) {
-                    if (Nazev(w) == nazev)
-                        pole = w;
-                }
-                if (!pole)
-                    return false;
-                if (Psany(pole) != text) {
-                    vse = false;
-                    if (!Napsat(*FOkno, pole, text))
-                        return false;
-                }
-            }
-            if (vse)
-                return true;
-        }
-        return false;
-    }
-
     // What a fresh window of the case is given: the sub-page, the choices, the inputs and the
     // button pressed.
     static QString Zadani(const TPripad &P)
     {
-        QStringList zadani { zametani::Popis(P.Situace), P.Tlacitko };
-        for (const auto &[volba, polozka] : P.Volby)
-            zadani << QStringLiteral("%1.%2=%3").arg(int(volba.Druh)).arg(volba.Poradi).arg(polozka);
-        for (const auto &[nazev, text] : P.Vstupy)
-            zadani << nazev + QLatin1Char('=') + text;
-        return zadani.join(QLatin1Char('\n'));
+        return stav::Zadani({ zametani::Popis(P.Situace), P.Tlacitko }, P.Volby, P.Vstupy);
     }
 
     // What the case's window shows that neither the fresh window shows before the press nor
@@ -406,7 +346,7 @@ private:
                 platform::TabSheet *list = Otevrit(kod, p.Situace);
                 QVERIFY(list);
                 std::optional<std::pair<TObraz, TObraz>> obrazy;
-                if (Obnovit(list, p.Volby) && Zadat(list, p)) {
+                if (stav::Obnovit(list, p.Volby) && stav::Zadat(*FOkno, list, p.Vstupy)) {
                     const TObraz pred = Obraz(list, kod, true, true);
                     TObraz po = pred;
                     if (!p.Tlacitko.isEmpty() && Tlacitka(list).contains(p.Tlacitko)) {

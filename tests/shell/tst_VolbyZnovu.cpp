@@ -30,8 +30,6 @@ using namespace zametani;
 using volby::TVolba;
 using volby::TZpusob;
 
-using TVstupy = QList<std::pair<QString, QString>>;
-
 // What a window shows after a path, to be held to a fresh window of the page given the same
 // choices and inputs.
 struct TPripad
@@ -243,42 +241,11 @@ private:
         return Zaznamy(pred, Obraz(List, FKod, false, true));
     }
 
-    // The inputs of the case typed, until they all hold what they held then (a field may fill
-    // another).
-    bool Zadat(QWidget *List, const TVstupy &Vstupy_)
-    {
-        for (int pokus = 0; pokus < 3; ++pokus) {
-            bool vse = true;
-            for (const auto &[nazev, text] : Vstupy_) {
-                QWidget *pole = nullptr;
-                for (QWidget *w : Vstupy(List)) {
-                    if (Nazev(w) == nazev)
-                        pole = w;
-                }
-                if (!pole)
-                    return false;
-                if (Psany(pole) != text) {
-                    vse = false;
-                    if (!Napsat(*FOkno, pole, text))
-                        return false;
-                }
-            }
-            if (vse)
-                return true;
-        }
-        return false;
-    }
-
     // What a fresh window of page Akce is given for case P: the options' decimal places, the
     // choices, the inputs and the press (none JenPred).
     static QString Zadani(const QString &Akce, const TPripad &P, bool JenPred)
     {
-        QStringList zadani { Akce, P.DesetinnaMista, JenPred ? QString() : P.Tlacitko };
-        for (const auto &[volba, polozka] : P.Volby)
-            zadani << QStringLiteral("%1.%2=%3").arg(int(volba.Druh)).arg(volba.Poradi).arg(polozka);
-        for (const auto &[nazev, text] : P.Vstupy)
-            zadani << nazev + QLatin1Char('=') + text;
-        return zadani.join(QLatin1Char('\n'));
+        return stav::Zadani({ Akce, P.DesetinnaMista, JenPred ? QString() : P.Tlacitko }, P.Volby, P.Vstupy);
     }
 
     // Holds the case to a fresh window of the page given its choices and inputs: each control
@@ -296,7 +263,7 @@ private:
             // An input typed may fill a box anew: the choices are given again until both stand.
             bool dosazeno = false;
             for (int pokus = 0; list && pokus < 3 && !dosazeno; ++pokus)
-                dosazeno = Obnovit(list, P.Volby) && Zadat(list, P.Vstupy) && Ukazuje(list, P.Volby);
+                dosazeno = Obnovit(list, P.Volby) && Zadat(*FOkno, list, P.Vstupy) && Ukazuje(list, P.Volby);
             std::optional<std::pair<TObraz, TObraz>> obrazy;
             if (dosazeno) {
                 const TObraz pred = Obraz(list, FKod, true, true);
