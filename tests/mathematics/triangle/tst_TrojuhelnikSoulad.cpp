@@ -9,6 +9,7 @@
 #include "platform/widgets/ResultButton.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/RowByRow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <tuple>
 
 using V = TVelicinaTroj;
 
@@ -296,7 +298,7 @@ Q_DECLARE_METATYPE(V)
 // saying why, where no triangle of the type has the inputs within their rounding, or a result that
 // with the inputs the sheet marks as used forms a triangle of the type again, by the test's own
 // search of shapes. The fields hold all their places, so a result is read unrounded.
-class tst_TrojuhelnikSoulad : public QObject
+class tst_TrojuhelnikSoulad : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
@@ -479,6 +481,30 @@ private:
         return varianty;
     }
 
+    // The rows of the random triangles: each type with the options' decimal places 3 and 1.
+    static QList<std::tuple<QString, int, int>> Radky()
+    {
+        QList<std::tuple<QString, int, int>> radky;
+        for (const auto &[mista, popis] : { std::pair { 3, "three places" }, std::pair { 1, "one place" } }) {
+            int typ = 0;
+            for (const char *nazev : { "right", "isosceles", "equilateral", "general" })
+                radky.append({ QStringLiteral("%1, %2").arg(QLatin1String(nazev), QLatin1String(popis)), typ++, mista });
+        }
+        return radky;
+    }
+
+public:
+    // Each row runs under a time limit of its own: together they run for minutes on a busy machine.
+    QStringList rowTags(const QString &Funkce) override
+    {
+        QStringList tagy;
+        if (Funkce == QLatin1String("nahodneTrojuhelniky")) {
+            for (const auto &radek : Radky())
+                tagy << std::get<0>(radek);
+        }
+        return tagy;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -495,12 +521,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<int>("mista");
-        for (const auto &[mista, popis] : { std::pair { 3, "three places" }, std::pair { 1, "one place" } }) {
-            QTest::addRow("right, %s", popis) << 0 << mista;
-            QTest::addRow("isosceles, %s", popis) << 1 << mista;
-            QTest::addRow("equilateral, %s", popis) << 2 << mista;
-            QTest::addRow("general, %s", popis) << 3 << mista;
-        }
+        for (const auto &[nazev, typ, mista] : Radky())
+            QTest::newRow(nazev.toUtf8().constData()) << typ << mista;
     }
     void nahodneTrojuhelniky()
     {
