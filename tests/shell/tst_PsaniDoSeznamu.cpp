@@ -7,6 +7,7 @@
 #include "shell/HlavniF.h"
 #include "tests/app/OknaProgramu.h"
 #include "tests/shell/ZametaniStranek.h"
+#include "tests/support/RowByRow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -141,7 +142,7 @@ QString NazevTlacitka(const QAbstractButton *Tlacitko)
 // oracle is the box's own items. Typing is quick however slow the machine: the keyboard input
 // interval is raised for the keys of one item and is 0 for its first key, which starts a search
 // afresh; the typing of an item ends as a pause ends it before the page is read.
-class tst_PsaniDoSeznamu : public QObject
+class tst_PsaniDoSeznamu : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
@@ -170,6 +171,8 @@ private:
     // The dialogs whose boxes were swept, by name.
     QSet<QString> FDialogy;
     int FInterval = 0;
+    bool FSpusteno = false; // the program's start tried
+    bool FPripraveno = false; // and made its windows
 
     // Every combo box of Oblast is the program's, with its search.
     void ZadnyObycejny(QWidget *Oblast)
@@ -414,23 +417,41 @@ private:
         FKde = kde;
     }
 
+public:
+    // Each page a run of Qt Test of its own, under a time limit of its own: the sweep of every
+    // list of every page takes minutes on a busy machine. The program made for the first run
+    // serves them all and is closed with the test.
+    QStringList rowTags(const QString &Funkce) override
+    {
+        return Funkce == QLatin1String("kazdaStranka") || Funkce == QLatin1String("kazdySeznam") ? TagyStranek()
+                                                                                                 : QStringList();
+    }
+    ~tst_PsaniDoSeznamu() override
+    {
+        if (!FSpusteno)
+            return;
+        platform::setModalResponder(&testsupport::modals());
+        oknaprogramu::Zavrit();
+    }
+
 private Q_SLOTS:
     // The program as its start makes it, every dialog among its windows, in the process's
     // language; one window for every page.
     void initTestCase()
     {
+        if (FSpusteno) {
+            QVERIFY2(FPripraveno, "the program did not start");
+            return;
+        }
+        FSpusteno = true;
         FInterval = QApplication::keyboardInputInterval();
         QVERIFY(oknaprogramu::Spustit(Jazyk()));
         FOdpovedi.Dialog = [this](QDialog &D) { ZamestDialog(D); };
         platform::setModalResponder(&FOdpovedi);
+        FPripraveno = true;
     }
     void init() { FChyby.clear(); }
     void cleanup() { QApplication::setKeyboardInputInterval(FInterval); }
-    void cleanupTestCase()
-    {
-        platform::setModalResponder(&testsupport::modals());
-        oknaprogramu::Zavrit();
-    }
 
     void kazdaStranka_data() { RadkyStranek(); }
     void kazdaStranka()

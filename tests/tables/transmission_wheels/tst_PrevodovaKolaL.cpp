@@ -16,6 +16,7 @@
 #include "tables/transmission_wheels/PrevodKola.h"
 #include "tables/transmission_wheels/PrevodovaKolaL.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/RowByRow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractSpinBox>
@@ -150,7 +151,7 @@ void Jazyky()
 
 // The transmission-wheels page driven as a user does: opening, the four calculations with their
 // results, warning and errors, the helpers and their dialogs, the copy of a value.
-class tst_PrevodovaKolaL : public QObject
+class tst_PrevodovaKolaL : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
 
@@ -232,6 +233,11 @@ private:
         Ozubena(Vypocet - 2);
         return { (Vypocet == 2 ? FList->Prime : FList->Sikme).btnVypocet, FList->lvPkOzubena };
     }
+
+public:
+    // Each test function under a time limit of its own: together they take minutes on a busy
+    // machine.
+    QStringList rowTags(const QString &) override { return {}; }
 
 private Q_SLOTS:
     // The dialogs of the page, created once as the program's start does.
