@@ -20,8 +20,12 @@ class RowByRow
 public:
     virtual ~RowByRow() = default;
     // The data tags of the rows of test function Function, in order; none for a function that
-    // is run whole.
-    virtual QStringList rowTags(const QString &function) = 0;
+    // is run whole, as every function of a class that names no rows is: a run of its own each.
+    virtual QStringList rowTags(const QString &function)
+    {
+        (void)function;
+        return {};
+    }
     // Whether CTest runs each test function in a process of its own (see entries()): only where
     // no test function needs what another left.
     virtual bool functionsApart() const { return false; }

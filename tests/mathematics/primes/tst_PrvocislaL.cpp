@@ -54,6 +54,8 @@ void UlozitJako(int Typ, const QString &Nazev)
 
 // The prime-number sheet in the real main window: the verdict, the search on its worker thread
 // with its progress, the faults of a search interrupted by the user, the report and the export.
+// Each test function runs under a time limit of its own: together they take minutes on a busy
+// machine.
 class tst_PrvocislaL : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
@@ -95,11 +97,6 @@ private:
         pripravek::Zadat(FList->jvsePrvocisla, 100000000);
         FList->btnPrvocisla->click();
     }
-
-public:
-    // Each test function under a time limit of its own: the searches to 10^8 of all of them
-    // together take minutes on a busy machine.
-    QStringList rowTags(const QString &) override { return {}; }
 
 private Q_SLOTS:
     void init()

@@ -67,6 +67,8 @@ Q_DECLARE_METATYPE(V)
 
 // The triangle sheet in the real main window with the shell's 3 decimal places: types, results
 // and their marks, computable buttons, hints, clear-all, the report and the picture window.
+// Each test function runs under a time limit of its own: together they take minutes on a busy
+// machine.
 class tst_TrojuhelnikL : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
@@ -114,11 +116,6 @@ private:
         Q_EMIT Tlacitko(v)->mouseMoved(QPoint(2, 2));
         return FList->lblHlaseniTrojuhelnik->text();
     }
-
-public:
-    // Each test function runs under a time limit of its own: together they run for minutes on a
-    // busy machine.
-    QStringList rowTags(const QString &) override { return {}; }
 
 private Q_SLOTS:
     void init()

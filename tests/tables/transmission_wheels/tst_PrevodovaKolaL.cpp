@@ -151,6 +151,8 @@ void Jazyky()
 
 // The transmission-wheels page driven as a user does: opening, the four calculations with their
 // results, warning and errors, the helpers and their dialogs, the copy of a value.
+// Each test function runs under a time limit of its own: together they take minutes on a busy
+// machine.
 class tst_PrevodovaKolaL : public QObject, public testsupport::RowByRow
 {
     Q_OBJECT
@@ -233,11 +235,6 @@ private:
         Ozubena(Vypocet - 2);
         return { (Vypocet == 2 ? FList->Prime : FList->Sikme).btnVypocet, FList->lvPkOzubena };
     }
-
-public:
-    // Each test function under a time limit of its own: together they take minutes on a busy
-    // machine.
-    QStringList rowTags(const QString &) override { return {}; }
 
 private Q_SLOTS:
     // The dialogs of the page, created once as the program's start does.
