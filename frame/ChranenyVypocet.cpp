@@ -65,6 +65,8 @@ QString TextNeniCislo(const QString &Text)
 
 void ZobrazitChybu(const platform::Exception &Chyba)
 {
+    if (TBezHlaseni::Zapnuto())
+        return;
     const QString text = JazykXML.Obecne("rsVYJIMKA") + QLatin1Char('\r') + VelkaPismenaAz(convar::rsCHYBA)
         + QStringLiteral(": ") + TextChyby(Chyba.message()) + QLatin1Char('.');
     Hlaseni.Dialog(tdChyba, text, convar::rsCHYBA, 0);

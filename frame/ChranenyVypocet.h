@@ -21,6 +21,21 @@ QString TextNeniCislo(const QString &Text);
 // capitals (only a to z change), ": ", the message (TextChyby) and ".".
 void ZobrazitChybu(const platform::Exception &Chyba);
 
+// While one lives, a failed formula shows no box: a press that tries its formula again with its
+// inputs moved within their rounding (varianty::Rozptyl) tells nothing of the tries.
+class TBezHlaseni
+{
+public:
+    TBezHlaseni() { ++FPocet; }
+    ~TBezHlaseni() { --FPocet; }
+    TBezHlaseni(const TBezHlaseni &) = delete;
+    TBezHlaseni &operator=(const TBezHlaseni &) = delete;
+    static bool Zapnuto() { return FPocet > 0; }
+
+private:
+    static inline int FPocet = 0;
+};
+
 // Set by a test, it runs before every guarded formula and may raise the error the formula then
 // fails with: the error path of a model whose formulas cannot raise can so be shown. Empty in the
 // program.

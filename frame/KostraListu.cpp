@@ -439,7 +439,7 @@ void TKostraListu::Odvodit(
     platform::NumericEdit *Vstup, platform::NumericEdit *Figura, double (*Vzorec)(double))
 {
     Odvodit({ Vstup }, [Vstup, Figura, Vzorec] {
-        if (Vstup->editText().isEmpty() || !Vstup->holdsValue())
+        if (Vstup->isBlank() || !Vstup->holdsValue())
             Figura->clear();
         else
             Figura->setValue(Vzorec(Vstup->value()));

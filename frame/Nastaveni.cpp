@@ -32,10 +32,19 @@ bool JePole(const QObject *objekt)
 void KlavesaCisla(QLineEdit *Edit, QChar &Klavesa, platform::NumberKind Druh)
 {
     const platform::NumberRule pravidlo { platform::decimalSeparator(FormatVstupu), Druh, FormatVstupu };
-    const platform::Accepted klavesa = platform::acceptKey(Klavesa, Edit ? Edit->text() : QString(),
-        Edit ? Edit->selectedText() : QString(), pravidlo.separator, Druh);
+    if (Klavesa == u'\b')
+        return;
+    // The key judged on the text it leaves, in place of the selection or at the caret.
+    const QString pred = Edit ? Edit->text() : QString();
+    const qsizetype od = !Edit    ? 0
+        : Edit->hasSelectedText() ? Edit->selectionStart()
+                                  : Edit->cursorPosition();
+    const qsizetype vybrano = Edit ? Edit->selectedText().size() : 0;
+    const QString po = pred.left(od) + Klavesa + pred.mid(od + vybrano);
+    const platform::Accepted klavesa
+        = platform::acceptEdit(pred, po, pravidlo, platform::EditPlace { od, od + 1 });
     if (klavesa)
-        Klavesa = klavesa.text.front();
+        Klavesa = klavesa.text.at(od);
     else
         Nastaveni.Odmitnout(Edit, Klavesa, TextOdmitnuti({ klavesa.refusal, pravidlo, klavesa.character }));
 }

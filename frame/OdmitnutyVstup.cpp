@@ -16,6 +16,9 @@ QString TextOdmitnuti(const platform::InputRefusal &Odmitnuti)
     switch (Odmitnuti.reason) {
     case Refusal::Sign:
         return TextObecne("rsBEZZNAMENKA");
+    case Refusal::SignPlace:
+        return TextObecne(
+            pravidlo.kind == platform::NumberKind::Scientific ? "rsZNAMENKOEXPONENT" : "rsZNAMENKONAZACATKU");
     case Refusal::Repeated:
         return TextObecne("rsJENJEDNOU", { Odmitnuti.character });
     case Refusal::Decimals:

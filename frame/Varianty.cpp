@@ -1,14 +1,21 @@
 #include "frame/Varianty.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
 #include "frame/Znaceni.h"
 #include "frame/convar.h"
+#include "platform/NumberText.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
 
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
 #include <limits>
 
 namespace varianty {
@@ -16,6 +23,41 @@ namespace varianty {
 namespace {
 // The property of a field whose quantity's 0 is a value.
 constexpr char NulaHodnotou[] = "pelvantNulaJeHodnota";
+// The open range of a field's results and the key of the words that refuse any other.
+constexpr char MezeOd[] = "pelvantMezeOd";
+constexpr char MezeDo[] = "pelvantMezeDo";
+constexpr char MezeKlic[] = "pelvantMezeKlic";
+
+// The text of the control in column Posun from field Pole in its row of a grid (-1: its caption,
+// a result button or label; 1: its unit), without the marks of an accelerator; "" without one.
+QString VRadku(const QWidget *Pole, int Posun)
+{
+    const QWidget *rodic = Pole->parentWidget();
+    if (!rodic)
+        return QString();
+    for (const QGridLayout *mrizka : rodic->findChildren<QGridLayout *>()) {
+        const int i = mrizka->indexOf(Pole);
+        if (i < 0)
+            continue;
+        int radek = 0, sloupec = 0, vyska = 0, sirka = 0;
+        mrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
+        const QLayoutItem *vedle = mrizka->itemAtPosition(radek, Posun < 0 ? sloupec - 1 : sloupec + sirka);
+        const QWidget *prvek = vedle ? vedle->widget() : nullptr;
+        if (const auto *tlacitko = qobject_cast<const QAbstractButton *>(prvek))
+            return QString(tlacitko->text()).remove(QLatin1Char('&'));
+        if (const auto *popisek = qobject_cast<const QLabel *>(prvek))
+            return QString(popisek->text()).remove(QLatin1Char('&'));
+        return QString();
+    }
+    return QString();
+}
+
+// A number of the box: in the decimal format of the fields, with the unit of the field's row.
+QString SJednotkou(double Hodnota, const QString &Jednotka)
+{
+    const QString cislo = platform::formatNonZero(convar::DesetinnyFormat, Hodnota, convar::FormatCisel);
+    return Jednotka.isEmpty() ? cislo : cislo + QLatin1Char(' ') + Jednotka;
+}
 } // namespace
 
 void PovolitNulu(QWidget *Pole)
@@ -35,10 +77,9 @@ bool Prazdne(const QWidget *Pole)
     if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
         return spin->isEmpty();
     if (const auto *seznam = qobject_cast<const platform::ComboBox *>(Pole))
-        return seznam->isEditable() ? platform::NumericEdit::isBlankText(seznam->text())
-                                    : seznam->itemIndex() < 0;
+        return seznam->isEditable() ? platform::noNumberYet(seznam->text()) : seznam->itemIndex() < 0;
     if (const auto *text = qobject_cast<const QLineEdit *>(Pole))
-        return platform::NumericEdit::isBlankText(text->text());
+        return platform::noNumberYet(text->text());
     return false;
 }
 
@@ -102,6 +143,60 @@ void Vyprazdnit(QWidget *Pole)
 {
     NastavitHodnotu(Pole, std::numeric_limits<double>::quiet_NaN());
     Zapsano(Pole);
+}
+
+double PulKroku(const QWidget *Pole, double Hodnota)
+{
+    // A numeric field rounds to its decimal places, or to those of its display mask where that
+    // shows fewer, and shows a value that would round to 0 with three significant digits; a spin
+    // field without decimals takes whole numbers, typed exactly.
+    double krok = 0;
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        krok = cislo->shownStep(Hodnota);
+    else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole))
+        krok = spin->decimals() > 0 ? std::pow(10.0, -spin->decimals()) : 0;
+    return std::max(krok / 2, std::abs(Hodnota) * 1e-12);
+}
+
+void Meze(QWidget *Pole, double Od, double Do, const char *Klic)
+{
+    Pole->setProperty(MezeOd, Od);
+    Pole->setProperty(MezeDo, Do);
+    Pole->setProperty(MezeKlic, QString::fromLatin1(Klic));
+}
+
+std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::function<double()> &Rozptyl)
+{
+    const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole);
+    if (!cislo || !std::isfinite(Hodnota))
+        return Hodnota;
+    if (const QVariant klic = Pole->property(MezeKlic); klic.isValid()) {
+        if (Hodnota > Pole->property(MezeOd).toDouble() && Hodnota < Pole->property(MezeDo).toDouble())
+            return Hodnota;
+        Hlaseni.Dialog(
+            tdInformace, JazykXML.Obecne(klic.toString().toLatin1().constData()), convar::rsINFORMACE, 0);
+        return std::nullopt;
+    }
+    const bool meze = cislo->minValue() != cislo->maxValue();
+    const double nejmene = meze                             ? std::min(cislo->minValue(), cislo->maxValue())
+        : cislo->numberKind() == platform::NumberKind::Real ? 0
+                                                            : -std::numeric_limits<double>::infinity();
+    const double nejvice
+        = meze ? std::max(cislo->minValue(), cislo->maxValue()) : std::numeric_limits<double>::infinity();
+    if (Hodnota >= nejmene && Hodnota <= nejvice)
+        return Hodnota;
+    const double mez = Hodnota < nejmene ? nejmene : nejvice;
+    if (std::abs(Hodnota - mez) <= Rozptyl())
+        return mez;
+    const QString jednotka = VRadku(Pole, 1);
+    QString titulek = VRadku(Pole, -1);
+    if (titulek.isEmpty())
+        titulek = JazykXML.Obecne("rsVYSLEDEK");
+    Hlaseni.Dialog(tdInformace,
+        JazykXML.Obecne(Hodnota < nejmene ? "rsVYSLEDEKPODMEZI" : "rsVYSLEDEKNADMEZI")
+            .arg(titulek, SJednotkou(Hodnota, jednotka), SJednotkou(mez, jednotka)),
+        convar::rsINFORMACE, 0);
+    return std::nullopt;
 }
 
 bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)

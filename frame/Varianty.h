@@ -1,11 +1,15 @@
 #pragma once
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/PlatnyVysledek.h"
 
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -185,10 +189,85 @@ template<typename M, typename D, typename S> struct TVypocet
     void (S::*Vypocty)() const = nullptr;
 };
 
-// What a press shows in the field it writes, a value that is no result (below zero) or nothing,
-// is the press's all the same: it carries the written mark (znaceni::OznacitZapsane), so that a
-// switch of the page's choice empties it.
+// What a press shows in the field it writes, a value that is no result (0 where 0 is no value of
+// its quantity) or nothing, is the press's all the same: it carries the written mark
+// (znaceni::OznacitZapsane), so that a switch of the page's choice empties it.
 void Zapsano(QWidget *Pole);
+
+// Half the last digit field Pole shows Hodnota with (the decimals of its display mask, of a spin
+// field its own): how far the number behind a shown value may lie from it. At least a trillionth
+// of the value, what a double's roundings leave.
+double PulKroku(const QWidget *Pole, double Hodnota);
+
+// An input of a formula variant: its model field and the field it was copied from.
+template<typename M> struct TVstup
+{
+    double M::*Pole;
+    const QWidget *Prvek;
+};
+
+// The inputs of variant Cislo of Vysledek on sub-page Podlist of a table of model fields, each
+// with its field by Pole (model field -> field).
+template<typename V, typename M, typename P>
+QList<TVstup<M>> VstupyVarianty(
+    const QList<TVarianta<V, M>> &Tabulka, V Vysledek, int Podlist, quint16 Cislo, P Pole)
+{
+    QList<TVstup<M>> vstupy;
+    for (double M::*v : Vstupy(Tabulka, Vysledek, Podlist, Cislo))
+        vstupy.append({ v, Pole(v) });
+    return vstupy;
+}
+// The same of a table of quantities: the model field of a quantity by PoleModelu (nullptr for a
+// choice, which has no rounding), its field by Pole.
+template<typename M, typename V, typename F, typename P>
+QList<TVstup<M>> VstupyVarianty(
+    const QList<TVariantaVelicin<V>> &Tabulka, V Vysledek, int Situace, quint16 Cislo, F PoleModelu, P Pole)
+{
+    QList<TVstup<M>> vstupy;
+    for (V v : Vstupy(Tabulka, Vysledek, Situace, Cislo)) {
+        if (double M::*pole = PoleModelu(v))
+            vstupy.append({ pole, Pole(v) });
+    }
+    return vstupy;
+}
+
+// How far the rounding of the inputs may move the result a model computed into its field
+// Vysledek: each of Vstupy moved by half its last shown digit (PulKroku) either way in a copy of
+// Model, the result computed again by Spocitat (none where the formula fails there; no box
+// shows), the larger change of each input summed.
+template<typename M>
+double Rozptyl(const M &Model, double M::*Vysledek, const QList<TVstup<M>> &Vstupy,
+    const std::function<bool(M &)> &Spocitat)
+{
+    const modely::TBezHlaseni bezHlaseni;
+    double soucet = 0;
+    for (const TVstup<M> &v : Vstupy) {
+        const double krok = PulKroku(v.Prvek, Model.*v.Pole);
+        double zmena = 0;
+        for (const double posun : { krok, -krok }) {
+            M kopie = Model;
+            kopie.*v.Pole += posun;
+            if (Spocitat(kopie) && std::isfinite(kopie.*Vysledek))
+                zmena = std::max(zmena, std::abs(kopie.*Vysledek - Model.*Vysledek));
+        }
+        soucet += zmena;
+    }
+    return soucet;
+}
+
+// The open range Od to Do that the results of field Pole lie in (a cone's angle between 0° and
+// 180°), and the words (key Klic of section "Obecne") that refuse a result outside it.
+void Meze(QWidget *Pole, double Od, double Do, const char *Klic);
+
+// What a press writes into its result field Pole for the computed value Hodnota: Hodnota where
+// the field takes it, inside the range of its quantity (within the open range of Meze, where the
+// field has one, else the box gives its words; not below 0 where the field takes no minus, within
+// its bounds); the bound itself where Hodnota lies beyond it by no more than the
+// rounding of the inputs may move it (Rozptyl, asked only then: a back-computation from rounded
+// inputs that lands a hair below 0); otherwise nothing, and an information box says that the
+// quantity would come out beyond what it can be, with the value and the bound. A field of
+// another kind than a numeric one (a count) takes Hodnota as it is, for its own write to judge.
+std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::function<double()> &Rozptyl);
 
 // The first step of a press in the field it writes, once the fields were copied into the model:
 // the field emptied (a spin field too), so that a press that computes nothing shows no number,
@@ -201,28 +280,43 @@ void Vyprazdnit(QWidget *Pole);
 // is one; either way Pole carries the written mark.
 bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit);
 
+// Writes the result that Spocitat just computed into the field Vysledek of Model (from the inputs
+// Vstupy) into the result field Pole, as VRozsahu lets it: through Zapsat, which tells whether
+// the field then shows a result, or by default as it is. False when nothing was written.
+template<typename M>
+bool ZapsatVRozsahu(M &Model, double M::*Vysledek, QWidget *Pole, const QList<TVstup<M>> &Vstupy,
+    const std::function<bool(M &)> &Spocitat, const std::function<bool(double)> &Zapsat = {})
+{
+    const std::optional<double> hodnota
+        = VRozsahu(Pole, Model.*Vysledek, [&] { return Rozptyl<M>(Model, Vysledek, Vstupy, Spocitat); });
+    if (!hodnota)
+        return false;
+    Model.*Vysledek = *hodnota;
+    if (Zapsat)
+        return Zapsat(*hodnota);
+    NastavitHodnotu(Pole, *hodnota);
+    return true;
+}
+
 // The press of a result button once the change handler ran and the fields were copied into
 // Model: the result field Pole is emptied, then variant Cislo (0: none applies, nothing more
-// happens) is computed. A computation that failed (the model showed its box) or that the model
-// does not serve leaves the field empty without a result's marks, as a press without inputs
-// does: no number of an earlier press stays beside the inputs that gave none. Otherwise Zapsat
-// writes the model's value into the field and tells whether the field now shows a result (by
-// default: writes it as it is); writing runs the field's change handler, which clears the marks
-// before Vysledek sets them. True when the page has a result.
+// happens) is computed from its inputs Vstupy. A computation that failed (the model showed its
+// box), that the model does not serve or whose value the field cannot take (VRozsahu: a length
+// below zero) leaves the field empty without a result's marks, as a press without inputs does:
+// no number of an earlier press stays beside the inputs that gave none. Otherwise Zapsat writes
+// the value into the field and tells whether the field now shows a result (by default: writes
+// it as it is); writing runs the field's change handler, which clears the marks before Vysledek
+// sets them. True when the page has a result.
 template<typename M, typename D, typename S>
 bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &Vypocet, S &Stranka,
-    QWidget *Pole, const std::function<bool(double)> &Zapsat = {})
+    QWidget *Pole, const QList<TVstup<M>> &Vstupy, const std::function<bool(double)> &Zapsat = {})
 {
     Vyprazdnit(Pole);
-    if (Cislo == 0 || !(Model.*Vypocet.Vypocet)(Disciplina, Cislo))
+    const std::function<bool(M &)> spocitat
+        = [&](M &Kterym) { return (Kterym.*Vypocet.Vypocet)(Disciplina, Cislo); };
+    if (Cislo == 0 || !spocitat(Model)
+        || !ZapsatVRozsahu(Model, Vypocet.Pole, Pole, Vstupy, spocitat, Zapsat))
         return false;
-    const double hodnota = Model.*Vypocet.Pole;
-    if (Zapsat) {
-        if (!Zapsat(hodnota))
-            return false;
-    } else {
-        NastavitHodnotu(Pole, hodnota);
-    }
     return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); });
 }
 
@@ -246,13 +340,15 @@ template<typename M, typename S, typename P>
 bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole, P PoleVstupu)
 {
     Vyprazdnit(Pole);
+    QList<TVstup<M>> vstupy;
     for (double M::*vstup : Vzorec.Vstupy) {
         if (!Vstup(Model.*vstup, PoleVstupu(vstup)))
             return false;
+        vstupy.append({ vstup, PoleVstupu(vstup) });
     }
-    if (!(Model.*Vzorec.Vypocet)())
+    const std::function<bool(M &)> spocitat = [&](M &Kterym) { return (Kterym.*Vzorec.Vypocet)(); };
+    if (!spocitat(Model) || !ZapsatVRozsahu(Model, Vzorec.Pole, Pole, vstupy, spocitat))
         return false;
-    NastavitHodnotu(Pole, Model.*Vzorec.Pole);
     return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vzorec.Obarveni)(); });
 }
 

@@ -23,6 +23,8 @@ constexpr convar::TColor Nepocitana = 0x008080FF;
 // field.
 constexpr char Spocitano[] = "PelvantSpocitano";
 constexpr char Zapsano[] = "PelvantZapsano";
+// The value emptying puts back into a field that has one.
+constexpr char VychoziHodnota[] = "PelvantVychozi";
 
 QWidget *Pole(QObject *Objekt)
 {
@@ -162,7 +164,14 @@ void Vyprazdnit(QWidget *Pole)
         return;
     Pole->setProperty(Spocitano, QVariant());
     Pole->setProperty(Zapsano, QVariant());
-    varianty::NastavitHodnotu(Pole, std::numeric_limits<double>::quiet_NaN());
+    const QVariant vychozi = Pole->property(VychoziHodnota);
+    varianty::NastavitHodnotu(
+        Pole, vychozi.isValid() ? vychozi.toDouble() : std::numeric_limits<double>::quiet_NaN());
+}
+
+void Vychozi(QWidget *Pole, double Hodnota)
+{
+    Pole->setProperty(VychoziHodnota, Hodnota);
 }
 
 void VyprazdnitSpocitane(QWidget *Cast)

@@ -52,9 +52,12 @@ void ZmenitTvar(QWidget *Pole, const std::function<void()> &Zmena);
 // Odznacit has cleared since.
 bool ObsahujeSpocitane(const QWidget *Cast);
 
-// Empties a result field: a numeric or spin field shows nothing (its change handler runs) and
-// loses the computed and the written mark; its look is the change handler's to set.
+// Empties a result field: a numeric or spin field shows nothing, or the start value it was given
+// (Vychozi), its change handler runs, and it loses the computed and the written mark; its look is
+// the change handler's to set.
 void Vyprazdnit(QWidget *Pole);
+// The value a fresh page shows in the field Pole (the passes' 1), which emptying it puts back.
+void Vychozi(QWidget *Pole, double Hodnota);
 // Empties every field of Cast (or Cast itself) that carries the computed mark or still holds the
 // number of a press (OznacitZapsane):
 // after a switch of the page's choice (kind, shape), no number a press gave for the choice before

@@ -79,7 +79,7 @@ bool TDialogRadku::CisloRadku(
     if (cislo && Hodnota > 0)
         return true;
     // A row of no number, or of 0, gives the page nothing to compute with.
-    const QString duvod = cislo || platform::NumericEdit::isBlankText(Text.trimmed())
+    const QString duvod = cislo || platform::noNumberYet(Text)
         ? JazykXML.Obecne("rsZADEJKLADNOU").arg(Popisek->text())
         : JazykXML.Obecne("rsNEPLATNECISLO") + QStringLiteral(" \"") + Text + QLatin1Char('"');
     Hlaseni.Dialog(tdChyba, duvod, convar::rsCHYBA, 0);

@@ -160,7 +160,7 @@ void TFormKonverze::jvceVstupniChange()
 {
     if (FPlneni)
         return;
-    if (jvceVstupni->editText().isEmpty() || !jvceVstupni->holdsValue())
+    if (jvceVstupni->isBlank() || !jvceVstupni->holdsValue())
         FVstup.reset();
     else
         FVstup = jvceVstupni->value();

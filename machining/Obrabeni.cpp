@@ -34,14 +34,6 @@ bool UhelPlati(double Uhel, const TRozsahUhlu &Rozsah)
     return false;
 }
 
-bool ZapsatUhel(QWidget *Pole, double Uhel, const TRozsahUhlu &Rozsah)
-{
-    if (!UhelPlati(Uhel, Rozsah))
-        return false;
-    varianty::NastavitHodnotu(Pole, Uhel);
-    return true;
-}
-
 void TObrabeni::ObarveniPole(QObject *Objekt, quint8 Obarvovat, convar::TColor Barva) const
 {
     znaceni::ObarveniPole(Objekt, Obarvovat, Barva);

@@ -104,21 +104,20 @@ bool VstupyPlati(
     return true;
 }
 
-// How a press writes the computed angle Uhel into the field Pole (the Zapsat of
-// varianty::Vypocitat): an angle within Rozsah as it is; any other is refused (UhelPlati), and Pole
-// stays empty, as after a failed formula: no result.
-bool ZapsatUhel(QWidget *Pole, double Uhel, const TRozsahUhlu &Rozsah);
-// The same for the result Vysledek of model M: an angle of Uhly through ZapsatUhel, any other
-// quantity as varianty::Vypocitat writes it (an empty function).
-template<typename M>
-std::function<bool(double)> ZapsatVysledek(
-    QWidget *Pole, double M::*Vysledek, const QList<TUhelModelu<M>> &Uhly)
+// The results of the angle's field Pole are held to Rozsah (varianty::Meze): a press writes no
+// other angle and says why.
+inline void MezeUhlu(QWidget *Pole, const TRozsahUhlu &Rozsah)
+{
+    varianty::Meze(Pole, Rozsah.Od, Rozsah.Do, Rozsah.Klic);
+}
+// Before a press writes the result Vysledek of model M into Pole: an angle of Uhly is held to its
+// range there (MezeUhlu).
+template<typename M> void MezeVysledku(QWidget *Pole, double M::*Vysledek, const QList<TUhelModelu<M>> &Uhly)
 {
     for (const TUhelModelu<M> &u : Uhly) {
         if (u.Pole == Vysledek)
-            return [Pole, Rozsah = u.Rozsah](double Uhel) { return ZapsatUhel(Pole, Uhel, Rozsah); };
+            MezeUhlu(Pole, u.Rozsah);
     }
-    return {};
 }
 
 // Cutting speeds of turning, milling and drilling (A01), on the sheet TListRezneRychlosti.

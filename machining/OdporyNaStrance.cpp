@@ -31,7 +31,7 @@ const QList<TSloupecSeznamu> Sloupce = { { QStringLiteral("Popis"), 250, Qt::Ali
 TRadekOdporu RadekDialogu(const TFormOdporyData &Dialog)
 {
     const platform::NumericEdit *pole = Dialog.jvceMernyOdpor;
-    const bool cislo = !pole->editText().isEmpty() && pole->holdsValue();
+    const bool cislo = !pole->isBlank() && pole->holdsValue();
     return { Dialog.edtPopis->text(), cislo ? odpor::TextSouboru(pole->value()) : pole->editText() };
 }
 
@@ -75,7 +75,7 @@ void TOdporyNaStrance::PridatExecute()
         return;
     dialog->ZobrazitPridani();
     // An empty field offers no resistance, not 0.
-    if (FOdpor && !FOdpor->editText().isEmpty() && FOdpor->holdsValue())
+    if (FOdpor && !FOdpor->isBlank() && FOdpor->holdsValue())
         dialog->jvceMernyOdpor->setValue(FOdpor->value());
     else
         dialog->jvceMernyOdpor->clear();

@@ -251,7 +251,7 @@ void Optimalizovat(platform::NumericEdit *Rezna)
     if (!FormOptimalizace || platform::execDialog(*FormOptimalizace) != QDialog::Accepted)
         return;
     // Without a speed there is nothing to correct; the product goes in as typed.
-    if (Rezna->editText().isEmpty() || !Rezna->holdsValue())
+    if (Rezna->isBlank() || !Rezna->holdsValue())
         return;
     Rezna->enterTyped(Rezna->value() * FormOptimalizace->fFaktor);
 }

@@ -173,17 +173,6 @@ QString MimoUhel(const QString &Titulek, double Mez)
     return JazykXML.Obecne("rsOBRAZECUHEL").arg(Titulek, QLocale().toString(Mez, 'g', 15));
 }
 
-double PulKroku(const QWidget *Pole, double Hodnota)
-{
-    double krok = 0;
-    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole)) {
-        krok = cislo->shownStep(Hodnota);
-    } else if (const auto *spin = qobject_cast<const platform::SpinEdit *>(Pole)) {
-        krok = spin->decimals() > 0 ? std::pow(10.0, -spin->decimals()) : 0;
-    }
-    return std::max(krok / 2, std::abs(Hodnota) * 1e-12);
-}
-
 TRozptyl Rozptyl(const QList<double> &Kroky, const std::function<double(qsizetype, double)> &Rozdil)
 {
     TRozptyl r;

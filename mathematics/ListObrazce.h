@@ -54,13 +54,6 @@ QString Podminka(const char *Klic);
 // zero; an angle not strictly between 0° and Mez.
 QString Nekladna(const QString &Titulek);
 QString MimoUhel(const QString &Titulek, double Mez);
-// Half the last digit the field Pole shows of Hodnota: how far a value typed from the field may
-// lie from the one it holds. A numeric field rounds to its decimal places, or to those of its
-// display mask where that shows fewer, and shows a value that would round to 0 with three
-// significant digits; a spin field without decimals takes whole numbers, typed exactly. Never
-// below a trillionth of the value, which covers the error of the double arithmetic.
-double PulKroku(const QWidget *Pole, double Hodnota);
-
 // A relation of a computation (see TShoda) against the rounding of its inputs: Rozdil at the
 // values as given; Mez, the most the inputs' rounding may move it, as first-order propagation
 // takes it (for each input the larger change of its two moves by half its last digit, summed);
@@ -568,7 +561,7 @@ private:
     {
         QList<double> kroky;
         for (V v : Radek.Vstupy)
-            kroky.append(obrazec::PulKroku(Pole(v), FModel.*Vazba(v)->Pole));
+            kroky.append(varianty::PulKroku(Pole(v), FModel.*Vazba(v)->Pole));
         const std::function<double(const M &)> rozdil = Rozdil(s);
         return obrazec::Rozptyl(kroky, [&](qsizetype Vstup, double Posun) {
             if (Vstup < 0)

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -68,6 +69,17 @@ QChar repeatedAfter(
             return c;
     }
     return QChar();
+}
+
+// Whether `text` has a minus sign where a number of the kind has none: anywhere but first, or, in
+// scientific notation, first in the exponent (right after the "E").
+bool misplacedSign(const QString &text, NumberKind kind)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == Minus && !(kind == NumberKind::Scientific && text[i - 1] == u'E'))
+            return true;
+    }
+    return false;
 }
 
 // Pasted text without the blanks a spreadsheet cell or a web page brings around a number: blanks
@@ -147,6 +159,12 @@ std::optional<Stretch> stretchAt(const QString &before, const QString &after, co
 
 } // namespace
 
+bool noNumberYet(const QString &text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c.isSpace() || QStringView(u",.-+E").contains(c); });
+}
+
 QChar decimalSeparator(const QLocale &locale)
 {
     const QString separator = locale.decimalPoint();
@@ -214,6 +232,8 @@ Accepted acceptEdit(
             return text;
         edit.text = head + text.text + tail;
     }
+    if (misplacedSign(edit.text, rule.kind))
+        return refused(Refusal::SignPlace);
     if (const Refusal refusal = numberRefusal(edit.text, rule); refusal != Refusal::None)
         return refused(refusal);
     return edit;

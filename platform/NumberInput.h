@@ -20,8 +20,9 @@
 // over a selected "-3,5" is -2. Every refusal says why, so that the field can tell the person.
 namespace platform {
 
-// Real: digits and the separator. RealSigned: also a minus sign, once, anywhere. Scientific: also
-// "-", any number of times, and a capital "E", once.
+// Real: digits and the separator. RealSigned: also a minus sign, once, as the number's first
+// character. Scientific: also a capital "E", once, and a minus sign as the first character of the
+// number and of its exponent.
 enum class NumberKind { Real, RealSigned, Scientific };
 
 // Why an edit is refused.
@@ -29,6 +30,7 @@ enum class Refusal {
     None,
     Character, // a character the field does not take
     Sign, // a minus sign in a field that takes no negative numbers
+    SignPlace, // a minus sign that is not the first character of the number (or of its exponent)
     Repeated, // a second decimal separator, minus of a RealSigned field or "E" of a Scientific one
     Decimals, // more decimal places than the field holds
     Range, // a number outside the field's bounds
@@ -66,6 +68,11 @@ struct InputRefusal
     QChar character = QChar(); // Repeated: the character the field holds once
 };
 
+// Whether `text` holds no number yet: nothing but blanks, signs, separators and the "E" of an
+// exponent, what a person types before the first digit of "-0,5" (a lone "-", "," or "-,"). A
+// field that holds such a text gives no input, as an empty one.
+bool noNumberYet(const QString &text);
+
 // The decimal separator of `locale` as one character; QChar() (none) when it has more.
 QChar decimalSeparator(const QLocale &locale);
 
@@ -100,9 +107,10 @@ struct EditPlace
 // it (a spreadsheet cell's "80,5\r\n"), without its groups when it is a number grouped as
 // the rule's locale writes it (ungroupedNumber), written out when it is a number in scientific
 // notation and the field is not Scientific (fixedFromScientific), then as typed (acceptText).
-// Whatever the edit, the number it leaves must fit the rule's decimal places and bounds and a
-// double; a text that is no number yet ("", "-", "1E") passes, and so does a positive number
-// below a positive minimum (more digits may still make it fit).
+// Whatever the edit, a minus sign it leaves stands first in the number (or in its exponent), and
+// the number must fit the rule's decimal places and bounds and a double; a text that is no number
+// yet ("", "-", "1E") passes, and so does a positive number below a positive minimum (more digits
+// may still make it fit).
 Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule,
     std::optional<EditPlace> place = std::nullopt);
 

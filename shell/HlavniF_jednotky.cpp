@@ -56,7 +56,7 @@ void TFormHlavni::KonverzePole(QObject *Sender, int Jednotka)
     pole->setFocus();
     // An empty field opens the dialog empty. The converted value goes in as typed; a cancel, or
     // an OK without a value, leaves the field as it is.
-    const bool prazdne = pole->editText().isEmpty() || !pole->holdsValue();
+    const bool prazdne = pole->isBlank() || !pole->holdsValue();
     if (const std::optional<double> hodnota = prevodnik->PrevodJednotky(
             prazdne ? std::nullopt : std::optional(pole->value()), tlacitko->text(), Jednotka))
         pole->enterTyped(*hodnota);

@@ -113,7 +113,7 @@ TVysledek::TVysledek(const TPrvky &Prvky, QObject *Rodic)
 void TVysledek::Vypocitat(const std::function<std::optional<double>(double Vstup)> &Vzorec)
 {
     Vyprazdnit();
-    if (FVstup->editText().isEmpty() || !FVstup->holdsValue() || !(FVstup->value() > 0)) {
+    if (FVstup->isBlank() || !FVstup->holdsValue() || !(FVstup->value() > 0)) {
         Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsZADEJKLADNOU").arg(FPopisek->text()), convar::rsCHYBA, 0);
         return;
     }

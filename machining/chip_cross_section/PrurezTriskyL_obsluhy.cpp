@@ -169,8 +169,9 @@ void TListPrurezTrisky::VysledekClick(int Podlist, TVelicinaPT Velicina)
         }
         return nullptr;
     };
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky, poleVstupu),
-        PrurezTrisky, DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole);
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky, poleVstupu);
+    varianty::Vypocitat(cislo, PrurezTrisky, DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole,
+        varianty::VstupyVarianty(Varianty(), Velicina, Situace(), cislo, poleVstupu));
 }
 
 void TListPrurezTrisky::VysledekMouseMove(int Podlist, TVelicinaPT Velicina)

@@ -157,8 +157,9 @@ void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
     HmotnostTrisekChange();
     HodnotyDoModeluHmoTrisek();
     const auto poleVstupu = [this](double M::*Vstup) -> const QWidget * { return Pole(VelicinaPole(Vstup)); };
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek, poleVstupu),
-        HmotnostTrisek, odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole);
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek, poleVstupu);
+    varianty::Vypocitat(cislo, HmotnostTrisek, odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole,
+        varianty::VstupyVarianty(Varianty(), Velicina, Druh(), cislo, poleVstupu));
     // A density of one's own belongs to no material of the list.
     if (Velicina == V::Hustota)
         cbxHmoTrisekSoMaterial->setItemIndex(0);

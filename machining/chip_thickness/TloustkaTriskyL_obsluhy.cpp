@@ -241,8 +241,9 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
     if (!Obrabeni::VstupyPlati(
             pole, TloustkaTrisky, varianty::Vstupy(Varianty(), Velicina, Situace(), cislo), UhlyNastroje()))
         return;
+    Obrabeni::MezeVysledku(pole, vypocet.Pole, UhlyNastroje());
     varianty::Vypocitat(cislo, TloustkaTrisky, DisciplinaPodlistu(Podlist), vypocet, StrankaTloustkaTrisky,
-        pole, Obrabeni::ZapsatVysledek(pole, vypocet.Pole, UhlyNastroje()));
+        pole, varianty::VstupyVarianty(Varianty(), Velicina, Situace(), cislo, poleVstupu));
 }
 
 void TListTloustkaTrisky::VysledekMouseMove(int Podlist, TVelicinaTT Velicina)

@@ -230,16 +230,16 @@ void TListVykon::VysledekClick(int Podlist, TVelicinaVY Velicina)
             return ZapsatPocet(
                 qobject_cast<platform::SpinEdit *>(pole), CelyPocet(Hodnota), Hodnota, lblVykonVrZubu);
         };
-    } else if (Velicina == V::Ucinnost) {
-        // The field holds at most 1: an efficiency above it is shown as 1 and is no result.
-        zapsat = [pole](double Hodnota) {
-            varianty::NastavitHodnotu(pole, Hodnota);
-            return Hodnota <= 1;
-        };
     }
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, HodnotaModelu,
-                            [this, Podlist](V v) { return Pole(Podlist, v); }),
-        ModelVykonu, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaVykon, pole, zapsat);
+    // The efficiency's field holds at most 1: a press that gives more writes nothing.
+    const auto polePodlistu = [this, Podlist](V v) { return Pole(Podlist, v); };
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, HodnotaModelu, polePodlistu);
+    varianty::Vypocitat(cislo, ModelVykonu, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaVykon,
+        pole,
+        varianty::VstupyVarianty<M>(
+            Varianty(), Velicina, Podlist, cislo,
+            [](V v) { return v == V::Uhel ? nullptr : Vypocet(v).Pole; }, polePodlistu),
+        zapsat);
 }
 
 void TListVykon::VysledekMouseMove(int Podlist, TVelicinaVY Velicina)

@@ -149,8 +149,10 @@ void TListRezneRychlosti::VysledekClick(int Podlist, TVelicinaRR Velicina)
         }
         return nullptr;
     };
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti, poleVstupu),
-        RezneRychlosti, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaRezneRychlosti, pole,
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, RezneRychlosti, poleVstupu);
+    varianty::Vypocitat(cislo, RezneRychlosti, DisciplinaPodlistu(Podlist), Vypocet(Velicina),
+        StrankaRezneRychlosti, pole,
+        varianty::VstupyVarianty(Varianty(), Velicina, Podlist, cislo, poleVstupu),
         Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
 }
 

@@ -117,16 +117,17 @@ void TListSpickaVrtaku::VysledekClick(TVelicinaSV Velicina)
         return nullptr;
     };
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, 0, Model, poleVstupu);
-    // A failed computation (the model showed its box) leaves the field empty, unmarked.
-    if (cislo == 0 || !(Model.*vypocet.Vypocet)(cislo))
+    const std::function<bool(M &)> spocitat
+        = [cislo, &vypocet](M &Kterym) { return (Kterym.*vypocet.Vypocet)(cislo); };
+    // A failed computation (the model showed its box) leaves the field empty, unmarked. So does
+    // an angle of 180° that a length too short beside the diameter rounds to, and a length the
+    // field cannot take.
+    if (Velicina == V::Uhel)
+        Obrabeni::MezeUhlu(pole, Obrabeni::UhelSpicky);
+    if (cislo == 0 || !spocitat(Model)
+        || !varianty::ZapsatVRozsahu(Model, vypocet.Pole, pole,
+            varianty::VstupyVarianty(Varianty(), Velicina, 0, cislo, poleVstupu), spocitat))
         return;
-    // So does an angle of 180° that a length too short beside the diameter rounds to.
-    if (Velicina == V::Uhel) {
-        if (!Obrabeni::ZapsatUhel(pole, Model.Uhel, Obrabeni::UhelSpicky))
-            return;
-    } else {
-        varianty::NastavitHodnotu(pole, Model.*vypocet.Pole);
-    }
     varianty::Vysledek(pole, StrankaSpickaVrtaku.SpravnyVysledek,
         [cislo, &vypocet] { (StrankaSpickaVrtaku.*vypocet.Obarveni)(cislo); });
 }

@@ -247,8 +247,7 @@ bool TCasObrabeni::SmyckaZaberu()
         ChybaVstupu("rsMNOHOZABERU");
         return false;
     }
-    // The smallest whole number of passes not below the quotient, as computed in doubles.
-    const int p = static_cast<int>(std::ceil(podil));
+    const int p = static_cast<int>(Zaberu((PrumerVelky - PrumerMaly) / 2, podil));
     double h = 0, suma = 0;
     const bool hotovo = modely::Vypocitat(suma, [this, p, &h] {
         h = (PrumerVelky - PrumerMaly) / 2 / p;
@@ -267,6 +266,22 @@ bool TCasObrabeni::SmyckaZaberu()
     Zabery = p;
     CasObrabeni = suma;
     return true;
+}
+
+double TCasObrabeni::Zaberu(double Pridavek, double Podil) const
+{
+    // The smallest whole number of passes not below the quotient, as computed in doubles.
+    const double p = std::ceil(Podil);
+    if (MistaHloubky < 0 || p <= 1)
+        return p;
+    // Fewer where the depth they take rounds to ap: from below the count that a depth of ap plus
+    // half its last digit gives, up to the first whose rounded depth is not above ap.
+    const double rad = std::pow(10.0, MistaHloubky);
+    const auto zaokrouhlena = [rad](double Hloubka) { return std::nearbyint(Hloubka * rad) / rad; };
+    double q = std::max(1.0, std::floor(Pridavek / (HloubkaRezu + 0.5 / rad)) - 1);
+    while (q < p && zaokrouhlena(Pridavek / q) > HloubkaRezu)
+        ++q;
+    return q;
 }
 
 bool TCasObrabeni::Ulozeno() const

@@ -29,6 +29,8 @@ public:
     double PosuvZaMinutu = 0; // mm/min
     double Zabery = 0; // number of passes; real here, whole on the page
     double CasObrabeni = 0; // min
+    // The decimal places the page holds the depth per pass with; -1: the depth as computed.
+    int MistaHloubky = -1;
 
     // Each writes only its own quantity (the pass loop, CasObrabeni variant 1 for turning, also
     // HloubkaRezu and Zabery) and returns true when it did. A (discipline, variant) pair the
@@ -66,6 +68,11 @@ private:
     // Longitudinal turning at constant cutting speed from D down to d in equal passes no
     // deeper than ap, each timed at the spindle speed of the diameter it leaves.
     bool SmyckaZaberu();
+    // The passes that take the stock Pridavek (the radial (D - d) / 2) at no more than ap each:
+    // the fewest whose depth, as the page holds it (MistaHloubky), is not above ap. So the
+    // depth the loop writes gives back its passes as the next press's ap, and a quotient a hair
+    // above a whole number (0.6 / 0.1 computed as 3.000000000000007) is that number.
+    double Zaberu(double Pridavek, double Podil) const;
 };
 
 // The model object of the machining-time page.

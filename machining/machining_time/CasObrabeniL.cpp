@@ -212,6 +212,7 @@ void TListCasObrabeni::VytvoritPodlist(int Podlist)
     platform::SpinEdit *zabery = Radek(Podlist, V::Zaberu).Spin();
     zabery->setMinValue(1);
     zabery->setValue(1);
+    znaceni::Vychozi(zabery, 1);
     QLabel *priblizne = PopisekZaokrouhleni(p.List, QStringLiteral("lbl%1Zaberu").arg(kod), zabery);
     napoveda::NastavitKontext(priblizne, Kontext);
     p.Mrizka->addWidget(priblizne, RadekMrizky(Podlist, V::Zaberu), 2);

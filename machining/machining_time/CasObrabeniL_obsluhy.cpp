@@ -109,6 +109,9 @@ void TListCasObrabeni::HodnotyDoModeluCasObr()
     const int p = AktivniPodlist();
     for (V v : Veliciny(p))
         CasObrabeni.*Vypocet(v).Pole = varianty::Hodnota(Pole(p, v));
+    // The pass loop counts the passes by the depth as its field holds it.
+    const platform::NumericEdit *hloubka = Radek(p, V::Hloubka).Cislo();
+    CasObrabeni.MistaHloubky = hloubka ? hloubka->decimalPlaces() : -1;
 }
 
 bool TListCasObrabeni::ZapsatZabery(int Podlist)
@@ -129,23 +132,31 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
     QWidget *pole = Pole(Podlist, Velicina);
     CasObrabeniChange();
     HodnotyDoModeluCasObr();
+    const auto polePodlistu = [this, Podlist](V v) { return Pole(Podlist, v); };
     const quint16 cislo = varianty::Vybrat(
         VariantyCasObrabeni(), Velicina, Situace(Podlist), [](V v) { return CasObrabeni.*Vypocet(v).Pole; },
-        [this, Podlist](V v) { return Pole(Podlist, v); });
+        polePodlistu);
     const auto zapsat = [this, Podlist, Velicina, cislo, pole](double Hodnota) {
-        // The pass loop also replaces the depth of cut and the passes; every write runs the
-        // change handler, so the result and its marks come after them.
+        // The pass loop also replaces the depth of cut and the passes, numbers of the press as
+        // its time is (a switch of the kind takes them); every write runs the change handler, so
+        // the result and its marks come after them.
         if (Velicina == V::Cas && Podlist == Soustruzeni && cislo == 1) {
-            varianty::NastavitHodnotu(Pole(Podlist, V::Hloubka), CasObrabeni.HloubkaRezu);
-            varianty::NastavitHodnotu(Pole(Podlist, V::Zaberu), CasObrabeni.Zabery);
+            for (V v : { V::Hloubka, V::Zaberu }) {
+                varianty::NastavitHodnotu(Pole(Podlist, v), CasObrabeni.*Vypocet(v).Pole);
+                varianty::Zapsano(Pole(Podlist, v));
+            }
         }
         if (Velicina == V::Zaberu)
             return ZapsatZabery(Podlist);
         varianty::NastavitHodnotu(pole, Hodnota);
         return true;
     };
-    varianty::Vypocitat(
-        cislo, CasObrabeni, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaCasObrabeni, pole, zapsat);
+    varianty::Vypocitat(cislo, CasObrabeni, DisciplinaPodlistu(Podlist), Vypocet(Velicina),
+        StrankaCasObrabeni, pole,
+        varianty::VstupyVarianty<M>(
+            VariantyCasObrabeni(), Velicina, Situace(Podlist), cislo, [](V v) { return Vypocet(v).Pole; },
+            polePodlistu),
+        zapsat);
 }
 
 void TListCasObrabeni::VysledekMouseMove(int Podlist, TVelicinaCO Velicina)

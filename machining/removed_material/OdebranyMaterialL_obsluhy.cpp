@@ -108,8 +108,10 @@ void TListOdebranyMaterial::VysledekClick(int Podlist, TVelicinaOM Velicina)
     HodnotyDoModeluOdebMat();
     const auto poleVstupu
         = [this, Podlist](double M::*Vstup) -> const QWidget * { return Pole(Podlist, VelicinaPole(Vstup)); };
-    varianty::Vypocitat(varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial, poleVstupu),
-        OdebranyMaterial, DisciplinaPodlistu(Podlist), Vypocet(Velicina), StrankaOdebranyMaterial, pole);
+    const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Podlist, OdebranyMaterial, poleVstupu);
+    varianty::Vypocitat(cislo, OdebranyMaterial, DisciplinaPodlistu(Podlist), Vypocet(Velicina),
+        StrankaOdebranyMaterial, pole,
+        varianty::VstupyVarianty(Varianty(), Velicina, Podlist, cislo, poleVstupu));
 }
 
 void TListOdebranyMaterial::VysledekMouseMove(int Podlist, TVelicinaOM Velicina)

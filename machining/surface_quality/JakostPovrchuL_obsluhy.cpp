@@ -185,6 +185,9 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     };
     varianty::Vypocitat(cislo, Model(), Podlist == Soustruzeni ? odSoustruzeni : odFrezovani,
         Vypocet(Velicina), StrankaJakostPovrchu, pole,
+        varianty::VstupyVarianty<M>(
+            VariantyJakostiPovrchu(), Velicina, Situace(Podlist), cislo, [](V v) { return Vypocet(v).Pole; },
+            [this, Podlist](V v) { return Pole(Podlist, v); }),
         Velicina == V::Zubu ? std::function<bool(double)>(zuby) : nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/convar.h"
 #include "machining/CisloSTeckou.h"
 #include "platform/Degrees.h"
+#include "platform/NumberInput.h"
 #include "platform/NumberText.h"
 
 #include <QFileInfo>
@@ -245,7 +246,8 @@ double TKuzelovitost::Prepocet(const QString &Oznaceni)
     const qsizetype stupen = Oznaceni.indexOf(QChar(0x00B0));
     if (stupen >= 0)
         return KuzelovitostUhlu(CisloSTeckou(Oznaceni.left(stupen)));
-    return Oznaceni.isEmpty() ? 0.0 : CisloSTeckou(Oznaceni);
+    // A text that holds no number (a lone separator) is no taper, as an empty one.
+    return platform::noNumberYet(Oznaceni) ? 0.0 : CisloSTeckou(Oznaceni);
 }
 
 std::optional<double> TKuzelovitost::PomerOznaceni(const QString &Oznaceni)

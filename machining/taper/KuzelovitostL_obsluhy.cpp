@@ -165,8 +165,11 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
             PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
         return;
     if (!kuzel) {
+        Obrabeni::MezeVysledku(pole, Vypocet(Velicina).Pole, UhlyKuzele());
         varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole,
-            Obrabeni::ZapsatVysledek(pole, Vypocet(Velicina).Pole, UhlyKuzele()));
+            varianty::VstupyVarianty<M>(
+                VariantyKuzelovitosti(), Velicina, 0, cislo, [](V v) { return Vypocet(v).Pole; },
+                [this](V v) { return Pole(v); }));
         return;
     }
     // The taper is written as text; the value computed, not the text, decides the result. A

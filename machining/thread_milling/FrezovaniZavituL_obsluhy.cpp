@@ -139,7 +139,8 @@ void TListFrezovaniZavitu::VysledekClick(TVelicinaFZ Velicina)
         Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsVELKYNASTROJ"), convar::rsCHYBA, 0);
         return;
     }
-    varianty::Vypocitat(cislo, Model, odFrezovani, Vypocet(Velicina), StrankaFrezovaniZavitu, pole);
+    varianty::Vypocitat(cislo, Model, odFrezovani, Vypocet(Velicina), StrankaFrezovaniZavitu, pole,
+        varianty::VstupyVarianty(Varianty(), Velicina, 0, cislo, poleVstupu));
 }
 
 void TListFrezovaniZavitu::VysledekMouseMove(TVelicinaFZ Velicina)

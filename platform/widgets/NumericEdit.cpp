@@ -16,7 +16,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -104,12 +103,6 @@ bool NumericEdit::holdsValue() const
 {
     double parsed = 0;
     return isBlank() || tryStringToFloat(m_editText, parsed);
-}
-
-bool NumericEdit::isBlankText(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QLatin1String(",") || t == QLatin1String(".");
 }
 
 void NumericEdit::setNumberKind(NumberKind kind)
@@ -241,7 +234,7 @@ void NumericEdit::openCalculator()
         });
     }
     // An empty field opens an empty calculator.
-    m_calculator->start(m_editText.isEmpty() || !holdsValue() ? std::nullopt : std::optional(value()));
+    m_calculator->start(isBlank() || !holdsValue() ? std::nullopt : std::optional(value()));
     m_calculator->adjustSize();
     QPoint position = mapToGlobal(QPoint(width() - m_calculator->width(), height()));
     if (const QScreen *screen = this->screen()) {

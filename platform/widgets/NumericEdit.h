@@ -58,14 +58,12 @@ public:
 
     double value() const;
     void setValue(double value);
-    // False while the edit text is something other than blank (isBlank) or a number; value() then
-    // reads 0.
+    // False while the edit text is something other than blank (isBlank) or a number (a text of
+    // letters written from code); value() then reads 0.
     bool holdsValue() const;
-    // True while the field holds no number: its text is empty or a lone decimal separator (what a
-    // person types before the first digit of "0,5"). It reads 0, as empty.
-    bool isBlank() const { return isBlankText(m_editText); }
-    // Whether Text, of this field or of another that takes numbers, is such a text.
-    static bool isBlankText(const QString &text);
+    // True while the field holds no number (noNumberYet: empty, a lone sign or separator). It
+    // reads 0, as empty, and gives no input.
+    bool isBlank() const { return noNumberYet(m_editText); }
 
     // What a person may type: decimal numbers (the default), signed ones or scientific notation.
     NumberKind numberKind() const { return m_kind; }

@@ -152,6 +152,16 @@ private Q_SLOTS:
                                                   << ","
                                                   << "1E-" << 0 << 0 << "-"
                                                   << "-";
+        QTest::newRow("signed: minus after a digit refused") << "real signed"
+                                                             << ","
+                                                             << "5" << 1 << 0 << "-" << no;
+        QTest::newRow("scientific: minus of the exponent") << "scientific"
+                                                           << ","
+                                                           << "-1E" << 3 << 0 << "-"
+                                                           << "-";
+        QTest::newRow("scientific: minus after a digit refused") << "scientific"
+                                                                 << ","
+                                                                 << "1E5" << 3 << 0 << "-" << no;
         QTest::newRow("scientific: small e refused") << "scientific"
                                                      << ","
                                                      << "1" << 0 << 0 << "e" << no;
@@ -218,6 +228,8 @@ private Q_SLOTS:
         QLineEdit edit(text);
         if (selLength > 0)
             edit.setSelection(selStart, selLength);
+        else
+            edit.setCursorPosition(selStart);
         QChar klavesa = key.front();
         FiltrPodleJmena(filter)(&edit, klavesa);
         QCOMPARE(klavesa.isNull() ? QString() : QString(klavesa), result);
@@ -252,8 +264,8 @@ private Q_SLOTS:
                                     << "1E-5"
                                     << "1E-5";
         QTest::newRow("scientific repeats") << int(TDruhFiltru::RealVeda) << "."
-                                            << "2,5E--E"
-                                            << "2.5E--";
+                                            << "-2,5E--E-"
+                                            << "-2.5E-";
         QTest::newRow("roman small") << int(TDruhFiltru::Rimsky) << ","
                                      << "mcmxc"
                                      << "mcmxc";

@@ -424,7 +424,7 @@ private Q_SLOTS:
         cislo.setDecimalPlaces(std::max(mista, 0));
         cislo.setDisplayFormat(maska);
         const QWidget *pole = mista < 0 ? static_cast<QWidget *>(&spin) : &cislo;
-        QVERIFY(qAbs(obrazec::PulKroku(pole, hodnota) - krok) <= krok * 1e-9);
+        QVERIFY(qAbs(varianty::PulKroku(pole, hodnota) - krok) <= krok * 1e-9);
     }
 
     // The guard of the figure models' formulas: values that form no figure are written as IEEE

@@ -121,6 +121,12 @@ private Q_SLOTS:
         QTest::newRow("pasted control character") << comma << real << "1" << "1\b" << "" << character;
         QTest::newRow("signed: pasted sign") << comma << signedReal << "5" << "-5,5" << "-5,5" << ok;
         QTest::newRow("signed: pasted second sign") << comma << signedReal << "-5" << "-5-1" << "" << repeated;
+        QTest::newRow("signed: minus typed before the number") << comma << signedReal << "5" << "-5" << "-5" << ok;
+        QTest::newRow("signed: minus typed after a digit") << comma << signedReal << "5" << "5-" << "" << Refusal::SignPlace;
+        QTest::newRow("signed: minus pasted into the number") << comma << signedReal << "12" << "1-52" << "" << Refusal::SignPlace;
+        QTest::newRow("scientific: minus of the exponent") << comma << NumberKind::Scientific << "-1E" << "-1E-" << "-1E-" << ok;
+        QTest::newRow("scientific: minus after a digit") << comma << NumberKind::Scientific << "1E5" << "1E5-" << "" << Refusal::SignPlace;
+        QTest::newRow("scientific: minus after the separator") << comma << NumberKind::Scientific << "1," << "1,-" << "" << Refusal::SignPlace;
         QTest::newRow("scientific: pasted") << comma << NumberKind::Scientific << "" << "1.5E-3" << "1,5E-3" << ok;
         QTest::newRow("deleted from a text that is no number") << comma << real << "abc" << "ab" << "ab" << ok;
         QTest::newRow("typed into a text that is no number") << comma << real << "abc" << "abcd" << "" << character;

@@ -197,23 +197,31 @@ private Q_SLOTS:
         QVERIFY(edit.holdsValue());
     }
 
-    // Text written from code is not filtered; one that is no number reads 0 and is no value.
+    // Text written from code is not filtered; one that is no number reads 0. A sign or a separator
+    // alone, the start of a number, holds no number as an empty field does; any other text that
+    // is no number is no value.
     void textThatIsNoNumberReadsZero_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("blank");
         QTest::addColumn<bool>("holdsValue");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("NAN") << "NAN" << false;
-        QTest::newRow("INF") << "INF" << false;
-        QTest::newRow("sign alone") << "-" << false;
-        QTest::newRow("two separators") << "1,2,3" << false;
-        QTest::newRow("the other separator") << "0.1" << false;
-        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("empty") << "" << true << true;
+        QTest::newRow("sign alone") << "-" << true << true;
+        QTest::newRow("sign and separator") << "-," << true << true;
+        QTest::newRow("separator alone") << "," << true << true;
+        QTest::newRow("the other separator alone") << "." << true << true;
+        QTest::newRow("NAN") << "NAN" << false << false;
+        QTest::newRow("INF") << "INF" << false << false;
+        QTest::newRow("sign after a digit") << "3-" << false << false;
+        QTest::newRow("two separators") << "1,2,3" << false << false;
+        QTest::newRow("the other separator") << "0.1" << false << false;
+        QTest::newRow("letters") << "abc" << false << false;
     }
 
     void textThatIsNoNumberReadsZero()
     {
         QFETCH(QString, text);
+        QFETCH(bool, blank);
         QFETCH(bool, holdsValue);
         NumericEdit edit;
         edit.setValue(5);
@@ -221,6 +229,7 @@ private Q_SLOTS:
         edit.setText(text);
         QCOMPARE(edit.editText(), text);
         QCOMPARE(edit.value(), 0.0);
+        QCOMPARE(edit.isBlank(), blank);
         QCOMPARE(edit.holdsValue(), holdsValue);
         QCOMPARE(rejected.size(), 0);
     }

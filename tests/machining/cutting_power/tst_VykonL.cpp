@@ -418,13 +418,19 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
     }
 
-    // An efficiency above 1 (power below the cutting power) shows as 1 and is no result.
+    // An efficiency above 1 (power below the cutting power) is not written, not even as 1: the
+    // field stays empty, no result, and a box gives the value and the most the field takes.
     void ucinnostNadJedna()
     {
         Vyplnit(L::Soustruzeni, S(Soustruzeni, V::Vykon, 1));
+        testsupport::modals().expectBox();
         FList->bbVykonSoUcinnostClick();
-        PRESNE(ModelVykonu.Ucinnost, 1.3333333333333335);
-        PRESNE(Cislo(L::Soustruzeni, V::Ucinnost)->value(), 1.0);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsVYSLEDEKNADMEZI")
+                .arg(QStringLiteral("Účinnost"), QStringLiteral("1,333"), QStringLiteral("1")));
+        QVERIFY(Cislo(L::Soustruzeni, V::Ucinnost)->editText().isEmpty());
         OveritNeoznaceno(L::Soustruzeni, V::Ucinnost);
         OveritNeoznaceno(L::Soustruzeni, V::Vykon);
         QVERIFY(!Nahled());

@@ -252,7 +252,11 @@ private Q_SLOTS:
         QTest::newRow("30 degrees") << "30°" << false << 0.5358983848622454;
         QTest::newRow("30 degrees, minutes after the sign ignored")
             << "30°15'" << false << 0.5358983848622454;
+        // A text with no number in it is no taper, as an empty one: 0 and no box.
         QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blank only") << " " << false << 0.0;
+        QTest::newRow("separator only") << "," << false << 0.0;
+        QTest::newRow("sign only") << "-" << true << 0.0;
         QTest::newRow("plain number, comma") << "0,05" << false << 0.05;
         QTest::newRow("plain number, point, Czech locale") << "0.05" << false << 0.05;
         QTest::newRow("Morse 0 with a comma, English locale") << "1:19,212" << true << 1 / 19.212;
@@ -314,7 +318,6 @@ private Q_SLOTS:
         QTest::newRow("ratio and degree sign") << "1:20°" << QString("'20°" + zadneCislo);
         QTest::newRow("grouped thousands") << "1:1 000" << QString("'1 000" + zadneCislo);
         QTest::newRow("both separators") << "1.000,5" << QString("'1.000,5" + zadneCislo);
-        QTest::newRow("blank only") << " " << QString("' " + zadneCislo);
         QTest::newRow("text") << "Morse" << QString("'Morse" + zadneCislo);
     }
     void prepocetChyba()
