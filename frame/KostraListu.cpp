@@ -237,6 +237,14 @@ bool TKostraListu::ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Pre
     return false;
 }
 
+QString TKostraListu::NepocitaSe(
+    const platform::ResultButton *Tlacitko, bool BezVzorce, const QString &Titulek, const QString &Volba)
+{
+    if (!Tlacitko || !Tlacitko->isEnabled() || !BezVzorce)
+        return QString();
+    return JazykXML.Obecne("rsVOLBANEPOCITA").arg(Titulek, Volba);
+}
+
 void TKostraListu::PriUdalosti(
     QWidget *Prvek, const QList<QEvent::Type> &Udalosti, std::function<void()> Obsluha)
 {

@@ -104,6 +104,13 @@ public:
     // field is emptied, the sign hidden, and an information box gives the count and the field's
     // range. True when the field shows the count.
     static bool ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Presny, QLabel *Znak = nullptr);
+    // What the hint row says of the quantity of the result button Tlacitko (caption Titulek) where
+    // the page's choice Volba (its caption as shown) has no formula for it (BezVzorce): that the
+    // quantity is not computed with that choice. "" where it has one, and for a button the choice
+    // switches off, which no one can press. The button's mouse and press say it; the press then
+    // changes nothing.
+    static QString NepocitaSe(
+        const platform::ResultButton *Tlacitko, bool BezVzorce, const QString &Titulek, const QString &Volba);
     // The balloon at the sign "≈" with the unrounded number Hodnota ("Obecne" / "rsPRESNECISLO",
     // ": ", the general number format of Format), headed "rsINFORMACE", for five seconds;
     // nothing while a balloon is showing.

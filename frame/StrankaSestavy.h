@@ -1,6 +1,6 @@
 #pragma once
 
-// The base of the page objects of the precision, conversion and reference pages: the
+// The base of the page objects of the conversion and reference pages: the
 // valid-result flag that the preview, print and export commands test, and the emptying of the
 // standard report before a page fills it. A page object lives as long as the program and is
 // never copied.

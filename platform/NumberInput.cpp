@@ -82,24 +82,6 @@ bool misplacedSign(const QString &text, NumberKind kind)
     return false;
 }
 
-// Pasted text without the blanks a spreadsheet cell or a web page brings around a number: blanks
-// and tabs at either end, and one line break among them (LF, CR LF or CR). A text of blanks
-// alone, or with more line breaks around it, stays as it is.
-QString withoutSurroundingBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && text[first].isSpace())
-        ++first;
-    qsizetype last = text.size();
-    while (last > first && text[last - 1].isSpace())
-        --last;
-    if (first == last)
-        return text;
-    const QString around = text.left(first) + QLatin1Char(' ') + text.mid(last);
-    const qsizetype breaks = around.count(u'\n') + around.count(u'\r') - around.count(QStringLiteral("\r\n"));
-    return breaks > 1 ? text : text.mid(first, last - first);
-}
-
 // Why the number that `text` holds does not fit the rule; None when it does or is no number yet.
 Refusal numberRefusal(const QString &text, const NumberRule &rule)
 {
@@ -123,16 +105,8 @@ Refusal numberRefusal(const QString &text, const NumberRule &rule)
     return Refusal::None;
 }
 
-// The stretch of `before` that an edit replaced, and how long the text put in its place is.
-struct Stretch
-{
-    qsizetype start = 0;
-    qsizetype removed = 0;
-    qsizetype inserted = 0;
-};
-
 // The stretch between the longest common start and end of the two texts.
-Stretch differingStretch(const QString &before, const QString &after)
+EditStretch differingStretch(const QString &before, const QString &after)
 {
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && before[start] == after[start])
@@ -146,7 +120,7 @@ Stretch differingStretch(const QString &before, const QString &after)
 
 // The stretch from where the edit started to where it left the caret; nothing when the texts
 // before and around it do not stay as they were.
-std::optional<Stretch> stretchAt(const QString &before, const QString &after, const EditPlace &place)
+std::optional<EditStretch> stretchAt(const QString &before, const QString &after, const EditPlace &place)
 {
     const qsizetype kept = after.size() - place.caretAfter; // the text after the caret
     if (place.start < 0 || place.start > place.caretAfter || kept < 0 || place.start + kept > before.size())
@@ -154,10 +128,31 @@ std::optional<Stretch> stretchAt(const QString &before, const QString &after, co
     if (QStringView(before).left(place.start) != QStringView(after).left(place.start)
         || QStringView(before).right(kept) != QStringView(after).right(kept))
         return std::nullopt;
-    return Stretch { place.start, before.size() - place.start - kept, place.caretAfter - place.start };
+    return EditStretch { place.start, before.size() - place.start - kept, place.caretAfter - place.start };
 }
 
 } // namespace
+
+QString withoutSurroundingBlanks(const QString &pasted)
+{
+    qsizetype first = 0;
+    while (first < pasted.size() && pasted[first].isSpace())
+        ++first;
+    qsizetype last = pasted.size();
+    while (last > first && pasted[last - 1].isSpace())
+        --last;
+    if (first == last)
+        return pasted;
+    const QString around = pasted.left(first) + QLatin1Char(' ') + pasted.mid(last);
+    const qsizetype breaks = around.count(u'\n') + around.count(u'\r') - around.count(QStringLiteral("\r\n"));
+    return breaks > 1 ? pasted : pasted.mid(first, last - first);
+}
+
+EditStretch editedStretch(const QString &before, const QString &after, std::optional<EditPlace> place)
+{
+    return (place ? stretchAt(before, after, *place) : std::nullopt)
+        .value_or(differingStretch(before, after));
+}
 
 bool noNumberYet(const QString &text)
 {
@@ -202,8 +197,7 @@ Accepted acceptText(
 Accepted acceptEdit(
     const QString &before, const QString &after, const NumberRule &rule, std::optional<EditPlace> place)
 {
-    const Stretch stretch
-        = (place ? stretchAt(before, after, *place) : std::nullopt).value_or(differingStretch(before, after));
+    const EditStretch stretch = editedStretch(before, after, place);
     const QString removed = before.mid(stretch.start, stretch.removed);
     QString inserted = after.mid(stretch.start, stretch.inserted);
     const QString head = after.left(stretch.start);

@@ -97,20 +97,41 @@ struct EditPlace
     qsizetype caretAfter = 0;
 };
 
+// The stretch of the text before an edit that the edit replaced (from `start`, `removed`
+// characters long) and how long the text it put in its place is.
+struct EditStretch
+{
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+};
+
+// The stretch an edit that turned `before` into `after` replaced: with `place`, from where the
+// edit started to the caret after it; without it, or when the two texts do not agree with
+// `place`, the stretch between the longest common start and end of the two texts. One inserted
+// character is a typed key; more are a paste or a drop.
+EditStretch editedStretch(
+    const QString &before, const QString &after, std::optional<EditPlace> place = std::nullopt);
+
+// Pasted or dropped text without the blanks, tabs and the one line break (LF, CR LF or CR) that a
+// spreadsheet's cell or a web page copies around what it holds ("80,5\r\n", " ff\t"); a text of
+// blanks alone, or with more line breaks around it (more than one cell), stays as it is. Every
+// field a person pastes a number into takes a paste so: the number fields (acceptEdit) and the
+// text fields of numerals (platform/widgets/PastedTextValidator).
+QString withoutSurroundingBlanks(const QString &pasted);
+
 // An edit that turned `before` into `after` by putting new characters in place of one stretch
 // (typing, deleting, pasting, dropping): `after` with the inserted characters as they go in, or
-// why it is refused. With `place` the inserted characters are those from place.start to the caret
-// after the edit, so a paste over a selection is seen whole ("1,500" over "1.5", where only ",500"
-// differs); without it, or when the two texts do not agree with `place`, they are the stretch
-// between the longest common start and end of the two texts. One inserted character is a typed
-// key (acceptKey); more are pasted text, taken without the blanks and the one line break around
-// it (a spreadsheet cell's "80,5\r\n"), without its groups when it is a number grouped as
-// the rule's locale writes it (ungroupedNumber), written out when it is a number in scientific
-// notation and the field is not Scientific (fixedFromScientific), then as typed (acceptText).
-// Whatever the edit, a minus sign it leaves stands first in the number (or in its exponent), and
-// the number must fit the rule's decimal places and bounds and a double; a text that is no number
-// yet ("", "-", "1E") passes, and so does a positive number below a positive minimum (more digits
-// may still make it fit).
+// why it is refused. The inserted characters are those of editedStretch, so with `place` a paste
+// over a selection is seen whole ("1,500" over "1.5", where only ",500" differs). One inserted
+// character is a typed key (acceptKey); more are pasted text, taken without the blanks and the
+// one line break around it (withoutSurroundingBlanks: a spreadsheet cell's "80,5\r\n"), without
+// its groups when it is a number grouped as the rule's locale writes it (ungroupedNumber), written
+// out when it is a number in scientific notation and the field is not Scientific
+// (fixedFromScientific), then as typed (acceptText). Whatever the edit, a minus sign it leaves
+// stands first in the number (or in its exponent), and the number must fit the rule's decimal
+// places and bounds and a double; a text that is no number yet ("", "-", "1E") passes, and so
+// does a positive number below a positive minimum (more digits may still make it fit).
 Accepted acceptEdit(const QString &before, const QString &after, const NumberRule &rule,
     std::optional<EditPlace> place = std::nullopt);
 

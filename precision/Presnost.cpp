@@ -168,6 +168,8 @@ void ProvestZmenu(const TZmenaListu &Zmena, QObject *Sender, QWidget *Okno)
     // The focus colour tells the focus: a choice from the favourites has left it where it was.
     if (const auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
         Nastaveni.BarvaPozadi(Sender, convar::Kurzor);
+    // On a sheet with sub-pages the computed marks, cleared below, are the flag of the handler's
+    // own sub-page, whichever is shown.
     if (Zmena.Priznak)
         Zmena.Priznak->SpravnyVysledek = false;
     // A typed number leaves the results to go grey; a choice (a class, a grade) leaves none.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/StrankaSestavy.h"
+#include "frame/PlatnyVysledek.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +9,21 @@ class QObject;
 class QWidget;
 
 // The page logic of the precision sheets: one object per class, created before any window in
-// the order below and living until the program ends. A sheet's result handler sets
-// SpravnyVysledek after it has shown a result; its change handlers clear it. Preview, print and
-// export reach the object only while it is set.
-class TPresnost : public TStrankaSestavy
+// the order below and living until the program ends, never copied. Preview, print and export
+// reach the object only while SpravnyVysledek holds.
+class TPresnost
 {
+public:
+    TPresnost() = default;
+    TPresnost(const TPresnost &) = delete;
+    TPresnost &operator=(const TPresnost &) = delete;
+
+    // True while the sheet shows a result it computed. A sheet without sub-pages sets it when it
+    // shows a result, and its change handlers clear it. A sheet with sub-pages binds it to them
+    // (TKostraListu::VysledekPodlistu), and the computed mark of a result (OznacitVypocet) makes
+    // the flag of its sub-page: a result stays printable while another sub-page is looked at, and
+    // goes with its marks whichever sub-page is shown when a handler clears them (the opening).
+    TPlatnyVysledek SpravnyVysledek;
 };
 
 namespace Presnost {

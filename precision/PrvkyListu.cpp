@@ -59,7 +59,7 @@ QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek)
     return tlacitko;
 }
 
-QComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky)
+platform::ComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky)
 {
     auto *vyber = Prvek<platform::ComboBox>(Rodic, Nazev);
     vyber->addItems(Polozky);

@@ -5,14 +5,14 @@
 #include <QStringList>
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace platform {
+class ComboBox;
 class NumericEdit;
-}
+} // namespace platform
 
 // The controls the precision sheets build alike. Every control named here is translated by its
 // name (Tag -1).
@@ -35,6 +35,6 @@ QToolButton *Jednotka(QWidget *Rodic, const char *Nazev, platform::NumericEdit *
 // A result button.
 QPushButton *Tlacitko(QWidget *Rodic, const char *Nazev, const char *Titulek);
 // A selector with the items Polozky, the first chosen.
-QComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky);
+platform::ComboBox *Vyber(QWidget *Rodic, const char *Nazev, const QStringList &Polozky);
 
 } // namespace presnost::prvky

@@ -1,7 +1,11 @@
 #include "tables/KonstantyDataF.h"
 
+#include "frame/Hlaseni.h"
+#include "frame/JazykXML.h"
 #include "frame/Nastaveni.h"
 #include "frame/Vlastnosti.h"
+#include "frame/convar.h"
+#include "platform/NumberInput.h"
 #include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/Tag.h"
 
@@ -91,6 +95,17 @@ void TFormKonstantyData::KlavesaRealVeda(QChar &Klavesa) const
 {
     Klavesa = Klavesa.toUpper();
     Nastaveni.StiskKlavesyRealVeda(edtHodnota, Klavesa);
+}
+
+void TFormKonstantyData::accept()
+{
+    if (platform::noNumberYet(edtHodnota->text())) {
+        Hlaseni.Dialog(
+            tdChyba, JazykXML.Obecne("rsZADEJHODNOTU").arg(lblHodnota->text()), convar::rsCHYBA, 0);
+        edtHodnota->setFocus();
+        return;
+    }
+    TDialogZahlavi::accept();
 }
 
 void TFormKonstantyData::showEvent(QShowEvent *event)

@@ -115,8 +115,8 @@ TListTloustkaTrisky::TListTloustkaTrisky()
     tsTloTriskyFrezovani = FPodlisty[Frezovani];
     tsTloTriskyVrtani = FPodlisty[Vrtani];
     VytvoritNapovedu(QStringLiteral("TloTrisky"), lblTloTriskyVyplnit, lblTloTriskyCoVyplnit);
-    imgTloustkaTrisky = PridatIkonu(
-        QStringLiteral("imgTloustkaTrisky"), QStringLiteral(":/machining/chip_thickness/art/tloustka_trisky.svg"));
+    imgTloustkaTrisky = PridatIkonu(QStringLiteral("imgTloustkaTrisky"),
+        QStringLiteral(":/machining/chip_thickness/art/tloustka_trisky.svg"));
     Propojit();
 }
 
@@ -200,5 +200,8 @@ void TListTloustkaTrisky::Propojit()
         cbxTloTriskyFrTypDesticky, &platform::ComboBox::changed, &L::cbxTloTriskyFrTypDestickyChange);
     PropojitVolbu(rgpTloTriskyFrFreza, &platform::RadioGroup::itemIndexChanged, &L::rgpTloTriskyFrFrezaClick);
     VysledekPodlistu(Obrabeni::StrankaTloustkaTrisky.SpravnyVysledek);
+    // What a button said of its quantity belongs to its sub-page.
+    connect(pcTloustkaTrisky, &platform::PageControl::activePageChanged, this,
+        [this] { Napoveda().Zprava(QString()); });
     RegistrovatPrikaz("aTloustkaTrisky", "A05", &L::aTloustkaTriskyExecute, &L::SkrytCoVyplnitTloTrisky);
 }

@@ -102,6 +102,7 @@ public:
     void bbTloTriskyVrPosuvOtMouseMove();
     void bbTloTriskyVrMaximalniMouseMove();
     void ZobrazitCoVyplnitTloTrisky(const QString &Text);
+    // Hides the hint and what a button said of a quantity its types do not compute.
     void SkrytCoVyplnitTloTrisky();
 
 private:
@@ -109,6 +110,11 @@ private:
     void Propojit();
     void VysledekClick(int Podlist, TVelicinaTT V);
     void VysledekMouseMove(int Podlist, TVelicinaTT V);
+    // What the hint row says of quantity V on sub-page Podlist where the types chosen there have
+    // no formula for it ("rsVOLBANEPOCITA" with its caption and the choices'); empty where they
+    // have one or its button is switched off. The button's mouse and press say it; the press
+    // changes nothing.
+    QString Nepocita(int Podlist, TVelicinaTT V) const;
 
     platform::TabSheet *FPodlisty[3] = {};
 };

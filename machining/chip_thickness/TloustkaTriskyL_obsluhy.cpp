@@ -172,6 +172,7 @@ void TListTloustkaTrisky::aTloustkaTriskyExecute(QObject *)
 void TListTloustkaTrisky::TloustkaTriskyChange()
 {
     StrankaTloustkaTrisky.SpravnyVysledek = false;
+    Napoveda().Zprava(QString());
     const int p = AktivniPodlist();
     Odznacit(p);
     VypoctyPodlistu(p);
@@ -220,6 +221,11 @@ void TListTloustkaTrisky::VysledekClick(int Podlist, TVelicinaTT Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    // A quantity the chosen types have no formula for: the press changes nothing and says so.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty()) {
+        Napoveda().Zprava(nepocita);
+        return;
+    }
     if (!PoleCitelna(Podlist))
         return;
     QWidget *pole = Radek(Podlist, Velicina).Cislo();
@@ -251,9 +257,23 @@ void TListTloustkaTrisky::VysledekMouseMove(int Podlist, TVelicinaTT Velicina)
     if (Podlist != AktivniPodlist())
         return;
     const QList<QList<V>> kombinace = varianty::Kombinace(Napovedy(), Velicina, Situace());
-    // A situation without a formula for the button shows nothing.
-    if (!kombinace.isEmpty())
+    // A situation without a formula for the button says so, as its press does; a button the
+    // types switch off shows nothing.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty())
+        Napoveda().Zprava(nepocita);
+    else if (!kombinace.isEmpty())
         ZobrazitCoVyplnitTloTrisky(TextNapovedy(Podlist, kombinace));
+}
+
+QString TListTloustkaTrisky::Nepocita(int Podlist, TVelicinaTT Velicina) const
+{
+    // The choices of the sub-page: the insert type, on milling after the cutter type.
+    QString volba = (Podlist == Soustruzeni ? cbxTloTriskySoTypDesticky : cbxTloTriskyFrTypDesticky)->text();
+    if (Podlist == Frezovani)
+        volba.prepend(rgpTloTriskyFrFreza->item(rgpTloTriskyFrFreza->itemIndex()) + QStringLiteral(" / "));
+    return NepocitaSe(Tlacitko(Podlist, Velicina),
+        Podlist != Vrtani && Situace() >= 0 && varianty::Kombinace(Napovedy(), Velicina, Situace()).isEmpty(),
+        Titulek(Podlist, Velicina), volba);
 }
 
 void TListTloustkaTrisky::ZobrazitCoVyplnitTloTrisky(const QString &Text)
@@ -263,6 +283,8 @@ void TListTloustkaTrisky::ZobrazitCoVyplnitTloTrisky(const QString &Text)
 
 void TListTloustkaTrisky::SkrytCoVyplnitTloTrisky()
 {
+    // What a button said of its quantity goes with the hint, when the mouse leaves it.
+    Napoveda().Zprava(QString());
     Napoveda().Skryt();
 }
 

@@ -146,13 +146,10 @@ TListPravidelneOtvory::TListPravidelneOtvory()
     Radek(Kruznice, V::Pocet).Spin()->setValue(8);
     Radek(Primka, V::Pocet).Spin()->setValue(4);
 
-    QLabel *vyplnit = nullptr;
-    VytvoritNapovedu(QStringLiteral("PravOtv"), vyplnit, lblHlaseniPravOtv);
-    // The hint's heading stays hidden (this page gives no input hints); its text label is the
-    // green note.
+    VytvoritNapovedu(QStringLiteral("PravOtv"), lblPravOtvVyplnit, lblHlaseniPravOtv);
+    // The hint's text label is also the green note.
     lblHlaseniPravOtv->setObjectName(QStringLiteral("lblHlaseniPravOtv"));
-    platform::setCaptionColor(lblHlaseniPravOtv, QColor(0, 128, 0));
-    lblHlaseniPravOtv->show();
+    ObarvitSpodek();
     imgPravidelneOtvory = PridatIkonu(QStringLiteral("imgPravidelneOtvory"),
         QStringLiteral(":/machining/hole_patterns/art/pravidelne_otvory.svg"));
     Propojit();
@@ -255,6 +252,10 @@ void TListPravidelneOtvory::Propojit()
     }
     connect(bbPravOtvSouradniceK, &QAbstractButton::clicked, this, &L::bbPravOtvSouradniceKClick);
     connect(bbPravOtvSouradniceP, &QAbstractButton::clicked, this, &L::bbPravOtvSouradnicePClick);
+    connect(
+        bbPravOtvSouradniceK, &platform::ResultButton::mouseMoved, this, &L::bbPravOtvSouradniceKMouseMove);
+    connect(
+        bbPravOtvSouradniceP, &platform::ResultButton::mouseMoved, this, &L::bbPravOtvSouradnicePMouseMove);
     PriUdalosti(
         imgPravOtvKruznice, { QEvent::MouseButtonDblClick }, [this] { imgPravOtvKruzniceDblClick(); });
     PriUdalosti(imgPravOtvPrimka, { QEvent::MouseButtonDblClick }, [this] { imgPravOtvPrimkaDblClick(); });
@@ -263,9 +264,7 @@ void TListPravidelneOtvory::Propojit()
     connect(
         pcPravidelneOtvory, &platform::PageControl::pageAboutToActivate, this, [this] { ZmenaPodlistu(); });
     connect(pcPravidelneOtvory, &platform::PageControl::activePageChanged, this, [this] { ZmenaPodlistu(); });
-    // The page gives no input hints, so it registers no hiding of one.
-    hlavni::RegistrovatOtevreni(QStringLiteral("aPravidelneOtvory"), this,
-        [this](QObject *Sender) { aPravidelneOtvoryExecute(Sender); });
+    RegistrovatPrikaz("aPravidelneOtvory", "A12", &L::aPravidelneOtvoryExecute, &L::SkrytCoVyplnitPravOtv);
 }
 
 platform::ResultButton *TListPravidelneOtvory::Tlacitko(int Podlist) const

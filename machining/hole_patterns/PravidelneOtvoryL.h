@@ -32,10 +32,10 @@ enum class TVelicinaPO : quint8 {
 
 // The regular-hole-pattern sheet (A12, "tsPravidelneOtvory"): the centres of n holes on a pitch
 // circle (sub-page "Kružnice") or along a line (sub-page "Přímka"), listed one row per hole with
-// the axis names typed beside the inputs, and a drawing of each pattern. A note below the
-// sub-pages says when the first hole lies on the first axis. The page object
-// Obrabeni::StrankaPravidelneOtvory marks the circle's results and fills the report and the
-// export.
+// the axis names typed beside the inputs, and a drawing of each pattern. Below the sub-pages the
+// hint names the inputs a press needs, and a note says when the first hole lies on the first
+// axis. The page object Obrabeni::StrankaPravidelneOtvory marks the circle's results and fills
+// the report and the export.
 class TListPravidelneOtvory : public TListVelicin<TVelicinaPO>
 {
     Q_OBJECT
@@ -52,7 +52,9 @@ public:
     platform::ResultButton *bbPravOtvSouradniceK, *bbPravOtvSouradniceP;
     platform::ListView *lvPravOtvKruznice, *lvPravOtvPrimka;
     PictureBox *imgPravOtvKruznice, *imgPravOtvPrimka;
-    QLabel *lblHlaseniPravOtv; // green note: "rsOTVORVOSE"
+    // The row below the sub-pages: the heading of the hint of what a press needs, and its text
+    // label, which shows the hint in grey and otherwise the green note "rsOTVORVOSE".
+    QLabel *lblPravOtvVyplnit, *lblHlaseniPravOtv;
     QLabel *imgPravidelneOtvory; // the page icon
 
     // The rows of sub-page Podlist in report and export order: the count, then five values.
@@ -67,18 +69,22 @@ public:
     // The page's action: checks it, stores the command code, sets α for the circle's count
     // (jvsePravOtvPocetKChange) and shows the sheet.
     void aPravidelneOtvoryExecute(QObject *Sender);
-    // Any input of either sub-page changed: no valid result; on the active sub-page the inputs
-    // lose their marks, the circle's results their background and bold (their font colour
-    // stays), the note tells whether α is 0 and the list is emptied. The values stay.
+    // Any input of either sub-page changed: the result goes (ZrusitVysledek) and the note tells
+    // whether α is 0. The values stay.
     void PravidelneOtvoryChange();
     // The circle's count changed: α := 360 / n / 2 (kept for n below 1), then the change above.
     void jvsePravOtvPocetKChange();
     // Copies the active sub-page's fields into the model.
     void NactiHodnotyPravOtv();
     // The coordinates of the circle (with l, R and β) while D is above 0, and of the line while
-    // its pitch is above 0.
+    // its pitch is above 0. A press without them leaves the hint of what it needs showing.
     void bbPravOtvSouradniceKClick();
     void bbPravOtvSouradnicePClick();
+    // The mouse over a result button: the hint names the rows its sub-page's press needs.
+    void bbPravOtvSouradniceKMouseMove();
+    void bbPravOtvSouradnicePMouseMove();
+    void ZobrazitCoVyplnitPravOtv(const QString &Text);
+    void SkrytCoVyplnitPravOtv();
     // The sub-page's drawing in the picture window.
     void imgPravOtvKruzniceDblClick();
     void imgPravOtvPrimkaDblClick();
@@ -89,8 +95,14 @@ private:
     // A result belongs to the sub-page it was computed on: switching sub-pages invalidates it. So
     // does the note: the sub-page shown has its own.
     void ZmenaPodlistu();
-    // The note of the sub-page shown: on the circle whether α is 0, on the line none.
+    // The note of the sub-page shown: on the circle whether α is 0, on the line none. It stands
+    // in the hint's text label as the sheet's message, which a hint covers while it shows.
     void UkazatHlaseni();
+    // The text label in the colour of what it shows: grey for a hint, green for the note.
+    void ObarvitSpodek() const;
+    // No valid result: on the active sub-page the inputs lose their marks, the circle's results
+    // their background and bold (their font colour stays), and the list is emptied.
+    void ZrusitVysledek();
     // Whether the angles, distance and origin of sub-page Podlist each hold a number (0 is one).
     bool Zadano(int Podlist) const;
     // The circle's results lose their background and bold; their font colour stays.

@@ -46,6 +46,12 @@ void TListPravidelneOtvory::aPravidelneOtvoryExecute(QObject *)
 
 void TListPravidelneOtvory::PravidelneOtvoryChange()
 {
+    ZrusitVysledek();
+    UkazatHlaseni();
+}
+
+void TListPravidelneOtvory::ZrusitVysledek()
+{
     StrankaPravidelneOtvory.SpravnyVysledek = false;
     const int p = AktivniPodlist();
     for (V v : Veliciny(p)) {
@@ -55,7 +61,6 @@ void TListPravidelneOtvory::PravidelneOtvoryChange()
     }
     if (p == Kruznice)
         OdznacitVysledky();
-    UkazatHlaseni();
     Seznam(p)->clearItems();
 }
 
@@ -74,7 +79,36 @@ void TListPravidelneOtvory::UkazatHlaseni()
     const QWidget *uhel = Pole(Kruznice, V::PrvniUhel);
     const bool vOse
         = AktivniPodlist() == Kruznice && !varianty::Prazdne(uhel) && varianty::Hodnota(uhel) == 0;
-    lblHlaseniPravOtv->setText(vOse ? JazykXML.Obecne("rsOTVORVOSE") : QString());
+    Napoveda().Zprava(vOse ? JazykXML.Obecne("rsOTVORVOSE") : QString());
+    ObarvitSpodek();
+}
+
+void TListPravidelneOtvory::ObarvitSpodek() const
+{
+    platform::setCaptionColor(
+        lblHlaseniPravOtv, lblPravOtvVyplnit->isHidden() ? QColor(0, 128, 0) : QColor(Qt::gray));
+}
+
+void TListPravidelneOtvory::ZobrazitCoVyplnitPravOtv(const QString &Text)
+{
+    Napoveda().Zobrazit(Text);
+    ObarvitSpodek();
+}
+
+void TListPravidelneOtvory::SkrytCoVyplnitPravOtv()
+{
+    Napoveda().Skryt();
+    ObarvitSpodek();
+}
+
+void TListPravidelneOtvory::bbPravOtvSouradniceKMouseMove()
+{
+    ZobrazitCoVyplnitPravOtv(TextNapovedy(Kruznice, { { V::Pocet, V::Prumer, V::PrvniUhel } }));
+}
+
+void TListPravidelneOtvory::bbPravOtvSouradnicePMouseMove()
+{
+    ZobrazitCoVyplnitPravOtv(TextNapovedy(Primka, { Veliciny(Primka) }));
 }
 
 void TListPravidelneOtvory::jvsePravOtvPocetKChange()
@@ -107,7 +141,8 @@ void TListPravidelneOtvory::NactiHodnotyPravOtv()
 
 void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
 {
-    PravidelneOtvoryChange();
+    // A press changes no input: the note stays as it was, and the hint it may cover too.
+    ZrusitVysledek();
     // The results of the last press go; a press without its inputs shows none.
     for (V v : { V::Roztec, V::Polomer, V::MeziUhel })
         varianty::NastavitHodnotu(Pole(Kruznice, v), std::numeric_limits<double>::quiet_NaN());
@@ -124,7 +159,7 @@ void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
 
 void TListPravidelneOtvory::bbPravOtvSouradnicePClick()
 {
-    PravidelneOtvoryChange();
+    ZrusitVysledek();
     NactiHodnotyPravOtv();
     // The line has no marks: a computed list is valid at once.
     if (Model().Roztec > 0 && Zadano(Primka) && Naplnit(Primka))

@@ -29,7 +29,7 @@ public:
     double PosuvZaMinutu = 0; // mm/min
     double Zabery = 0; // number of passes; real here, whole on the page
     double CasObrabeni = 0; // min
-    // The decimal places the page holds the depth per pass with; -1: the depth as computed.
+    // The decimal places the page shows the depth per pass with; -1: the depth as computed.
     int MistaHloubky = -1;
 
     // Each writes only its own quantity (the pass loop, CasObrabeni variant 1 for turning, also
@@ -69,9 +69,9 @@ private:
     // deeper than ap, each timed at the spindle speed of the diameter it leaves.
     bool SmyckaZaberu();
     // The passes that take the stock Pridavek (the radial (D - d) / 2) at no more than ap each:
-    // the fewest whose depth, as the page holds it (MistaHloubky), is not above ap. So the
-    // depth the loop writes gives back its passes as the next press's ap, and a quotient a hair
-    // above a whole number (0.6 / 0.1 computed as 3.000000000000007) is that number.
+    // the fewest whose depth, as the page shows it (MistaHloubky), is not above ap. So the depth
+    // the loop shows gives back its passes as the next press's ap, and a quotient a hair above a
+    // whole number (0.3 / 0.1 computed as 3.000000000000007) is that number.
     double Zaberu(double Pridavek, double Podil) const;
 };
 

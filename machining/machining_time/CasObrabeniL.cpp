@@ -364,5 +364,8 @@ void TListCasObrabeni::Propojit()
     hlavni::RegistrovatOpusteni(tsCasObrSoustruzeni, [this] { tsCasObrSoustruzeniExit(); });
     hlavni::SledovatOpusteni(pcCasObrabeni);
     VysledekPodlistu(Obrabeni::StrankaCasObrabeni.SpravnyVysledek);
+    // What a button said of its quantity belongs to its sub-page.
+    connect(pcCasObrabeni, &platform::PageControl::activePageChanged, this,
+        [this] { Napoveda().Zprava(QString()); });
     RegistrovatPrikaz("aCasObrabeni", "A06", &L::aCasObrabeniExecute, &L::SkrytCoVyplnitCasObr);
 }

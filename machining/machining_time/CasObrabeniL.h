@@ -140,6 +140,7 @@ public:
     void bbCasObrVrZaberuMouseMove();
     void bbCasObrVrCasMouseMove();
     void ZobrazitCoVyplnitCasObr(const QString &Text);
+    // Hides the hint and what a button said of a quantity its kind does not compute.
     void SkrytCoVyplnitCasObr();
 
     // The balloon with the unrounded number of passes.
@@ -161,6 +162,10 @@ private:
     void Propojit();
     void VysledekClick(int Podlist, TVelicinaCO V);
     void VysledekMouseMove(int Podlist, TVelicinaCO V);
+    // What the hint row says of quantity V on sub-page Podlist where the kind chosen there has no
+    // formula for it ("rsVOLBANEPOCITA" with its caption and the kind's); empty where it has one or
+    // its button is switched off. The button's mouse and press say it; the press changes nothing.
+    QString Nepocita(int Podlist, TVelicinaCO V) const;
     void ZaberuMouseMove(int Podlist);
     // Writes the model's number of passes into the spin field, rounded; shows "≈" when the
     // number shown is not the computed one. True when the count fits the field; one that does

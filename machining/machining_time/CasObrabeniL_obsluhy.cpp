@@ -95,6 +95,7 @@ void TListCasObrabeni::rgpCasObrFrDruhClick()
 void TListCasObrabeni::CasObrabeniChange()
 {
     StrankaCasObrabeni.SpravnyVysledek = false;
+    Napoveda().Zprava(QString());
     const int p = AktivniPodlist();
     Odznacit(p);
     for (platform::NumericEdit *pole : { Hodiny(p), Sekundy(p) })
@@ -109,9 +110,9 @@ void TListCasObrabeni::HodnotyDoModeluCasObr()
     const int p = AktivniPodlist();
     for (V v : Veliciny(p))
         CasObrabeni.*Vypocet(v).Pole = varianty::Hodnota(Pole(p, v));
-    // The pass loop counts the passes by the depth as its field holds it.
+    // The pass loop counts the passes by the depth as its field shows it.
     const platform::NumericEdit *hloubka = Radek(p, V::Hloubka).Cislo();
-    CasObrabeni.MistaHloubky = hloubka ? hloubka->decimalPlaces() : -1;
+    CasObrabeni.MistaHloubky = hloubka ? hloubka->shownDecimals(hloubka->value()) : -1;
 }
 
 bool TListCasObrabeni::ZapsatZabery(int Podlist)
@@ -127,6 +128,11 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    // A quantity the kind has no formula for: the press changes nothing and says so.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty()) {
+        Napoveda().Zprava(nepocita);
+        return;
+    }
     if (!PoleCitelna(Podlist))
         return;
     QWidget *pole = Pole(Podlist, Velicina);
@@ -159,11 +165,24 @@ void TListCasObrabeni::VysledekClick(int Podlist, TVelicinaCO Velicina)
         zapsat);
 }
 
+QString TListCasObrabeni::Nepocita(int Podlist, TVelicinaCO Velicina) const
+{
+    const platform::RadioGroup *druh = Druh(Podlist);
+    const TSituaceCO situace = Situace(Podlist);
+    return NepocitaSe(Tlacitko(Podlist, Velicina),
+        druh && situace != scoZadna
+            && varianty::Kombinace(VariantyCasObrabeni(), Velicina, situace).isEmpty(),
+        Titulek(Podlist, Velicina), druh ? druh->item(druh->itemIndex()) : QString());
+}
+
 void TListCasObrabeni::VysledekMouseMove(int Podlist, TVelicinaCO Velicina)
 {
     const QList<QList<V>> kombinace = varianty::Kombinace(VariantyCasObrabeni(), Velicina, Situace(Podlist));
-    // A quantity the kind cannot compute leaves the hint as it is.
-    if (!kombinace.isEmpty())
+    // A quantity the kind cannot compute says so, as its press does; a button the kind switches
+    // off leaves the row as it is.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty())
+        Napoveda().Zprava(nepocita);
+    else if (!kombinace.isEmpty())
         ZobrazitCoVyplnitCasObr(TextNapovedy(Podlist, kombinace));
 }
 
@@ -174,6 +193,8 @@ void TListCasObrabeni::ZobrazitCoVyplnitCasObr(const QString &Text)
 
 void TListCasObrabeni::SkrytCoVyplnitCasObr()
 {
+    // What a button said of its quantity goes with the hint, when the mouse leaves it.
+    Napoveda().Zprava(QString());
     Napoveda().Skryt();
 }
 

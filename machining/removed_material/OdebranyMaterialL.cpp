@@ -98,8 +98,8 @@ TListOdebranyMaterial::TListOdebranyMaterial()
     sbOdebMatSoOptim = FOptim[Soustruzeni];
     sbOdebMatVrOptim = FOptim[Vrtani];
     VytvoritNapovedu(QStringLiteral("OdebMat"), lblOdebMatVyplnit, lblOdebMatCoVyplnit);
-    imgOdebranyMaterial = PridatIkonu(
-        QStringLiteral("imgOdebranyMaterial"), QStringLiteral(":/machining/removed_material/art/odebrany_material.svg"));
+    imgOdebranyMaterial = PridatIkonu(QStringLiteral("imgOdebranyMaterial"),
+        QStringLiteral(":/machining/removed_material/art/odebrany_material.svg"));
     Propojit();
 }
 

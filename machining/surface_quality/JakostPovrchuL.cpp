@@ -353,10 +353,19 @@ void TListJakostPovrchu::Propojit()
     connect(bbJakPovVysRz, &QAbstractButton::clicked, this, &L::bbJakPovVysRzClick);
     connect(bbJakPovPrepRz, &QAbstractButton::clicked, this, &L::bbJakPovPrepRzClick);
     connect(bbJakPovPrepRa, &QAbstractButton::clicked, this, &L::bbJakPovPrepRaClick);
+    for (const auto &[tlacitko, obsluha] : { std::pair { bbJakPovVysRz, &L::bbJakPovVysRzMouseMove },
+             std::pair { bbJakPovPrepRz, &L::bbJakPovPrepRzMouseMove },
+             std::pair { bbJakPovPrepRa, &L::bbJakPovPrepRaMouseMove } }) {
+        connect(tlacitko, &platform::ResultButton::mouseMoved, this, obsluha);
+        hlavni::SvazatVysledek(tlacitko);
+    }
     PropojitVolbu(rgpJakPovFrDruh, &platform::RadioGroup::itemIndexChanged, &L::rgpJakPovFrDruhClick);
     PriUdalosti(
         lblJakPovFrZubu, { QEvent::MouseMove, QEvent::Enter }, [this] { lblJakPovFrZubuMouseMove(); });
     PriUdalosti(imgJakostiPovrchu, { QEvent::MouseButtonDblClick }, [this] { imgJakostiPovrchuDblClick(); });
     VysledekPodlistu(Obrabeni::StrankaJakostPovrchu.SpravnyVysledek);
+    // What a button said of its quantity belongs to its sub-page.
+    connect(pcJakostPovrchu, &platform::PageControl::activePageChanged, this,
+        [this] { Napoveda().Zprava(QString()); });
     RegistrovatPrikaz("aJakostPovrchu", "A07", &L::aJakostPovrchuExecute, &L::SkrytCoVyplnitJakPov);
 }

@@ -100,7 +100,12 @@ public:
     void bbJakPovFrPosuvZMouseMove();
     void bbJakPovFrZubuMouseMove();
     void bbJakPovFrVyskaMouseMove();
+    // The conversions' hints: Rz needs the ten heights, each conversion the other value.
+    void bbJakPovVysRzMouseMove();
+    void bbJakPovPrepRzMouseMove();
+    void bbJakPovPrepRaMouseMove();
     void ZobrazitCoVyplnitJakPov(const QString &Text);
+    // Hides the hint and what a button said of a quantity its milling kind does not compute.
     void SkrytCoVyplnitJakPov();
 
     // The balloon with the unrounded number of teeth.
@@ -115,6 +120,10 @@ private:
     void Propojit();
     void VysledekClick(int Podlist, TVelicinaJP V);
     void VysledekMouseMove(int Podlist, TVelicinaJP V);
+    // What the hint row says of quantity V on sub-page Podlist where the milling kind has no
+    // formula for it ("rsVOLBANEPOCITA" with its caption and the kind's); empty where it has one or
+    // its button is switched off. The button's mouse and press say it; the press changes nothing.
+    QString Nepocita(int Podlist, TVelicinaJP V) const;
     void PrepocetClick(bool NaRz);
     // Loads the three reference lists; true when a file of them is missing or could not be
     // read, the message of each such file then pending in convar::HlaseniSeznamu, one a line.

@@ -134,6 +134,7 @@ void TListJakostPovrchu::rgpJakPovFrDruhClick()
 void TListJakostPovrchu::JakostPovrchuChange()
 {
     StrankaJakostPovrchu.SpravnyVysledek = false;
+    Napoveda().Zprava(QString());
     const int p = AktivniPodlist();
     if (p == Soustruzeni || p == Frezovani) {
         Odznacit(p);
@@ -169,6 +170,11 @@ void TListJakostPovrchu::VysledekClick(int Podlist, TVelicinaJP Velicina)
     // A button of a sub-page that is not shown cannot be pressed; keep the page's state whole.
     if (Podlist != AktivniPodlist())
         return;
+    // A quantity the milling kind has no formula for: the press changes nothing and says so.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty()) {
+        Napoveda().Zprava(nepocita);
+        return;
+    }
     if (!PoleCitelna(Podlist))
         return;
     QWidget *pole = Pole(Podlist, Velicina);
@@ -271,13 +277,43 @@ void TListJakostPovrchu::jvceJakPovPrepRaChange()
     jvceJakPovPrepRzChange();
 }
 
+QString TListJakostPovrchu::Nepocita(int Podlist, TVelicinaJP Velicina) const
+{
+    const TSituaceJP situace = Situace(Podlist);
+    return NepocitaSe(Tlacitko(Podlist, Velicina),
+        situace != sjpZadna && varianty::Kombinace(VariantyJakostiPovrchu(), Velicina, situace).isEmpty(),
+        Titulek(Podlist, Velicina), rgpJakPovFrDruh->item(rgpJakPovFrDruh->itemIndex()));
+}
+
 void TListJakostPovrchu::VysledekMouseMove(int Podlist, TVelicinaJP Velicina)
 {
     const QList<QList<V>> kombinace
         = varianty::Kombinace(VariantyJakostiPovrchu(), Velicina, Situace(Podlist));
-    // A milling kind without a variant of the quantity shows no hint.
-    if (!kombinace.isEmpty())
+    // A milling kind without a variant of the quantity says so, as its press does; a button the
+    // kind switches off leaves the row as it is.
+    if (const QString nepocita = Nepocita(Podlist, Velicina); !nepocita.isEmpty())
+        Napoveda().Zprava(nepocita);
+    else if (!kombinace.isEmpty())
         ZobrazitCoVyplnitJakPov(TextNapovedy(Podlist, kombinace));
+}
+
+void TListJakostPovrchu::bbJakPovVysRzMouseMove()
+{
+    // The ten heights of the table: its two columns, each in its rows from the first to the last.
+    const QString radky
+        = lblJakPovVystupkyCislo[0]->text() + QChar(0x2013) + lblJakPovVystupkyCislo[4]->text();
+    ZobrazitCoVyplnitJakPov(TNapovedaVstupu::Text({ { lblJakPovVystupkyV->text() + QLatin1Char(' ') + radky,
+        lblJakPovVystupkyN->text() + QLatin1Char(' ') + radky } }));
+}
+
+// Each conversion is computed from the other value: Rz from Ra, Ra from Rz.
+void TListJakostPovrchu::bbJakPovPrepRzMouseMove()
+{
+    ZobrazitCoVyplnitJakPov(TNapovedaVstupu::Text({ { bbJakPovPrepRa->text() } }));
+}
+void TListJakostPovrchu::bbJakPovPrepRaMouseMove()
+{
+    ZobrazitCoVyplnitJakPov(TNapovedaVstupu::Text({ { bbJakPovPrepRz->text() } }));
 }
 
 void TListJakostPovrchu::ZobrazitCoVyplnitJakPov(const QString &Text)
@@ -287,6 +323,8 @@ void TListJakostPovrchu::ZobrazitCoVyplnitJakPov(const QString &Text)
 
 void TListJakostPovrchu::SkrytCoVyplnitJakPov()
 {
+    // What a button said of its quantity goes with the hint, when the mouse leaves it.
+    Napoveda().Zprava(QString());
     Napoveda().Skryt();
 }
 

@@ -5,9 +5,9 @@
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
 #include "frame/convar.h"
+#include "machining/Obrabeni.h"
 #include "machining/surface_quality/GrafJakosti.h"
 #include "machining/surface_quality/JakostPovrchuL.h"
-#include "machining/Obrabeni.h"
 #include "platform/report/ReportItems.h"
 #include "platform/widgets/RadioGroup.h"
 

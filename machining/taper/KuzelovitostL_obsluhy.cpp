@@ -159,6 +159,7 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     const quint16 cislo = varianty::Vybrat(
         VariantyKuzelovitosti(), Velicina, 0, [](V v) { return Model().*Vypocet(v).Pole; },
         [this](V v) { return Pole(v); });
+    // The taper's press empties the list first, and with it the ratio beside it.
     if (kuzel)
         cbxKuzelKuzelovitost->setText(QString());
     if (!Obrabeni::VstupyPlati(pole, Model(),
@@ -206,9 +207,12 @@ void TListKuzelovitost::ZobrazitPomer()
 {
     const QString text = cbxKuzelKuzelovitost->text();
     // An angle no cone has stands for no ratio; the press or the leaving of the list refuses it.
+    // Nor does a ratio of 0 ("0:5"): no cone has it.
     const std::optional<double> uhel = M::UhelOznaceni(text);
-    const std::optional<double> c
+    std::optional<double> c
         = !uhel || Obrabeni::UhelKuzelu.Obsahuje(*uhel) ? M::PomerOznaceni(text) : std::nullopt;
+    if (c && !(*c > 0))
+        c.reset();
     if (c)
         lblKuzelKuzelovitost->setNumber(*c, convar::DesetinnychMistG, convar::FormatCisel);
     else

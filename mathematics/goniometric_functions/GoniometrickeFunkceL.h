@@ -38,7 +38,7 @@ public:
     platform::ListView *lvGonioFunkce;
     TGrafGonioFunkce *chGonioFunkce;
     // Below the sheet, red and bold: why a button computed nothing (a pole of the function, a
-    // value no angle has); emptied by every change.
+    // value no angle has, the field it needs empty or a value below 0); emptied by every change.
     QLabel *lblHlaseniGonioFunkce;
 
     // The formula of function Typ (0 sine ... 5 cosecant), as the sheet shows it.
@@ -52,11 +52,11 @@ public:
     // A field changed (Sender; the sheet when a button starts): no valid result, fields unmarked,
     // the changed field in the focus colour.
     void GonioFunkceChange(QObject *Sender);
-    // The value of the angle; at a pole of the function the angle stays, the value is emptied
-    // and the message label says why.
+    // The value of the angle; at a pole of the function or without an angle the value is
+    // emptied and the message label says why (which field it needs).
     void btnGfHodnotaClick();
-    // The angle of the value; for a value no angle has the value stays, the angle is emptied and
-    // the message label says why.
+    // The angle of the value; for a value no angle has, or none given or one below 0, the value
+    // stays, the angle is emptied and the message label says why.
     void btnGfUhelClick();
     // The point of the selected row; none for a row without a value.
     void lvGonioFunkceSelectItem(platform::ListItem *Item);

@@ -141,9 +141,11 @@ void TListGoniometrickeFunkce::btnGfHodnotaClick()
     chGonioFunkce->NastavitBody(TGrafGonioFunkce::Vypocet, {});
     GonioFunkce::TGonioFunkce &model = GonioFunkce::GonioFunkce;
     model.Uhel = jvceGfUhel->value();
-    // No angle given (0° is one): no value, none of the press before either.
+    // No angle given (0° is one): no value, none of the press before either, and the message
+    // line names the field the value needs.
     if (!varianty::Vstup(model.Uhel, jvceGfUhel)) {
         jvceGfHodnota->clear();
+        lblHlaseniGonioFunkce->setText(JazykXML.Obecne("rsPOTREBNAPOLE").arg(btnGfUhel->text()));
         return;
     }
     const TGonioFunkceTyp typ = Typ(rgpGonioFunkce);
@@ -169,9 +171,12 @@ void TListGoniometrickeFunkce::btnGfUhelClick()
     GonioFunkce::TGonioFunkce &model = GonioFunkce::GonioFunkce;
     model.Hodnota = jvceGfHodnota->value();
     // No value given (0 is one, a value below it none the angle is sought for): no angle, none
-    // of the press before either.
+    // of the press before either, and the message line says what the angle needs.
     if (!varianty::Vstup(model.Hodnota, jvceGfHodnota)) {
         jvceGfUhel->clear();
+        lblHlaseniGonioFunkce->setText(varianty::Prazdne(jvceGfHodnota) || !varianty::Citelne(jvceGfHodnota)
+                ? JazykXML.Obecne("rsPOTREBNAPOLE").arg(btnGfHodnota->text())
+                : JazykXML.Obecne("rsZAPORNAHODNOTA"));
         return;
     }
     model.GoniometrickeFunkceUhel(Typ(rgpGonioFunkce));

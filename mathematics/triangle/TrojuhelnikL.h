@@ -51,7 +51,8 @@ public:
     void rgpTrojuhelnikClick();
     // Any field changed: no valid result, marks removed, computable buttons underlined again.
     void TrojuhelnikChange();
-    // All 22 fields into the model.
+    // All 22 fields into the model, as they show their values: what a fresh sheet typed the same
+    // reads.
     void NactiTrojuhelnik();
     void ZobrazitCoVyplnitTrojuh(const QString &Text);
     void SkrytCoVyplnitTrojuh();
@@ -124,20 +125,26 @@ private:
     // buttons.
     QString Zprava(const Trojuhelnik::TSoulad &Soulad) const;
     // A result this sheet computed keeps its full precision while its field still shows it as
-    // written: the next press reads the computed value, not its rounding to the field's places
-    // (an angle from three sides, one of them computed, stays exact to the last shown place).
+    // written: the number of the next press comes from the computed value, not from its rounding
+    // to the field's places (an angle from three sides, one of them computed, stays exact to the
+    // last shown place). Whether that press writes a result at all is judged on the fields as
+    // they show their values, so no digit a field does not show decides it.
     struct TPresna
     {
         double Hodnota, Zobrazena;
     };
     QHash<TVelicinaTroj, TPresna> FPresne;
+    // The model with each value FPresne keeps in place of its field's.
+    Trojuhelnik::TTrojuhelnik Presny() const;
     void VysledekMouseMove(TVelicinaTroj V);
     // How a chain ended: the model raised (its box shown), no variant or a value refused, or a
     // result written.
     enum class TRetez { Odmitnuto, Nic, Zapsano };
     // Runs the first variant of the first chain (Prvni) or the second for the selected type whose
     // inputs are above zero: the model computes it, and a valid result is written and marked (d
-    // may be 0); the message of why a result is refused goes to Duvod unless it holds one.
+    // may be 0); the message of why a result is refused goes to Duvod unless it holds one. The
+    // variant and whether its result is valid go by the values as the fields show them; the
+    // number written is computed from the kept ones (Presny).
     TRetez Retez(TVelicinaTroj V, bool Prvni, QString &Duvod);
     // A row of the angles and d: enabled, its value, read only.
     void NastavitPevne(TVelicinaTroj V, bool Povolit, double Hodnota);

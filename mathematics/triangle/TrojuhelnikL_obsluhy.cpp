@@ -109,11 +109,31 @@ Trojuhelnik::TTrojTyp TypModelu(int Typ)
 // d² = R (R − 2r) is 0 in the equilateral triangle, where the last bits of radii computed from
 // its sides, or their rounding in the fields, leave it a hair to either side: d is 0 there.
 // Whether R and r belong to a triangle at all is judged with the result, within that rounding.
-void MeziStredyKNule()
+void MeziStredyKNule(M &m)
 {
-    const double R = Model.PolomerO, r = Model.PolomerV;
+    const double R = m.PolomerO, r = m.PolomerV;
     if (R * (R - 2 * r) <= 1e-12 * R * R)
-        Model.MeziStredy = 0;
+        m.MeziStredy = 0;
+}
+
+// Quantity V of m computed by variant Cislo for type Typ, d of the equilateral triangle's radii
+// made 0; false when the model raised.
+bool Spocitat(M &m, V Velicina, Trojuhelnik::TTrojTyp Typ, quint16 Cislo)
+{
+    if (!(m.*Trojuhelnik::MetodaVeliciny(Velicina))(Typ, Cislo))
+        return false;
+    if (Velicina == V::MeziStredy)
+        MeziStredyKNule(m);
+    return true;
+}
+
+// Whether Hodnota is a number quantity V of a triangle may have: finite, above 0 (d also 0 where
+// the two circles share their centre, R = 2r), an angle below 180°.
+bool Moznou(V Velicina, double Hodnota)
+{
+    const bool uhel = Velicina >= V::UhelA && Velicina <= V::UhelC1;
+    const bool kladna = Hodnota > 0 || (Velicina == V::MeziStredy && Hodnota == 0);
+    return std::isfinite(Hodnota) && kladna && !(uhel && Hodnota >= 180);
 }
 
 // The message of a broken condition of the triangle's existence; nullptr for none.
@@ -224,14 +244,19 @@ void TListTrojuhelnik::TrojuhelnikChange()
 
 void TListTrojuhelnik::NactiTrojuhelnik()
 {
-    for (V v : trojuhelnik::Vsechny()) {
-        const platform::NumericEdit *pole = Pole(v);
-        const double zobrazena = pole->value();
-        const auto presna = FPresne.constFind(v);
-        const bool vypocitana
-            = presna != FPresne.cend() && !pole->isModified() && presna->Zobrazena == zobrazena;
-        Hodnota(v) = vypocitana ? presna->Hodnota : zobrazena;
+    for (V v : trojuhelnik::Vsechny())
+        Hodnota(v) = Pole(v)->value();
+}
+
+M TListTrojuhelnik::Presny() const
+{
+    M presny = Model;
+    for (auto it = FPresne.cbegin(); it != FPresne.cend(); ++it) {
+        const platform::NumericEdit *pole = Pole(it.key());
+        if (!pole->isModified() && pole->value() == it->Zobrazena)
+            presny.*Trojuhelnik::PoleVeliciny(it.key()) = it->Hodnota;
     }
+    return presny;
 }
 
 TListTrojuhelnik::TRetez TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString &Duvod)
@@ -242,10 +267,11 @@ TListTrojuhelnik::TRetez TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString
         [](V v) { return Hodnota(v); }, [this](V v) { return Pole(v); });
     if (cislo == 0)
         return TRetez::Nic;
-    if (!(Model.*Trojuhelnik::MetodaVeliciny(Velicina))(TypModelu(typ), cislo))
+    M presny = Presny();
+    // Whether the result is written is judged on the values as the fields show them, as a fresh
+    // sheet typed the same judges it.
+    if (!Spocitat(Model, Velicina, TypModelu(typ), cislo))
         return TRetez::Odmitnuto;
-    if (Velicina == V::MeziStredy)
-        MeziStredyKNule();
     // A value that is no triangle's stays out of the field, which stays empty: as after no
     // variant, the second chain may still find one.
     if (const QString duvod = Neplatny(Velicina, cislo); !duvod.isEmpty()) {
@@ -253,6 +279,12 @@ TListTrojuhelnik::TRetez TListTrojuhelnik::Retez(V Velicina, bool Prvni, QString
             Duvod = duvod;
         return TRetez::Nic;
     }
+    // The number written comes from the results computed before at their full precision, unless
+    // their hidden digits make it none a triangle has (an arc sine just beyond 1); the values as
+    // shown then give it.
+    if (Spocitat(presny, Velicina, TypModelu(typ), cislo)
+        && Moznou(Velicina, presny.*Trojuhelnik::PoleVeliciny(Velicina)))
+        Hodnota(Velicina) = presny.*Trojuhelnik::PoleVeliciny(Velicina);
     platform::NumericEdit *pole = Pole(Velicina);
     // Writing runs the change handler, so the marks set next stay.
     pole->setValue(Hodnota(Velicina));
@@ -295,12 +327,8 @@ QString TListTrojuhelnik::Nemozny(V Velicina) const
 QString TListTrojuhelnik::Neplatny(V Velicina, quint16 Cislo) const
 {
     const double hodnota = Hodnota(Velicina);
-    const bool uhel = Velicina >= V::UhelA && Velicina <= V::UhelC1;
     const Trojuhelnik::TTrojTyp typ = TypModelu(Typ());
-    // d is 0 where the two circles share their centre (R = 2r, the equilateral triangle).
-    const bool kladna = hodnota > 0 || (Velicina == V::MeziStredy && hodnota == 0);
-    if (std::isfinite(hodnota) && kladna && !(uhel && hodnota >= 180)
-        && Trojuhelnik::Nemozny(Model, typ) == Trojuhelnik::TRozpor::Zadny) {
+    if (Moznou(Velicina, hodnota) && Trojuhelnik::Nemozny(Model, typ) == Trojuhelnik::TRozpor::Zadny) {
         Trojuhelnik::TOdchylky odchylky;
         for (V v : trojuhelnik::Vsechny())
             odchylky[static_cast<int>(v)] = PolovinaMista(Pole(v), Hodnota(v));
@@ -342,9 +370,11 @@ void TListTrojuhelnik::VysledekClick(V Velicina)
         if (!duvod.isEmpty())
             Napoveda().Zprava(duvod);
     } else if (Model.DruhyUhel > 0) {
-        Napoveda().Zprava(JazykXML.Obecne("rsDRUHYTROJUHELNIK")
-                              .arg(Tlacitko(Velicina)->text(),
-                                  platform::formatFloat(Pole(Velicina)->displayFormat(), Model.DruhyUhel)));
+        // The twin shares the sine of the angle written: 180° − θ.
+        Napoveda().Zprava(
+            JazykXML.Obecne("rsDRUHYTROJUHELNIK")
+                .arg(Tlacitko(Velicina)->text(),
+                    platform::formatFloat(Pole(Velicina)->displayFormat(), 180 - Hodnota(Velicina))));
     }
 }
 

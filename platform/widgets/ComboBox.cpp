@@ -140,8 +140,17 @@ void ComboBox::setText(const QString &text)
         // item is the text.
         if (const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
             row != currentIndex()) {
-            const QSignalBlocker quiet(row < 0 ? this : nullptr);
-            setCurrentIndex(row);
+            const QString pred = currentText();
+            {
+                const QSignalBlocker quiet(row < 0 ? this : nullptr);
+                setCurrentIndex(row);
+            }
+            // Choosing no item empties the text quietly; an empty text set is a change all the
+            // same, which what follows the text (a figure beside it) must hear of.
+            if (row < 0 && text.isEmpty() && !pred.isEmpty()) {
+                Q_EMIT editTextChanged(text);
+                Q_EMIT currentTextChanged(text);
+            }
         }
         setEditText(text);
     } else {

@@ -111,6 +111,8 @@ public:
     void endUpdate();
 
     void keyboardSearch(const QString &search) override;
+    // The form keys typed and rows are compared in (TypedSearch::setKey).
+    void setSearchKey(TypedSearch::Key key) { m_search.setKey(std::move(key)); }
 
 Q_SIGNALS:
     void selectItem(platform::ListItem *item, bool selected);

@@ -189,6 +189,11 @@ QString NumericEdit::displayText() const
 
 double NumericEdit::shownStep(double value) const
 {
+    return std::pow(10.0, -shownDecimals(value));
+}
+
+int NumericEdit::shownDecimals(double value) const
+{
     int places = m_decimalPlaces;
     if (!m_displayFormat.isEmpty()) {
         const qsizetype point = m_displayFormat.indexOf(QLatin1Char('.'));
@@ -199,10 +204,9 @@ double NumericEdit::shownStep(double value) const
             ++masked;
         places = std::min(places, masked);
     }
-    const double step = std::pow(10.0, -places);
-    if (value != 0 && std::fabs(value) < step / 2)
-        return std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
-    return step;
+    if (value != 0 && std::fabs(value) < std::pow(10.0, -places) / 2)
+        return 2 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return places;
 }
 
 void NumericEdit::setShowButton(bool on)
@@ -253,7 +257,8 @@ std::optional<Refusal> NumericEdit::refusalOf(double value) const
     if (!std::isfinite(value))
         return Refusal::Overflow;
     const QString typed = formatFloat(editMask(m_decimalPlaces), value);
-    if (const Accepted accepted = acceptEdit(m_editText, typed, rule()); !accepted)
+    if (const Accepted accepted = acceptEdit(m_editText, typed, rule(), EditPlace { 0, typed.size() });
+        !accepted)
         return accepted.refusal;
     // A typed number may stay below a positive minimum while more digits can follow; a whole one
     // is refused there.

@@ -83,6 +83,8 @@ public:
     // decimal places), or of the third significant digit for a value those decimals round to 0.
     // How far the number behind a shown value may lie from it is half of it.
     double shownStep(double value) const;
+    // The decimal places of that last digit (more than the field's for such a small value).
+    int shownDecimals(double value) const;
     void setDisplayFormat(const QString &mask);
 
     // No bounds while the two are equal (both 0 by default).

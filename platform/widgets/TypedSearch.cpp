@@ -97,9 +97,14 @@ int TypedSearch::findIn(const QString &text, int from, Qt::CaseSensitivity sensi
     if (rows <= 0)
         return -1;
     from = qBound(0, from, rows);
+    // The key finds a row that is the typed text in another form; a row that goes on from the
+    // typed text goes on from it as written ("G07" is G7, never the start of G70).
+    const bool byKey = whole && m_key;
+    const QString typed = byKey ? m_key(text) : text;
     for (int i = 0; i < rows; ++i) {
         const int row = (from + i) % rows;
-        if (matchesTyped(m_rows.text(row), text, sensitivity, whole) && m_rows.enabled(row))
+        const QString item = byKey ? m_key(m_rows.text(row)) : m_rows.text(row);
+        if (matchesTyped(item, typed, sensitivity, whole) && m_rows.enabled(row))
             return row;
     }
     return -1;

@@ -43,6 +43,11 @@ public:
 
     void setLetterCase(LetterCase letterCase) { m_letterCase = letterCase; }
     LetterCase letterCase() const { return m_letterCase; }
+    // The form in which the typed text is a row, where a list's rows have more ways of being
+    // written (a code's number without its leading zeros: "G02" is "G2"); a row that starts with
+    // the typed text starts with it as written. None by default.
+    using Key = std::function<QString(const QString &)>;
+    void setKey(Key key) { m_key = std::move(key); }
 
     // Whether a key typed now goes on with the search.
     bool goesOn() const;
@@ -66,6 +71,7 @@ private:
 
     Rows m_rows;
     LetterCase m_letterCase = LetterCase::PreferTyped;
+    Key m_key;
     QString m_typed; // the keys of the search
     QList<int> m_found; // the row each of them found, -1 where none
     int m_start = -1; // the row before the search

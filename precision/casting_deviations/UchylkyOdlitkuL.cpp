@@ -3,6 +3,7 @@
 
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Tag.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
@@ -10,7 +11,6 @@
 #include "precision/SeznamVysledku.h"
 #include "precision/csn014470.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,8 +68,8 @@ TListUchylkyOdlitku::TListUchylkyOdlitku()
 
     for (platform::NumericEdit *vstup : { jvceUchylOdlJmenovity, jvceUchylOdlSmerodatny })
         connect(vstup, &platform::NumericEdit::changed, this, [this, vstup] { UchylkyOdlitkuChange(vstup); });
-    connect(cbxUchylOdlStupen, &QComboBox::currentIndexChanged, this,
-        [this] { UchylkyOdlitkuChange(cbxUchylOdlStupen); });
+    PropojitVolbu(
+        cbxUchylOdlStupen, &platform::ComboBox::changed, [this] { UchylkyOdlitkuChange(cbxUchylOdlStupen); });
     connect(bbUchylOdlUchylka, &QPushButton::clicked, this, &TListUchylkyOdlitku::bbUchylOdlUchylkaClick);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aUchylkyOdlitku"), this, [this](QObject *Sender) { aUchylkyOdlitkuExecute(Sender); });

@@ -2,10 +2,13 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace presnost {
 class TSeznamVysledku;
@@ -26,7 +29,7 @@ public:
         *lblUchylOdlUchylkaJ;
     platform::NumericEdit *jvceUchylOdlJmenovity, *jvceUchylOdlSmerodatny, *jvceUchylOdlUchylka;
     QToolButton *sbUchylOdlJmenovity, *sbUchylOdlSmerodatny;
-    QComboBox *cbxUchylOdlStupen;
+    platform::ComboBox *cbxUchylOdlStupen;
     QPushButton *bbUchylOdlUchylka;
     presnost::TSeznamVysledku *lvUchylkyOdlitku;
     QLabel *lblHlaseniUchylOdlitku;

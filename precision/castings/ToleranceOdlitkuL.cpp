@@ -4,13 +4,13 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -109,11 +109,11 @@ void TListToleranceOdlitku::Propojit()
     using L = TListToleranceOdlitku;
     connect(jvceTolOdlPridRozmer, &platform::NumericEdit::changed, this,
         [this] { PridavkyOdlitkuChange(jvceTolOdlPridRozmer); });
-    connect(cbxTolOdlPridStupen, &QComboBox::currentIndexChanged, this,
+    PropojitVolbu(cbxTolOdlPridStupen, &platform::ComboBox::changed,
         [this] { PridavkyOdlitkuChange(cbxTolOdlPridStupen); });
     connect(jvceTolOdlTolRozmer, &platform::NumericEdit::changed, this,
         [this] { ToleranceOdlitkuChange(jvceTolOdlTolRozmer); });
-    connect(cbxTolOdlTolStupen, &QComboBox::currentIndexChanged, this,
+    PropojitVolbu(cbxTolOdlTolStupen, &platform::ComboBox::changed,
         [this] { ToleranceOdlitkuChange(cbxTolOdlTolStupen); });
     // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
     connect(rgpTolOdlDruh, &platform::RadioGroup::itemIndexChanged, this, [this] {
@@ -122,9 +122,9 @@ void TListToleranceOdlitku::Propojit()
     });
     connect(bbTolOdlPridavek, &QPushButton::clicked, this, &L::bbTolOdlPridavekClick);
     connect(bbTolOdlTolerance, &QPushButton::clicked, this, &L::bbTolOdlToleranceClick);
-    // A result belongs to the sub-page it was computed on: another sub-page shown has none.
-    connect(Stranky(), &platform::PageControl::activePageChanged, this,
-        [] { Presnost::ToleranceOdlitku.SpravnyVysledek = false; });
+    // A result belongs to the sub-page it was computed on, and stays printable while another
+    // sub-page is looked at.
+    VysledekPodlistu(Presnost::ToleranceOdlitku.SpravnyVysledek);
     hlavni::RegistrovatOtevreni(QStringLiteral("aToleranceOdlitku"), this,
         [this](QObject *Sender) { aToleranceOdlitkuExecute(Sender); });
 }

@@ -2,10 +2,13 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace presnost {
 class TSeznamVysledku;
@@ -14,8 +17,8 @@ class TSeznamVysledku;
 // The casting sheet (B07, "tsToleranceOdlitku") after the grade system of ISO 8062-3, with two
 // sub-pages: the required machining allowance from the greatest overall dimension and the grade
 // RMAG A .. K; the casting tolerance of a nominal dimension, linear (DCTG 1 .. 16) or one of
-// four geometrical kinds (GCTG 2 .. 8). Both share one valid-result flag; each result can be
-// collected in its sub-page's list. Lengths in millimetres.
+// four geometrical kinds (GCTG 2 .. 8). Each sub-page keeps its result, which can be previewed
+// and exported while it is shown, and collected in its sub-page's list. Lengths in millimetres.
 class TListToleranceOdlitku : public TKostraListu
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     QLabel *lblTolOdlPridRozmer, *lblTolOdlPridStupen, *lblTolOdlPridavekJ;
     platform::NumericEdit *jvceTolOdlPridRozmer, *jvceTolOdlPridavek;
     QToolButton *sbTolOdlPridRozmer;
-    QComboBox *cbxTolOdlPridStupen;
+    platform::ComboBox *cbxTolOdlPridStupen;
     QPushButton *bbTolOdlPridavek;
     presnost::TSeznamVysledku *lvTolOdlPridavky;
 
@@ -36,7 +39,7 @@ public:
     QLabel *lblTolOdlTolRozmer, *lblTolOdlTolStupen, *lblTolOdlToleranceJ;
     platform::NumericEdit *jvceTolOdlTolRozmer, *jvceTolOdlTolerance;
     QToolButton *sbTolOdlTolRozmer;
-    QComboBox *cbxTolOdlTolStupen;
+    platform::ComboBox *cbxTolOdlTolStupen;
     QPushButton *bbTolOdlTolerance;
     presnost::TSeznamVysledku *lvTolOdlTolerance;
 
@@ -44,7 +47,7 @@ public:
 
     // Opens the sheet: both sub-pages lose their result; the grade list follows the kind.
     void aToleranceOdlitkuExecute(QObject *Sender);
-    // Clear the sheet's result (flag, read-only look, message) for a change on either sub-page.
+    // Clear the result of their sub-page (read-only look, message) for a change there.
     void PridavkyOdlitkuChange(QObject *Sender);
     void ToleranceOdlitkuChange(QObject *Sender);
     void bbTolOdlPridavekClick();

@@ -1,5 +1,6 @@
 // The casting sheet: its handlers.
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
@@ -7,7 +8,6 @@
 #include "precision/castings/ToleranceOdlitkuL.h"
 #include "precision/iso8062.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 
 using iso8062::ToleranceOdlitku;
@@ -71,7 +71,6 @@ void TListToleranceOdlitku::bbTolOdlPridavekClick()
         return;
     }
     jvceTolOdlPridavek->setValue(ToleranceOdlitku.Pridavek);
-    Presnost::ToleranceOdlitku.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvceTolOdlPridavek);
     if (convar::DoSeznamu)
         lvTolOdlPridavky->PridatExecute();
@@ -88,7 +87,6 @@ void TListToleranceOdlitku::bbTolOdlToleranceClick()
         return;
     }
     jvceTolOdlTolerance->setValue(ToleranceOdlitku.Tolerance);
-    Presnost::ToleranceOdlitku.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvceTolOdlTolerance);
     if (convar::DoSeznamu)
         lvTolOdlTolerance->PridatExecute();

@@ -2,11 +2,11 @@
 #include "frame/KostraListu.h"
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/forgings/UchylkyVykovkuL.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

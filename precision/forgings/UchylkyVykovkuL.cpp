@@ -4,13 +4,13 @@
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
 #include "frame/Vlastnosti.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -131,18 +131,18 @@ void TListUchylkyVykovku::Propojit()
     for (platform::NumericEdit *vstup : { jvcePridVykKolmo, jvcePridVykVyska })
         connect(
             vstup, &platform::NumericEdit::changed, this, [this, vstup] { PridavkyVykovkuChange(vstup); });
-    connect(cbxPridVykProvedeni, &QComboBox::currentIndexChanged, this,
+    PropojitVolbu(cbxPridVykProvedeni, &platform::ComboBox::changed,
         [this] { PridavkyVykovkuChange(cbxPridVykProvedeni); });
     for (platform::NumericEdit *vstup : { jvceUchylVykKolmo, jvceUchylVykSmer })
         connect(vstup, &platform::NumericEdit::changed, this, [this, vstup] { UchylkyVykovkuChange(vstup); });
-    connect(cbxUchylVykStupen, &QComboBox::currentIndexChanged, this,
-        [this] { UchylkyVykovkuChange(cbxUchylVykStupen); });
+    PropojitVolbu(
+        cbxUchylVykStupen, &platform::ComboBox::changed, [this] { UchylkyVykovkuChange(cbxUchylVykStupen); });
     connect(rgpUchylVykRozmer, &platform::RadioGroup::itemIndexChanged, this, &L::rgpUchylVykRozmerClick);
     connect(bbPridVykPridavek, &QPushButton::clicked, this, &L::bbPridVykPridavekClick);
     connect(bbUchylVykUchylky, &QPushButton::clicked, this, &L::bbUchylVykUchylkyClick);
-    // A result belongs to the sub-page it was computed on: another sub-page shown has none.
-    connect(Stranky(), &platform::PageControl::activePageChanged, this,
-        [] { Presnost::UchylkyVykovku.SpravnyVysledek = false; });
+    // A result belongs to the sub-page it was computed on, and stays printable while another
+    // sub-page is looked at.
+    VysledekPodlistu(Presnost::UchylkyVykovku.SpravnyVysledek);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aUchylkyVykovku"), this, [this](QObject *Sender) { aUchylkyVykovkuExecute(Sender); });
 }

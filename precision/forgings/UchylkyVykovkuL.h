@@ -2,10 +2,13 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace presnost {
 class TSeznamVysledku;
@@ -15,8 +18,9 @@ class TSeznamVysledku;
 // machining allowance of a surface from the dimension perpendicular to the blow, the greatest
 // finished height and the design; the limit deviations and the tolerance of an external or
 // internal dimension from the dimension perpendicular to the blow, the dimension in the
-// direction of the blow and the accuracy grade 3 to 7. Both share one valid-result flag; each
-// result can be collected in its sub-page's list. Lengths in millimetres.
+// direction of the blow and the accuracy grade 3 to 7. Each sub-page keeps its result, which can
+// be previewed and exported while it is shown, and collected in its sub-page's list. Lengths in
+// millimetres.
 class TListUchylkyVykovku : public TKostraListu
 {
     Q_OBJECT
@@ -28,7 +32,7 @@ public:
     QLabel *lblPridVykKolmo, *lblPridVykVyska, *lblPridVykProvedeni, *lblPridVykPridavekJ;
     platform::NumericEdit *jvcePridVykKolmo, *jvcePridVykVyska, *jvcePridVykPridavek;
     QToolButton *sbPridVykKolmo, *sbPridVykVyska;
-    QComboBox *cbxPridVykProvedeni;
+    platform::ComboBox *cbxPridVykProvedeni;
     QPushButton *bbPridVykPridavek;
     presnost::TSeznamVysledku *lvPridVykPridavek;
 
@@ -37,7 +41,7 @@ public:
     QLabel *lblUchylVykKolmo, *lblUchylVykSmer, *lblUchylVykStupen;
     platform::NumericEdit *jvceUchylVykKolmo, *jvceUchylVykSmer;
     QToolButton *sbUchylVykKolmo, *sbUchylVykSmer;
-    QComboBox *cbxUchylVykStupen;
+    platform::ComboBox *cbxUchylVykStupen;
     QPushButton *bbUchylVykUchylky;
     QLabel *lblUchylVykHorni, *lblUchylVykHorniJ, *lblUchylVykDolni, *lblUchylVykDolniJ,
         *lblUchylVykTolerance, *lblUchylVykToleranceJ;
@@ -48,7 +52,7 @@ public:
 
     // Opens the sheet: both sub-pages lose their result and the design returns to "Obvyklé".
     void aUchylkyVykovkuExecute(QObject *Sender);
-    // Clear the sheet's result (flag, read-only look, message) for a change on either sub-page.
+    // Clear the result of their sub-page (read-only look, message) for a change there.
     void PridavkyVykovkuChange(QObject *Sender);
     void UchylkyVykovkuChange(QObject *Sender);
     void bbPridVykPridavekClick();

@@ -1,5 +1,6 @@
 // The forging sheet: its handlers.
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
@@ -7,7 +8,6 @@
 #include "precision/csn429030.h"
 #include "precision/forgings/UchylkyVykovkuL.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 
 using csn429030::PridavkyVykovku;
@@ -69,7 +69,6 @@ void TListUchylkyVykovku::bbPridVykPridavekClick()
         return;
     }
     jvcePridVykPridavek->setValue(PridavkyVykovku.PridavekObrabeni);
-    Presnost::UchylkyVykovku.SpravnyVysledek = true;
     presnost::OznacitVypocet(jvcePridVykPridavek);
     if (convar::DoSeznamu)
         lvPridVykPridavek->PridatExecute();
@@ -88,7 +87,6 @@ void TListUchylkyVykovku::bbUchylVykUchylkyClick()
     jvceUchylVykHorni->setValue(UchylkyVykovku.UchylkaH);
     jvceUchylVykDolni->setValue(UchylkyVykovku.UchylkaD);
     jvceUchylVykTolerance->setValue(UchylkyVykovku.Tolerance);
-    Presnost::UchylkyVykovku.SpravnyVysledek = true;
     for (platform::NumericEdit *pole : { jvceUchylVykHorni, jvceUchylVykDolni, jvceUchylVykTolerance })
         presnost::OznacitVypocet(pole);
     if (convar::DoSeznamu)

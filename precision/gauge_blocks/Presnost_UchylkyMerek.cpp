@@ -1,10 +1,10 @@
 // The report of the gauge-block sheet and its outputs for the main window.
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
+#include "platform/widgets/ComboBox.h"
 #include "precision/Presnost.h"
 #include "precision/gauge_blocks/UchylkyMerekL.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 

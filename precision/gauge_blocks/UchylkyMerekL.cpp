@@ -107,8 +107,8 @@ void TListUchylkyMerek::Propojit()
 {
     connect(jvceUchylMerDelka, &platform::NumericEdit::changed, this,
         [this] { UchylkyMerekChange(jvceUchylMerDelka); });
-    connect(cbxUchylMerTrida, &QComboBox::currentIndexChanged, this,
-        [this] { UchylkyMerekChange(cbxUchylMerTrida); });
+    PropojitVolbu(
+        cbxUchylMerTrida, &platform::ComboBox::changed, [this] { UchylkyMerekChange(cbxUchylMerTrida); });
     connect(bbUchylMerUchylky, &QPushButton::clicked, this, &TListUchylkyMerek::bbUchylMerUchylkyClick);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aUchylkyMerek"), this, [this](QObject *Sender) { aUchylkyMerekExecute(Sender); });

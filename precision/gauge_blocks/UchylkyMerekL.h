@@ -2,10 +2,13 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace presnost {
 class TSeznamVysledku;
@@ -26,7 +29,7 @@ public:
     platform::NumericEdit *jvceUchylMerDelka;
     QToolButton *sbUchylMerDelka;
     QLabel *lblUchylMerTrida;
-    QComboBox *cbxUchylMerTrida;
+    platform::ComboBox *cbxUchylMerTrida;
     QPushButton *bbUchylMerUchylky;
     QLabel *lblUchylMerUchylka, *lblUchylMerUchylkaPM, *lblUchylMerUchylkaJ, *lblUchylMerUchylkaPMM,
         *lblUchylMerUchylkaJM;

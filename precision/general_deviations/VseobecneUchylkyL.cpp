@@ -111,8 +111,8 @@ void TListVseobecneUchylky::Propojit()
     using L = TListVseobecneUchylky;
     connect(jvceVseUchylkyJmenovity, &platform::NumericEdit::changed, this,
         [this] { VseobecneUchylkyChange(jvceVseUchylkyJmenovity); });
-    connect(cbeVseUchylTrida, &QComboBox::currentIndexChanged, this,
-        [this] { VseobecneUchylkyChange(cbeVseUchylTrida); });
+    PropojitVolbu(
+        cbeVseUchylTrida, &platform::ComboBox::changed, [this] { VseobecneUchylkyChange(cbeVseUchylTrida); });
     // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
     connect(rgpVseUchylky, &platform::RadioGroup::itemIndexChanged, this, [this] {
         presnost::VyprazdnitVysledky("VseobecneUchylkyChange", this);

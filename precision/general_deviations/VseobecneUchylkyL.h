@@ -2,14 +2,14 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace platform {
+class ComboBox;
 class RadioGroup;
-}
+} // namespace platform
 
 namespace presnost {
 class TSeznamVysledku;
@@ -31,7 +31,7 @@ public:
     platform::NumericEdit *jvceVseUchylkyJmenovity;
     QToolButton *sbVseUchylkyJmenovity;
     QLabel *lblVseUchylTrida;
-    QComboBox *cbeVseUchylTrida;
+    platform::ComboBox *cbeVseUchylTrida;
     QPushButton *bbVseUchylTolerance;
     QLabel *lblVseUchylTolerance, *lblVseUchylToleranceJ;
     platform::NumericEdit *jvceVseUchylTolerance;

@@ -1,11 +1,11 @@
 // The report of the general-tolerances sheet and its outputs for the main window.
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/general_tolerances/VseobecneToleranceL.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

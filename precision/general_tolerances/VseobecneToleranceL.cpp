@@ -84,8 +84,8 @@ void TListVseobecneTolerance::Propojit()
     using L = TListVseobecneTolerance;
     connect(jvceVseTolJmenovity, &platform::NumericEdit::changed, this,
         [this] { VseobecneToleranceChange(jvceVseTolJmenovity); });
-    connect(cbxVseTolTrida, &QComboBox::currentIndexChanged, this,
-        [this] { VseobecneToleranceChange(cbxVseTolTrida); });
+    PropojitVolbu(
+        cbxVseTolTrida, &platform::ComboBox::changed, [this] { VseobecneToleranceChange(cbxVseTolTrida); });
     // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
     connect(rgpVseTolerance, &platform::RadioGroup::itemIndexChanged, this, [this] {
         presnost::VyprazdnitVysledky("VseobecneToleranceChange", this);

@@ -2,14 +2,14 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace platform {
+class ComboBox;
 class RadioGroup;
-}
+} // namespace platform
 
 namespace presnost {
 class TSeznamVysledku;
@@ -31,7 +31,7 @@ public:
     platform::NumericEdit *jvceVseTolJmenovity;
     QToolButton *sbVseTolJmenovity;
     QLabel *lblVseTolTrida;
-    QComboBox *cbxVseTolTrida;
+    platform::ComboBox *cbxVseTolTrida;
     QPushButton *bbVseTolTolerance;
     platform::NumericEdit *jvceVseTolTolerance;
     QLabel *lblVseTolToleranceJ;

@@ -3,12 +3,12 @@
 
 #include "frame/KontextNapovedy.h"
 #include "frame/RegistrListu.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/PrvkyListu.h"
 #include "precision/SeznamVysledku.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -96,9 +96,9 @@ void TListGeometrickeTolerance::Propojit()
     using L = TListGeometrickeTolerance;
     connect(jvceGeoTolJmenovity, &platform::NumericEdit::changed, this,
         [this] { GeometrickeToleranceChange(jvceGeoTolJmenovity); });
-    for (QComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni })
-        connect(vyber, &QComboBox::currentIndexChanged, this,
-            [this, vyber] { GeometrickeToleranceChange(vyber); });
+    for (platform::ComboBox *vyber : { cbxGeoTolStupen, cbxGeoTolRelativni })
+        PropojitVolbu(
+            vyber, &platform::ComboBox::changed, [this, vyber] { GeometrickeToleranceChange(vyber); });
     // A switch of kind leaves no result of the kind before; opening the sheet runs the handler alone.
     connect(rgpGeoTolerance, &platform::RadioGroup::itemIndexChanged, this, [this] {
         presnost::VyprazdnitVysledky("GeometrickeToleranceChange", this);

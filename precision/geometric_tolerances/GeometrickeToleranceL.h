@@ -2,14 +2,14 @@
 
 #include "frame/KostraListu.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace platform {
+class ComboBox;
 class RadioGroup;
-}
+} // namespace platform
 
 namespace presnost {
 class TSeznamVysledku;
@@ -32,7 +32,7 @@ public:
     QToolButton *sbGeoTolJmenovity;
     platform::RadioGroup *rgpGeoTolerance;
     QLabel *lblGeoTolStupen, *lblGeoTolRelativni;
-    QComboBox *cbxGeoTolStupen, *cbxGeoTolRelativni;
+    platform::ComboBox *cbxGeoTolStupen, *cbxGeoTolRelativni;
     QPushButton *bbGeoTolTolerance;
     platform::NumericEdit *jvceGeoTolTolerance, *jvceGeoTolToleranceM;
     QLabel *lblGeoTolToleranceJ, *lblGeoTolToleranceMJ;

@@ -2,13 +2,13 @@
 #include "precision/geometric_tolerances/GeometrickeToleranceL.h"
 
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/AkceListu.h"
 #include "precision/Presnost.h"
 #include "precision/SeznamVysledku.h"
 #include "precision/csn014405.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 

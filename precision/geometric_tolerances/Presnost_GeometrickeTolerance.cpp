@@ -2,11 +2,11 @@
 #include "frame/KostraListu.h"
 #include "frame/StandardniSestava.h"
 #include "frame/VystupyStranek.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
 #include "precision/Presnost.h"
 #include "precision/geometric_tolerances/GeometrickeToleranceL.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

@@ -210,16 +210,18 @@ void TListZakladniUchylky::Propojit()
         { jvceZakUchylJmenovity, jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni })
         connect(
             vstup, &platform::NumericEdit::changed, this, [this, vstup] { ZakladniUchylkyChange(vstup); });
-    for (platform::ComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen })
-        PropojitVolbu(vyber, &platform::ComboBox::changed, [this, vyber] { ZakladniUchylkyChange(vyber); });
     connect(jvceZakUchylZmereny, &platform::NumericEdit::changed, this,
         [this] { jvceZakUchylZmerenyChange(jvceZakUchylZmereny); });
-    // The results are those of the inputs as they stand, or none.
-    Odvodit({ jvceZakUchylJmenovity, jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni, cbxZakUchylPole,
-                cbxZakUchylStupen },
-        [this] {
-            if (!FZapisVysledku)
-                VyprazdnitVysledky();
+    // The results are those of the inputs as they stand, or none; a field or a grade takes them
+    // when the typing ends on it, not for the items it passes.
+    Odvodit({ jvceZakUchylJmenovity, jvceZakUchylUchylkaHorni, jvceZakUchylUchylkaDolni }, [this] {
+        if (!FZapisVysledku)
+            VyprazdnitVysledky();
+    });
+    for (platform::ComboBox *vyber : { cbxZakUchylPole, cbxZakUchylStupen })
+        PropojitVolbu(vyber, &platform::ComboBox::changed, [this, vyber] {
+            VyprazdnitVysledky();
+            ZakladniUchylkyChange(vyber);
         });
     connect(bbZakUchylStred, &QPushButton::clicked, this, &L::bbZakUchylStredClick);
     connect(bbZakUchylVzdalenosti, &QPushButton::clicked, this, &L::bbZakUchylVzdalenostiClick);

@@ -43,7 +43,9 @@ public:
 
     // Checks the action, stores the command code and shows the sheet.
     void aZobrazeniUhluExecute(QObject *Sender);
-    // Degrees, minutes and seconds to decimal degrees.
+    // Degrees, minutes and seconds to decimal degrees. Each conversion starts as a change of a
+    // field does: the marks of the one before go, so a field that was its result and is this
+    // one's input is marked as an input.
     void btnZuDekadickyClick();
     // Decimal degrees to degrees, minutes and seconds.
     void btnZuStupneClick();

@@ -58,6 +58,9 @@ void TListZobrazeniUhlu::ZobrazeniUhluChange(QObject *Sender)
 
 void TListZobrazeniUhlu::btnZuDekadickyClick()
 {
+    // The marks of the conversion before go, also where this one writes the numbers the fields
+    // hold (which changes no field): a result it took as an input is an input now.
+    ZobrazeniUhluChange(nullptr);
     // Degrees, minutes or seconds not given make no angle (0 of each is one).
     if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny }, { jvceZuDekadicky }))
         return;
@@ -69,6 +72,7 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
 
 void TListZobrazeniUhlu::btnZuStupneClick()
 {
+    ZobrazeniUhluChange(nullptr);
     if (!Zadano({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
         return;
     Model.VyslednyStupen(jvceZuDekadicky->value());

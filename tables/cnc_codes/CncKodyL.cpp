@@ -44,6 +44,8 @@ TListCncKody::TListCncKody()
     lvCncKody = prehledy::NovySeznam(this, "lvCncKody", Kontext,
         { { "", 150 }, { "", 45, Qt::AlignHCenter }, { "", 45, Qt::AlignHCenter },
             { "", 45, Qt::AlignHCenter }, { "Popis", 310 } });
+    // A code typed as machinists write it finds the list's form: "G02" finds G2, "M3" finds M03.
+    lvCncKody->setSearchKey(&KodyCNC::BezNulNaZacatku);
 
     auto *rozvrzeni = static_cast<QVBoxLayout *>(layout());
     auto *system = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include "platform/widgets/ListView.h"
 #include "tables/ZaznamyTabulky.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace KodyCNC {
@@ -39,6 +41,12 @@ TKodCNC RozdelitZaznam(const QString &Zaznam)
     for (int i = 0; i < 3; ++i)
         kod.Znacky[i] = pole[znacky + i];
     return kod;
+}
+
+QString BezNulNaZacatku(const QString &Kod)
+{
+    static const QRegularExpression nuly(QStringLiteral("([A-Za-z])0+(?=\\d)"));
+    return QString(Kod).replace(nuly, QStringLiteral("\\1"));
 }
 
 void TCncKody::NaplnRidiciSystemy(platform::ComboBox *Seznam) const

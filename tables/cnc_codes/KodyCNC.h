@@ -11,6 +11,10 @@ class ListView;
 // command, special and machine functions, each with the models of the family that have it.
 namespace KodyCNC {
 
+// A code with the number after its letters written without leading zeros ("G02" and "G2" are
+// "G2", "M03" is "M3", "G00" is "G0"): the form in which a typed code finds a row.
+QString BezNulNaZacatku(const QString &Kod);
+
 // The control family; its ordinal is the item index of the family combo box.
 enum class TRidiciSystem { SinumerikC, SinumerikD, HeidenhainIso };
 

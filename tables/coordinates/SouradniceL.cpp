@@ -111,6 +111,7 @@ void TListSouradnice::VytvoritObsah()
         p.Vedle->addLayout(sloupec);
     }
     p.Vedle->addStretch(1);
+    VytvoritNapovedu(QStringLiteral("So"), lblSoVyplnit, lblSoCoVyplnit);
 }
 
 void TListSouradnice::Propojit()

@@ -10,6 +10,8 @@
 #include "tables/Prevod.h"
 #include "tables/coordinates/Souradnice.h"
 
+#include <QLabel>
+
 using Prevod::StrankaSouradnice;
 
 void TListSouradnice::aSouradniceExecute(QObject *)
@@ -21,6 +23,7 @@ void TListSouradnice::aSouradniceExecute(QObject *)
 void TListSouradnice::SouradniceChange(QObject *Sender)
 {
     StrankaSouradnice.SpravnyVysledek = false;
+    Napoveda().Skryt();
     for (platform::NumericEdit *pole :
         { jvceSoPruvodic, jvceSoAmplituda, jvceSoVzdalenostX, jvceSoVzdalenostY })
         znaceni::Odznacit(pole);
@@ -42,22 +45,26 @@ void TListSouradnice::ZapsatVysledky(
     StrankaSouradnice.SpravnyVysledek = true;
 }
 
-bool TListSouradnice::Zadany(platform::NumericEdit *Prvni, platform::NumericEdit *Druhe,
-    platform::NumericEdit *PrvniVysledek, platform::NumericEdit *DruhyVysledek)
+bool TListSouradnice::Zadany(platform::NumericEdit *Prvni, const QLabel *PrvniPopisek,
+    platform::NumericEdit *Druhe, const QLabel *DruhyPopisek, platform::NumericEdit *PrvniVysledek,
+    platform::NumericEdit *DruhyVysledek)
 {
-    // Any number, 0 and below it too, is a coordinate; an empty field gives none, and the
-    // conversion then shows no result, neither one of the conversion before.
+    // Any number, 0 and below it too, is a coordinate; a field that holds no number (empty, a lone
+    // sign or separator) gives none, and the conversion then shows no result, neither one of the
+    // conversion before.
     if (!varianty::Prazdne(Prvni) && !varianty::Prazdne(Druhe))
         return true;
     znaceni::Vyprazdnit(PrvniVysledek);
     znaceni::Vyprazdnit(DruhyVysledek);
+    Napoveda().Zobrazit(TNapovedaVstupu::Text({ { PrvniPopisek->text(), DruhyPopisek->text() } }));
     return false;
 }
 
 void TListSouradnice::bbtnSoKartezskeClick()
 {
     SouradniceChange(nullptr);
-    if (!Zadany(jvceSoVzdalenostX, jvceSoVzdalenostY, jvceSoPruvodic, jvceSoAmplituda))
+    if (!Zadany(jvceSoVzdalenostX, lblSoVzdalenostX, jvceSoVzdalenostY, lblSoVzdalenostY, jvceSoPruvodic,
+            jvceSoAmplituda))
         return;
     Souradnice::TSouradnice &model = Souradnice::Souradnice;
     model.VzdalenostX = jvceSoVzdalenostX->value();
@@ -70,7 +77,8 @@ void TListSouradnice::bbtnSoKartezskeClick()
 void TListSouradnice::bbtnSoPolarniClick()
 {
     SouradniceChange(nullptr);
-    if (!Zadany(jvceSoPruvodic, jvceSoAmplituda, jvceSoVzdalenostX, jvceSoVzdalenostY))
+    if (!Zadany(jvceSoPruvodic, lblSoPruvodic, jvceSoAmplituda, lblSoAmplituda, jvceSoVzdalenostX,
+            jvceSoVzdalenostY))
         return;
     Souradnice::TSouradnice &model = Souradnice::Souradnice;
     model.Pruvodic = jvceSoPruvodic->value();

@@ -223,11 +223,36 @@ TRazeni TPorMat::Zaradit(int Sledovany)
     return { sledovany, false, odkud, kam };
 }
 
+namespace {
+
+// A decimal separator of either locale.
+bool Oddelovac(QChar Znak)
+{
+    return Znak == u'.' || Znak == u',';
+}
+
+// Whether the designation is the searched text: letter case aside, and either decimal separator
+// after a digit for either ("1,4301" is "1.4301").
+bool JeHledany(const QString &Oznaceni, const QString &Text)
+{
+    if (Oznaceni.size() != Text.size())
+        return false;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (QStringView(Oznaceni).mid(i, 1).compare(QStringView(Text).mid(i, 1), Qt::CaseInsensitive) == 0)
+            continue;
+        if (!(Oddelovac(Oznaceni[i]) && Oddelovac(Text[i]) && i > 0 && Oznaceni[i - 1].isDigit()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int TPorMat::Najit(const QString &Text) const
 {
     for (int k = PocetNorem; k >= 1; --k) {
         for (int i = 0; i < FRadky.size(); ++i) {
-            if (FRadky[i].Oznaceni.value(k - 1).compare(Text, Qt::CaseInsensitive) == 0)
+            if (JeHledany(FRadky[i].Oznaceni.value(k - 1), Text))
                 return i;
         }
     }

@@ -104,7 +104,9 @@ public:
     TRazeni Seradit(int Sloupec, int Sledovany = -1);
 
     // The row whose designation in the highest-numbered column equals Text as a whole, letter
-    // case aside (the first such row of that column); -1 when no column has one.
+    // case aside and "." and "," alike after a digit ("1,4301" finds "1.4301" and "1.4301"
+    // finds "1,4301", whatever the locale); the first such row of that column; -1 when no
+    // column has one.
     int Najit(const QString &Text) const;
 
 private:

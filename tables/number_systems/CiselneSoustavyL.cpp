@@ -2,12 +2,14 @@
 #include "tables/number_systems/CiselneSoustavyL.h"
 
 #include "frame/RegistrListu.h"
-#include "frame/Varianty.h"
+#include "platform/NumberInput.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/PastedTextValidator.h"
 #include "tables/Prevod.h"
 #include "tables/number_systems/CiselneSoustavy.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,23 @@ PELVANT_LIST(TListCiselneSoustavy, TOblast::Prevody, 3, "tsCiselneSoustavy");
 namespace {
 
 constexpr int Kontext = 1552;
+
+// Whether a numeral holds no number: nothing but blanks, signs and separators ("-", ","), as
+// platform::noNumberYet reads a number field; its "E" is a digit here (14 in base 16), and any
+// other character an invalid one, which the library answers.
+bool BezCisla(const QString &Cislo)
+{
+    return !Cislo.contains(u'E') && platform::noNumberYet(Cislo);
+}
+
+// The caption of an input as the hint names it, without its colon.
+QString Titulek(const QLabel *Popisek)
+{
+    QString titulek = Popisek->text();
+    if (titulek.endsWith(QLatin1Char(':')))
+        titulek.chop(1);
+    return titulek;
+}
 
 } // namespace
 
@@ -37,6 +56,9 @@ TListCiselneSoustavy::TListCiselneSoustavy()
         = NovyPopisek(r, QStringLiteral("lblCSPuvodniHodnota"), QStringLiteral("Hodnota:"), -1);
     edtCSPuvodniHodnota = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCSPuvodniHodnota", 0, Kontext);
     edtCSPuvodniHodnota->setAlignment(Qt::AlignRight);
+    THlavniRozhrani *okno = hlavni::Okno();
+    platform::PastedTextValidator::install(
+        edtCSPuvodniHodnota, okno ? okno->Akce(QStringLiteral("aVlozit")) : nullptr);
     btnCSPrevest = TKostraListu::NovyPrvek<QPushButton>(r, "btnCSPrevest", -1, Kontext);
     btnCSPrevest->setText(QStringLiteral("Převést"));
     lblCSVybranaSoustava = NovyPopisek(
@@ -50,7 +72,7 @@ TListCiselneSoustavy::TListCiselneSoustavy()
     lvCiselneSoustavy->addColumn(QStringLiteral("Číselná soustava"), 120, Qt::AlignLeft, -1);
     lvCiselneSoustavy->addColumn(QStringLiteral("Hodnota"), 200, Qt::AlignLeft, -1);
     lvCiselneSoustavy->setMinimumWidth(320);
-    if (THlavniRozhrani *okno = hlavni::Okno())
+    if (okno)
         okno->BarvenRadkuListView(lvCiselneSoustavy);
 
     s.Mrizka->addWidget(lblCSPuvodniSoustava, 0, 0);
@@ -63,6 +85,7 @@ TListCiselneSoustavy::TListCiselneSoustavy()
     s.Mrizka->addWidget(edtCSVyber, 5, 1);
     s.Mrizka->setColumnMinimumWidth(1, 180);
     s.Vedle->addWidget(lvCiselneSoustavy, 1);
+    VytvoritNapovedu(QStringLiteral("CS"), lblCSVyplnit, lblCSCoVyplnit);
 
     hlavni::SvazatFokus(jvseCSPuvodniSoustava);
     hlavni::SvazatFokus(edtCSPuvodniHodnota);
@@ -83,10 +106,12 @@ void TListCiselneSoustavy::aCiselneSoustavyExecute(QObject *)
 
 void TListCiselneSoustavy::btnCSPrevestClick()
 {
-    // Without a base, or without a value (a lone separator is none), there is no number: no
-    // list, none of the press before either.
-    if (jvseCSPuvodniSoustava->isEmpty() || varianty::Prazdne(edtCSPuvodniHodnota)) {
+    // Without a base, or without a numeral (a lone sign or separator is none), there is no
+    // number: no list, none of the press before either, and the hint names what a list needs.
+    if (jvseCSPuvodniSoustava->isEmpty() || BezCisla(edtCSPuvodniHodnota->text())) {
         CiselneSoustavyChange();
+        Napoveda().Zobrazit(
+            TNapovedaVstupu::Text({ { Titulek(lblCSPuvodniSoustava), Titulek(lblCSPuvodniHodnota) } }));
         return;
     }
     QList<CiselneSoustavy::TRadekSoustavy> radky;
@@ -103,6 +128,7 @@ void TListCiselneSoustavy::btnCSPrevestClick()
 void TListCiselneSoustavy::CiselneSoustavyChange()
 {
     Prevod::StrankaCiselneSoustavy.SpravnyVysledek = false;
+    Napoveda().Skryt();
     lvCiselneSoustavy->clearItems();
     edtCSVyber->clear();
 }

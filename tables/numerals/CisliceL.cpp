@@ -10,6 +10,7 @@
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/PastedTextValidator.h"
 #include "platform/widgets/Tag.h"
 #include "tables/Prevod.h"
 #include "tables/number_systems/CiselneSoustavyL.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QValidator>
 
 PELVANT_LIST(TListCislice, TOblast::Prevody, 4, "tsCislice");
 
@@ -61,18 +61,6 @@ platform::ListView *Seznam(QWidget *Rodic, const char *Nazev)
     return seznam;
 }
 
-// Every typed or pasted letter of the Roman field in upper case.
-class VelkaPismena : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &Text, int &) const override
-    {
-        Text = Text.toUpper();
-        return Acceptable;
-    }
-};
-
 } // namespace
 
 TListCislice::TListCislice()
@@ -93,7 +81,12 @@ void TListCislice::VytvoritRimske()
     jvseCiArabsky = Cislo(r, "jvseCiArabsky", Cislice::MaxCislo);
     btnCiRimsky = Tlacitko(r, "btnCiRimsky", "Římsky");
     edtCiRimsky = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCiRimsky", 0, Kontext);
-    edtCiRimsky->setValidator(new VelkaPismena(edtCiRimsky));
+    // Every typed or pasted letter in upper case; a paste loses the blanks and the line break of
+    // a spreadsheet's cell around it.
+    THlavniRozhrani *okno = hlavni::Okno();
+    platform::PastedTextValidator::install(edtCiRimsky,
+        okno ? okno->Akce(QStringLiteral("aVlozit")) : nullptr,
+        [](const QString &Text) { return Text.toUpper(); });
     hlavni::SvazatFokus(edtCiRimsky);
     btnTabulka = Tlacitko(r, "btnTabulka", "Tabulka");
     jvseCiTabulkaOd = Cislo(r, "jvseCiTabulkaOd", Cislice::MaxCislo);

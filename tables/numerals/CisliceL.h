@@ -32,7 +32,9 @@ public:
     platform::TabSheet *tsRimskeCislice, *tsCiZlomky;
     QPushButton *btnCiArabsky, *btnCiRimsky, *btnTabulka, *btnCiVymazat, *btnCiPrevestZlomek;
     platform::SpinEdit *jvseCiArabsky; // 1 to 3999
-    QLineEdit *edtCiRimsky; // upper case, Roman letters only
+    // Upper case, Roman letters only as typed; a paste loses the blanks and the line break of a
+    // spreadsheet's cell around it.
+    QLineEdit *edtCiRimsky;
     platform::SpinEdit *jvseCiTabulkaOd, *jvseCiTabulkaDo; // 1 to 3999
     platform::ListView *lvCiRimske; // number, numeral
     platform::SpinEdit *jvseCiZlomekCitatel, *jvseCiZlomekJmenovatel; // 1 to 100

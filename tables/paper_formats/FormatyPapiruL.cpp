@@ -76,7 +76,7 @@ void TListFormatyPapiru::VytvoritObsah()
     lblFpNazev = TucnyPopisek(this, "lblFpNazev");
     p.Mrizka->addWidget(lblFpFormat, 0, 0);
     p.Mrizka->addWidget(lblFpNazev, 0, 1);
-    const QList<TRadekVeliciny> radky = VytvoritRadky(this, p.Mrizka, 1,
+    FRadky = VytvoritRadky(this, p.Mrizka, 1,
         {
             { "lblFpSirka", "Šířka", "jvceFpSirka", "sbFpSirka", "mm", J::Milimetr },
             { "lblFpVyska", "Výška", "jvceFpVyska", "sbFpVyska", "mm", J::Milimetr },
@@ -85,6 +85,7 @@ void TListFormatyPapiru::VytvoritObsah()
             { "bbFpHmotnost", "Hmotnost", "jvceFpHmotnost", "sbFpHmotnost", "g", J::Gram },
         },
         Kontext);
+    const QList<TRadekVeliciny> &radky = FRadky;
     lblFpSirka = radky[0].Popisek;
     jvceFpSirka = radky[0].Cislo();
     sbFpSirka = radky[0].JednotkaTlacitko;
@@ -109,7 +110,7 @@ void TListFormatyPapiru::VytvoritObsah()
     p.Mrizka->addWidget(lblFpZaokrouhleni, 3, 3);
     p.Vedle->addStretch(1);
 
-    Spodek(QStringLiteral("pnlFpSpodek"))->addStretch(1);
+    VytvoritNapovedu(QStringLiteral("Fp"), lblFpVyplnit, lblFpCoVyplnit);
     imgFormatyPapiru = PridatIkonu(
         QStringLiteral("imgFormatyPapiru"), QStringLiteral(":/tables/paper_formats/art/formaty_papiru.svg"));
 }
@@ -130,13 +131,33 @@ void TListFormatyPapiru::Propojit()
     connect(bbFpPocetListu, &QAbstractButton::clicked, this, &TListFormatyPapiru::bbFpPocetListuClick);
     connect(bbFpGramaz, &QAbstractButton::clicked, this, &TListFormatyPapiru::bbFpGramazClick);
     connect(bbFpHmotnost, &QAbstractButton::clicked, this, &TListFormatyPapiru::bbFpHmotnostClick);
+    connect(bbFpPocetListu, &platform::ResultButton::mouseMoved, this,
+        &TListFormatyPapiru::bbFpPocetListuMouseMove);
+    connect(bbFpGramaz, &platform::ResultButton::mouseMoved, this, &TListFormatyPapiru::bbFpGramazMouseMove);
+    connect(
+        bbFpHmotnost, &platform::ResultButton::mouseMoved, this, &TListFormatyPapiru::bbFpHmotnostMouseMove);
     PriUdalosti(
         lblFpZaokrouhleni, { QEvent::MouseMove, QEvent::Enter }, [this] { lblFpZaokrouhleniMouseMove(); });
-    hlavni::RegistrovatOtevreni(
-        QStringLiteral("aFormatyPapiru"), this, [this](QObject *Sender) { aFormatyPapiruExecute(Sender); });
+    RegistrovatPrikaz("aFormatyPapiru", "E08", &TListFormatyPapiru::aFormatyPapiruExecute,
+        &TListFormatyPapiru::SkrytCoVyplnitFp);
 }
 
 QList<QWidget *> TListFormatyPapiru::Pole() const
 {
     return { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz, jvceFpHmotnost };
+}
+
+QList<QWidget *> TListFormatyPapiru::VstupyPoctuListu() const
+{
+    return { jvceFpSirka, jvceFpVyska, jvceFpGramaz, jvceFpHmotnost };
+}
+
+QList<QWidget *> TListFormatyPapiru::VstupyGramaze() const
+{
+    return { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpHmotnost };
+}
+
+QList<QWidget *> TListFormatyPapiru::VstupyHmotnosti() const
+{
+    return { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz };
 }

@@ -14,8 +14,9 @@ class SpinEdit;
 } // namespace platform
 
 // The paper-formats sheet (E08): the paper series and the formats of the chosen one, and a
-// stack of sheets of one size: its sheet count, grammage or mass from the other two. The page
-// object Prehledy::FormatyPapiru fills the report.
+// stack of sheets of one size: its sheet count, grammage or mass from the other two. The hint
+// below the page names the inputs of the result button the mouse is over, and of a press that
+// lacks one of them. The page object Prehledy::FormatyPapiru fills the report.
 class TListFormatyPapiru : public TKostraListu
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
     QToolButton *sbFpSirka, *sbFpVyska, *sbFpGramaz, *sbFpHmotnost;
     platform::ResultButton *bbFpPocetListu, *bbFpGramaz, *bbFpHmotnost;
     QLabel *imgFormatyPapiru;
+    QLabel *lblFpVyplnit, *lblFpCoVyplnit; // the hint of what a result needs
 
     // Checks the action, stores the command code, fills the series and shows the sheet.
     void aFormatyPapiruExecute(QObject *Sender);
@@ -46,14 +48,30 @@ public:
     void bbFpHmotnostClick();
     // The unrounded sheet count in a balloon at "≈".
     void lblFpZaokrouhleniMouseMove();
+    // The hint of a result button: the captions of the fields its result needs.
+    void bbFpPocetListuMouseMove();
+    void bbFpGramazMouseMove();
+    void bbFpHmotnostMouseMove();
+    // The mouse left a result button: the hint goes.
+    void SkrytCoVyplnitFp();
 
 private:
     void VytvoritObsah();
     void Propojit();
     QList<QWidget *> Pole() const;
+    // The inputs of each result: the four other fields of the stack.
+    QList<QWidget *> VstupyPoctuListu() const;
+    QList<QWidget *> VstupyGramaze() const;
+    QList<QWidget *> VstupyHmotnosti() const;
+    // Shows the hint of a result whose inputs are Vstupy.
+    void ZobrazitCoVyplnitFp(const QList<QWidget *> &Vstupy);
     // The first steps of a result button: no marks, the result field Vysledek emptied, the fields
-    // copied into the model; false when one of the Vstupy is not above zero.
+    // copied into the model; false when one of the Vstupy is not above zero, and the hint then
+    // names them.
     bool ZacitVypocet(const QList<QWidget *> &Vstupy, QWidget *Vysledek);
     // A result above zero in Vysledek: the valid result and the marks of Vstupy and Vysledek.
     void OznacitVysledek(const QList<QWidget *> &Vstupy, QWidget *Vysledek) const;
+
+    // The rows of the size and the stack, top to bottom.
+    QList<TRadekVeliciny> FRadky;
 };

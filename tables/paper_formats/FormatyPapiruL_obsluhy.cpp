@@ -81,9 +81,9 @@ void TListFormatyPapiru::FormatyPapiruChange(QObject *Sender)
     // button does not take it.
     if (auto *pole = qobject_cast<QWidget *>(Sender); pole && pole->hasFocus())
         Nastaveni.BarvaPozadi(pole, convar::Kurzor);
-    varianty::Podtrhnout(bbFpPocetListu, { { jvceFpSirka, jvceFpVyska, jvceFpGramaz, jvceFpHmotnost } });
-    varianty::Podtrhnout(bbFpGramaz, { { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpHmotnost } });
-    varianty::Podtrhnout(bbFpHmotnost, { { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz } });
+    varianty::Podtrhnout(bbFpPocetListu, { VstupyPoctuListu() });
+    varianty::Podtrhnout(bbFpGramaz, { VstupyGramaze() });
+    varianty::Podtrhnout(bbFpHmotnost, { VstupyHmotnosti() });
     lblFpZaokrouhleni->hide();
 }
 
@@ -97,8 +97,10 @@ bool TListFormatyPapiru::ZacitVypocet(const QList<QWidget *> &Vstupy, QWidget *V
     FormatyPapiru.PocetListu = std::nearbyint(varianty::Hodnota(jvseFpPocetListu));
     FormatyPapiru.Gramaz = varianty::Hodnota(jvceFpGramaz);
     FormatyPapiru.Hmotnost = varianty::Hodnota(jvceFpHmotnost);
-    return std::all_of(
-        Vstupy.begin(), Vstupy.end(), [](const QWidget *p) { return varianty::Hodnota(p) > 0; });
+    if (std::all_of(Vstupy.begin(), Vstupy.end(), [](const QWidget *p) { return varianty::Hodnota(p) > 0; }))
+        return true;
+    ZobrazitCoVyplnitFp(Vstupy);
+    return false;
 }
 
 void TListFormatyPapiru::OznacitVysledek(const QList<QWidget *> &Vstupy, QWidget *Vysledek) const
@@ -112,7 +114,7 @@ void TListFormatyPapiru::OznacitVysledek(const QList<QWidget *> &Vstupy, QWidget
 
 void TListFormatyPapiru::bbFpGramazClick()
 {
-    const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpHmotnost };
+    const QList<QWidget *> vstupy = VstupyGramaze();
     if (!ZacitVypocet(vstupy, jvceFpGramaz))
         return;
     FormatyPapiru.VyslednaGramaz();
@@ -123,7 +125,7 @@ void TListFormatyPapiru::bbFpGramazClick()
 
 void TListFormatyPapiru::bbFpHmotnostClick()
 {
-    const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvseFpPocetListu, jvceFpGramaz };
+    const QList<QWidget *> vstupy = VstupyHmotnosti();
     if (!ZacitVypocet(vstupy, jvceFpHmotnost))
         return;
     FormatyPapiru.VyslednaHmotnost();
@@ -134,7 +136,7 @@ void TListFormatyPapiru::bbFpHmotnostClick()
 
 void TListFormatyPapiru::bbFpPocetListuClick()
 {
-    const QList<QWidget *> vstupy { jvceFpSirka, jvceFpVyska, jvceFpGramaz, jvceFpHmotnost };
+    const QList<QWidget *> vstupy = VstupyPoctuListu();
     if (!ZacitVypocet(vstupy, jvseFpPocetListu))
         return;
     FormatyPapiru.VyslednyPocetListu();
@@ -152,4 +154,36 @@ void TListFormatyPapiru::bbFpPocetListuClick()
 void TListFormatyPapiru::lblFpZaokrouhleniMouseMove()
 {
     PresneCislo(lblFpZaokrouhleni, FormatyPapiru.PocetListuPre, convar::FormatCisel);
+}
+
+void TListFormatyPapiru::ZobrazitCoVyplnitFp(const QList<QWidget *> &Vstupy)
+{
+    QStringList titulky;
+    for (const QWidget *pole : Vstupy) {
+        for (const TRadekVeliciny &r : FRadky) {
+            if (r.Pole == pole)
+                titulky << r.Titulek();
+        }
+    }
+    Napoveda().Zobrazit(TNapovedaVstupu::Text({ titulky }));
+}
+
+void TListFormatyPapiru::bbFpPocetListuMouseMove()
+{
+    ZobrazitCoVyplnitFp(VstupyPoctuListu());
+}
+
+void TListFormatyPapiru::bbFpGramazMouseMove()
+{
+    ZobrazitCoVyplnitFp(VstupyGramaze());
+}
+
+void TListFormatyPapiru::bbFpHmotnostMouseMove()
+{
+    ZobrazitCoVyplnitFp(VstupyHmotnosti());
+}
+
+void TListFormatyPapiru::SkrytCoVyplnitFp()
+{
+    Napoveda().Skryt();
 }

@@ -180,8 +180,8 @@ void TListJednotky::Propojit()
             jvceJeVstupChange();
     });
     connect(jvceJeVstup, &platform::NumericEdit::changed, this, &TListJednotky::jvceJeVstupChange);
-    connect(cbxJeJednotkaVystup, &QComboBox::currentIndexChanged, this,
-        &TListJednotky::cbxJeJednotkaVystupChange);
+    PropojitVolbu(
+        cbxJeJednotkaVystup, &platform::ComboBox::changed, &TListJednotky::cbxJeJednotkaVystupChange);
     hlavni::RegistrovatOtevreni(
         QStringLiteral("aJednotky"), this, [this](QObject *Sender) { aJednotkyExecute(Sender); });
 }

@@ -13,6 +13,7 @@
 #include "machining/RychlostiDataF.h"
 #include "machining/cutting_speeds/RezneRychlostiL.h"
 #include "platform/RegistryStore.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
@@ -23,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -158,6 +160,25 @@ bool JazykProcesu(const QLocale &Locale)
     return QLocale::system().decimalPoint() == Locale.decimalPoint();
 }
 
+bool Nahled(TFormHlavni &Okno)
+{
+    bool otevren = false;
+    testsupport::modals().expectDialog([&](QDialog &) {
+        otevren = true;
+        return int(QDialog::Rejected);
+    });
+    testsupport::modals().expectBox();
+    Okno.aNahledExecute(&Okno);
+    const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
+    testsupport::modals().reset();
+    [&] {
+        QCOMPARE(boxy.size(), otevren ? 0 : 1);
+        if (!otevren)
+            QCOMPARE(boxy[0].text, Obecne("rsNENIVYPOCITANO"));
+    }();
+    return otevren;
+}
+
 TListRezneRychlosti *List(TFormHlavni &Okno)
 {
     return qobject_cast<TListRezneRychlosti *>(Okno.List(QStringLiteral("tsRezneRychlosti")));
@@ -217,6 +238,35 @@ double Hodnota(const QWidget *Pole)
     if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
         return cislo->value();
     return qobject_cast<const platform::SpinEdit *>(Pole)->value();
+}
+
+QString Zobrazeno(const QWidget *Pole)
+{
+    if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole))
+        return cislo->displayText();
+    return qobject_cast<const platform::SpinEdit *>(Pole)->text();
+}
+
+QStringList Obraz(const QList<QWidget *> &Pole)
+{
+    QStringList obraz;
+    for (const QWidget *p : Pole) {
+        obraz << QStringLiteral("%1 \"%2\" %3 on %4, style %5")
+                     .arg(p->objectName(), Zobrazeno(p), platform::fieldTextColor(p).name(),
+                         platform::fieldBackground(p).name())
+                     .arg(platform::fontStyle(p).toInt());
+    }
+    return obraz;
+}
+
+QString Spodek(const QLabel *Nadpis, const QLabel *Text)
+{
+    QStringList texty;
+    for (const QLabel *popisek : { Nadpis, Text }) {
+        if (popisek->isVisible())
+            texty << popisek->text();
+    }
+    return texty.join(u' ');
 }
 
 void Odmitnuti(const std::function<void()> &Stisk, const QWidget *Pole, const QString &Text, bool Vysledek)

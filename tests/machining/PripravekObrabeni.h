@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+class QLabel;
 class QWidget;
 class TFormHlavni;
 class TListRezneRychlosti;
@@ -66,6 +67,10 @@ void JazykyProcesu();
 // other language is skipped.
 bool JazykProcesu(const QLocale &Locale);
 TListRezneRychlosti *List(TFormHlavni &Okno);
+// Runs the main window's preview of the page shown: true when the report's preview opened (it
+// is closed at once), false when the command answered with the one box that says the result is
+// not computed yet (any other box or none fails the test).
+bool Nahled(TFormHlavni &Okno);
 // Runs the page action Akce in Okno and returns its sheet Nazev; nullptr when there is none.
 platform::TabSheet *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev);
 template<typename L> L *Otevrit(TFormHlavni &Okno, const char *Akce, const char *Nazev)
@@ -83,6 +88,14 @@ void Zadat(QWidget *Pole, double Hodnota);
 void Napsat(TFormHlavni &Okno, const QString &Nazev, const QString &Text);
 // The value of a numeric or spin field.
 double Hodnota(const QWidget *Pole);
+// What a numeric or spin field shows.
+QString Zobrazeno(const QWidget *Pole);
+// Every field of Pole as a person sees it, one line each: its text, its text and background
+// colours and its font style; a page's fields before and after a press compare whole.
+QStringList Obraz(const QList<QWidget *> &Pole);
+// The row below a page as a person reads it: the hint's heading Nadpis while it shows, then the
+// text label Text while it shows.
+QString Spodek(const QLabel *Nadpis, const QLabel *Text);
 // Fills a sub-page as a user would: every field the user can type into (of Pole(v) for v in
 // Vsechny; nullptr where the sub-page lacks it) to 0, then the given values in order.
 void Vyplnit(const QList<QWidget *> &Vsechna, const QList<std::pair<QWidget *, double>> &Hodnoty);

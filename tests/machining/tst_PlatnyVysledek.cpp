@@ -37,28 +37,7 @@ private:
         return platform::fontStyle(Prvek(pole)) == platform::FontStyle(platform::FontStyleFlag::Bold);
     }
 
-    // Runs the preview of the open calculation; true when the report preview opened, false when
-    // the page refused with "not computed yet".
-    bool Nahled()
-    {
-        bool otevren = false;
-        testsupport::modals().expectDialog([&](QDialog &) {
-            otevren = true;
-            return int(QDialog::Rejected);
-        });
-        testsupport::modals().expectBox();
-        FOkno->aNahledExecute(FOkno.get());
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        testsupport::modals().reset();
-        if (!otevren) {
-            [&] {
-                QCOMPARE(boxy.size(), 1);
-                QCOMPARE(boxy[0].text,
-                    pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsNENIVYPOCITANO")));
-            }();
-        }
-        return otevren;
-    }
+    bool Nahled() { return pripravek::Nahled(*FOkno); }
 
     // The rule: the preview opens exactly while the result is shown marked.
     void Souhlasi(const QString &vysledek, const char *kdy)

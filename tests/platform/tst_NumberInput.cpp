@@ -192,6 +192,66 @@ private Q_SLOTS:
         QTEST(accepted.refusal, "refusal");
     }
 
+    // What a paste brings around a cell or a number of a web page goes, whatever the text holds:
+    // the blanks, tabs and one line break at its ends; what stands inside stays, and a text with
+    // more line breaks around it (more than one cell) or of blanks alone stays whole.
+    void surroundingBlanks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        // clang-format off
+        QTest::newRow("hexadecimal with a tab") << " ff\t" << "ff";
+        QTest::newRow("Roman numeral with CR LF") << "XIV\r\n" << "XIV";
+        QTest::newRow("tab before, blank and LF after") << "\t80,5 \n" << "80,5";
+        QTest::newRow("line break before") << "\n80,5" << "80,5";
+        QTest::newRow("blank inside stays") << "2 55\n" << "2 55";
+        QTest::newRow("line break inside stays") << "255\n256\n" << "255\n256";
+        QTest::newRow("two line breaks after") << "80,5\n\n" << "80,5\n\n";
+        QTest::newRow("a line break on each side") << "\r\n80,5\r\n" << "\r\n80,5\r\n";
+        QTest::newRow("blanks alone") << " \t\n" << " \t\n";
+        QTest::newRow("nothing") << "" << "";
+        // clang-format on
+    }
+    void surroundingBlanks()
+    {
+        QFETCH(QString, pasted);
+        QTEST(withoutSurroundingBlanks(pasted), "kept");
+    }
+
+    // The stretch an edit replaced: from where it started to the caret after it, also where its
+    // first characters equal those it replaced; without a place, or with one the texts do not
+    // agree with, between the longest common start and end of the texts.
+    void stretch_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<qsizetype>("start"); // -1: no place
+        QTest::addColumn<qsizetype>("caretAfter");
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<qsizetype>("removed");
+        QTest::addColumn<qsizetype>("inserted");
+        const qsizetype none = -1;
+        // clang-format off
+        QTest::newRow("paste over a selection sharing its start") << "1.5" << "1,500" << qsizetype(0) << qsizetype(5) << qsizetype(0) << qsizetype(3) << qsizetype(5);
+        QTest::newRow("same texts, no place") << "1.5" << "1,500" << none << none << qsizetype(1) << qsizetype(2) << qsizetype(4);
+        QTest::newRow("paste before the letters it starts with") << "ff" << "ff\nff" << qsizetype(0) << qsizetype(3) << qsizetype(0) << qsizetype(0) << qsizetype(3);
+        QTest::newRow("typed key") << "12" << "132" << qsizetype(1) << qsizetype(2) << qsizetype(1) << qsizetype(0) << qsizetype(1);
+        QTest::newRow("place the texts do not agree with") << "123" << "12" << qsizetype(3) << qsizetype(2) << qsizetype(2) << qsizetype(1) << qsizetype(0);
+        // clang-format on
+    }
+    void stretch()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(qsizetype, start);
+        QFETCH(qsizetype, caretAfter);
+        const EditStretch stretch = editedStretch(before, after,
+            start < 0 ? std::nullopt : std::optional<EditPlace>(EditPlace { start, caretAfter }));
+        QTEST(stretch.start, "from");
+        QTEST(stretch.removed, "removed");
+        QTEST(stretch.inserted, "inserted");
+    }
+
     // An edit whose place is known: what went in from where it started to the caret is judged
     // whole, also where its first or last characters equal those it replaced. A place the texts
     // do not agree with (a deletion) leaves the judging to the texts alone.

@@ -38,6 +38,14 @@ struct TSnimek
     QStringList Boxy;
 };
 
+// The texts that hold no number, as a person types them before the first digit: the locale's
+// decimal separator, a minus, a minus and the separator (each where the field takes it).
+QStringList BezCisla()
+{
+    const QString oddelovac = QLocale().decimalPoint();
+    return { oddelovac, QStringLiteral("-"), QStringLiteral("-") + oddelovac };
+}
+
 // A text that shows the number 0 ("0", "0,000").
 bool Nula(const QString &Text)
 {
@@ -102,13 +110,15 @@ QWidget *PoleTlacitka(QWidget *List, QWidget *Tlacitko)
 // (two CTest entries, Czech and English), hovered and pressed as a person does: with every input
 // emptied (the hint stays as the hovered button showed it); with every input typed but one
 // emptied, where that leaves the button without an underline (no combination of its inputs
-// whole); and with that input holding only the locale's decimal separator, which is no number
-// either: no underline, and the row below the page as with the input emptied. The oracle is the
+// whole); and with that input holding each text that is no number either, what a person types
+// before the first digit (the locale's decimal separator, a minus, a minus and the separator,
+// each where the field takes it): no underline, and the row below the page as with the input
+// emptied. The oracle is the
 // same page before the press, the result field emptied by typing, on which no press computed
 // anything. The other buttons of the pages, which tell no combination of inputs (the precision
 // sheets, the conversions), pressed with no input typed show nothing in their field and no 0
-// nobody computed, and show with an input holding a lone separator what they show with it
-// emptied, boxes and the rows a log gains included.
+// nobody computed, and show with an input holding such a text what they show with it emptied,
+// boxes and the rows a log gains included.
 class tst_StiskBezVstupu : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -239,12 +249,12 @@ private:
     }
 
     // A button without an underline, which tells no combination of inputs: with every input
-    // typed but one, that one emptied and then holding a lone separator, the press shows the
-    // same (the separator's field but its own text). False when a field could not be typed.
+    // typed but one, that one emptied and then holding each text that is no number, the press
+    // shows the same (the field of that text but its own text). False when a field could not be
+    // typed.
     bool Stejne(QWidget *List, QPushButton *Tlacitko, const QString &Kde, const QList<QWidget *> &Vstupy,
         const QStringList &Texty, QStringList &Rozdily)
     {
-        const QString oddelovac = QLocale().decimalPoint();
         for (qsizetype i = 0; i < Vstupy.size(); ++i) {
             if (!Obnovit(Vstupy, Texty))
                 return false;
@@ -253,37 +263,48 @@ private:
             if (!Napsat(Vstupy[i], QString()))
                 return false;
             const std::optional<TSnimek> prazdne = Stisknuto(List, Tlacitko);
-            if (!Obnovit(Vstupy, Texty) || !Napsat(Vstupy[i], oddelovac))
-                return false;
-            if (Psany(Vstupy[i]).isEmpty())
-                continue;
-            const std::optional<TSnimek> sOddelovacem = Stisknuto(List, Tlacitko);
-            const QString kde = QStringLiteral("[%1] %2 with %3 holding \"%4\"")
-                                    .arg(Kde, Tlacitko->objectName(), Nazev(Vstupy[i]), oddelovac);
-            if (!prazdne || !sOddelovacem) {
-                Rozdily << kde + QStringLiteral(": the press did not end");
-                continue;
+            for (const QString &bezCisla : BezCisla()) {
+                if (!Obnovit(Vstupy, Texty) || !Napsat(Vstupy[i], bezCisla))
+                    return false;
+                if (Psany(Vstupy[i]) != bezCisla)
+                    continue;
+                Porovnat(List, Tlacitko, prazdne,
+                    QStringLiteral("[%1] %2 with %3 holding \"%4\"")
+                        .arg(Kde, Tlacitko->objectName(), Nazev(Vstupy[i]), bezCisla),
+                    Nazev(Vstupy[i]), Rozdily);
             }
-            QStringList radky;
-            for (auto it = sOddelovacem->Texty.begin(); it != sOddelovacem->Texty.end(); ++it) {
-                if (it.key() != Nazev(Vstupy[i]) && *it != prazdne->Texty.value(it.key()))
-                    radky << QStringLiteral("    %1 shows \"%2\", with the input emptied \"%3\"")
-                                 .arg(it.key(), *it, prazdne->Texty.value(it.key()));
-            }
-            for (auto it = sOddelovacem->Seznamy.begin(); it != sOddelovacem->Seznamy.end(); ++it) {
-                if (*it != prazdne->Seznamy.value(it.key()))
-                    radky << QStringLiteral("    %1 shows %2 rows, with the input emptied %3")
-                                 .arg(it.key())
-                                 .arg(it->size())
-                                 .arg(prazdne->Seznamy.value(it.key()).size());
-            }
-            if (sOddelovacem->Boxy != prazdne->Boxy)
-                radky << QStringLiteral("    boxes \"%1\", with the input emptied \"%2\"")
-                             .arg(sOddelovacem->Boxy.join(u'|'), prazdne->Boxy.join(u'|'));
-            if (!radky.isEmpty())
-                Rozdily << kde + QLatin1Char('\n') + radky.join(QLatin1Char('\n'));
         }
         return true;
+    }
+
+    // Tlacitko pressed: what the page shows but the text of field Pole, the boxes and the rows the
+    // lists gained, against Prazdne, the same press with the field emptied; Kde names the case.
+    void Porovnat(QWidget *List, QPushButton *Tlacitko, const std::optional<TSnimek> &Prazdne,
+        const QString &Kde, const QString &Pole, QStringList &Rozdily)
+    {
+        const std::optional<TSnimek> bezCisla = Stisknuto(List, Tlacitko);
+        if (!Prazdne || !bezCisla) {
+            Rozdily << Kde + QStringLiteral(": the press did not end");
+            return;
+        }
+        QStringList radky;
+        for (auto it = bezCisla->Texty.begin(); it != bezCisla->Texty.end(); ++it) {
+            if (it.key() != Pole && *it != Prazdne->Texty.value(it.key()))
+                radky << QStringLiteral("    %1 shows \"%2\", with the input emptied \"%3\"")
+                             .arg(it.key(), *it, Prazdne->Texty.value(it.key()));
+        }
+        for (auto it = bezCisla->Seznamy.begin(); it != bezCisla->Seznamy.end(); ++it) {
+            if (*it != Prazdne->Seznamy.value(it.key()))
+                radky << QStringLiteral("    %1 shows %2 rows, with the input emptied %3")
+                             .arg(it.key())
+                             .arg(it->size())
+                             .arg(Prazdne->Seznamy.value(it.key()).size());
+        }
+        if (bezCisla->Boxy != Prazdne->Boxy)
+            radky << QStringLiteral("    boxes \"%1\", with the input emptied \"%2\"")
+                         .arg(bezCisla->Boxy.join(u'|'), Prazdne->Boxy.join(u'|'));
+        if (!radky.isEmpty())
+            Rozdily << Kde + QLatin1Char('\n') + radky.join(QLatin1Char('\n'));
     }
 
     // The cases of one situation of the page; false when a field could not be typed.
@@ -310,8 +331,7 @@ private:
             else if (sVstupy)
                 ZadnyVstup(List, b, kdeZadny, Rozdily);
         }
-        // Every input typed but one: emptied, then holding a lone separator, which is no number
-        // either.
+        // Every input typed but one: emptied, then holding each text that is no number either.
         Ukazat(List, Situace);
         if (!zametani::Vyplnit(*FOkno, List, false))
             return false;
@@ -319,7 +339,6 @@ private:
         QStringList texty;
         for (QWidget *p : vstupy)
             texty << Psany(p);
-        const QString oddelovac = QLocale().decimalPoint();
         for (QPushButton *tlacitko : std::as_const(tlacitka)) {
             auto *b = qobject_cast<platform::ResultButton *>(tlacitko);
             if (!b) {
@@ -332,22 +351,35 @@ private:
                     return false;
                 if (!b->isVisible() || !b->isEnabled() || !b->isUnderlined())
                     break;
-                if (PoleTlacitka(List, b) == vstupy[i] || !Napsat(vstupy[i], QString()) || b->isUnderlined())
+                if (PoleTlacitka(List, b) == vstupy[i] || !Napsat(vstupy[i], QString()))
                     continue;
+                // An input the button's combinations can do without (still underlined) is held to
+                // the press with it emptied; one they need, to the page before the press.
+                const bool podtrzeno = b->isUnderlined();
                 const QString kdeBez
                     = QStringLiteral("[%1] %2 with %3").arg(kde, b->objectName(), Nazev(vstupy[i]));
-                const QHash<QString, QString> spodek
-                    = Stisk(List, b, kdeBez + QStringLiteral(" empty"), TSpodek::Volny, {}, Rozdily);
-                if (!Obnovit(vstupy, texty) || !Napsat(vstupy[i], oddelovac))
-                    return false;
-                if (Psany(vstupy[i]).isEmpty())
-                    continue;
-                if (b->isUnderlined())
-                    Rozdily << kdeBez
-                            + QStringLiteral(" holding \"%1\": underlined, not when empty").arg(oddelovac);
+                std::optional<TSnimek> prazdne;
+                QHash<QString, QString> spodek;
+                if (podtrzeno)
+                    prazdne = Stisknuto(List, b);
                 else
-                    Stisk(List, b, kdeBez + QStringLiteral(" holding \"%1\"").arg(oddelovac), TSpodek::Jako,
-                        spodek, Rozdily);
+                    spodek = Stisk(List, b, kdeBez + QStringLiteral(" empty"), TSpodek::Volny, {}, Rozdily);
+                for (const QString &bezCisla : BezCisla()) {
+                    if (!Obnovit(vstupy, texty) || !Napsat(vstupy[i], bezCisla))
+                        return false;
+                    if (Psany(vstupy[i]) != bezCisla)
+                        continue;
+                    const QString kdeText = kdeBez + QStringLiteral(" holding \"%1\"").arg(bezCisla);
+                    if (b->isUnderlined() != podtrzeno)
+                        Rozdily << kdeText
+                                + QStringLiteral(": underlined %1, when empty %2")
+                                      .arg(b->isUnderlined())
+                                      .arg(podtrzeno);
+                    else if (podtrzeno)
+                        Porovnat(List, b, prazdne, kdeText, Nazev(vstupy[i]), Rozdily);
+                    else
+                        Stisk(List, b, kdeText, TSpodek::Jako, spodek, Rozdily);
+                }
             }
         }
         return Obnovit(vstupy, texty);

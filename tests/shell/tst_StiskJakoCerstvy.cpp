@@ -3,6 +3,8 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
@@ -96,6 +98,26 @@ QSet<QString> Zmenene(const TSnimek &Pred, const TSnimek &Po)
     return zmenene;
 }
 
+// The fields of Zmenene a person types numbers into that show one their field would not take if
+// typed (a length below zero, a count outside its range), with what they show.
+QStringList MimoRozsah(QWidget *List, const QSet<QString> &Zmenene)
+{
+    QStringList mimo;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (!Vstup(w) || !Zmenene.contains(Nazev(w)))
+            continue;
+        bool bere = true;
+        if (const auto *cislo = qobject_cast<const platform::NumericEdit *>(w))
+            bere = cislo->isBlank() || !cislo->holdsValue() || cislo->takes(cislo->value());
+        else if (const auto *pocet = qobject_cast<const platform::SpinEdit *>(w))
+            bere = pocet->isEmpty()
+                || (pocet->value() >= pocet->minValue() && pocet->value() <= pocet->maxValue());
+        if (!bere)
+            mimo << QStringLiteral("%1 shows \"%2\"").arg(Nazev(w), Zobrazeny(w));
+    }
+    return mimo;
+}
+
 // Whether a press shows a result: a field or label it wrote shows a number other than 0, or a
 // list changed.
 bool SVysledkem(const TSnimek &Pred, const TSnimek &Po)
@@ -123,6 +145,49 @@ QString Radky(const QStringList &Radky)
     if (Radky.isEmpty())
         return QStringLiteral("no rows");
     return QStringLiteral("%1 rows \"%2\" ... \"%3\"").arg(Radky.size()).arg(Radky.first(), Radky.last());
+}
+
+// What a press showed in the lists after the snapshot Pred: the rows it added to a list of
+// Pridavajici, all rows of any other.
+QHash<QString, QStringList> Seznamy(const TSnimek &Pred, const TSnimek &Po, const QSet<QString> &Pridavajici)
+{
+    QHash<QString, QStringList> seznamy;
+    for (auto it = Po.Seznamy.begin(); it != Po.Seznamy.end(); ++it)
+        seznamy.insert(it.key(), Obsah(Pred.Seznamy.value(it.key()), *it, Pridavajici.contains(it.key())));
+    return seznamy;
+}
+
+// How a press of the same button with nothing changed (Znovu, after the snapshot PredZnovu)
+// differs from the press that gave the result (Prvni, after Pred): the fields and labels, their
+// marks, the result flag, the boxes and what it showed in the lists, a line each.
+QStringList Opakovani(const TSnimek &Pred, const TSnimek &Prvni, const TSnimek &PredZnovu,
+    const TSnimek &Znovu, const QSet<QString> &Pridavajici)
+{
+    QStringList radky;
+    QSet<QString> nazvy(Prvni.Texty.keyBegin(), Prvni.Texty.keyEnd());
+    nazvy.unite(QSet<QString>(Znovu.Texty.keyBegin(), Znovu.Texty.keyEnd()));
+    for (const QString &n : std::as_const(nazvy)) {
+        if (Znovu.Texty.value(n) != Prvni.Texty.value(n))
+            radky << QStringLiteral("    %1 shows \"%2\", after the first press \"%3\"")
+                         .arg(n, Znovu.Texty.value(n), Prvni.Texty.value(n));
+        else if (Znovu.Znacky.value(n) != Prvni.Znacky.value(n))
+            radky << QStringLiteral("    %1%2, after the first press%3")
+                         .arg(n, Znovu.Znacky.value(n), Prvni.Znacky.value(n));
+    }
+    if (Znovu.Platny != Prvni.Platny)
+        radky
+            << QStringLiteral("    result %1, after the first press %2").arg(Znovu.Platny).arg(Prvni.Platny);
+    if (Znovu.Boxy != Prvni.Boxy)
+        radky << QStringLiteral("    boxes \"%1\", after the first press \"%2\"")
+                     .arg(Znovu.Boxy.join(u'|'), Prvni.Boxy.join(u'|'));
+    const QHash<QString, QStringList> prvni = Seznamy(Pred, Prvni, Pridavajici);
+    const QHash<QString, QStringList> znovu = Seznamy(PredZnovu, Znovu, Pridavajici);
+    for (auto it = znovu.begin(); it != znovu.end(); ++it) {
+        if (*it != prvni.value(it.key()))
+            radky << QStringLiteral("    %1 shows %2, after the first press %3")
+                         .arg(it.key(), Radky(*it), Radky(prvni.value(it.key())));
+    }
+    return radky;
 }
 
 // One case: after a result of Tlacitko, the input Pole typed as Zmena, Tlacitko pressed again.
@@ -153,9 +218,12 @@ struct TPripad
 // show are what a fresh page shows with the same inputs and the same press. Every result button
 // of every sub-page and choice of every page, opened through its action in the process's locale
 // (two CTest entries, Czech and English: of a page's sub-pages and choices each process walks
-// every other one), each input the result took typed key by key, emptied, far below or far
-// above the others in turn. The fresh page is a second window of the page, in which each case
-// types its inputs (the fields the presses wrote left empty) and presses once.
+// every other one), each input the result took typed key by key, in two of the changes in turn:
+// emptied, far below or far above the others. The fresh page is a second window of the page, in
+// which each case types its inputs (the fields the presses wrote left empty) and presses once.
+// A result pressed twice and three times with nothing changed shows what its first press showed,
+// and no press writes a number into a field a person types into that the field would not take
+// typed (a length below zero, a count outside its range).
 class tst_StiskJakoCerstvy : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -165,6 +233,11 @@ private:
     TOdpovedi FOdpovedi;
     // The lists of the page whose presses add rows to those they show.
     QSet<QString> FPridavajici;
+    // Where the walk is (the situation), for the faults it notes.
+    QString FKde;
+    // The presses that wrote a number its field would not take, and those that showed other
+    // numbers pressed again with nothing changed: a line each.
+    QStringList FMimoRozsah, FOpakovani;
 
     platform::TabSheet *Otevrit(const QString &Kod) { return zametani::Otevrit(FOkno, FOdpovedi, Kod); }
 
@@ -189,6 +262,8 @@ private:
                 && it.value().mid(0, radky.size()) == radky)
                 FPridavajici.insert(it.key());
         }
+        for (const QString &mimo : MimoRozsah(List, Zmenene(pred, po)))
+            FMimoRozsah << QStringLiteral("[%1] %2: %3").arg(FKde, Tlacitko, mimo);
         return po;
     }
 
@@ -209,10 +284,17 @@ private:
         return true;
     }
 
+    // A result: the fields, labels and lists it wrote, and the page before and after its press.
+    struct TVysledek
+    {
+        QSet<QString> Zapsane;
+        TSnimek Pred, Po;
+    };
+
     // The inputs filled, the button pressed; while that shows no result, the inputs filled with
-    // different numbers, then as at first with one more input left empty. The fields, labels
-    // and lists the result wrote; nothing without one.
-    std::optional<QSet<QString>> Vysledek(QWidget *List, const QString &Kod, const QString &Tlacitko)
+    // different numbers, then as at first with one more input left empty. Nothing without a
+    // result.
+    std::optional<TVysledek> Vysledek(QWidget *List, const QString &Kod, const QString &Tlacitko)
     {
         for (int pokus = 0; pokus < 3; ++pokus) {
             if (!Vyplnit(List, pokus == 1))
@@ -229,7 +311,7 @@ private:
                 if (!po)
                     return std::nullopt;
                 if (SVysledkem(pred, *po))
-                    return Zmenene(pred, *po);
+                    return TVysledek { Zmenene(pred, *po), pred, *po };
                 if (prazdne >= 0 && !Napsat(vstupy[prazdne], puvodni))
                     return std::nullopt;
             }
@@ -237,11 +319,30 @@ private:
         return std::nullopt;
     }
 
+    // The result pressed twice more with nothing changed: each press shows what the first showed
+    // (FOpakovani notes where not). False when the button could not be pressed.
+    bool Opakovat(QWidget *List, const QString &Kod, const QString &Tlacitko, const TVysledek &Vysledek)
+    {
+        for (int stisk = 2; stisk <= 3; ++stisk) {
+            TSnimek pred;
+            const std::optional<TSnimek> po = Stisk(List, Kod, Tlacitko, &pred);
+            if (!po)
+                return false;
+            if (const QStringList radky = Opakovani(Vysledek.Pred, Vysledek.Po, pred, *po, FPridavajici);
+                !radky.isEmpty())
+                FOpakovani << QStringLiteral("[%1] %2 pressed %3 times\n%4")
+                                  .arg(FKde, Tlacitko)
+                                  .arg(stisk)
+                                  .arg(radky.join(QLatin1Char('\n')));
+        }
+        return true;
+    }
+
     // The cases of every result button of every situation of the page, walked in one window:
-    // a result, then each input the result took (every input where none is marked) changed in
-    // turn, the button pressed, the input typed back and the result pressed again. The buttons
-    // that gave no result go to BezVysledku. False when the page did not open or a field could
-    // not be typed.
+    // a result, pressed twice more, then each input the result took (every input where none is
+    // marked) changed in turn twice (two of the changes), the button pressed, the input typed
+    // back and the result pressed again. The buttons that gave no result go to BezVysledku.
+    // False when the page did not open or a field could not be typed.
     bool Projit(const QString &Kod, QList<TPripad> &Pripady, QStringList &BezVysledku)
     {
         platform::TabSheet *list = Otevrit(Kod);
@@ -257,13 +358,17 @@ private:
         for (qsizetype i = krok > 1 ? jazyk : 0; i < situace.size(); i += krok) {
             const TSituace &s = situace[i];
             Ukazat(list, s);
+            FKde = zametani::Popis(s);
             for (const QString &tlacitko : Tlacitka(list)) {
                 Ukazat(list, s);
-                const std::optional<QSet<QString>> zapsane = Vysledek(list, Kod, tlacitko);
-                if (!zapsane) {
+                const std::optional<TVysledek> vysledek = Vysledek(list, Kod, tlacitko);
+                if (!vysledek) {
                     BezVysledku << zametani::Popis(s) + QLatin1Char(' ') + tlacitko;
                     continue;
                 }
+                if (!Opakovat(list, Kod, tlacitko, *vysledek))
+                    return false;
+                const QSet<QString> *zapsane = &vysledek->Zapsane;
                 QList<QWidget *> vzate, ostatni;
                 for (QWidget *p : Vstupy(list)) {
                     if (zapsane->contains(Nazev(p)) || Psany(p).isEmpty())
@@ -272,11 +377,16 @@ private:
                     if (platform::fieldTextColor(p) == barvaVstupu)
                         vzate << p;
                 }
+                QList<std::pair<QWidget *, QString>> zmeny;
                 for (QWidget *p : vzate.isEmpty() ? ostatni : vzate) {
+                    zmeny.append({ p, Zmeny().value(zmen % Zmeny().size()) });
+                    zmeny.append({ p, Zmeny().value((zmen + 1) % Zmeny().size()) });
+                    ++zmen;
+                }
+                for (const auto &[p, zmena] : std::as_const(zmeny)) {
                     if (!Vstup(p))
                         continue;
                     const QString zpet = Psany(p);
-                    const QString zmena = Zmeny().value(zmen++ % Zmeny().size());
                     TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
                     std::optional<TSnimek> po;
                     if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred)))
@@ -340,12 +450,15 @@ private:
         QList<TPripad> pripady;
         QStringList bezVysledku;
         FPridavajici.clear();
+        FMimoRozsah.clear();
+        FOpakovani.clear();
         QVERIFY2(Projit(kod, pripady, bezVysledku), qPrintable(kod));
         QStringList rozdily;
         platform::TabSheet *list = Otevrit(kod);
         QVERIFY(list);
         for (const TPripad &p : pripady) {
             Ukazat(list, p.Situace);
+            FKde = zametani::Popis(p.Situace) + QStringLiteral(", fresh page");
             // The other inputs as the case had them, the fields the presses wrote emptied, the
             // changed input last, as it was typed there.
             QWidget *zmenene = nullptr;
@@ -364,6 +477,10 @@ private:
         }
         if (!bezVysledku.isEmpty())
             qInfo().noquote() << "no result:" << bezVysledku.join(QStringLiteral(", "));
+        QVERIFY2(FOpakovani.isEmpty(), qPrintable(FOpakovani.join(QLatin1Char('\n'))));
+        QVERIFY2(FMimoRozsah.isEmpty(),
+            qPrintable(QStringLiteral("numbers their fields would not take:\n")
+                + FMimoRozsah.join(QLatin1Char('\n'))));
         QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(QLatin1Char('\n'))));
     }
 

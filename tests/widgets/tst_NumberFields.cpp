@@ -129,6 +129,9 @@ private Q_SLOTS:
         QTest::newRow("signed: one minus") << "signed numeric"
                                            << "en"
                                            << "-1-2" << false << "-12" << -12.0 << 1;
+        QTest::newRow("signed: minus after a digit") << "signed numeric"
+                                                     << "cs"
+                                                     << "3-" << false << "3" << 3.0 << 1;
         QTest::newRow("spin: no separator without decimals") << "spin"
                                                              << "cs"
                                                              << "0.1" << false << "01" << 1.0 << 1;

@@ -17,7 +17,9 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 
 using V = TVelicinaPT;
@@ -394,6 +396,65 @@ private Q_SLOTS:
         QCOMPARE(r.rllblPolozka->caption(), QStringLiteral("Průřez třísky (Soustružení )"));
         QCOMPARE(r.rllblText(3)->caption(), QStringLiteral("Průřez třísky"));
         QVERIFY(r.rllblText(4)->caption().isEmpty());
+    }
+
+    void zubyPsanim_data() { pripravek::JazykyProcesu(); }
+    // The cutting edges typed into their box after a result (D 10, f 0.2, two edges: 1): keys that
+    // end on the two shown, "2" or "1" taken back with Backspace, leave the result printable; keys
+    // that end on "1" take it, and the next press gives one edge's 0.5. The typing ends with its
+    // pause or with Tab. In Czech and in English.
+    void zubyPsanim()
+    {
+        QFETCH(QLocale, locale);
+        pripravek::Zavrit(FOkno);
+        FOkno = pripravek::OknoVJazyce(locale);
+        const auto cestina = qScopeGuard([] { pripravek::ZpetDoCestiny(); });
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aPrurezTrisky", "tsPrurezTrisky");
+        QVERIFY(FList);
+        QTabBar *zalozky = FList->pcPrurezTrisky->tabBar();
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(L::Vrtani).center());
+        pripravek::Napsat(*FOkno, Pole(L::Vrtani, V::Prumer)->objectName(), QStringLiteral("10"));
+        pripravek::Napsat(*FOkno, Pole(L::Vrtani, V::PosuvOt)->objectName(), QStringLiteral("0.2"));
+        QTest::mouseClick(Tlacitko(L::Vrtani, V::Prurez), Qt::LeftButton);
+        QCOMPARE(Hodnota(L::Vrtani, V::Prurez), 1.0);
+        const auto *prurez = qobject_cast<platform::NumericEdit *>(Pole(L::Vrtani, V::Prurez));
+        const QString vysledek = prurez->displayText();
+        const auto tisknutelne
+            = [] { return VystupyStranek::Najit(QStringLiteral("A04"))->SpravnyVysledek(); };
+        QVERIFY(tisknutelne());
+
+        platform::ComboBox *zuby = FList->cbxPruTriskyVrZubu;
+        const auto napsat = [&](const QString &Klavesy, bool Tab) {
+            QVERIFY(testsupport::showFocused(*FOkno, zuby));
+            for (qsizetype i = 0; i < Klavesy.size(); ++i) {
+                QApplication::setKeyboardInputInterval(i == 0 ? 0 : 3600 * 1000);
+                if (Klavesy[i] == u'\b')
+                    QTest::keyClick(zuby, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(zuby, Klavesy.mid(i, 1));
+            }
+            if (Tab)
+                QTest::keyClick(zuby, Qt::Key_Tab);
+            else
+                zuby->endTyping();
+        };
+        const int interval = QApplication::keyboardInputInterval();
+        const auto zpet = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        for (const auto &[klavesy, tab] : { std::pair { QStringLiteral("2"), false },
+                 std::pair { QStringLiteral("1\b"), false }, std::pair { QStringLiteral("1\b"), true } }) {
+            napsat(klavesy, tab);
+            QCOMPARE(zuby->text(), QStringLiteral("2"));
+            QCOMPARE(prurez->displayText(), vysledek);
+            QVERIFY(tisknutelne());
+        }
+
+        napsat(QStringLiteral("1"), false);
+        QCOMPARE(zuby->text(), QStringLiteral("1"));
+        QCOMPARE(prurez->displayText(), QString());
+        QVERIFY(!tisknutelne());
+        QTest::mouseClick(Tlacitko(L::Vrtani, V::Prurez), Qt::LeftButton);
+        QCOMPARE(Hodnota(L::Vrtani, V::Prurez), 0.5);
     }
 };
 

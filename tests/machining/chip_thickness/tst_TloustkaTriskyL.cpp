@@ -17,6 +17,8 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 
@@ -540,6 +542,96 @@ private Q_SLOTS:
         QCOMPARE(FList->lblTloTriskyCoVyplnit->text(), text);
         Q_EMIT Tlacitko(podlist, velicina)->mouseLeft();
         QVERIFY(FList->lblTloTriskyVyplnit->isHidden());
+    }
+
+    // Of milling, only the cylindrical cutter with a straight-edged insert computes the cutter's
+    // diameter and the width of cut; the cylindrical cutter with a round insert and the face
+    // cutter with a straight-edged one enable their buttons too. The types chosen with the mouse,
+    // a result typed and clicked as a person does under either decimal separator, such a button
+    // hovered and clicked keeps every field as it was, its typed value, the result and its marks,
+    // and the hint row says, with the quantity's caption and the types', that they do not
+    // compute it.
+    void bezVzorce_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<TVolba>("volba");
+        QTest::addColumn<V>("vysledek"); // the result computed before
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<QString>("zprava");
+        const TVolba valcovaR { 1, 0 }, celniPrima { 0, 1 };
+        const QString valcova = QStringLiteral("Při volbě „Válcová / R“ se veličina „%1“ nepočítá.");
+        const QString celni
+            = QStringLiteral("Při volbě „Čelní / C, D, S, T, V, W, ...“ se veličina „%1“ nepočítá.");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: cylindrical, round insert, cutter diameter", j.constData())
+                << locale << valcovaR << V::Maximalni << V::Freza
+                << valcova.arg(QStringLiteral("Průměr frézy"));
+            QTest::addRow("%s: cylindrical, round insert, width of cut", j.constData())
+                << locale << valcovaR << V::Maximalni << V::Sirka
+                << valcova.arg(QStringLiteral("Šířka řezu"));
+            QTest::addRow("%s: face cutter, cutter diameter", j.constData())
+                << locale << celniPrima << V::Stredni << V::Freza
+                << celni.arg(QStringLiteral("Průměr frézy"));
+            QTest::addRow("%s: face cutter, width of cut", j.constData())
+                << locale << celniPrima << V::Stredni << V::Sirka << celni.arg(QStringLiteral("Šířka řezu"));
+        }
+    }
+    void bezVzorce()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(TVolba, volba);
+        QFETCH(V, vysledek);
+        QFETCH(V, velicina);
+        QFETCH(QString, zprava);
+        testsupport::setLocale(locale);
+        FList->pcTloustkaTrisky->setActivePageIndex(L::Frezovani);
+        QAbstractButton *freza
+            = FList->rgpTloTriskyFrFreza->findChildren<QAbstractButton *>().value(volba.Freza);
+        QVERIFY(freza);
+        QTest::mouseClick(freza, Qt::LeftButton, {}, QPoint(5, freza->height() / 2));
+        QCOMPARE(FList->rgpTloTriskyFrFreza->itemIndex(), volba.Freza);
+        platform::ComboBox *desticka = FList->cbxTloTriskyFrTypDesticky;
+        desticka->showPopup();
+        QAbstractItemView *seznam = desticka->view();
+        QVERIFY(QTest::qWaitFor([seznam] { return seznam->isVisible(); }));
+        const QModelIndex polozka = desticka->model()->index(volba.Desticka, desticka->modelColumn());
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(polozka).center());
+        QVERIFY(QTest::qWaitFor([seznam] { return !seznam->isVisible(); }));
+        QCOMPARE(desticka->itemIndex(), volba.Desticka);
+        // The inputs the result takes, typed with a point for the separator, the two quantities
+        // without a formula among them.
+        for (const auto &[v, text] : { std::pair { V::Nastaveni, "90" }, { V::Freza, "50" },
+                 { V::PosuvZ, "0.2" }, { V::Prumer, "10" }, { V::Hloubka, "2" }, { V::Sirka, "20.5" } }) {
+            if (Pole(L::Frezovani, v)->isEnabled())
+                pripravek::Napsat(*FOkno, Pole(L::Frezovani, v)->objectName(), QLatin1String(text));
+        }
+        platform::ResultButton *vypocet = Tlacitko(L::Frezovani, vysledek);
+        QTest::mouseClick(vypocet, Qt::LeftButton, {}, vypocet->rect().center());
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
+
+        QList<QWidget *> pole;
+        for (V v : Vsechny) {
+            if (QWidget *p = Pole(L::Frezovani, v))
+                pole << p;
+        }
+        const QStringList pred = pripravek::Obraz(pole);
+        const auto spodek
+            = [this] { return pripravek::Spodek(FList->lblTloTriskyVyplnit, FList->lblTloTriskyCoVyplnit); };
+        platform::ResultButton *tlacitko = Tlacitko(L::Frezovani, velicina);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QCOMPARE(spodek(), zprava);
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(spodek(), zprava);
+        QCOMPARE(pripravek::Obraz(pole), pred);
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Frezovani, velicina)),
+            velicina == V::Freza ? QStringLiteral("50")
+                                 : QStringLiteral("20") + locale.decimalPoint() + QStringLiteral("5"));
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
+        QWidget *jinam = Pole(L::Frezovani, vysledek);
+        QTest::mouseMove(jinam, jinam->rect().center());
+        QCOMPARE(spodek(), QString());
     }
 
     // The milling report: ten rows, the cutter and insert types first with empty units,

@@ -140,25 +140,7 @@ private:
         QCOMPARE(platform::fieldBackground(Pole(p, v)), platform::toQColor(platform::colors::clWindow));
     }
     bool Tisknutelne() const { return VystupyStranek::Najit(QStringLiteral("A15"))->SpravnyVysledek(); }
-    // The shell's preview: true when the report opened, false when it answered "not computed".
-    bool Nahled()
-    {
-        bool otevren = false;
-        testsupport::modals().expectDialog([&](QDialog &) {
-            otevren = true;
-            return int(QDialog::Rejected);
-        });
-        testsupport::modals().expectBox();
-        FOkno->aNahledExecute(FOkno.get());
-        const QList<platform::MessageBoxRequest> boxy = testsupport::modals().takeBoxes();
-        testsupport::modals().reset();
-        [&] {
-            QCOMPARE(boxy.size(), otevren ? 0 : 1);
-            if (!otevren)
-                QCOMPARE(boxy[0].text, pripravek::Obecne("rsNENIVYPOCITANO"));
-        }();
-        return otevren;
-    }
+    bool Nahled() { return pripravek::Nahled(*FOkno); }
 
 private Q_SLOTS:
     void init()

@@ -18,6 +18,7 @@
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
@@ -92,6 +93,9 @@ private:
             radky << (QStringList { seznam->item(i)->caption() } + seznam->item(i)->subItems()).join(u' ');
         return radky;
     }
+    // The row below the sub-pages as a person reads it: the hint's heading while it shows, then
+    // the text beside it.
+    QString Spodek() const { return pripravek::Spodek(FList->lblPravOtvVyplnit, FList->lblHlaseniPravOtv); }
     // 8 holes on D 100 from the opening's 22.5°.
     void Kruznice() const
     {
@@ -211,6 +215,132 @@ private Q_SLOTS:
         FList->bbPravOtvSouradniceP->click();
         QVERIFY(Radky(L::Primka).isEmpty());
         QVERIFY(!StrankaPravidelneOtvory.SpravnyVysledek);
+    }
+
+    // The inputs that take any sign (the circle's first angle, the line's distance, angle and
+    // origin) typed as a minus or a minus and the separator, what a person types before the first
+    // digit: no number, so the press gives no holes, as with the field emptied, not holes from 0.
+    void bezCislaSeZnamenkem_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("zapis");
+        for (const char *zapis : { "-", "-." }) {
+            QTest::addRow("circle: first angle \"%s\"", zapis)
+                << int(L::Kruznice) << "jvcePravOtvPrvniUhel" << zapis;
+            for (const char *pole : { "jvcePravOtvVzdalenost", "jvcePravOtvUhelPrimky", "jvcePravOtvPocatekV",
+                     "jvcePravOtvPocatekS" })
+                QTest::addRow("line: %s \"%s\"", pole, zapis) << int(L::Primka) << pole << zapis;
+        }
+    }
+    void bezCislaSeZnamenkem()
+    {
+        QFETCH(int, podlist);
+        QFETCH(QString, pole);
+        QFETCH(QString, zapis);
+        podlist == L::Kruznice ? Kruznice() : Primka();
+        QVERIFY(!Radky(podlist).isEmpty());
+        pripravek::Napsat(*FOkno, pole, zapis);
+        auto *cislo = FOkno->findChild<platform::NumericEdit *>(pole);
+        QCOMPARE(cislo->editText(), QString(zapis).replace(u'.', QLocale().decimalPoint()));
+        QTest::mouseClick(FList->Tlacitko(podlist), Qt::LeftButton);
+        const QStringList radky = Radky(podlist);
+        const bool vysledek = StrankaPravidelneOtvory.SpravnyVysledek;
+        // The same press with the field emptied.
+        pripravek::Napsat(*FOkno, pole, QString());
+        QTest::mouseClick(FList->Tlacitko(podlist), Qt::LeftButton);
+        QCOMPARE(radky, Radky(podlist));
+        QCOMPARE(vysledek, bool(StrankaPravidelneOtvory.SpravnyVysledek));
+        QVERIFY(radky.isEmpty());
+    }
+
+    // After a result, the diameter or the pitch typed away (emptied, or a lone decimal separator,
+    // which is no number), under either decimal separator, and Souřadnice hovered and clicked: the
+    // hint row names the rows the sub-page's press needs by their captions before the press and
+    // still after it, the typed text stays, and nothing of the result before shows; the mouse
+    // leaving the button hides the hint.
+    void napovedaBezVstupu_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<QString>("zapis"); // typed into D or p, a point for the separator
+        QTest::addColumn<QString>("napoveda");
+        const QString kruznice = QStringLiteral(
+            "Potřebná pole pro vyplnění: Počet otvorů+Průměr roztečné kružnice+Úhel prvního otvoru");
+        const QString primka = QStringLiteral(
+            "Potřebná pole pro vyplnění: Počet otvorů+Vzdálenost od počátku+Úhel přímky otvorů+Rozteč mezi "
+            "otvory+Počátek (vodorovně)+Počátek (svisle)");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: circle, no diameter", j.constData())
+                << locale << int(L::Kruznice) << "" << kruznice;
+            QTest::addRow("%s: circle, diameter a lone separator", j.constData())
+                << locale << int(L::Kruznice) << "." << kruznice;
+            QTest::addRow("%s: line, no pitch", j.constData()) << locale << int(L::Primka) << "" << primka;
+            QTest::addRow("%s: line, pitch a lone separator", j.constData())
+                << locale << int(L::Primka) << "." << primka;
+        }
+    }
+    void napovedaBezVstupu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, podlist);
+        QFETCH(QString, zapis);
+        QFETCH(QString, napoveda);
+        testsupport::setLocale(locale);
+        const auto zpet
+            = qScopeGuard([] { testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia)); });
+        // The circle's first angle as typed in the locale: no hole on the axis, no note.
+        if (podlist == L::Kruznice)
+            pripravek::Napsat(*FOkno, QStringLiteral("jvcePravOtvPrvniUhel"), QStringLiteral("22.5"));
+        podlist == L::Kruznice ? Kruznice() : Primka();
+        QVERIFY(!Radky(podlist).isEmpty());
+        auto *pole = static_cast<platform::NumericEdit *>(
+            Pole(podlist, podlist == L::Kruznice ? V::Prumer : V::Roztec));
+        const QString text = zapis.replace(QLatin1Char('.'), locale.decimalPoint());
+        QVERIFY(testsupport::showFocused(*FOkno, pole));
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pole, Qt::Key_Backspace);
+        QTest::keyClicks(pole, text);
+        platform::ResultButton *tlacitko = FList->Tlacitko(podlist);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QCOMPARE(Spodek(), napoveda);
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(Spodek(), napoveda);
+        QCOMPARE(pole->displayText(), text);
+        QVERIFY(Radky(podlist).isEmpty());
+        QVERIFY(!StrankaPravidelneOtvory.SpravnyVysledek);
+        if (podlist == L::Kruznice) {
+            for (V v : { V::Roztec, V::Polomer, V::MeziUhel })
+                QCOMPARE(
+                    static_cast<platform::NumericEdit *>(Pole(L::Kruznice, v))->displayText(), QString());
+        }
+        QTest::mouseMove(FList->Seznam(podlist), FList->Seznam(podlist)->rect().center());
+        QCOMPARE(Spodek(), QString());
+    }
+
+    // The note of a first hole on the axis and the hint share their row: the hint, grey, covers
+    // the green note while the mouse is over Souřadnice, also after a press without a diameter,
+    // and the note shows again when the mouse leaves.
+    void napovedaAPoznamka()
+    {
+        const auto barva = [this] { return FList->lblHlaseniPravOtv->palette().color(QPalette::WindowText); };
+        pripravek::Napsat(*FOkno, QStringLiteral("jvcePravOtvPrvniUhel"), QStringLiteral("0"));
+        const QString poznamka = pripravek::Obecne("rsOTVORVOSE");
+        QCOMPARE(Spodek(), poznamka);
+        QCOMPARE(barva(), QColor(0, 128, 0));
+        platform::ResultButton *tlacitko = FList->bbPravOtvSouradniceK;
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        const QString napoveda = QStringLiteral(
+            "Potřebná pole pro vyplnění: Počet otvorů+Průměr roztečné kružnice+Úhel prvního otvoru");
+        QCOMPARE(Spodek(), napoveda);
+        QCOMPARE(barva(), QColor(Qt::gray));
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(Spodek(), napoveda);
+        QTest::mouseMove(FList->lvPravOtvKruznice, FList->lvPravOtvKruznice->rect().center());
+        QCOMPARE(Spodek(), poznamka);
+        QCOMPARE(barva(), QColor(0, 128, 0));
     }
 
     void primka_data()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using CasObr::TCasObrabeni;
 
 namespace {
@@ -181,6 +183,49 @@ private Q_SLOTS:
         PRESNE(m.Zabery, zabery);
         PRESNE(m.HloubkaRezu, hloubka);
         PRESNE(m.CasObrabeni, cas);
+    }
+
+    // With the depth as the page shows it (its decimal places): the fewest passes whose shown
+    // depth is not above ap, so that the depth written gives back the same passes as the next
+    // press's ap, however often pressed. The oracle of each count: D, d and ap worked by hand.
+    void smyckaPodleZobrazeni_data()
+    {
+        QTest::addColumn<double>("D");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("ap");
+        QTest::addColumn<int>("mista");
+        QTest::addColumn<double>("zabery");
+        // 4 mm of stock at 1.5: 3 passes of 1.333 (4 / 1.333 is a hair above 3).
+        QTest::newRow("60 to 52 at 1.5, 3 places") << 60.0 << 52.0 << 1.5 << 3 << 3.0;
+        QTest::newRow("60 to 52 at 1.5, all 15 places") << 60.0 << 52.0 << 1.5 << 15 << 3.0;
+        // 0.3 mm at 0.1 is 3 passes, though the double quotient is 3.000000000000007.
+        QTest::newRow("40.6 to 40 at 0.1, 3 places") << 40.6 << 40.0 << 0.1 << 3 << 3.0;
+        QTest::newRow("40.6 to 40 at 0.1, exact") << 40.6 << 40.0 << 0.1 << -1 << 4.0;
+        // 5 mm at 2: 3 passes of 1.667, the shown depth rounded up.
+        QTest::newRow("50 to 40 at 2, 3 places") << 50.0 << 40.0 << 2.0 << 3 << 3.0;
+        QTest::newRow("one pass") << 50.0 << 46.0 << 2.0 << 3 << 1.0;
+    }
+    void smyckaPodleZobrazeni()
+    {
+        QFETCH(double, D);
+        QFETCH(double, d);
+        QFETCH(double, ap);
+        QFETCH(int, mista);
+        QFETCH(double, zabery);
+        TCasObrabeni m = TVstupy { .D = D, .d = d, .L = 100, .ap = ap, .vc = Pi50, .f = 0.2 }.Model();
+        m.MistaHloubky = mista;
+        QVERIFY(m.VypocetCasObrabeni(odSoustruzeni, 1));
+        PRESNE(m.Zabery, zabery);
+        PRESNE(m.HloubkaRezu, (D - d) / 2 / zabery);
+        // The depth as shown, pressed again, and again.
+        const double rad = mista < 0 ? 1 : std::pow(10.0, mista);
+        for (int stisk = 0; stisk < 2; ++stisk) {
+            const double cas = m.CasObrabeni;
+            m.HloubkaRezu = mista < 0 ? m.HloubkaRezu : std::nearbyint(m.HloubkaRezu * rad) / rad;
+            QVERIFY(m.VypocetCasObrabeni(odSoustruzeni, 1));
+            PRESNE(m.Zabery, zabery);
+            PRESNE(m.CasObrabeni, cas);
+        }
     }
 
     // D not above d, d of 0 (the last pass would need an endless speed), a depth that would need

@@ -19,7 +19,9 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 using V = TVelicinaCO;
@@ -151,6 +153,55 @@ private Q_SLOTS:
         QTest::keyClick(cas, Qt::Key_Backspace);
         QVERIFY(FList->Hodiny(L::Soustruzeni)->displayText().isEmpty());
         QVERIFY(FList->Sekundy(L::Soustruzeni)->displayText().isEmpty());
+    }
+
+    // With the fields at 3 decimal places, as a machinist reads them: 60 to 52 at a depth of at
+    // most 1.5 is 3 passes of 1.333 mm. The press clicked again, twice, gives the same passes,
+    // depth and time (4 mm / 1.333 is a hair above 3); a switch to facing then takes what the loop
+    // wrote, the time, the depth and the passes (back to 1), so facing 60 to 0 at 500 1/min and
+    // 0.2 mm times one face: 60 / (2 · 500 · 0.2) = 0.3 min.
+    void smyckaZnovuAPrepnuti()
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        const auto zpet = qScopeGuard([&] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        Vyplnit(L::Soustruzeni, 0,
+            { { V::VelPrum, 60 }, { V::MalPrum, 52 }, { V::Delka, 80 }, { V::Hloubka, 1.5 },
+                { V::Rezna, 200 }, { V::PosuvOt, 0.3 } });
+        auto *cas = qobject_cast<platform::NumericEdit *>(Pole(L::Soustruzeni, V::Cas));
+        auto *hloubka = qobject_cast<platform::NumericEdit *>(Pole(L::Soustruzeni, V::Hloubka));
+        platform::ResultButton *tlacitko = FList->Tlacitko(L::Soustruzeni, V::Cas);
+        QVERIFY(testsupport::showFocused(*FOkno, cas));
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
+        QCOMPARE(hloubka->displayText(), QStringLiteral("1,333"));
+        const QString prvni = cas->displayText();
+        QVERIFY(!prvni.isEmpty());
+        for (int stisk = 2; stisk <= 3; ++stisk) {
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+            QCOMPARE(cas->displayText(), prvni);
+            PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 3.0);
+            QCOMPARE(hloubka->displayText(), QStringLiteral("1,333"));
+        }
+
+        QAbstractButton *celni = FList->rgpCasObrSoDruh->findChildren<QAbstractButton *>().value(1);
+        QVERIFY(celni);
+        QTest::mouseClick(celni, Qt::LeftButton, {}, QPoint(5, celni->height() / 2));
+        QCOMPARE(FList->rgpCasObrSoDruh->itemIndex(), 1);
+        QVERIFY(cas->displayText().isEmpty());
+        QVERIFY(hloubka->displayText().isEmpty());
+        PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), 1.0);
+        pripravek::Zadat(Pole(L::Soustruzeni, V::MalPrum), 0);
+        pripravek::Zadat(Pole(L::Soustruzeni, V::Otacky), 500);
+        pripravek::Zadat(Pole(L::Soustruzeni, V::PosuvOt), 0.2);
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        PRESNE(cas->value(), 0.3);
     }
 
     // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;
@@ -419,7 +470,8 @@ private Q_SLOTS:
         QVERIFY(FList->Tlacitko(L::Frezovani, V::Hloubka)->isEnabled());
     }
 
-    // The hints name the inputs of each variant of the kind; a kind without one keeps the hint.
+    // The hints name the inputs of each variant of the kind; of a quantity the kind does not
+    // compute the row says so.
     void napovedy()
     {
         FList->pcCasObrabeni->setActivePageIndex(L::Soustruzeni);
@@ -429,13 +481,86 @@ private Q_SLOTS:
             QStringLiteral("Velký průměr+Malý průměr+Délka+Hloubka řezu+Řezná rychlost+Posuv na otáčku / "
                            "Délka+Otáčky vřetena+Posuv na otáčku+Počet záběrů"));
         QVERIFY(FList->lblCasObrVyplnit->isVisibleTo(FList));
+        // A quantity the kind does not compute: its button says so in place of a hint.
         FList->bbCasObrSoVelPrumMouseMove();
-        QCOMPARE(FList->lblCasObrCoVyplnit->text().left(12), QStringLiteral("Velký průměr"));
+        QCOMPARE(FList->lblCasObrCoVyplnit->text(),
+            QStringLiteral("Při volbě „Podélné“ se veličina „Velký průměr“ nepočítá."));
+        QVERIFY(!FList->lblCasObrVyplnit->isVisibleTo(FList));
         FList->SkrytCoVyplnitCasObr();
+        QVERIFY(FList->lblCasObrCoVyplnit->text().isEmpty());
         FList->pcCasObrabeni->setActivePageIndex(L::Vrtani);
         FList->bbCasObrVrPosuvOtMouseMove();
         QCOMPARE(FList->lblCasObrCoVyplnit->text(),
             QStringLiteral("Hloubka otvoru+Otáčky vřetena+Počet záběrů+Čas obrábění"));
+    }
+
+    // Longitudinal turning has no formula for the diameters and the cutting speed. After the pass
+    // loop's time, typed and clicked as a person does under either decimal separator, the button
+    // of such a quantity hovered and clicked keeps every field as it was (the typed value, the
+    // result and its marks, the hours and seconds), and the hint row says, with the quantity's
+    // caption and the kind's, that the kind does not compute it; the mouse leaving takes it away.
+    void bezVzorce_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<QString>("zprava");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: large diameter", j.constData())
+                << locale << V::VelPrum
+                << QStringLiteral("Při volbě „Podélné“ se veličina „Velký průměr“ nepočítá.");
+            QTest::addRow("%s: small diameter", j.constData())
+                << locale << V::MalPrum
+                << QStringLiteral("Při volbě „Podélné“ se veličina „Malý průměr“ nepočítá.");
+            QTest::addRow("%s: cutting speed", j.constData())
+                << locale << V::Rezna
+                << QStringLiteral("Při volbě „Podélné“ se veličina „Řezná rychlost“ nepočítá.");
+        }
+    }
+    void bezVzorce()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(V, velicina);
+        QFETCH(QString, zprava);
+        testsupport::setLocale(locale);
+        const auto zpet
+            = qScopeGuard([] { testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia)); });
+        FList->pcCasObrabeni->setActivePageIndex(L::Soustruzeni);
+        QCOMPARE(FList->rgpCasObrSoDruh->itemIndex(), 0);
+        // The pass loop's inputs, a point typed as the locale's separator.
+        const QList<std::pair<V, QString>> vstupy = { { V::VelPrum, "80.5" }, { V::MalPrum, "60" },
+            { V::Delka, "100" }, { V::Hloubka, "2" }, { V::Rezna, "150" }, { V::PosuvOt, "0.2" } };
+        for (const auto &[v, text] : vstupy)
+            pripravek::Napsat(*FOkno, Pole(L::Soustruzeni, v)->objectName(), text);
+        platform::ResultButton *cas = FList->Tlacitko(L::Soustruzeni, V::Cas);
+        QTest::mouseClick(cas, Qt::LeftButton, {}, cas->rect().center());
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+
+        // Every field of the sub-page with its text and its marks, the hours and seconds too.
+        const auto obraz = [this] {
+            QList<QWidget *> pole { FList->Hodiny(L::Soustruzeni), FList->Sekundy(L::Soustruzeni) };
+            for (V v : L::Veliciny(L::Soustruzeni))
+                pole << Pole(L::Soustruzeni, v);
+            return pripravek::Obraz(pole);
+        };
+        const auto spodek
+            = [this] { return pripravek::Spodek(FList->lblCasObrVyplnit, FList->lblCasObrCoVyplnit); };
+        const QStringList pred = obraz();
+        platform::ResultButton *tlacitko = FList->Tlacitko(L::Soustruzeni, velicina);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QCOMPARE(spodek(), zprava);
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(spodek(), zprava);
+        QCOMPARE(obraz(), pred);
+        for (const auto &[v, text] : vstupy) {
+            if (v == velicina)
+                QCOMPARE(static_cast<platform::NumericEdit *>(Pole(L::Soustruzeni, v))->displayText(),
+                    QString(text).replace(u'.', locale.decimalPoint()));
+        }
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+        QTest::mouseMove(FList->lvCasObrSoustruzeni, FList->lvCasObrSoustruzeni->rect().center());
+        QCOMPARE(spodek(), QString());
     }
 
     // The reports: kind, quantities and the time in hours and seconds, by sub-page.

@@ -24,11 +24,13 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,10 +45,13 @@ using report::FontStyles;
 namespace {
 
 using THodnoty = QList<std::pair<V, double>>;
+// Fields typed: the quantity and its text, with a point for the decimal separator.
+using TZapisy = QList<std::pair<V, QString>>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(THodnoty)
+Q_DECLARE_METATYPE(TZapisy)
 Q_DECLARE_METATYPE(QList<V>)
 Q_DECLARE_METATYPE(V)
 
@@ -85,6 +90,9 @@ private:
     {
         return pripravek::Text(QStringLiteral("Obecne"), QLatin1String(Klic));
     }
+
+    // The hint row as a person reads it: the heading while it shows, then the text.
+    QString Spodek() const { return pripravek::Spodek(FList->lblJakPovVyplnit, FList->lblJakPovCoVyplnit); }
 
 private Q_SLOTS:
     void init()
@@ -337,17 +345,77 @@ private Q_SLOTS:
         QVERIFY(FList->lblJakPovFrZubu->isHidden());
     }
 
-    // Buttons a milling kind cannot compute clear their field and compute nothing.
+    // A milling kind without a formula for an enabled button (the feed per tooth of climb and
+    // conventional milling, the cutter's diameter of the ball-end cutter): after a result, typed
+    // and clicked as a person does under either decimal separator, the button hovered and clicked
+    // keeps every field as it was, its typed value, the result and its marks, and the hint row
+    // says, with the quantity's caption and the kind's, that the kind does not compute it.
+    void bezVarianty_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<TZapisy>("vstupy");
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<QString>("zprava");
+        const TZapisy zuby = { { V::Prumer, "10" }, { V::PosuvZ, "0.3" }, { V::Zubu, "4" } };
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: climb, feed per tooth", j.constData())
+                << locale << 1 << zuby << V::PosuvZ
+                << QStringLiteral("Při volbě „Sousledné“ se veličina „Posuv na zub“ nepočítá.");
+            QTest::addRow("%s: conventional, feed per tooth", j.constData())
+                << locale << 2 << zuby << V::PosuvZ
+                << QStringLiteral("Při volbě „Nesousledné“ se veličina „Posuv na zub“ nepočítá.");
+            QTest::addRow("%s: ball-end cutter, diameter", j.constData())
+                << locale << 3 << TZapisy { { V::Prumer, "10.5" }, { V::Bocni, "0.5" } } << V::Prumer
+                << QStringLiteral("Při volbě „Kulovou frézou“ se veličina „Průměr frézy“ nepočítá.");
+        }
+    }
     void bezVarianty()
     {
-        Vyplnit(L::Frezovani, 1, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::PosuvZ, 0.3 } });
-        FList->bbJakPovFrPosuvZClick();
-        PRESNE(Hodnota(L::Frezovani, V::PosuvZ), 0.0);
-        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
-        Vyplnit(L::Frezovani, 3, { { V::Prumer, 10 }, { V::Vyska, 0.25 }, { V::Bocni, 0.5 } });
-        FList->bbJakPovFrPrumerClick();
-        PRESNE(Hodnota(L::Frezovani, V::Prumer), 0.0);
-        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+        QFETCH(QLocale, locale);
+        QFETCH(int, druh);
+        QFETCH(TZapisy, vstupy);
+        QFETCH(V, velicina);
+        QFETCH(QString, zprava);
+        testsupport::setLocale(locale);
+        const auto zpet
+            = qScopeGuard([] { testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia)); });
+        FList->pcJakostPovrchu->setActivePageIndex(L::Frezovani);
+        QAbstractButton *volba = FList->rgpJakPovFrDruh->findChildren<QAbstractButton *>().value(druh);
+        QVERIFY(volba);
+        QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(5, volba->height() / 2));
+        QCOMPARE(FList->rgpJakPovFrDruh->itemIndex(), druh);
+        for (const auto &[v, text] : vstupy)
+            pripravek::Napsat(*FOkno, Pole(L::Frezovani, v)->objectName(), text);
+        platform::ResultButton *vyska = FList->Tlacitko(L::Frezovani, V::Vyska);
+        QTest::mouseClick(vyska, Qt::LeftButton, {}, vyska->rect().center());
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+
+        // Every field of the sub-page with its text and its marks.
+        const auto obraz = [this] {
+            QList<QWidget *> pole;
+            for (V v : L::Veliciny(L::Frezovani))
+                pole << Pole(L::Frezovani, v);
+            return pripravek::Obraz(pole);
+        };
+        const QStringList pred = obraz();
+        platform::ResultButton *tlacitko = FList->Tlacitko(L::Frezovani, velicina);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QCOMPARE(Spodek(), zprava);
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(Spodek(), zprava);
+        QCOMPARE(obraz(), pred);
+        for (const auto &[v, text] : vstupy) {
+            if (v == velicina)
+                QCOMPARE(static_cast<platform::NumericEdit *>(Pole(L::Frezovani, v))->displayText(),
+                    QString(text).replace(u'.', locale.decimalPoint()));
+        }
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+        QWidget *jinam = Pole(L::Frezovani, V::Vyska);
+        QTest::mouseMove(jinam, jinam->rect().center());
+        QCOMPARE(Spodek(), QString());
     }
 
     // The milling kind decides which buttons are computable and which rows are enabled.
@@ -465,6 +533,78 @@ private Q_SLOTS:
         FList->bbJakPovPrepRa->click();
         QVERIFY(FList->jvceJakPovPrepRa->text().isEmpty());
         QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // A conversion hovered and clicked without its input (nothing typed, or a lone decimal
+    // separator, which is no number), under either decimal separator: the hint row names what the
+    // press needs by the captions of its inputs, before the press and still after it; the result
+    // field shows nothing, the typed text stays, and the mouse leaving hides the hint.
+    void prepoctyNapoveda_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<QString>("prazdne"); // the input left without a number
+        QTest::addColumn<QString>("zapis"); // its text, a point for the separator
+        QTest::addColumn<QString>("napoveda");
+        const QString vysky = QStringLiteral("Potřebná pole pro vyplnění: Nejvyšší 1–5+Nejnižší 1–5");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: Rz of the heights, the last valley empty", j.constData())
+                << locale << "bbJakPovVysRz"
+                << "jvceJakPovVysN5"
+                << "" << vysky;
+            QTest::addRow("%s: Rz of the heights, a peak a lone separator", j.constData())
+                << locale << "bbJakPovVysRz"
+                << "jvceJakPovVysV3"
+                << "." << vysky;
+            QTest::addRow("%s: Rz from Ra, none", j.constData())
+                << locale << "bbJakPovPrepRz"
+                << "jvceJakPovPrepRa"
+                << "" << QStringLiteral("Potřebná pole pro vyplnění: Ra");
+            QTest::addRow("%s: Ra from Rz, a lone separator", j.constData())
+                << locale << "bbJakPovPrepRa"
+                << "jvceJakPovPrepRz"
+                << "." << QStringLiteral("Potřebná pole pro vyplnění: Rz");
+        }
+    }
+    void prepoctyNapoveda()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, tlacitko);
+        QFETCH(QString, prazdne);
+        QFETCH(QString, zapis);
+        QFETCH(QString, napoveda);
+        testsupport::setLocale(locale);
+        const auto zpet
+            = qScopeGuard([] { testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia)); });
+        FList->pcJakostPovrchu->setActivePageIndex(L::Prepocty);
+        auto *b = FList->findChild<platform::ResultButton *>(tlacitko);
+        QVERIFY(b);
+        // The heights that the Rz of the heights takes, all but the one left without a number.
+        if (tlacitko == QLatin1String("bbJakPovVysRz")) {
+            for (int i = 0; i < 5; ++i) {
+                for (platform::NumericEdit *vyska : { FList->jvceJakPovVysV[i], FList->jvceJakPovVysN[i] }) {
+                    if (vyska->objectName() != prazdne)
+                        pripravek::Napsat(*FOkno, vyska->objectName(), QString::number(10 - i));
+                }
+            }
+        }
+        const QString text = zapis.replace(QLatin1Char('.'), locale.decimalPoint());
+        pripravek::Napsat(*FOkno, prazdne, text);
+        // The field the press writes: the Rz beside the heights, or the other conversion's.
+        const QHash<QString, platform::NumericEdit *> vysledky
+            = { { "bbJakPovVysRz", FList->jvceJakPovVysRz }, { "bbJakPovPrepRz", FList->jvceJakPovPrepRz },
+                  { "bbJakPovPrepRa", FList->jvceJakPovPrepRa } };
+        QTest::mouseMove(b, b->rect().center());
+        QCOMPARE(Spodek(), napoveda);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QCOMPARE(Spodek(), napoveda);
+        QCOMPARE(vysledky.value(tlacitko)->displayText(), QString());
+        QCOMPARE(FList->findChild<platform::NumericEdit *>(prazdne)->displayText(), text);
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+        QTest::mouseMove(FList->chJakostPovrchu, FList->chJakostPovrchu->rect().center());
+        QCOMPARE(Spodek(), QString());
     }
 
     // The hints name the inputs of the kind's variant; a kind without one keeps the hint.

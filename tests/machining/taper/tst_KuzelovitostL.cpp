@@ -24,6 +24,7 @@
 #include "tests/support/SaveAnswer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -612,6 +614,79 @@ private Q_SLOTS:
         QCOMPARE(FList->lblKuzelKuzelovitost->text(), zkraceny);
         QCOMPARE(FList->lblKuzelKuzelovitostR->isVisible(), !zkraceny.isEmpty());
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+    }
+
+    // A taper picked from the list with the mouse shows its ratio; the taper's button hovered and
+    // clicked without the inputs of a formula empties the list and takes the ratio and its "="
+    // away, also from the report of a result computed after it, under either decimal separator.
+    void pomerPoStisku_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("pomer");
+        QTest::newRow("cs") << Cs << QStringLiteral("0,20000");
+        QTest::newRow("en") << En << QStringLiteral("0.20000");
+    }
+    void pomerPoStisku()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, pomer);
+        testsupport::setLocale(locale);
+        convar::FormatCisel = locale;
+        const auto zpet = qScopeGuard([] {
+            testsupport::setLocale(Cs);
+            convar::FormatCisel = QLocale();
+        });
+        FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
+        Seznam()->showPopup();
+        QAbstractItemView *seznam = Seznam()->view();
+        QVERIFY(QTest::qWaitFor([seznam] { return seznam->isVisible(); }));
+        const QModelIndex polozka = Seznam()->model()->index(
+            Seznam()->findText(QStringLiteral("1:5"), Qt::MatchExactly), Seznam()->modelColumn());
+        QVERIFY(polozka.isValid());
+        seznam->scrollTo(polozka);
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(polozka).center());
+        QVERIFY(QTest::qWaitFor([seznam] { return !seznam->isVisible(); }));
+        QCOMPARE(Seznam()->text(), QStringLiteral("1:5"));
+        QCOMPARE(FList->lblKuzelKuzelovitost->text(), pomer);
+        QVERIFY(FList->lblKuzelKuzelovitostR->isVisible());
+
+        platform::ResultButton *tlacitko = FList->Tlacitko(V::Kuzelovitost);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(Seznam()->text(), QString());
+        QCOMPARE(FList->lblKuzelKuzelovitost->text(), QString());
+        QVERIFY(FList->lblKuzelKuzelovitostR->isHidden());
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+
+        // The cone's angle of D, d and L needs no taper: its report prints the list as it stands.
+        for (const auto &[v, text] : { std::pair { V::Velky, "20" }, { V::Maly, "10" }, { V::Delka, "100" } })
+            pripravek::Napsat(*FOkno, Pole(v)->objectName(), QLatin1String(text));
+        platform::ResultButton *uhel = FList->Tlacitko(V::UhelKuzelu);
+        QTest::mouseClick(uhel, Qt::LeftButton, {}, uhel->rect().center());
+        QVERIFY(StrankaKuzelovitost.SpravnyVysledek);
+        const TReportForm &r = pripravek::Sestava("A08");
+        QCOMPARE(r.rllblText(5)->caption(), QStringLiteral("Kuželovitost"));
+        QCOMPARE(r.rllblHodnota(5)->caption(), QString());
+    }
+
+    // A designation of a ratio of 0 ("0:5") stands for no cone: typed, it shows no ratio and no
+    // "=", whatever the digits after the colon.
+    void pomerNuly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0:5") << QStringLiteral("0:5");
+        QTest::newRow("0,0:20") << QStringLiteral("0,0:20");
+    }
+    void pomerNuly()
+    {
+        QFETCH(QString, text);
+        FList->pcKuzelovitost->setActivePageIndex(L::Soustruzeni);
+        QVERIFY(testsupport::showFocused(*FOkno, Seznam()));
+        Seznam()->lineEdit()->selectAll();
+        testsupport::typeKeys(Seznam(), text);
+        QCOMPARE(Seznam()->text(), text);
+        QCOMPARE(FList->lblKuzelKuzelovitost->text(), QString());
+        QVERIFY(FList->lblKuzelKuzelovitostR->isHidden());
     }
 
     // The key filter under both decimal separators: digits, the separator (the other one becomes

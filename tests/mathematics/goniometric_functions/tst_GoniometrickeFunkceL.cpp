@@ -270,6 +270,63 @@ private Q_SLOTS:
         QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
     }
 
+    // A press without its input (the field empty or holding a lone decimal separator, which is
+    // no number) or with a value below 0, typed key by key under either decimal separator: the
+    // typed text stays, the result of an earlier press goes, and the message line says what the
+    // press needs, by the caption of the input's button, until the next change.
+    void bezVstupu_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("zUhlu"); // the value button, from the angle
+        QTest::addColumn<QString>("zapis"); // typed, with a point for the decimal separator
+        QTest::addColumn<QString>("zprava");
+        const QString uhel = QStringLiteral("Potřebná pole pro vyplnění: Úhel");
+        const QString hodnota = QStringLiteral("Potřebná pole pro vyplnění: Hodnota");
+        for (const QLocale &locale :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray j = locale.name().toLatin1();
+            QTest::addRow("%s: value, no angle", j.constData()) << locale << true << "" << uhel;
+            QTest::addRow("%s: value, angle a lone separator", j.constData())
+                << locale << true << "." << uhel;
+            QTest::addRow("%s: angle, no value", j.constData()) << locale << false << "" << hodnota;
+            QTest::addRow("%s: angle, value a lone separator", j.constData())
+                << locale << false << "." << hodnota;
+            QTest::addRow("%s: angle, value below 0", j.constData())
+                << locale << false << "-0.5" << QStringLiteral("Úhel se počítá jen z hodnoty 0 nebo větší.");
+        }
+    }
+    void bezVstupu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, zUhlu);
+        QFETCH(QString, zapis);
+        QFETCH(QString, zprava);
+        testsupport::setLocale(locale);
+        platform::NumericEdit *vstup = zUhlu ? FList->jvceGfUhel : FList->jvceGfHodnota;
+        platform::NumericEdit *vysledek = zUhlu ? FList->jvceGfHodnota : FList->jvceGfUhel;
+        QPushButton *tlacitko = zUhlu ? FList->btnGfHodnota : FList->btnGfUhel;
+        pripravek::Zadat(vysledek, 0.75);
+        const QString text = zapis.replace(QLatin1Char('.'), locale.decimalPoint());
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClicks(vstup, text);
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QCOMPARE(vstup->displayText(), text);
+        QCOMPARE(vysledek->displayText(), QString());
+        QVERIFY(Bod().isEmpty());
+        QVERIFY(!StrankaGonFunkce.SpravnyVysledek);
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), zprava);
+        QVERIFY(FList->lblHlaseniGonioFunkce->isVisible());
+
+        // The input typed takes the message away; its press computes.
+        QVERIFY(testsupport::showFocused(*FOkno, vstup));
+        QTest::keyClick(vstup, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vstup, QStringLiteral("1"));
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QVERIFY(!vysledek->displayText().isEmpty());
+        QCOMPARE(FList->lblHlaseniGonioFunkce->text(), QString());
+    }
+
     // A typed or computed 0 shows as "0" in both fields, typed key by key with either decimal
     // separator: a valid result, marked and printable like any other.
     void nula_data()

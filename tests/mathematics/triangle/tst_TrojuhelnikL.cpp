@@ -52,6 +52,15 @@ const QList<V> Vsechny = { V::StranaA, V::StranaB, V::StranaC, V::PolomerO, V::P
     V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1, V::Obvod, V::Obsah };
 const QList<V> Uhly = { V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1 };
 
+// Fields typed over, then a result button pressed, and what its field then shows (a point for
+// the decimal separator).
+struct TKrok
+{
+    TZapis Zapis;
+    V Tlacitko;
+    const char *Ukaze;
+};
+
 // How a field ends after a computation.
 enum class TRole { Vstup, Nepouzite, Vysledek, Zadna };
 
@@ -64,6 +73,7 @@ constexpr convar::TColor Stribrna = 0x00C0C0C0;
 Q_DECLARE_METATYPE(THodnoty)
 Q_DECLARE_METATYPE(TZapis)
 Q_DECLARE_METATYPE(V)
+Q_DECLARE_METATYPE(QList<TKrok>)
 
 // The triangle sheet in the real main window with the shell's 3 decimal places: types, results
 // and their marks, computable buttons, hints, clear-all, the report and the picture window.
@@ -90,6 +100,16 @@ private:
         for (const auto &[v, text] : Zapis) {
             QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
             QTest::keyClicks(Pole(v), QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        }
+    }
+    // Types each text over what its field holds, key by key; an empty text empties the field.
+    void Prepsat(const TZapis &Zapis)
+    {
+        for (const auto &[v, text] : Zapis) {
+            QVERIFY(testsupport::showFocused(*FOkno, Pole(v)));
+            QTest::keySequence(Pole(v), QKeySequence::SelectAll);
+            QTest::keyClick(Pole(v), Qt::Key_Delete);
+            QTest::keyClicks(Pole(v), Cislo(text.toLatin1().constData()));
         }
     }
     // Presses the result buttons in order with the mouse.
@@ -565,6 +585,83 @@ private Q_SLOTS:
         Stisknout({ V::UhelB });
         QCOMPARE(Pole(V::UhelB)->displayText(), Cislo("94.605"));
         QVERIFY(StrankaTrojuhelnik.SpravnyVysledek);
+    }
+
+    // A computed result counts at its full precision for the number of the next press, but
+    // whether the values form a triangle is judged on the fields as they show them: the last
+    // press shows what a fresh sheet typed as the fields read shows. The hypotenuse of the legs
+    // 0.001 and 10 is 10.00000005, shown 10: leg b is not shorter than c as shown. Side c of 2.5,
+    // 2.5 and 178.5° is 4.99957, shown 5: a + b does not exceed c as shown. Side a of 5, 5 and
+    // 178.644° is 9.9993, shown 9.999, and R of b 9.999 and beta 89.99° is 4.9995001, shown 5:
+    // alpha is asin(9.999 / 10) = 89.19° as shown, where the kept values leave the arc sine of
+    // 1.00003 no number.
+    void zobrazeneHodnoty_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QList<TKrok>>("kroky");
+        QTest::addColumn<QString>("klic"); // the condition the fields as shown break; empty: none
+        ProObaZapisy([](const char *Nazev, const QLocale &Locale) {
+            QTest::addRow("%s: right, c of legs 0.001 and 10, then R", Nazev)
+                << Locale << 0
+                << QList<TKrok> { { { { V::StranaA, "0.001" }, { V::StranaB, "10" } }, V::StranaC, "10" },
+                       { {}, V::PolomerO, "" } }
+                << QStringLiteral("rsNENITROJUHELNIKODVESNA");
+            QTest::addRow("%s: general, c of 2.5, 2.5 and 178.5, then the perimeter", Nazev)
+                << Locale << 3
+                << QList<TKrok> { { { { V::StranaA, "2.5" }, { V::StranaB, "2.5" }, { V::UhelC, "178.5" } },
+                                      V::StranaC, "5" },
+                       { {}, V::Obvod, "" } }
+                << QStringLiteral("rsNENITROJUHELNIKSTRANY");
+            QTest::addRow("%s: general, a and R kept beyond a = 2R, then alpha", Nazev)
+                << Locale << 3
+                << QList<TKrok> { { { { V::StranaB, "5" }, { V::StranaC, "5" }, { V::UhelA, "178.644" } },
+                                      V::StranaA, "9.999" },
+                       { { { V::StranaC, "" }, { V::UhelA, "" }, { V::StranaB, "9.999" },
+                             { V::UhelB, "89.99" } },
+                           V::PolomerO, "5" },
+                       { { { V::StranaB, "" }, { V::UhelB, "89.5" } }, V::UhelA, "89.19" } }
+                << QString();
+        });
+    }
+    void zobrazeneHodnoty()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, typ);
+        QFETCH(QList<TKrok>, kroky);
+        QFETCH(QString, klic);
+        testsupport::setLocale(locale);
+        Typ(typ);
+        for (const TKrok &k : kroky) {
+            Prepsat(k.Zapis);
+            Stisknout({ k.Tlacitko });
+            QCOMPARE(Pole(k.Tlacitko)->displayText(), Cislo(k.Ukaze));
+        }
+        const V vysledek = kroky.constLast().Tlacitko;
+        // What the press shows: the result, the message, the marks of every field.
+        const auto stav = [this, vysledek] {
+            QStringList s = { Pole(vysledek)->displayText(), Zprava(),
+                QString::number(StrankaTrojuhelnik.SpravnyVysledek) };
+            for (V v : Vsechny)
+                s.append(QString::number(platform::fontStyle(Pole(v)).toInt()));
+            return s;
+        };
+        const QStringList prosly = stav();
+        QCOMPARE(Zprava(), klic.isEmpty() ? QString() : pripravek::Obecne(klic.toLatin1().constData()));
+        QCOMPARE(StrankaTrojuhelnik.SpravnyVysledek, klic.isEmpty());
+        // A fresh sheet, each input typed as the fields show it.
+        TZapis cerstvy;
+        for (V v : Vsechny) {
+            if (v != vysledek && !Pole(v)->isReadOnly() && !Pole(v)->displayText().isEmpty())
+                cerstvy.append({ v, Pole(v)->displayText() });
+        }
+        cleanup();
+        init();
+        testsupport::setLocale(locale);
+        Typ(typ);
+        Napsat(cerstvy);
+        Stisknout({ vysledek });
+        QCOMPARE(stav(), prosly);
     }
 
     // Side, side and the angle opposite the shorter one: the angle sought by its sine has an

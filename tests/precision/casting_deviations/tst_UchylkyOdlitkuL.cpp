@@ -1,4 +1,5 @@
 #include "frame/convar.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -11,7 +12,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         FList->jvceUchylOdlJmenovity->setValue(7);
         QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QStringLiteral("0,080"));
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylOdlUchylka));
-        FList->cbxUchylOdlStupen->setCurrentIndex(1);
+        FList->cbxUchylOdlStupen->choose(1);
         QCOMPARE(FList->jvceUchylOdlUchylka->displayText(), QString());
         QCOMPARE(FList->cbxUchylOdlStupen->currentText(), QStringLiteral(".2"));
     }

@@ -3,6 +3,7 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -255,11 +255,13 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceTolOdlPridavek->displayText(), QStringLiteral("22,000"));
     }
 
+    // The allowance loses its result with its dimension typed anew, another grade picked and the
+    // sheet opened again; the tolerance sub-page shown has no result of its own.
     void everyChangeInvalidates_data()
     {
         QTest::addColumn<int>("zmena");
         QTest::newRow("allowance dimension") << 0;
-        QTest::newRow("tolerance grade") << 1;
+        QTest::newRow("allowance grade") << 1;
         QTest::newRow("sub-page switched") << 2;
         QTest::newRow("sheet opened again") << 3;
     }
@@ -273,7 +275,7 @@ private Q_SLOTS:
             FList->jvceTolOdlPridRozmer->setValue(30);
             break;
         case 1:
-            FList->cbxTolOdlTolStupen->setCurrentIndex(3);
+            FList->cbxTolOdlPridStupen->choose(3);
             break;
         case 2:
             FList->Stranky()->setActivePageIndex(1);

@@ -3,6 +3,7 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -231,14 +231,15 @@ private Q_SLOTS:
         OcekavatNevypocteno();
     }
 
-    // One flag for both sub-pages: a change on either, a kind click, another sub-page shown or
-    // opening the sheet again invalidates the result; the values stay on screen, but for a kind
-    // click, which empties the deviations of the kind before.
+    // The deviations lose their result with an input of their sub-page typed anew, another grade
+    // picked, a kind click, and the sheet opened again; the allowance sub-page shown has no result
+    // of its own. The values stay on screen, but for a grade and a kind, which empty the
+    // deviations of the choice before.
     void everyChangeInvalidates_data()
     {
         QTest::addColumn<int>("zmena");
-        QTest::newRow("allowance input") << 0;
-        QTest::newRow("design") << 1;
+        QTest::newRow("dimension") << 0;
+        QTest::newRow("grade") << 1;
         QTest::newRow("kind of dimension") << 2;
         QTest::newRow("sub-page switched") << 3;
         QTest::newRow("sheet opened again") << 4;
@@ -250,10 +251,10 @@ private Q_SLOTS:
         QVERIFY(Presnost::UchylkyVykovku.SpravnyVysledek);
         switch (zmena) {
         case 0:
-            FList->jvcePridVykKolmo->setValue(30);
+            FList->jvceUchylVykKolmo->setValue(30);
             break;
         case 1:
-            FList->cbxPridVykProvedeni->setCurrentIndex(2);
+            FList->cbxUchylVykStupen->choose(2);
             break;
         case 2:
             FList->rgpUchylVykRozmer->setItemIndex(1);
@@ -270,7 +271,8 @@ private Q_SLOTS:
             break;
         }
         QVERIFY(!Presnost::UchylkyVykovku.SpravnyVysledek);
-        QCOMPARE(FList->jvceUchylVykHorni->displayText(), zmena == 2 ? QString() : QStringLiteral("0,250"));
+        QCOMPARE(FList->jvceUchylVykHorni->displayText(),
+            zmena == 1 || zmena == 2 ? QString() : QStringLiteral("0,250"));
         OcekavatNevypocteno();
     }
 

@@ -3,6 +3,7 @@
 #include "platform/export/TextEncoding.h"
 #include "platform/export/Writer.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -17,7 +18,6 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserLocale.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(Seznam()->itemCount(), 1);
         const platform::ListItem *r = Seznam()->item(0);
         QCOMPARE(r->caption() + QLatin1Char('|') + r->subItems().join(QLatin1Char('|')), radek);
-        FList->cbxUchylMerTrida->setCurrentIndex((trida + 1) % 4);
+        FList->cbxUchylMerTrida->choose((trida + 1) % 4);
         QVERIFY(!Presnost::UchylkyMerek.SpravnyVysledek);
         QVERIFY(!presnost::JeVypocteno(FList->jvceUchylMerUchylka));
     }

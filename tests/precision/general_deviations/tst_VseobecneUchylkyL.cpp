@@ -1,6 +1,7 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -13,7 +14,6 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

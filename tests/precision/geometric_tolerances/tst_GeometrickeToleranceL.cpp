@@ -3,6 +3,7 @@
 #include "frame/ReportF.h"
 #include "frame/convar.h"
 #include "platform/report/ReportItems.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
@@ -18,7 +19,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -262,7 +262,7 @@ private Q_SLOTS:
         if (auto *cislo = qobject_cast<platform::NumericEdit *>(pole))
             cislo->setValue(41);
         else
-            qobject_cast<QComboBox *>(pole)->setCurrentIndex(1);
+            qobject_cast<platform::ComboBox *>(pole)->choose(1);
         QVERIFY(!Presnost::GeometrickeTolerance.SpravnyVysledek);
         QVERIFY(!presnost::JeVypocteno(FList->jvceGeoTolTolerance));
         QVERIFY(!platform::fontStyle(FList->jvceGeoTolToleranceM).testFlag(platform::FontStyleFlag::Bold));

@@ -87,11 +87,13 @@ private:
         QTest::keyClicks(Pole, Text);
     }
 
-    // Chooses the item Text of a selector by typing it, as a user picks a field or a grade.
-    void Zvolit(QComboBox *Vyber, const QString &Text)
+    // Chooses the item Text of a selector by typing it, as a user picks a field or a grade: the
+    // keys, then the pause that ends the typing.
+    void Zvolit(platform::ComboBox *Vyber, const QString &Text)
     {
         QVERIFY(testsupport::showFocused(*FOkno, Vyber));
         QTest::keyClicks(Vyber, Text);
+        Vyber->endTyping();
         QCOMPARE(Vyber->currentText(), Text);
     }
 
@@ -539,7 +541,7 @@ private Q_SLOTS:
         QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
         QCOMPARE(FList->jvceZakUchylOdHorniho->displayText(), QStringLiteral("-0,005"));
 
-        if (auto *vyber = FList->findChild<QComboBox *>(zmena))
+        if (auto *vyber = FList->findChild<platform::ComboBox *>(zmena))
             Zvolit(vyber, text);
         else
             Napsat(FList->findChild<platform::NumericEdit *>(zmena), text);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         pripravek::Zavrit(FOkno);
         convar::DoSeznamu = false;
     }
@@ -156,6 +157,50 @@ private Q_SLOTS:
         QVERIFY(Vstup(FList->jvceZuDekadicky));
         QCOMPARE(FList->lblZuNazevTypuUhlu->text(), Polozky(trida.toLatin1()));
         QVERIFY(StrankaZobrazeniUhlu.SpravnyVysledek);
+    }
+
+    // A conversion back writes the numbers its fields hold already: the fields that were the
+    // result before and are its input now are marked as inputs, not bold, on screen and in the
+    // report, and its result is bold; either way, in either locale.
+    void zpetStejneHodnoty_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<bool>("zDesetinnych"); // first to degrees, minutes and seconds
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("cs: to degrees and back") << cs << true;
+        QTest::newRow("en: to degrees and back") << en << true;
+        QTest::newRow("cs: to decimal and back") << cs << false;
+        QTest::newRow("en: to decimal and back") << en << false;
+    }
+    void zpetStejneHodnoty()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(bool, zDesetinnych);
+        testsupport::setLocale(jazyk);
+        if (zDesetinnych)
+            Napsat(FList->jvceZuDekadicky, QStringLiteral("30") + jazyk.decimalPoint() + QStringLiteral("5"));
+        else
+            Stupne(QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("0"));
+        QTest::mouseClick(zDesetinnych ? FList->btnZuStupne : FList->btnZuDekadicky, Qt::LeftButton);
+        QTest::mouseClick(zDesetinnych ? FList->btnZuDekadicky : FList->btnZuStupne, Qt::LeftButton);
+        PRESNE(FList->jvceZuDekadicky->value(), 30.5);
+        QCOMPARE(FList->jvseZuStupne->value(), 30.0);
+        QCOMPARE(FList->jvseZuMinuty->value(), 30.0);
+        PRESNE(FList->jvceZuVteriny->value(), 0.0);
+        const QList<const QWidget *> stupne { FList->jvseZuStupne, FList->jvseZuMinuty,
+            FList->jvceZuVteriny };
+        // The second conversion's input: degrees, minutes and seconds after the first to them.
+        for (const QWidget *pole : stupne)
+            QVERIFY(zDesetinnych ? Vstup(pole) : Spocitano(pole));
+        QVERIFY(zDesetinnych ? Spocitano(FList->jvceZuDekadicky) : Vstup(FList->jvceZuDekadicky));
+        QVERIFY(StrankaZobrazeniUhlu.SpravnyVysledek);
+
+        const TReportForm &r = pripravek::Sestava("D06");
+        const report::FontStyles tucne(report::FontStyle::Bold);
+        QCOMPARE(r.rllblHodnota(1)->fontStyle(), zDesetinnych ? tucne : report::FontStyles());
+        for (int radek : { 3, 4, 5 })
+            QCOMPARE(r.rllblHodnota(radek)->fontStyle(), zDesetinnych ? report::FontStyles() : tucne);
     }
 
     // A change drops the result, the class name, the picture and every mark.

@@ -156,6 +156,44 @@ private Q_SLOTS:
         QCOMPARE(FList->lvCncKody->itemCount(), pocet);
     }
 
+    // A code typed into the list as machinists write it, with or without the leading zeros of its
+    // number, picks the list's row of that code, the row that is the code before those that go on.
+    void pageFindsCodesAsWritten_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("skupina");
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("G02 finds G2") << 0 << 1 << "G02"
+                                      << "G2";
+        QTest::newRow("G2 finds G2") << 0 << 1 << "G2"
+                                     << "G2";
+        QTest::newRow("G00 finds G0") << 0 << 1 << "G00"
+                                      << "G0";
+        QTest::newRow("M3 finds M03") << 0 << 3 << "M3"
+                                      << "M03";
+        QTest::newRow("M03 finds M03") << 0 << 3 << "M03"
+                                       << "M03";
+        QTest::newRow("Heidenhain: M3 finds M03") << 2 << 3 << "M3"
+                                                  << "M03";
+        QTest::newRow("SinumerikD: G02 finds G2") << 1 << 1 << "G02"
+                                                  << "G2";
+    }
+
+    void pageFindsCodesAsWritten()
+    {
+        QFETCH(int, system);
+        QFETCH(int, skupina);
+        QFETCH(QString, klavesy);
+        Zvolit(system, skupina);
+        platform::ListView *seznam = FList->lvCncKody;
+        seznam->setSelectedItem(seznam->item(0));
+        QVERIFY(testsupport::showFocused(*FOkno, seznam));
+        QTest::keyClicks(seznam, klavesy);
+        QVERIFY(seznam->selectedItem());
+        QTEST(seznam->selectedItem()->caption(), "kod");
+    }
+
     // Codes and marks as the library returns them, also where the plain split would lose them.
     void pageRowsAsReturned_data()
     {

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -563,6 +564,81 @@ private Q_SLOTS:
         testsupport::modals().expectBox(platform::mb::IdYes);
         list->aKonstantySmazatExecute();
         QCOMPARE(Nazvy(lv), (QStringList { "M;N", "Z" }));
+        pripravek::Zavrit(okno);
+    }
+
+    // OK or Enter with a value that holds no number (nothing typed, a lone sign, separator or
+    // exponent) keeps no row: an error box asks for the value, in Czech in either locale, and the
+    // dialog stays open with the value in the focus; a value typed then is taken.
+    void prazdnaHodnota_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<bool>("enter"); // else a click on OK
+        // clang-format off
+        QTest::newRow("cs: nothing, Enter") << Cestina << "" << true;
+        QTest::newRow("cs: minus, OK") << Cestina << "-" << false;
+        QTest::newRow("cs: comma, Enter") << Cestina << "," << true;
+        QTest::newRow("en: point, OK") << Anglictina << "." << false;
+        QTest::newRow("en: minus and E, Enter") << Anglictina << "-E" << true;
+        QTest::newRow("en: nothing, OK") << Anglictina << "" << false;
+        // clang-format on
+    }
+    void prazdnaHodnota()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, hodnota);
+        QFETCH(bool, enter);
+        auto okno = pripravek::OknoVJazyce(jazyk);
+        QVERIFY(okno);
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        TListKonstanty *list = Otevrit(*okno);
+        QVERIFY(list);
+        const int radku = list->lvKonstanty->itemCount();
+        QList<platform::MessageBoxRequest> boxy;
+        bool otevreny = false;
+        QWidget *fokus = nullptr;
+        testsupport::modals().expectDialog([&](QDialog &Dialog) {
+            Dialog.show();
+            if (!QTest::qWaitForWindowExposed(&Dialog))
+                return int(QDialog::Rejected);
+            QLineEdit *pole = FormKonstantyData->edtHodnota;
+            const auto potvrdit = [&] {
+                if (enter)
+                    QTest::keyClick(pole, Qt::Key_Return);
+                else {
+                    QTest::mouseMove(FormKonstantyData->btnOK);
+                    QTest::mouseClick(FormKonstantyData->btnOK, Qt::LeftButton);
+                }
+            };
+            QTest::keySequence(FormKonstantyData->edtNazev, QKeySequence::SelectAll);
+            testsupport::typeKeys(FormKonstantyData->edtNazev, QStringLiteral("Bez hodnoty"));
+            QTest::keySequence(pole, QKeySequence::SelectAll);
+            QTest::keyClick(pole, Qt::Key_Delete);
+            testsupport::typeKeys(pole, hodnota);
+            testsupport::modals().takeBoxes();
+            testsupport::modals().expectBox();
+            potvrdit();
+            boxy = testsupport::modals().takeBoxes();
+            otevreny = Dialog.isVisible();
+            fokus = Dialog.focusWidget();
+            QTest::keySequence(pole, QKeySequence::SelectAll);
+            testsupport::typeKeys(pole, VJazyce(QStringLiteral("9,81"), jazyk));
+            potvrdit();
+            const int vysledek = Dialog.isVisible() ? int(QDialog::Rejected) : Dialog.result();
+            Dialog.hide();
+            return vysledek;
+        });
+        list->aKonstantyPridatExecute();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text, QStringLiteral("Zadejte hodnotu: Hodnota"));
+        QVERIFY(boxy[0].style & platform::mb::IconError);
+        QVERIFY(otevreny);
+        QCOMPARE(fokus, FormKonstantyData->edtHodnota);
+        QCOMPARE(list->lvKonstanty->itemCount(), radku + 1);
+        QVERIFY(Radky(list->lvKonstanty)
+                    .contains(TRadek { QStringLiteral("Bez hodnoty"), VJazyce(QStringLiteral("9,81"), jazyk),
+                        FormKonstantyData->edtJednotka->text() }));
         pripravek::Zavrit(okno);
     }
 

@@ -68,7 +68,11 @@ private Q_SLOTS:
         QVERIFY(FList);
         StrankaSouradnice.SpravnyVysledek = false;
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        pripravek::Zavrit(FOkno);
+    }
 
     void otevreni()
     {
@@ -124,6 +128,68 @@ private Q_SLOTS:
         QVERIFY(Spocitano(FList->jvceSoAmplituda));
         QVERIFY(Neoznaceno(FList->jvceSoVzdalenostX));
         QVERIFY(Neoznaceno(FList->jvceSoVzdalenostY));
+    }
+
+    // A conversion whose group holds no number in one of its fields (empty, a lone minus or
+    // separator, both) converts nothing: the other group's fields show no number of the
+    // conversion before, there is no valid result, and the hint below the page names the two
+    // fields of the group; a key typed takes the hint away. "-" in X with 4 in Y is no point on
+    // the y axis (r 4, θ 90°).
+    void bezCisla_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<bool>("kartezske"); // the cartesian group converted, else the polar one
+        QTest::addColumn<QString>("prvni");
+        QTest::addColumn<QString>("druhe");
+        QTest::addColumn<QString>("napoveda");
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QString xy = QStringLiteral("Vzdálenost X+Vzdálenost Y");
+        const QString polarni = QStringLiteral("Průvodič+Amplituda");
+        // clang-format off
+        QTest::newRow("cs: X minus, Y 4") << cs << true << "-" << "4" << xy;
+        QTest::newRow("en: X minus, Y 4") << en << true << "-" << "4" << xy;
+        QTest::newRow("cs: X 3, Y comma") << cs << true << "3" << "," << xy;
+        QTest::newRow("en: X minus and point, Y 4") << en << true << "-." << "4" << xy;
+        QTest::newRow("cs: X empty, Y 4") << cs << true << "" << "4" << xy;
+        QTest::newRow("cs: radius minus and comma, angle 30") << cs << false << "-," << "30" << polarni;
+        QTest::newRow("en: radius 2, angle point") << en << false << "2" << "." << polarni;
+        QTest::newRow("en: nothing typed") << en << false << "" << "" << polarni;
+        // clang-format on
+    }
+    void bezCisla()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(bool, kartezske);
+        QFETCH(QString, prvni);
+        QFETCH(QString, druhe);
+        testsupport::setLocale(jazyk);
+        platform::NumericEdit *x = FList->jvceSoVzdalenostX, *y = FList->jvceSoVzdalenostY;
+        platform::NumericEdit *r = FList->jvceSoPruvodic, *uhel = FList->jvceSoAmplituda;
+        // A conversion before, whose numbers must go.
+        Napsat(kartezske ? x : r, QStringLiteral("1"));
+        Napsat(kartezske ? y : uhel, QStringLiteral("1"));
+        QTest::mouseClick(kartezske ? FList->bbtnSoKartezske : FList->bbtnSoPolarni, Qt::LeftButton);
+        QVERIFY(StrankaSouradnice.SpravnyVysledek);
+
+        Napsat(kartezske ? x : r, prvni);
+        Napsat(kartezske ? y : uhel, druhe);
+        QCOMPARE((kartezske ? x : r)->text(), prvni);
+        QCOMPARE((kartezske ? y : uhel)->text(), druhe);
+        QTest::mouseClick(kartezske ? FList->bbtnSoKartezske : FList->bbtnSoPolarni, Qt::LeftButton);
+        for (platform::NumericEdit *vysledek : kartezske ? QList { r, uhel } : QList { x, y }) {
+            QCOMPARE(vysledek->text(), QString());
+            QVERIFY(Neoznaceno(vysledek));
+        }
+        QVERIFY(!StrankaSouradnice.SpravnyVysledek);
+        QVERIFY(FList->lblSoVyplnit->isVisible());
+        QVERIFY(FList->lblSoCoVyplnit->isVisible());
+        QTEST(FList->lblSoCoVyplnit->text(), "napoveda");
+
+        QTest::keyClick(kartezske ? x : r, Qt::Key_End);
+        QTest::keyClicks(kartezske ? x : r, QStringLiteral("5"));
+        QVERIFY(!FList->lblSoVyplnit->isVisible());
+        QVERIFY(!FList->lblSoCoVyplnit->isVisible());
     }
 
     // A radius beyond a double: the overflow box in Czech, the radius as it was, nothing marked.

@@ -8,6 +8,7 @@
 #include "tables/material_comparison/PorovnaniMat.h"
 #include "tables/material_comparison/PorovnaniMaterialuL.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     {
         QDir::setCurrent(testsupport::sourceDataDir());
         testsupport::modals().verifyAllUsed();
+        pripravek::ZpetDoCestiny();
     }
 
     void skupiny_data()
@@ -533,6 +535,66 @@ private Q_SLOTS:
         QCOMPARE(boxy[0].text, QStringLiteral("Hledaný text nebyl nalezen"));
         QCOMPARE(boxy[0].title, QStringLiteral("Najít"));
         QCOMPARE(boxy[0].style, 0);
+        pripravek::Zavrit(okno);
+    }
+
+    // A material number is found with either decimal separator typed, whichever the list writes
+    // and whichever the locale: "." and "," alike after a digit, the rest of the cell whole.
+    void hledaniOddelovace_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<int>("radek"); // -1: not found
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            const QByteArray n = jazyk.name().toLatin1();
+            // clang-format off
+            QTest::addRow("%s: 1,4301 finds 1.4301", n.constData()) << jazyk << "1,4301" << 0;
+            QTest::addRow("%s: 1.4301 finds 1.4301", n.constData()) << jazyk << "1.4301" << 0;
+            QTest::addRow("%s: 1.0503 finds 1,0503", n.constData()) << jazyk << "1.0503" << 1;
+            QTest::addRow("%s: a point for a hyphen finds nothing", n.constData()) << jazyk << "x5crni18.10" << -1;
+            QTest::addRow("%s: 1,430 not the whole cell", n.constData()) << jazyk << "1,430" << -1;
+            // clang-format on
+        }
+    }
+    void hledaniOddelovace()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, hledany);
+        QFETCH(int, radek);
+        testsupport::writeFile(Uzivatel(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Polozky>"
+            "<P0><Typ>M</Typ><EU-En>X5CrNi18-10</EU-En><D-W.-nr.>1.4301</D-W.-nr.></P0>"
+            "<P1><Typ>P</Typ><EU-En>C45</EU-En><D-W.-nr.>1,0503</D-W.-nr.></P1></Polozky>");
+        auto okno = pripravek::OknoVJazyce(jazyk);
+        QVERIFY(okno);
+        convar::SlozkaDat = FSlozka.path() + QStringLiteral("/Pelvantor 8");
+        auto *list = pripravek::Otevrit<TListPorovnaniMaterialu>(
+            *okno, "aPorovnaniMaterialu", "tsPorovnaniMaterialu");
+        QVERIFY(list);
+        platform::ListView *lv = list->lvPorovnaniMaterialu;
+        QCOMPARE(lv->itemCount(), 2);
+        lv->setSelectedItem(nullptr);
+        testsupport::modals().takeBoxes();
+        testsupport::modals().expectDialog([hledany](QDialog &Okno) {
+            auto *pole = Okno.findChild<QLineEdit *>(QStringLiteral("Edit"));
+            if (!pole)
+                return int(QDialog::Rejected);
+            pole->clear();
+            testsupport::typeKeys(pole, hledany);
+            return int(QDialog::Accepted);
+        });
+        if (radek < 0)
+            testsupport::modals().expectBox();
+        list->aPorMatNajitExecute();
+        if (radek < 0) {
+            QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+            QCOMPARE(lv->selectedItem(), nullptr);
+        } else {
+            QVERIFY(lv->selectedItem());
+            QCOMPARE(lv->selectedItem()->subItems().at(2),
+                radek == 0 ? QStringLiteral("1.4301") : QStringLiteral("1,0503"));
+        }
         pripravek::Zavrit(okno);
     }
 

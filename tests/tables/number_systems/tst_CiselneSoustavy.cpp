@@ -15,7 +15,11 @@
 #include "tests/support/SpreadsheetReader.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tables/ExportTabulek.h"
+#include "tests/tables/VlozitText.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +86,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        QApplication::clipboard()->clear();
         testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
         pripravek::Zavrit(FOkno);
     }
@@ -185,6 +190,106 @@ private Q_SLOTS:
         QTest::keyClicks(FList->edtCSPuvodniHodnota, QStringLiteral("10"));
         FList->btnCSPrevest->click();
         QCOMPARE(Hodnoty().value(8), QString::number(int(soustava)));
+    }
+
+    // A numeral pasted or dropped as a spreadsheet's cell or a web page brings it is the numeral
+    // meant: the blanks, tabs and the one line break around it go, what stands inside stays (a
+    // blank inside, two cells). By Ctrl+V, the menu's Vložit and a drop, in either locale.
+    void vlozenaHodnota_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<int>("soustava");
+        QTest::addColumn<QString>("schranka");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("desitkove");
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            for (const char *jak : { "Ctrl+V", "menu", "drop" }) {
+                const QByteArray n = jazyk.name().toLatin1() + ", " + jak;
+                // clang-format off
+                QTest::addRow("%s: 255 with CR LF", n.constData()) << jazyk << jak << 10 << "255\r\n" << "255" << "255";
+                QTest::addRow("%s: ff with a tab", n.constData()) << jazyk << jak << 16 << " ff\t" << "ff" << "255";
+                QTest::addRow("%s: blank inside", n.constData()) << jazyk << jak << 10 << "2 55\n" << "2 55" << "?";
+                QTest::addRow("%s: two cells", n.constData()) << jazyk << jak << 10 << "255\n256\n" << "255\n256" << "?";
+                // clang-format on
+            }
+        }
+    }
+    void vlozenaHodnota()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, jak);
+        QFETCH(int, soustava);
+        QFETCH(QString, schranka);
+        testsupport::setLocale(jazyk);
+        FList->jvseCSPuvodniSoustava->setValue(soustava);
+        QLineEdit *pole = FList->edtCSPuvodniHodnota;
+        VlozitText(*FOkno, pole, jak, schranka);
+        QTEST(pole->text(), "text");
+        QTest::mouseClick(FList->btnCSPrevest, Qt::LeftButton);
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), 35);
+        QTEST(Hodnoty().value(8), "desitkove");
+    }
+
+    // A press without a base, or without a numeral (nothing but a sign or a separator), lists
+    // nothing, none of the list before either, and the hint below the page names the two inputs;
+    // a letter is a digit of the higher bases ("E" is 14 in base 16), and any other character an
+    // invalid one, which the library answers: no hint. A typed key takes the hint away.
+    void bezCisla_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("soustava"); // typed; "" empties the field
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QString>("desitkove"); // "": no list
+        const QLocale cs(QLocale::Czech, QLocale::Czechia);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        // clang-format off
+        QTest::newRow("cs: no value") << cs << "10" << "" << "";
+        QTest::newRow("cs: minus") << cs << "10" << "-" << "";
+        QTest::newRow("cs: comma") << cs << "10" << "," << "";
+        QTest::newRow("en: point") << en << "10" << "." << "";
+        QTest::newRow("en: minus and point") << en << "10" << "-." << "";
+        QTest::newRow("cs: blanks") << cs << "10" << "  " << "";
+        QTest::newRow("cs: no base") << cs << "" << "255" << "";
+        QTest::newRow("en: no base") << en << "" << "255" << "";
+        QTest::newRow("cs: E in base 16") << cs << "16" << "E" << "14";
+        QTest::newRow("en: -E in base 16") << en << "16" << "-E" << "-14";
+        QTest::newRow("cs: E in base 10") << cs << "10" << "E" << "?";
+        QTest::newRow("en: other characters") << en << "10" << "<&>" << "?";
+        // clang-format on
+    }
+    void bezCisla()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, soustava);
+        QFETCH(QString, hodnota);
+        QFETCH(QString, desitkove);
+        testsupport::setLocale(jazyk);
+        Prevest(QStringLiteral("255"), 10);
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), 35);
+        platform::SpinEdit *zaklad = FList->jvseCSPuvodniSoustava;
+        QVERIFY(testsupport::showFocused(*FOkno, zaklad));
+        QTest::keySequence(zaklad, QKeySequence::SelectAll);
+        QTest::keyClick(zaklad, Qt::Key_Delete);
+        QTest::keyClicks(zaklad, soustava);
+        QLineEdit *pole = FList->edtCSPuvodniHodnota;
+        pole->setFocus();
+        pole->clear();
+        QTest::keyClicks(pole, hodnota);
+        QTest::mouseClick(FList->btnCSPrevest, Qt::LeftButton);
+
+        QCOMPARE(FList->lvCiselneSoustavy->itemCount(), desitkove.isEmpty() ? 0 : 35);
+        QCOMPARE(Hodnoty().value(8), desitkove.isEmpty() ? QString() : desitkove);
+        QCOMPARE(StrankaCiselneSoustavy.SpravnyVysledek, !desitkove.isEmpty());
+        QCOMPARE(FList->lblCSVyplnit->isVisible(), desitkove.isEmpty());
+        QCOMPARE(FList->lblCSCoVyplnit->isVisible(), desitkove.isEmpty());
+        if (desitkove.isEmpty())
+            QCOMPARE(FList->lblCSCoVyplnit->text(), QStringLiteral("Původní číselná soustava+Hodnota"));
+
+        QTest::keyClicks(pole, QStringLiteral("1"));
+        QVERIFY(!FList->lblCSVyplnit->isVisible());
+        QVERIFY(!FList->lblCSCoVyplnit->isVisible());
     }
 
     void bezVysledku()

@@ -20,7 +20,11 @@
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tables/ExportTabulek.h"
+#include "tests/tables/VlozitText.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -103,7 +107,12 @@ private Q_SLOTS:
         FList = pripravek::Otevrit<L>(*FOkno, "aCislice", "tsCislice");
         QVERIFY(FList);
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        QApplication::clipboard()->clear();
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+        pripravek::Zavrit(FOkno);
+    }
 
     void modelArabske_data()
     {
@@ -235,6 +244,42 @@ private Q_SLOTS:
         QVERIFY(testsupport::showFocused(*FOkno, FList->edtCiRimsky));
         QTest::keyClick(FList->edtCiRimsky, Qt::Key_Tab);
         QVERIFY(!FList->edtCiRimsky->hasFocus());
+    }
+
+    // A numeral pasted or dropped as a spreadsheet's cell brings it is the numeral meant: the
+    // blanks, tabs and the line break around it go, its letters show in upper case, and it is
+    // converted without a box. By Ctrl+V, the menu's Vložit and a drop, in either locale.
+    void vlozeneRimske_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<QString>("schranka");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("arabsky");
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            for (const char *jak : { "Ctrl+V", "menu", "drop" }) {
+                const QByteArray n = jazyk.name().toLatin1() + ", " + jak;
+                // clang-format off
+                QTest::addRow("%s: XIV with a line break", n.constData()) << jazyk << jak << "XIV\n" << "XIV" << 14.0;
+                QTest::addRow("%s: xlii with a tab and CR LF", n.constData()) << jazyk << jak << "\txlii\r\n" << "XLII" << 42.0;
+                // clang-format on
+            }
+        }
+    }
+    void vlozeneRimske()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, jak);
+        QFETCH(QString, schranka);
+        testsupport::setLocale(jazyk);
+        QLineEdit *pole = FList->edtCiRimsky;
+        VlozitText(*FOkno, pole, jak, schranka);
+        QTEST(pole->text(), "text");
+        QTest::mouseClick(FList->btnCiArabsky, Qt::LeftButton);
+        QVERIFY(testsupport::modals().takeBoxes().isEmpty());
+        QTEST(FList->jvseCiArabsky->value(), "arabsky");
+        QVERIFY(StrankaCislice.SpravnyVysledek);
     }
 
     // A numeral above 3999 is cut with the warning, 66 M as well.

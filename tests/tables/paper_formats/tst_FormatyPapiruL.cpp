@@ -18,6 +18,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using L = TListFormatyPapiru;
@@ -80,7 +81,11 @@ private Q_SLOTS:
         QVERIFY(FList);
         FormatyPapiru.SpravnyVysledek = false;
     }
-    void cleanup() { pripravek::Zavrit(FOkno); }
+    void cleanup()
+    {
+        testsupport::setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        pripravek::Zavrit(FOkno);
+    }
 
     void otevreni()
     {
@@ -261,6 +266,59 @@ private Q_SLOTS:
         QVERIFY(FList->jvceFpHmotnost->text().isEmpty());
         QVERIFY(Neoznaceno(FList->jvceFpHmotnost));
         QVERIFY(!FormatyPapiru.SpravnyVysledek);
+    }
+
+    // The hint below the page names the inputs of a result button: while the mouse is over it,
+    // gone when it leaves, and after a press (by the keyboard, the mouse elsewhere) that lacks one
+    // of them, empty or holding only a separator; the press leaves its field empty.
+    void coVyplnit_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<QString>("vysledek");
+        QTest::addColumn<QString>("chybi"); // the input typed so, the others typed with numbers
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("napoveda");
+        const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        // clang-format off
+        QTest::newRow("cs: count, no mass") << cs << "bbFpPocetListu" << "jvseFpPocetListu" << "jvceFpHmotnost" << "" << "Šířka+Výška+Gramáž+Hmotnost";
+        QTest::newRow("en: count, grammage a point") << en << "bbFpPocetListu" << "jvseFpPocetListu" << "jvceFpGramaz" << "." << "Šířka+Výška+Gramáž+Hmotnost";
+        QTest::newRow("cs: grammage, width a comma") << cs << "bbFpGramaz" << "jvceFpGramaz" << "jvceFpSirka" << "," << "Šířka+Výška+Počet listů+Hmotnost";
+        QTest::newRow("en: mass, no count") << en << "bbFpHmotnost" << "jvceFpHmotnost" << "jvseFpPocetListu" << "" << "Šířka+Výška+Počet listů+Gramáž";
+        // clang-format on
+    }
+    void coVyplnit()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(QString, tlacitko);
+        QFETCH(QString, vysledek);
+        QFETCH(QString, chybi);
+        QFETCH(QString, text);
+        QFETCH(QString, napoveda);
+        testsupport::setLocale(jazyk);
+        auto *b = FList->findChild<platform::ResultButton *>(tlacitko);
+        auto *pole = FList->findChild<QWidget *>(vysledek);
+        QVERIFY(b && pole);
+        QTest::mouseMove(b, b->rect().center());
+        QVERIFY(FList->lblFpVyplnit->isVisible());
+        QCOMPARE(FList->lblFpCoVyplnit->text(), napoveda);
+        QTest::mouseMove(FOkno.get(), QPoint(1, 1));
+        QVERIFY(!FList->lblFpVyplnit->isVisible());
+        QVERIFY(!FList->lblFpCoVyplnit->isVisible());
+
+        // Every field typed, the result's too, then the one input not.
+        Vyplnit(210, 297, 500, 80, 2494.8);
+        pripravek::Napsat(*FOkno, chybi, text);
+        QVERIFY(!b->isUnderlined());
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        auto *edit = qobject_cast<QLineEdit *>(pole);
+        QCOMPARE((edit ? edit : pole->findChild<QLineEdit *>())->text(), QString());
+        QVERIFY(Neoznaceno(pole));
+        QVERIFY(!FormatyPapiru.SpravnyVysledek);
+        QVERIFY(FList->lblFpVyplnit->isVisible());
+        QCOMPARE(FList->lblFpCoVyplnit->text(), napoveda);
     }
 
     // Typing after a result: no "≈", no marks, no valid result, the computed value stays.

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -283,7 +284,7 @@ private Q_SLOTS:
         FList->AkceDruhu[dpDelka]->trigger();
         Zadat(3, QStringLiteral("25,4"));
         const QStringList pred = Sloupec();
-        FList->cbxJeJednotkaVystup->setItemIndex(9);
+        FList->cbxJeJednotkaVystup->choose(9);
         QCOMPARE(Sloupec(), pred);
         QCOMPARE(FList->lvJednotky->itemIndex(), 3);
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
@@ -300,12 +301,68 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("25,4"));
     }
 
+    void vystupPsanim_data() { pripravek::JazykyProcesu(); }
+    // The output unit typed into its box, 25.4 mm given: keys that end on the unit shown (its own
+    // name, or another unit's first letter taken back with Backspace) leave the output as it was,
+    // never showing a unit passed on the way; keys that end on the inch show its 1 in one change of
+    // the output. The typing ends with its pause or with Tab. In Czech and in English.
+    void vystupPsanim()
+    {
+        QFETCH(QLocale, locale);
+        pripravek::Zavrit(FOkno);
+        FOkno = pripravek::OknoVJazyce(locale);
+        const auto cestina = qScopeGuard([] { pripravek::ZpetDoCestiny(); });
+        QVERIFY(FOkno);
+        FList = pripravek::Otevrit<L>(*FOkno, "aJednotky", "tsJednotky");
+        QVERIFY(FList);
+        QTest::mouseClick(FList->atbJednotky->widgetForAction(FList->AkceDruhu[dpDelka]), Qt::LeftButton);
+        Zadat(3, QStringLiteral("25,4"));
+        platform::ComboBox *vystup = FList->cbxJeJednotkaVystup;
+        const QString jednotka = vystup->text();
+        const QString hodnota = FList->jvceJeVystup->text();
+        QVERIFY(!hodnota.isEmpty());
+
+        const int interval = QApplication::keyboardInputInterval();
+        const auto zpet = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        const auto napsat = [&](const QString &Klavesy, bool Tab) {
+            QVERIFY(testsupport::showFocused(*FOkno, vystup));
+            for (qsizetype i = 0; i < Klavesy.size(); ++i) {
+                QApplication::setKeyboardInputInterval(i == 0 ? 0 : 3600 * 1000);
+                if (Klavesy[i] == u'\b')
+                    QTest::keyClick(vystup, Qt::Key_Backspace);
+                else
+                    testsupport::typeKeys(vystup, Klavesy.mid(i, 1));
+            }
+            if (Tab)
+                QTest::keyClick(vystup, Qt::Key_Tab);
+            else
+                vystup->endTyping();
+        };
+        const QString palec = vystup->itemText(9);
+        for (const auto &[klavesy, tab] :
+            { std::pair { jednotka, false }, std::pair { QString(palec.left(1) + QLatin1Char('\b')), false },
+                std::pair { QString(palec.left(1) + QLatin1Char('\b')), true } }) {
+            QSignalSpy zmeny(FList->jvceJeVystup, &QLineEdit::textChanged);
+            napsat(klavesy, tab);
+            QCOMPARE(vystup->text(), jednotka);
+            QCOMPARE(FList->jvceJeVystup->text(), hodnota);
+            QCOMPARE(zmeny.count(), 0);
+        }
+
+        QSignalSpy zmeny(FList->jvceJeVystup, &QLineEdit::textChanged);
+        napsat(palec, false);
+        QCOMPARE(vystup->text(), palec);
+        QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("1"));
+        QCOMPARE(FList->lblJeZnackaVystup->text(), QStringLiteral("in"));
+        QCOMPARE(zmeny.count(), 1);
+    }
+
     // Without colours the outputs get the read-only colour and the input the focus colour.
     void bezBarev()
     {
         convar::PouzivatBarvy = false;
         const auto konec = qScopeGuard([] { convar::PouzivatBarvy = true; });
-        FList->cbxJeJednotkaVystup->setItemIndex(3);
+        FList->cbxJeJednotkaVystup->choose(3);
         QCOMPARE(platform::fieldBackground(FList->jvceJeVystup), platform::toQColor(convar::JenProCteni));
         QCOMPARE(platform::fieldBackground(FList->jvceJeVstup), platform::toQColor(convar::Kurzor));
     }
