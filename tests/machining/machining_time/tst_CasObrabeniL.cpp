@@ -204,6 +204,46 @@ private Q_SLOTS:
         PRESNE(cas->value(), 0.3);
     }
 
+    // A back-computation lands where its inputs, as their fields show them, put it. Face milling
+    // 200 mm with a cutter of 63 and no safety distance at 150 mm/min takes 263 / 150 = 1,7533 min,
+    // shown 1,753 at 3 places; the distance computed back from that time is (1,753 · 150 − 263) / 2
+    // = −0,025 mm, within what the time's rounding moves it (0,0005 · 150 / 2 = 0,0375): 0, the
+    // distance given. Facing from 80 at 500 1/min and 0,2 mm for 1 min would end on the diameter
+    // 80 − 1 · 2 · 500 · 0,2 = −120 mm: nothing is written, and a box says so.
+    void zpetVRozsahu()
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        const auto zpet = qScopeGuard([&] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        Vyplnit(L::Frezovani, 1,
+            { { V::Prumer, 63 }, { V::Delka, 200 }, { V::BezpVzd, 0 }, { V::PosuvMin, 150 },
+                { V::Zaberu, 1 } });
+        QTest::mouseClick(FList->Tlacitko(L::Frezovani, V::Cas), Qt::LeftButton);
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Frezovani, V::Cas)), QStringLiteral("1,753"));
+        pripravek::Napsat(*FOkno, QStringLiteral("jvceCasObrFrBezpVzd"), QString());
+        QTest::mouseClick(FList->Tlacitko(L::Frezovani, V::BezpVzd), Qt::LeftButton);
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Frezovani, V::BezpVzd)), QStringLiteral("0"));
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+
+        Vyplnit(L::Soustruzeni, 1,
+            { { V::VelPrum, 80 }, { V::Otacky, 500 }, { V::PosuvOt, 0.2 }, { V::Cas, 1 } });
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(L::Soustruzeni, V::MalPrum), Qt::LeftButton);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsVYSLEDEKPODMEZI")
+                .arg(QStringLiteral("Malý průměr"), QStringLiteral("-120 mm"), QStringLiteral("0 mm")));
+        QVERIFY(pripravek::Zobrazeno(Pole(L::Soustruzeni, V::MalPrum)).isEmpty());
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+    }
+
     // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;
     // the minutes show the 0 of the press beside 0 h and 0 s, not the time of before.
     void smyckaChyba_data()
