@@ -125,6 +125,7 @@ void TListZobrazeniUhlu::VytvoritObsah()
     for (QWidget *w : { static_cast<QWidget *>(btnZuStupne), static_cast<QWidget *>(lvZuStupne),
              static_cast<QWidget *>(panel.Panel) })
         napoveda::NastavitKontext(w, Kontext);
+    VytvoritNapovedu(QStringLiteral("Zu"), lblZuVyplnit, lblZuCoVyplnit);
 }
 
 QList<QWidget *> TListZobrazeniUhlu::Pole() const

@@ -34,6 +34,7 @@ public:
     platform::NumericEdit *jvceZuVteriny;
     QLabel *lblZuStupneJednotka, *lblZuMinutyJednotky, *lblZuVterinyJednotky;
     QLabel *lblZuTypUhluP, *lblZuNazevTypuUhlu;
+    QLabel *lblZuVyplnit, *lblZuCoVyplnit; // the hint of what a conversion needs
     // The drawn angle, 268 × 265 pixels; Obrazek() is what it shows (null when emptied).
     QLabel *imgObrazekUhlu;
     platform::ListView *lvZuStupne;
@@ -53,8 +54,8 @@ public:
     void aZuPridatExecute();
     // Deletes the selected row after a confirmation; an error box without a selected row.
     void aZuSmazatExecute();
-    // A field changed (Sender; nullptr from code): no valid result, no class name, no picture, the
-    // four fields unmarked, the changed field in the focus colour while it has the focus.
+    // A field changed (Sender; nullptr from code): no valid result, no class name, no picture, no
+    // hint, the four fields unmarked, the changed field in the focus colour while it has the focus.
     void ZobrazeniUhluChange(QObject *Sender);
 
 private:
@@ -65,8 +66,8 @@ private:
     // list: what both conversions do after writing their results.
     void Dokoncit(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky);
     // Whether every one of a conversion's Vstupy gives an input; otherwise its Vysledky are
-    // emptied.
-    static bool Zadano(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky);
+    // emptied and the hint names the inputs by their captions (Popisky).
+    bool Zadano(const QList<QWidget *> &Vstupy, const QStringList &Popisky, const QList<QWidget *> &Vysledky);
 
     QImage FObrazek;
 };

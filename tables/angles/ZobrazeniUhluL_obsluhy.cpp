@@ -47,6 +47,7 @@ void TListZobrazeniUhlu::ZobrazeniUhluChange(QObject *Sender)
 {
     StrankaZobrazeniUhlu.SpravnyVysledek = false;
     lblZuNazevTypuUhlu->clear();
+    Napoveda().Skryt();
     FObrazek = QImage();
     imgObrazekUhlu->clear();
     for (QWidget *pole : Pole())
@@ -62,7 +63,8 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
     // hold (which changes no field): a result it took as an input is an input now.
     ZobrazeniUhluChange(nullptr);
     // Degrees, minutes or seconds not given make no angle (0 of each is one).
-    if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny }, { jvceZuDekadicky }))
+    if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny },
+            { lblZuStupne->text(), lblZuMinuty->text(), lblZuVteriny->text() }, { jvceZuDekadicky }))
         return;
     const double x
         = Model.VyslednyDesetinnyStupen(Cele(jvseZuStupne), Cele(jvseZuMinuty), jvceZuVteriny->value());
@@ -73,7 +75,7 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
 void TListZobrazeniUhlu::btnZuStupneClick()
 {
     ZobrazeniUhluChange(nullptr);
-    if (!Zadano({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
+    if (!Zadano({ jvceZuDekadicky }, { btnZuDekadicky->text() }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
         return;
     Model.VyslednyStupen(jvceZuDekadicky->value());
     varianty::NastavitHodnotu(jvseZuStupne, Model.Stupne);
@@ -82,7 +84,8 @@ void TListZobrazeniUhlu::btnZuStupneClick()
     Dokoncit({ jvceZuDekadicky }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny });
 }
 
-bool TListZobrazeniUhlu::Zadano(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky)
+bool TListZobrazeniUhlu::Zadano(
+    const QList<QWidget *> &Vstupy, const QStringList &Popisky, const QList<QWidget *> &Vysledky)
 {
     if (std::all_of(Vstupy.begin(), Vstupy.end(),
             [](const QWidget *v) { return varianty::Vstup(varianty::Hodnota(v), v); }))
@@ -90,6 +93,7 @@ bool TListZobrazeniUhlu::Zadano(const QList<QWidget *> &Vstupy, const QList<QWid
     // No angle: the results show none, neither one of the conversion before.
     for (QWidget *pole : Vysledky)
         znaceni::Vyprazdnit(pole);
+    Napoveda().Zobrazit(TNapovedaVstupu::Text({ Popisky }));
     return false;
 }
 

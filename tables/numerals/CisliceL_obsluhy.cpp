@@ -110,9 +110,10 @@ void TListCislice::btnCiRimskyClick()
 
 void TListCislice::btnTabulkaClick()
 {
-    // A range without one of its ends lists nothing.
+    // A range without one of its ends lists nothing, and says so as an empty numeral does.
     QList<Cislice::TRadekCislic> radky;
-    if (!jvseCiTabulkaOd->isEmpty() && !jvseCiTabulkaDo->isEmpty())
+    const bool rozsah = !jvseCiTabulkaOd->isEmpty() && !jvseCiTabulkaDo->isEmpty();
+    if (rozsah)
         Model().RimskaCisla(radky, static_cast<std::uint16_t>(Cele(jvseCiTabulkaOd)),
             static_cast<std::uint16_t>(Cele(jvseCiTabulkaDo)));
     lvCiRimske->beginUpdate();
@@ -120,6 +121,8 @@ void TListCislice::btnTabulkaClick()
     for (const Cislice::TRadekCislic &radek : radky)
         lvCiRimske->addItem(radek.Arabsky, { radek.Rimsky });
     lvCiRimske->endUpdate();
+    if (!rozsah)
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
 }
 
 void TListCislice::btnCiVymazatClick()
@@ -129,10 +132,12 @@ void TListCislice::btnCiVymazatClick()
 
 void TListCislice::btnCiPrevestZlomekClick()
 {
-    // A fraction without its numerator or denominator has no value: no results.
+    // A fraction without its numerator or denominator has no value: no results, and a word as
+    // for an empty numeral.
     if (jvseCiZlomekCitatel->isEmpty() || jvseCiZlomekJmenovatel->isEmpty()) {
         jvceCiPalce->clear();
         jvceCiMilimetry->clear();
+        Hlaseni.Dialog(tdChyba, JazykXML.Obecne("rsCHVSTUP"), convar::rsCHYBA, 0);
         return;
     }
     Cislice::TCislice &m = Model();

@@ -48,7 +48,7 @@ QString Ukazuje(const QWidget *Prvek)
 // A spin field of the conversions and tables that is no variant input, emptied by keys after a
 // result: the press that reads it computes nothing from a number no longer shown (its results
 // stay empty, the page has no result to print) and says why where the page says why of its
-// other inputs, in a box or on its warning line. Each case in Czech and in English.
+// other inputs, in a box, on its warning line or in its hint. Each case in Czech and in English.
 class tst_PrazdnyPocet : public QObject
 {
     Q_OBJECT
@@ -93,6 +93,7 @@ private Q_SLOTS:
         const QString zadej = QStringLiteral("Zadejte hodnotu větší než nula: %1");
         const QString chybne = QStringLiteral("Chybná vstupní hodnota");
         const QStringList zlomek { QStringLiteral("jvceCiPalce"), QStringLiteral("jvceCiMilimetry") };
+        const QString stupne = QStringLiteral("Stupně+Minuty+Vteřiny");
         const QStringList uhel { QStringLiteral("jvceZuDekadicky"), QStringLiteral("lblZuNazevTypuUhlu") };
         const TVstupy prime { { QStringLiteral("jvsePkOkZubuPc"), QStringLiteral("20") },
             { QStringLiteral("jvsePkOkOtacekPc"), QStringLiteral("100") },
@@ -107,21 +108,21 @@ private Q_SLOTS:
                 { "Arabic numeral", "aCislice", "D05", { { "jvseCiArabsky", "7" } }, "jvseCiArabsky",
                     "btnCiRimsky", {}, chybne, true },
                 { "table from", "aCislice", "D05", { { "jvseCiTabulkaOd", "1" }, { "jvseCiTabulkaDo", "3" } },
-                    "jvseCiTabulkaOd", "btnTabulka", { "lvCiRimske" }, QString(), false },
+                    "jvseCiTabulkaOd", "btnTabulka", { "lvCiRimske" }, chybne, false },
                 { "table to", "aCislice", "D05", { { "jvseCiTabulkaOd", "1" }, { "jvseCiTabulkaDo", "3" } },
-                    "jvseCiTabulkaDo", "btnTabulka", { "lvCiRimske" }, QString(), false },
+                    "jvseCiTabulkaDo", "btnTabulka", { "lvCiRimske" }, chybne, false },
                 { "numerator", "aCislice", "D05",
                     { { "jvseCiZlomekCitatel", "1" }, { "jvseCiZlomekJmenovatel", "4" } },
-                    "jvseCiZlomekCitatel", "btnCiPrevestZlomek", zlomek, QString(), true },
+                    "jvseCiZlomekCitatel", "btnCiPrevestZlomek", zlomek, chybne, true },
                 { "denominator", "aCislice", "D05",
                     { { "jvseCiZlomekCitatel", "1" }, { "jvseCiZlomekJmenovatel", "4" } },
-                    "jvseCiZlomekJmenovatel", "btnCiPrevestZlomek", zlomek, QString(), true },
+                    "jvseCiZlomekJmenovatel", "btnCiPrevestZlomek", zlomek, chybne, true },
                 { "degrees", "aZobrazeniUhlu", "D06",
                     { { "jvseZuStupne", "10" }, { "jvseZuMinuty", "30" }, { "jvceZuVteriny", "0" } },
-                    "jvseZuStupne", "btnZuDekadicky", uhel, QString(), true },
+                    "jvseZuStupne", "btnZuDekadicky", uhel, stupne, true },
                 { "minutes", "aZobrazeniUhlu", "D06",
                     { { "jvseZuStupne", "10" }, { "jvseZuMinuty", "30" }, { "jvceZuVteriny", "0" } },
-                    "jvseZuMinuty", "btnZuDekadicky", uhel, QString(), true },
+                    "jvseZuMinuty", "btnZuDekadicky", uhel, stupne, true },
                 { "prime", "aPrvocisla", "C01", { { "jvsePrvocislo", "7" } }, "jvsePrvocislo", nullptr,
                     { "lblPrvocislo" }, QString(), true },
                 { "primes up to", "aPrvocisla", "C01", { { "jvsePrvocisla", "10" } }, "jvsePrvocisla",
@@ -181,7 +182,10 @@ private Q_SLOTS:
             prvky << FOkno->findChild<QWidget *>(v);
             QVERIFY2(prvky.last(), qPrintable(v));
         }
-        const auto *warning = FOkno->findChild<QLabel *>(QStringLiteral("lblPrevodovaKola"));
+        // The line where the page says why, where it has one: the wheels' warning, the angles' hint.
+        const QLabel *warning = nullptr;
+        for (const char *nazev : { "lblPrevodovaKola", "lblZuCoVyplnit" })
+            warning = warning ? warning : FOkno->findChild<QLabel *>(QString::fromLatin1(nazev));
 
         // A result first.
         for (const auto &[nazev, text] : vstupy)
