@@ -359,9 +359,12 @@ QHBoxLayout *TKostraListu::Spodek(const QString &Nazev)
         // Without sub-pages the hint's labels are the sheet's own children.
         FSpodek = new QHBoxLayout;
         FSpodek->setContentsMargins(2, 0, 2, 0);
-        // The row keeps its height without a panel: a strut as high as the panel would be.
-        FSpodek->addSpacerItem(
-            new QSpacerItem(0, VyskaNapovedy(this), QSizePolicy::Minimum, QSizePolicy::Fixed));
+        // The row keeps its height without a panel: a strut as high as the panel would be. A
+        // widget, not a spacer: a row of spacers and hidden labels counts as empty, and the page
+        // would lose the spacing above it while no hint shows and gain it with the first one.
+        auto *strut = new QWidget(this);
+        strut->setFixedSize(0, VyskaNapovedy(this));
+        FSpodek->addWidget(strut);
         FRozvrzeni->addLayout(FSpodek);
         return FSpodek;
     }

@@ -43,9 +43,16 @@ QString VRadku(const QWidget *Pole, int Posun)
         mrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
         const QLayoutItem *vedle = mrizka->itemAtPosition(radek, Posun < 0 ? sloupec - 1 : sloupec + sirka);
         const QWidget *prvek = vedle ? vedle->widget() : nullptr;
-        if (const auto *tlacitko = qobject_cast<const QAbstractButton *>(prvek))
+        // A caption may stand in a frame of its own (a button beside its colour stripe).
+        const QAbstractButton *tlacitko = qobject_cast<const QAbstractButton *>(prvek);
+        const QLabel *popisek = qobject_cast<const QLabel *>(prvek);
+        if (prvek && !tlacitko && !popisek) {
+            tlacitko = prvek->findChild<QAbstractButton *>();
+            popisek = prvek->findChild<QLabel *>();
+        }
+        if (tlacitko)
             return QString(tlacitko->text()).remove(QLatin1Char('&'));
-        if (const auto *popisek = qobject_cast<const QLabel *>(prvek))
+        if (popisek)
             return QString(popisek->text()).remove(QLatin1Char('&'));
         return QString();
     }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -27,6 +28,17 @@ PastedTextValidator::PastedTextValidator(QLineEdit *edit, std::function<QString(
     connect(edit, &QLineEdit::selectionChanged, this, noteEditStart);
     connect(edit, &QLineEdit::cursorPositionChanged, this, noteEditStart);
     noteEditStart();
+    edit->installEventFilter(this);
+}
+
+bool PastedTextValidator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The edit then pastes over the selection, which is all of its text.
+    if (watched == m_edit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) && !m_edit->isReadOnly()
+        && !QGuiApplication::clipboard()->text().isEmpty())
+        m_edit->selectAll();
+    return QValidator::eventFilter(watched, event);
 }
 
 QValidator::State PastedTextValidator::validate(QString &input, int &pos) const
@@ -57,8 +69,10 @@ void PastedTextValidator::install(
     if (!paste)
         return;
     QObject::connect(paste, &QAction::triggered, edit, [edit] {
-        if (edit->hasFocus() && !edit->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty())
+        if (edit->hasFocus() && !edit->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()) {
+            edit->selectAll();
             edit->paste();
+        }
     });
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 // spreadsheet's cell or a web page copies around it (withoutSurroundingBlanks), so a pasted cell
 // is the numeral meant; what is inside stays, and a typed key, a deletion and a text written from
 // code go in as they are. `adjust`, where given, then makes every text the edit takes the one the
-// field holds (its letters in upper case).
+// field holds (its letters in upper case). The paste key, as on a number field of a page, puts
+// the clipboard's text in place of the whole text.
 class PastedTextValidator : public QValidator
 {
     Q_OBJECT
@@ -26,12 +27,16 @@ public:
     State validate(QString &input, int &pos) const override;
 
     // Gives `edit` such a validator (owned by the edit). `paste`, an Edit menu's command (or
-    // nullptr), then pastes the clipboard's text into the edit as its paste key does, while the
-    // edit has the focus and takes edits; with no text on the clipboard it changes nothing.
+    // nullptr), then puts the clipboard's text in place of the edit's text as its paste key does,
+    // while the edit has the focus and takes edits; with no text on the clipboard it changes
+    // nothing.
     static void install(QLineEdit *edit, QAction *paste, std::function<QString(const QString &)> adjust = {});
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    const QLineEdit *m_edit;
+    QLineEdit *m_edit;
     std::function<QString(const QString &)> m_adjust;
     // The text the edit holds, the one an edit starts from.
     mutable QString m_held;

@@ -7,6 +7,7 @@
 #include "frame/Varianty.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/ThemeIcon.h"
@@ -133,6 +134,16 @@ QList<QWidget *> TListZobrazeniUhlu::Pole() const
     return { jvceZuDekadicky, jvseZuStupne, jvseZuMinuty, jvceZuVteriny };
 }
 
+QString TListZobrazeniUhlu::PotrebneStupne() const
+{
+    return TNapovedaVstupu::Text({ { lblZuStupne->text(), lblZuMinuty->text(), lblZuVteriny->text() } });
+}
+
+void TListZobrazeniUhlu::SkrytNapovedu()
+{
+    Napoveda().Skryt();
+}
+
 void TListZobrazeniUhlu::Propojit()
 {
     connect(jvceZuDekadicky, &platform::NumericEdit::changed, this,
@@ -145,6 +156,8 @@ void TListZobrazeniUhlu::Propojit()
     connect(btnZuStupne, &QPushButton::clicked, this, &TListZobrazeniUhlu::btnZuStupneClick);
     connect(aZuPridat, &QAction::triggered, this, &TListZobrazeniUhlu::aZuPridatExecute);
     connect(aZuSmazat, &QAction::triggered, this, &TListZobrazeniUhlu::aZuSmazatExecute);
-    hlavni::RegistrovatOtevreni(
-        QStringLiteral("aZobrazeniUhlu"), this, [this](QObject *Sender) { aZobrazeniUhluExecute(Sender); });
+    connect(btnZuDekadicky, &platform::ResultButton::mouseMoved, this,
+        [this] { Napoveda().Zobrazit(PotrebneStupne()); });
+    RegistrovatPrikaz("aZobrazeniUhlu", "D06", &TListZobrazeniUhlu::aZobrazeniUhluExecute,
+        &TListZobrazeniUhlu::SkrytNapovedu);
 }

@@ -62,12 +62,16 @@ private:
     void VytvoritObsah();
     void Propojit();
     QList<QWidget *> Pole() const;
+    // The hint of a conversion's inputs, shown while the mouse is over the decimal button and
+    // hidden when it leaves.
+    QString PotrebneStupne() const;
+    void SkrytNapovedu();
     // The valid result, the marking of inputs and results, the class name, the drawing and the
     // list: what both conversions do after writing their results.
     void Dokoncit(const QList<QWidget *> &Vstupy, const QList<QWidget *> &Vysledky);
     // Whether every one of a conversion's Vstupy gives an input; otherwise its Vysledky are
-    // emptied and the hint names the inputs by their captions (Popisky).
-    bool Zadano(const QList<QWidget *> &Vstupy, const QStringList &Popisky, const QList<QWidget *> &Vysledky);
+    // emptied and the hint says what it needs (Potreba).
+    bool Zadano(const QList<QWidget *> &Vstupy, const QString &Potreba, const QList<QWidget *> &Vysledky);
 
     QImage FObrazek;
 };

@@ -63,8 +63,7 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
     // hold (which changes no field): a result it took as an input is an input now.
     ZobrazeniUhluChange(nullptr);
     // Degrees, minutes or seconds not given make no angle (0 of each is one).
-    if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny },
-            { lblZuStupne->text(), lblZuMinuty->text(), lblZuVteriny->text() }, { jvceZuDekadicky }))
+    if (!Zadano({ jvseZuStupne, jvseZuMinuty, jvceZuVteriny }, PotrebneStupne(), { jvceZuDekadicky }))
         return;
     const double x
         = Model.VyslednyDesetinnyStupen(Cele(jvseZuStupne), Cele(jvseZuMinuty), jvceZuVteriny->value());
@@ -75,7 +74,8 @@ void TListZobrazeniUhlu::btnZuDekadickyClick()
 void TListZobrazeniUhlu::btnZuStupneClick()
 {
     ZobrazeniUhluChange(nullptr);
-    if (!Zadano({ jvceZuDekadicky }, { btnZuDekadicky->text() }, { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
+    if (!Zadano({ jvceZuDekadicky }, TNapovedaVstupu::Text({ { btnZuDekadicky->text() } }),
+            { jvseZuStupne, jvseZuMinuty, jvceZuVteriny }))
         return;
     Model.VyslednyStupen(jvceZuDekadicky->value());
     varianty::NastavitHodnotu(jvseZuStupne, Model.Stupne);
@@ -85,7 +85,7 @@ void TListZobrazeniUhlu::btnZuStupneClick()
 }
 
 bool TListZobrazeniUhlu::Zadano(
-    const QList<QWidget *> &Vstupy, const QStringList &Popisky, const QList<QWidget *> &Vysledky)
+    const QList<QWidget *> &Vstupy, const QString &Potreba, const QList<QWidget *> &Vysledky)
 {
     if (std::all_of(Vstupy.begin(), Vstupy.end(),
             [](const QWidget *v) { return varianty::Vstup(varianty::Hodnota(v), v); }))
@@ -93,7 +93,7 @@ bool TListZobrazeniUhlu::Zadano(
     // No angle: the results show none, neither one of the conversion before.
     for (QWidget *pole : Vysledky)
         znaceni::Vyprazdnit(pole);
-    Napoveda().Zobrazit(TNapovedaVstupu::Text({ Popisky }));
+    Napoveda().Zobrazit(Potreba);
     return false;
 }
 

@@ -445,6 +445,22 @@ private Q_SLOTS:
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
     }
 
+    // A small diameter the cone cannot have (40 mm over 50 mm at 30° would end at -17,735 mm) is
+    // not written: the box names the quantity by its button and says what it can be.
+    void zapornyPrumer()
+    {
+        Vyplnit({ { V::Velky, 40 }, { V::Delka, 50 }, { V::UhelSklonu, 30 } });
+        testsupport::modals().expectBox();
+        FList->Tlacitko(V::Maly)->click();
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsVYSLEDEKPODMEZI")
+                .arg(QStringLiteral("Malý průměr"), QStringLiteral("-17,735 mm"), QStringLiteral("0 mm")));
+        QVERIFY(pripravek::Zobrazeno(Pole(V::Maly)).isEmpty());
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+    }
+
     // An angle of the cone the dimensions would give outside its range is refused as a typed one
     // is, and the field keeps the press's 0: a small diameter above the large one, a slant
     // length equal to half the difference of the diameters (a flat ring).

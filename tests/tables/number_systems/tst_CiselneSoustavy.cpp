@@ -232,6 +232,44 @@ private Q_SLOTS:
         QTEST(Hodnoty().value(8), "desitkove");
     }
 
+    // Ctrl+V and the menu's Vložit put a pasted cell in place of what the field holds, wherever
+    // the caret stands, as in a number field of a page: "255" pasted after "255" is 255.
+    void vlozeniNahradi_data()
+    {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<bool>("naKonci"); // the caret after the text, else before it
+        QTest::addColumn<int>("soustava");
+        QTest::addColumn<QString>("schranka");
+        QTest::addColumn<QString>("text");
+        for (const char *jak : { "Ctrl+V", "menu" }) {
+            QTest::addRow("%s, caret at the end", jak) << jak << true << 10 << "255\n" << "255";
+            QTest::addRow("%s, caret at the start", jak) << jak << false << 16 << " ff\t" << "ff";
+        }
+    }
+    void vlozeniNahradi()
+    {
+        QFETCH(QString, jak);
+        QFETCH(bool, naKonci);
+        QFETCH(int, soustava);
+        QFETCH(QString, schranka);
+        FList->jvseCSPuvodniSoustava->setValue(soustava);
+        QLineEdit *pole = FList->edtCSPuvodniHodnota;
+        QVERIFY(testsupport::showFocused(*FOkno, pole));
+        pole->setText(QStringLiteral("255"));
+        if (naKonci)
+            pole->end(false);
+        else
+            pole->home(false);
+        QApplication::clipboard()->setText(schranka);
+        if (jak == QLatin1String("Ctrl+V"))
+            QTest::keySequence(pole, QKeySequence::Paste);
+        else
+            FOkno->Akce(QStringLiteral("aVlozit"))->trigger();
+        QTEST(pole->text(), "text");
+        QTest::mouseClick(FList->btnCSPrevest, Qt::LeftButton);
+        QCOMPARE(Hodnoty().value(8), QStringLiteral("255"));
+    }
+
     // A press without a base, or without a numeral (nothing but a sign or a separator), lists
     // nothing, none of the list before either, and the hint below the page names the two inputs;
     // a letter is a digit of the higher bases ("E" is 14 in base 16), and any other character an
