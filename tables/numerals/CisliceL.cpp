@@ -11,6 +11,7 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/PastedTextValidator.h"
+#include "platform/widgets/ResultTextEdit.h"
 #include "platform/widgets/Tag.h"
 #include "tables/Prevod.h"
 #include "tables/number_systems/CiselneSoustavyL.h"
@@ -80,7 +81,7 @@ void TListCislice::VytvoritRimske()
     btnCiArabsky = Tlacitko(r, "btnCiArabsky", "Arabsky");
     jvseCiArabsky = Cislo(r, "jvseCiArabsky", Cislice::MaxCislo);
     btnCiRimsky = Tlacitko(r, "btnCiRimsky", "Římsky");
-    edtCiRimsky = TKostraListu::NovyPrvek<QLineEdit>(r, "edtCiRimsky", 0, Kontext);
+    edtCiRimsky = TKostraListu::NovyPrvek<platform::ResultTextEdit>(r, "edtCiRimsky", 0, Kontext);
     // Every typed or pasted letter in upper case; a paste loses the blanks and the line break of
     // a spreadsheet's cell around it.
     THlavniRozhrani *okno = hlavni::Okno();

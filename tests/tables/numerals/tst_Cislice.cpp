@@ -331,6 +331,37 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle());
     }
 
+    // The bold of a long Roman result neither widens its field nor moves the list beside it, in
+    // a wide window, in either locale: typing after it (the bold going) leaves every place as it was.
+    void mistaPoBolde_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void mistaPoBolde()
+    {
+        QFETCH(QLocale, jazyk);
+        testsupport::setLocale(jazyk);
+        FOkno->resize(1222, FOkno->height());
+        const auto mista = [this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return QList<QRect> { FList->edtCiRimsky->geometry(), FList->jvseCiArabsky->geometry(),
+                FList->lvCiRimske->geometry() };
+        };
+        const QList<QRect> cerstve = mista();
+        FList->jvseCiArabsky->setValue(3888);
+        FList->btnCiRimsky->click();
+        QCOMPARE(FList->edtCiRimsky->text(), QStringLiteral("MMMDCCCLXXXVIII"));
+        QCOMPARE(platform::fontStyle(FList->edtCiRimsky), FontStyle(FontStyleFlag::Bold));
+        QCOMPARE(mista(), cerstve);
+        QVERIFY(testsupport::showFocused(*FOkno, FList->edtCiRimsky));
+        FList->edtCiRimsky->end(false);
+        QTest::keyClicks(FList->edtCiRimsky, QStringLiteral("i"));
+        QCOMPARE(platform::fontStyle(FList->edtCiRimsky), FontStyle());
+        QCOMPARE(mista(), cerstve);
+    }
+
     // The table of a range; a backward range empties it; neither touches the result. The range
     // fields reset the number-systems page.
     void tabulka()
