@@ -69,6 +69,20 @@ private:
 
     double Hodnota(int p, V v) const { return pripravek::Hodnota(Pole(p, v)); }
 
+    // The fields at 3 decimal places, as a machinist reads them, until the guard returned goes.
+    auto TriMista()
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        return qScopeGuard([vsechna, mista] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
+    }
+
     // The marks: inputs in the input colour, not-used fields struck out, the result bold, the
     // rest of the sub-page unmarked.
     void OveritZnaceni(int p, V vysledek, const QList<V> &vstupy, const QList<V> &nepouzite) const
@@ -162,15 +176,7 @@ private Q_SLOTS:
     // 0.2 mm times one face: 60 / (2 · 500 · 0.2) = 0.3 min.
     void smyckaZnovuAPrepnuti()
     {
-        const bool vsechna = convar::VsechnaDesetinnaMista;
-        const quint8 mista = convar::DesetinnychMist;
-        const auto zpet = qScopeGuard([&] {
-            convar::VsechnaDesetinnaMista = vsechna;
-            convar::DesetinnychMist = mista;
-        });
-        convar::VsechnaDesetinnaMista = false;
-        convar::DesetinnychMist = 3;
-        FOkno->NastavFormatyCisel();
+        const auto zpet = TriMista();
         Vyplnit(L::Soustruzeni, 0,
             { { V::VelPrum, 60 }, { V::MalPrum, 52 }, { V::Delka, 80 }, { V::Hloubka, 1.5 },
                 { V::Rezna, 200 }, { V::PosuvOt, 0.3 } });
@@ -212,15 +218,7 @@ private Q_SLOTS:
     // 80 − 1 · 2 · 500 · 0,2 = −120 mm: nothing is written, and a box says so.
     void zpetVRozsahu()
     {
-        const bool vsechna = convar::VsechnaDesetinnaMista;
-        const quint8 mista = convar::DesetinnychMist;
-        const auto zpet = qScopeGuard([&] {
-            convar::VsechnaDesetinnaMista = vsechna;
-            convar::DesetinnychMist = mista;
-        });
-        convar::VsechnaDesetinnaMista = false;
-        convar::DesetinnychMist = 3;
-        FOkno->NastavFormatyCisel();
+        const auto zpet = TriMista();
         Vyplnit(L::Frezovani, 1,
             { { V::Prumer, 63 }, { V::Delka, 200 }, { V::BezpVzd, 0 }, { V::PosuvMin, 150 },
                 { V::Zaberu, 1 } });
