@@ -118,6 +118,20 @@ QStringList MimoRozsah(QWidget *List, const QSet<QString> &Zmenene)
     return mimo;
 }
 
+// The quantity a box of a result beyond its field's range names, or nothing for another box.
+QString NazvanaVelicina(const QString &Box)
+{
+    for (const char *klic : { "rsVYSLEDEKPODMEZI", "rsVYSLEDEKNADMEZI" }) {
+        const QString vzor = pripravek::Obecne(klic);
+        const qsizetype i = vzor.indexOf(QLatin1String("%1")), j = vzor.indexOf(QLatin1String("%2"));
+        const QString pred = vzor.left(i), za = vzor.mid(i + 2, j - i - 2);
+        const qsizetype konec = Box.startsWith(pred) ? Box.indexOf(za, pred.size()) : -1;
+        if (konec >= 0)
+            return Box.mid(pred.size(), konec - pred.size());
+    }
+    return QString();
+}
+
 // Whether a press shows a result: a field or label it wrote shows a number other than 0, or a
 // list changed.
 bool SVysledkem(const TSnimek &Pred, const TSnimek &Po)
@@ -223,7 +237,8 @@ struct TPripad
 // which each case types its inputs (the fields the presses wrote left empty) and presses once.
 // A result pressed twice and three times with nothing changed shows what its first press showed,
 // and no press writes a number into a field a person types into that the field would not take
-// typed (a length below zero, a count outside its range).
+// typed (a length below zero, a count outside its range); the box that refuses such a number
+// names the quantity by its button's caption.
 class tst_StiskJakoCerstvy : public zametani::TZametaniOblasti
 {
     Q_OBJECT
@@ -235,8 +250,9 @@ private:
     QSet<QString> FPridavajici;
     // Where the walk is (the situation), for the faults it notes.
     QString FKde;
-    // The presses that wrote a number its field would not take, and those that showed other
-    // numbers pressed again with nothing changed: a line each.
+    // The presses that wrote a number its field would not take (or named another quantity in
+    // the box refusing one), and those that showed other numbers pressed again with nothing
+    // changed: a line each.
     QStringList FMimoRozsah, FOpakovani;
 
     platform::TabSheet *Otevrit(const QString &Kod) { return zametani::Otevrit(FOkno, FOdpovedi, Kod); }
@@ -264,6 +280,15 @@ private:
         }
         for (const QString &mimo : MimoRozsah(List, Zmenene(pred, po)))
             FMimoRozsah << QStringLiteral("[%1] %2: %3").arg(FKde, Tlacitko, mimo);
+        // A box that refuses such a number names the quantity by the caption of its button.
+        if (const auto *b = List->findChild<QAbstractButton *>(Tlacitko)) {
+            const QString titulek = QString(b->text()).remove(QLatin1Char('&'));
+            for (const QString &box : std::as_const(po.Boxy)) {
+                const QString nazev = NazvanaVelicina(box);
+                if (!nazev.isEmpty() && nazev != titulek)
+                    FMimoRozsah << QStringLiteral("[%1] %2: the box names \"%3\"").arg(FKde, Tlacitko, nazev);
+            }
+        }
         return po;
     }
 
