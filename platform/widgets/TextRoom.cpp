@@ -48,8 +48,13 @@ int textRoom(const QLineEdit &edit)
 
 int textWidth(const QLineEdit &edit, const QString &text)
 {
-    // As the line edit lays its text out: rounded up, with a pixel for the caret's place.
-    return qCeil(QFontMetricsF(edit.font()).horizontalAdvance(text)) + 1;
+    return textWidth(edit.font(), text);
+}
+
+int textWidth(const QFont &font, const QString &text)
+{
+    // As a line edit lays its text out: rounded up, with a pixel for the caret's place.
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 1;
 }
 
 bool fitsIn(const QLineEdit &edit, const QString &text)

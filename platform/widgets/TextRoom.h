@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QString>
 
+class QFont;
 class QHelpEvent;
 class QLineEdit;
 class QWidget;
@@ -17,8 +18,9 @@ namespace platform {
 // either end of the text and the caret beside it, and a button inside its right end (a visible
 // tool button of its own, as a numeric field's calculator button).
 int textRoom(const QLineEdit &edit);
-// The width `text` takes in the edit's font.
+// The width `text` takes in the edit's font, or in `font` (as a mark would set it).
 int textWidth(const QLineEdit &edit, const QString &text);
+int textWidth(const QFont &font, const QString &text);
 // Whether `text` lies whole in `edit`.
 bool fitsIn(const QLineEdit &edit, const QString &text);
 // Whether an event of this type can change the room a widget gives its text: its showing, a new

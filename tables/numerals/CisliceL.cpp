@@ -81,7 +81,15 @@ void TListCislice::VytvoritRimske()
     btnCiArabsky = Tlacitko(r, "btnCiArabsky", "Arabsky");
     jvseCiArabsky = Cislo(r, "jvseCiArabsky", Cislice::MaxCislo);
     btnCiRimsky = Tlacitko(r, "btnCiRimsky", "Římsky");
-    edtCiRimsky = TKostraListu::NovyPrvek<platform::ResultTextEdit>(r, "edtCiRimsky", 0, Kontext);
+    auto *rimsky = TKostraListu::NovyPrvek<platform::ResultTextEdit>(r, "edtCiRimsky", 0, Kontext);
+    // Room for every numeral a conversion writes, whole.
+    QList<Cislice::TRadekCislic> cisla;
+    Cislice::Cislice.RimskaCisla(cisla, 1, Cislice::MaxCislo);
+    QStringList rimska;
+    for (const Cislice::TRadekCislic &c : std::as_const(cisla))
+        rimska << c.Rimsky;
+    rimsky->setResultTexts(rimska);
+    edtCiRimsky = rimsky;
     // Every typed or pasted letter in upper case; a paste loses the blanks and the line break of
     // a spreadsheet's cell around it.
     THlavniRozhrani *okno = hlavni::Okno();

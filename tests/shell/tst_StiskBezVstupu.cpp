@@ -54,6 +54,14 @@ bool Nula(const QString &Text)
             Text.begin(), Text.end(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
 }
 
+// The mouse brought over a button from its corner to its centre: the button feels the mouse
+// enter also where it came to stand under a mouse that had not moved (a choice switched).
+void Najet(QWidget *Tlacitko)
+{
+    QTest::mouseMove(Tlacitko, QPoint(1, 1));
+    QTest::mouseMove(Tlacitko, Tlacitko->rect().center());
+}
+
 TSnimek Snimek(QWidget *List)
 {
     TSnimek s;
@@ -147,13 +155,13 @@ private:
         const bool psany = pole && Vstup(pole) && !text.isEmpty();
         if (psany && !Napsat(pole, QString()))
             return {};
-        QTest::mouseMove(Tlacitko, Tlacitko->rect().center());
+        Najet(Tlacitko);
         TSnimek cerstvy = Snimek(List);
         if (pole && cerstvy.Texty.contains(Nazev(pole)))
             cerstvy.Texty[Nazev(pole)] = QString();
         if (psany && !Napsat(pole, text))
             return {};
-        QTest::mouseMove(Tlacitko, Tlacitko->rect().center());
+        Najet(Tlacitko);
         const TSnimek pred = Snimek(List);
         FOdpovedi.Boxy.clear();
         ++FStisku;
@@ -198,7 +206,7 @@ private:
     // list the press added rows to (a log of results), the rows it added.
     std::optional<TSnimek> Stisknuto(QWidget *List, QPushButton *Tlacitko)
     {
-        QTest::mouseMove(Tlacitko, Tlacitko->rect().center());
+        Najet(Tlacitko);
         const TSnimek pred = Snimek(List);
         FOdpovedi.Boxy.clear();
         ++FStisku;

@@ -12,6 +12,7 @@
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/TextRoom.h"
 #include "shell/HlavniF.h"
 #include "tables/Prevod.h"
 #include "tables/number_systems/CiselneSoustavyL.h"
@@ -331,19 +332,27 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(FList->jvseCiArabsky), FontStyle());
     }
 
-    // The bold of a long Roman result neither widens its field nor moves the list beside it, in
-    // a wide window, in either locale: typing after it (the bold going) leaves every place as it was.
+    // The longest Roman numeral, a result set bold, shows whole (a cut one reads as another
+    // number) and neither widens its field nor moves the list beside it, in the window as it
+    // opens and made wide, in either locale: typing after it (the bold going) leaves every place
+    // as it was.
     void mistaPoBolde_data()
     {
         QTest::addColumn<QLocale>("jazyk");
-        QTest::newRow("cs") << QLocale(QLocale::Czech, QLocale::Czechia);
-        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::addColumn<bool>("siroke");
+        for (const QLocale &jazyk :
+            { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+            QTest::addRow("%s", qPrintable(jazyk.name())) << jazyk << false;
+            QTest::addRow("%s, wide window", qPrintable(jazyk.name())) << jazyk << true;
+        }
     }
     void mistaPoBolde()
     {
         QFETCH(QLocale, jazyk);
+        QFETCH(bool, siroke);
         testsupport::setLocale(jazyk);
-        FOkno->resize(1222, FOkno->height());
+        if (siroke)
+            FOkno->resize(1222, FOkno->height());
         const auto mista = [this] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             return QList<QRect> { FList->edtCiRimsky->geometry(), FList->jvseCiArabsky->geometry(),
@@ -355,6 +364,7 @@ private Q_SLOTS:
         QCOMPARE(FList->edtCiRimsky->text(), QStringLiteral("MMMDCCCLXXXVIII"));
         QCOMPARE(platform::fontStyle(FList->edtCiRimsky), FontStyle(FontStyleFlag::Bold));
         QCOMPARE(mista(), cerstve);
+        QVERIFY(platform::fitsIn(*FList->edtCiRimsky, FList->edtCiRimsky->text()));
         QVERIFY(testsupport::showFocused(*FOkno, FList->edtCiRimsky));
         FList->edtCiRimsky->end(false);
         QTest::keyClicks(FList->edtCiRimsky, QStringLiteral("i"));
