@@ -4,6 +4,7 @@
 #include "frame/JazykXML.h"
 #include "frame/convar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace modely {
@@ -61,6 +62,64 @@ QString TextNeniCislo(const QString &Text)
     if (misto < 0)
         return platform::notAFloatMessage(Text);
     return vzor.left(misto) + Text + vzor.mid(misto + 2);
+}
+
+TMeze::TMeze()
+    : FVnejsi(FNejblizsi)
+{
+    FNejblizsi = this;
+}
+
+TMeze::~TMeze()
+{
+    FNejblizsi = FVnejsi;
+}
+
+void Mez(double Okraj, const char *Klic)
+{
+    if (!TMeze::FNejblizsi) {
+        if (!(Okraj >= 0))
+            throw platform::Exception(JazykXML.Obecne(Klic));
+        return;
+    }
+    const QByteArray klic(Klic);
+    QMap<QByteArray, double> &okraje = TMeze::FNejblizsi->FOkraje;
+    const auto it = okraje.find(klic);
+    // A margin that is no number is broken beyond any rounding.
+    if (it == okraje.end())
+        okraje.insert(klic, Okraj);
+    else if (!(Okraj >= *it))
+        *it = Okraj;
+}
+
+double Odmocnina(double Hodnota, const char *Klic)
+{
+    Mez(Hodnota, Klic);
+    return std::sqrt(std::max(Hodnota, 0.0));
+}
+
+double ArcSin(double Hodnota, const char *Klic)
+{
+    Mez(1 - std::abs(Hodnota), Klic);
+    return std::asin(std::clamp(Hodnota, -1.0, 1.0));
+}
+
+double ArcCos(double Hodnota, const char *Klic)
+{
+    Mez(1 - std::abs(Hodnota), Klic);
+    return std::acos(std::clamp(Hodnota, -1.0, 1.0));
+}
+
+double NejmeneRovno(double Hodnota, double Mez_, const char *Klic)
+{
+    Mez(Hodnota - Mez_, Klic);
+    return std::max(Hodnota, Mez_);
+}
+
+double NejviceRovno(double Hodnota, double Mez_, const char *Klic)
+{
+    Mez(Mez_ - Hodnota, Klic);
+    return std::min(Hodnota, Mez_);
 }
 
 void ZobrazitChybu(const platform::Exception &Chyba)

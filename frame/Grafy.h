@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <any>
+
 // The pages' charts are drawn by a module of their own (the chart library and the graphics
 // libraries it needs), loaded when the first chart is made: a chart costs the program's start
 // nothing. Each kind of chart has an interface of its own (a class of pure virtual methods, the
@@ -29,6 +31,10 @@ public:
 
     // No points, the axes at their empty range.
     virtual void Vycistit() = 0;
+    // What the chart shows, and the chart given it back: a page opened again, whose handlers
+    // emptied its chart, shows the chart it showed when it was left.
+    virtual std::any Stav() const = 0;
+    virtual void Obnovit(const std::any &Stav) = 0;
 };
 
 template<typename I> I *Vytvorit(const char *Druh, QWidget *Rodic, QString *Chyba = nullptr)

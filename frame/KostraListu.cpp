@@ -8,6 +8,8 @@
 #include "frame/SouborSeznamu.h"
 #include "frame/StandardniSestava.h"
 #include "frame/Vlastnosti.h"
+#include "frame/VystupyStranek.h"
+#include "frame/VzhledStranky.h"
 #include "frame/convar.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/BalloonHint.h"
@@ -112,6 +114,15 @@ QList<std::pair<QPointer<QWidget>, QString>> Volby(QWidget *List)
             volby.append({ s, s->text() });
     }
     return volby;
+}
+
+// The sub-page each page control of a sheet shows.
+QList<int> Podlisty(QWidget *List)
+{
+    QList<int> podlisty;
+    for (const platform::PageControl *p : List->findChildren<platform::PageControl *>())
+        podlisty.append(p->activePageIndex());
+    return podlisty;
 }
 
 // The hint row is at least as high as two lines of its text, so a hint or message of one or two
@@ -270,21 +281,50 @@ void TKostraListu::ZobrazitHlaseniSeznamu()
     convar::HlaseniSeznamu.clear();
 }
 
-void TKostraListu::Otevrit(QWidget *List, const std::function<void()> &Otevreni)
+void TKostraListu::Otevrit(
+    QWidget *List, const std::function<void()> &Otevreni, const TPriznakVysledku &SpravnyVysledek)
 {
     if (!List) {
         Otevreni();
         return;
     }
     const auto pred = Volby(List);
+    const QList<int> podlisty = Podlisty(List);
+    const TVzhledStranky vzhled(List);
+    auto *kostra = qobject_cast<TKostraListu *>(List);
+    const QString zprava = kostra && kostra->FNapoveda ? kostra->FNapoveda->UlozenaZprava() : QString();
+    const bool platny = SpravnyVysledek && SpravnyVysledek();
+    // The first opening sets the page up (its picture, a chart's curve, a formula): there is
+    // nothing of before to keep.
+    constexpr char Otevreno[] = "PelvantOtevreno";
+    const bool poprve = !List->property(Otevreno).toBool();
+    List->setProperty(Otevreno, true);
     Otevreni();
     const auto po = Volby(List);
+    QList<QWidget *> zmenene;
     for (const auto &[volba, stav] : pred) {
         const auto zustala = std::find_if(
             po.begin(), po.end(), [&volba = volba](const auto &v) { return v.first == volba; });
-        if (volba && zustala != po.end() && zustala->second != stav)
+        if (volba && zustala != po.end() && zustala->second != stav) {
+            zmenene.append(Cast(volba));
             VyprazdnitPodlist(volba);
+        }
     }
+    // What the opening's handlers took of the sub-pages it changed nothing on goes back: the
+    // marks, the signs, the charts. What the sheet shows outside its sub-pages (the hint row, the
+    // messages) and its valid-result flag speak of the sub-page shown, and go back only where
+    // the opening changed nothing at all, not even the sub-page shown.
+    if (poprve)
+        return;
+    if (!zmenene.isEmpty() || Podlisty(List) != podlisty) {
+        vzhled.Obnovit(zmenene, false);
+        return;
+    }
+    if (kostra && kostra->FNapoveda)
+        kostra->FNapoveda->Zprava(zprava);
+    vzhled.Obnovit({}, true);
+    if (platny && !SpravnyVysledek())
+        SpravnyVysledek.Nastavit(true);
 }
 
 platform::TabSheet *TKostraListu::NovyPodlist(const char *Nazev, const char *Titulek)
@@ -487,10 +527,15 @@ std::function<bool()> TKostraListu::SledovatVolbu(QWidget *Volba)
     return [prepnuti] { return prepnuti && prepnuti->Prevzit(); };
 }
 
-void TKostraListu::VyprazdnitPodlist(QWidget *Volba)
+QWidget *TKostraListu::Cast(QWidget *Volba)
 {
     QWidget *cast = Volba;
     while (cast->parentWidget() && !qobject_cast<platform::TabSheet *>(cast))
         cast = cast->parentWidget();
-    znaceni::VyprazdnitSpocitane(cast);
+    return cast;
+}
+
+void TKostraListu::VyprazdnitPodlist(QWidget *Volba)
+{
+    znaceni::VyprazdnitSpocitane(Cast(Volba));
 }

@@ -4,6 +4,7 @@
 #include "frame/NapovedaVstupu.h"
 #include "frame/RadkyVelicin.h"
 #include "frame/Varianty.h"
+#include "frame/VystupyStranek.h"
 #include "frame/Znaceni.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/ResultButton.h"
@@ -122,8 +123,12 @@ public:
     // sheet's handlers and may put choices back to their first items: a class, a material, or
     // fill a box anew). A choice or an input the opening changes (a radio group, a drop-down box, a
     // check box or radio button, a tool bar of kinds, a field a person types into) empties, as a
-    // switch does, the numbers a press left on its sub-page; where it changes nothing they stay.
-    static void Otevrit(QWidget *List, const std::function<void()> &Otevreni);
+    // switch does, the numbers a press left on its sub-page. Where it changes nothing the page
+    // shows what it showed before: its numbers, the look its handlers took (marks, underlines,
+    // the hint row and messages, the signs "≈", see TVzhledStranky) and, on the sub-page shown,
+    // the page's valid-result flag SpravnyVysledek, so that its report is the one before.
+    static void Otevrit(QWidget *List, const std::function<void()> &Otevreni,
+        const TPriznakVysledku &SpravnyVysledek = {});
 
 protected:
     // A sub-page Nazev (Tag -1) with caption Titulek, bare or laid out for rows.
@@ -213,6 +218,8 @@ private:
     static TPodlist Rozlozit(QVBoxLayout *Svisle, platform::TabSheet *List);
     // Whether a signal of choice Volba is a switch (see PropojitVolbu).
     static std::function<bool()> SledovatVolbu(QWidget *Volba);
+    // The part of the sheet a choice Volba belongs to: the sub-page it stands on, or the sheet.
+    static QWidget *Cast(QWidget *Volba);
     // The emptying of a switch: the numbers of presses on the sub-page Volba stands on.
     static void VyprazdnitPodlist(QWidget *Volba);
 

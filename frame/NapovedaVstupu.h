@@ -29,6 +29,8 @@ public:
     // a hint shown meanwhile covers it until the hint is hidden. An empty text removes it and
     // leaves a hint that shows alone.
     void Zprava(const QString &Text);
+    // The message the text label keeps behind a hint.
+    const QString &UlozenaZprava() const { return FZprava; }
 
     // "A+B / C+D" from the captions (empty ones, of rows a sub-page lacks, are left out); a page
     // may separate the combinations otherwise (Oddelovac).

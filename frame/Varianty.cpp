@@ -206,6 +206,15 @@ std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::f
     return std::nullopt;
 }
 
+void Neexistuje(const QWidget *Pole, const QByteArray &Klic)
+{
+    QString titulek = VRadku(Pole, -1);
+    if (titulek.isEmpty())
+        titulek = JazykXML.Obecne("rsVYSLEDEK");
+    Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsNEEXISTUJE").arg(titulek, JazykXML.Obecne(Klic.constData())),
+        convar::rsINFORMACE, 0);
+}
+
 bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)
 {
     // Writing the value ran the field's change handler, which took the marks.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class QWidget;
@@ -247,12 +248,62 @@ double Rozptyl(const M &Model, double M::*Vysledek, const QList<TVstup<M>> &Vstu
         for (const double posun : { krok, -krok }) {
             M kopie = Model;
             kopie.*v.Pole += posun;
+            const modely::TMeze meze;
             if (Spocitat(kopie) && std::isfinite(kopie.*Vysledek))
                 zmena = std::max(zmena, std::abs(kopie.*Vysledek - Model.*Vysledek));
         }
         soucet += zmena;
     }
     return soucet;
+}
+
+// The press of result field Pole refused because no figure has the inputs: an information box
+// names the quantity by its row's caption and gives the reason of the broken condition (key Klic
+// of section "Obecne").
+void Neexistuje(const QWidget *Pole, const QByteArray &Klic);
+
+// Whether the figure of a press exists: each condition the formula stated while it computed
+// Model's result (Meze: its least margins, see modely::TMeze) holds, or is broken by no more than
+// the rounding of the inputs Vstupy may move its margin (each input moved by half its last shown
+// digit either way in a copy of Model, the formula computed again by Spocitat without its boxes,
+// the larger change of each input summed): the formula's result then stands, computed from the
+// bound. Otherwise Neexistuje refuses the press (for the condition broken most) and the result is
+// not written.
+template<typename M>
+bool Existuje(const M &Model, const modely::TMeze &Meze, const QWidget *Pole, const QList<TVstup<M>> &Vstupy,
+    const std::function<bool(M &)> &Spocitat)
+{
+    const modely::TBezHlaseni bezHlaseni;
+    QByteArray porusena;
+    double nejvic = 0;
+    for (auto it = Meze.Okraje().begin(); it != Meze.Okraje().end(); ++it) {
+        const double okraj = it.value();
+        if (okraj >= 0)
+            continue;
+        double rozptyl = 0;
+        for (const TVstup<M> &v : Vstupy) {
+            const double krok = PulKroku(v.Prvek, Model.*v.Pole);
+            double zmena = 0;
+            for (const double posun : { krok, -krok }) {
+                M kopie = Model;
+                kopie.*v.Pole += posun;
+                const modely::TMeze meze;
+                if (Spocitat(kopie) && meze.Okraje().contains(it.key()))
+                    zmena = std::max(zmena, std::abs(meze.Okraj(it.key()) - okraj));
+            }
+            rozptyl += zmena;
+        }
+        // How many times the rounding the margin lies beyond its bound; no number is beyond any.
+        const double mimo = rozptyl > 0 ? -okraj / rozptyl : std::numeric_limits<double>::infinity();
+        if (!(mimo <= 1) && (porusena.isEmpty() || !(mimo <= nejvic))) {
+            porusena = it.key();
+            nejvic = mimo;
+        }
+    }
+    if (porusena.isEmpty())
+        return true;
+    Neexistuje(Pole, porusena);
+    return false;
 }
 
 // The open range Od to Do that the results of field Pole lie in (a cone's angle between 0° and
@@ -314,7 +365,10 @@ bool Vypocitat(quint16 Cislo, M &Model, D Disciplina, const TVypocet<M, D, S> &V
     Vyprazdnit(Pole);
     const std::function<bool(M &)> spocitat
         = [&](M &Kterym) { return (Kterym.*Vypocet.Vypocet)(Disciplina, Cislo); };
-    if (Cislo == 0 || !spocitat(Model)
+    if (Cislo == 0)
+        return false;
+    const modely::TMeze meze;
+    if (!spocitat(Model) || !Existuje(Model, meze, Pole, Vstupy, spocitat)
         || !ZapsatVRozsahu(Model, Vypocet.Pole, Pole, Vstupy, spocitat, Zapsat))
         return false;
     return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vypocet.Obarveni)(Cislo); });
@@ -347,7 +401,9 @@ bool Vypocitat(M &Model, const TVzorec<M, S> &Vzorec, S &Stranka, QWidget *Pole,
         vstupy.append({ vstup, PoleVstupu(vstup) });
     }
     const std::function<bool(M &)> spocitat = [&](M &Kterym) { return (Kterym.*Vzorec.Vypocet)(); };
-    if (!spocitat(Model) || !ZapsatVRozsahu(Model, Vzorec.Pole, Pole, vstupy, spocitat))
+    const modely::TMeze meze;
+    if (!spocitat(Model) || !Existuje(Model, meze, Pole, vstupy, spocitat)
+        || !ZapsatVRozsahu(Model, Vzorec.Pole, Pole, vstupy, spocitat))
         return false;
     return Vysledek(Pole, Stranka.SpravnyVysledek, [&] { (Stranka.*Vzorec.Obarveni)(); });
 }

@@ -21,7 +21,7 @@ constexpr convar::TColor Nepocitana = 0x008080FF;
 
 // The dynamic properties that tell a field marked as computed, and the text a press left in a
 // field.
-constexpr char Spocitano[] = "PelvantSpocitano";
+constexpr char ZnackaSpocitano[] = "PelvantSpocitano";
 constexpr char Zapsano[] = "PelvantZapsano";
 // The value emptying puts back into a field that has one.
 constexpr char VychoziHodnota[] = "PelvantVychozi";
@@ -81,7 +81,7 @@ QList<QWidget *> Spocitane(QWidget *Cast)
 {
     QList<QWidget *> pole = Cast->findChildren<QWidget *>();
     pole.prepend(Cast);
-    pole.removeIf([](const QWidget *w) { return !w->property(Spocitano).toBool() && !OdStisku(w); });
+    pole.removeIf([](const QWidget *w) { return !w->property(ZnackaSpocitano).toBool() && !OdStisku(w); });
     return pole;
 }
 
@@ -105,7 +105,7 @@ void OznacitSpocitane(QWidget *Pole)
         return;
     Obarvit(Pole, convar::Obarvovat, convar::HodnotySpocitane);
     platform::setFontStyle(Pole, platform::FontStyleFlag::Bold);
-    Pole->setProperty(Spocitano, true);
+    Pole->setProperty(ZnackaSpocitano, true);
     Zapsat(Pole);
 }
 
@@ -124,14 +124,14 @@ void Odznacit(QWidget *Pole)
     Nastaveni.BarvaTextu(Pole, platform::colors::clWindowText);
     Nastaveni.BarvaPozadi(Pole, platform::colors::clWindow);
     platform::setFontStyle(Pole, {});
-    Pole->setProperty(Spocitano, QVariant());
+    Pole->setProperty(ZnackaSpocitano, QVariant());
 }
 
 void OznacitBezVzhledu(QWidget *Pole)
 {
     if (!Pole)
         return;
-    Pole->setProperty(Spocitano, true);
+    Pole->setProperty(ZnackaSpocitano, true);
     Zapsat(Pole);
 }
 
@@ -149,20 +149,30 @@ void ZmenitTvar(QWidget *Pole, const std::function<void()> &Zmena)
         Zapsat(Pole);
 }
 
+bool Spocitano(const QWidget *Pole)
+{
+    return Pole->property(ZnackaSpocitano).toBool();
+}
+
+void NastavitSpocitano(QWidget *Pole, bool Ano)
+{
+    Pole->setProperty(ZnackaSpocitano, Ano ? QVariant(true) : QVariant());
+}
+
 bool ObsahujeSpocitane(const QWidget *Cast)
 {
-    if (Cast->property(Spocitano).toBool())
+    if (Cast->property(ZnackaSpocitano).toBool())
         return true;
     const QList<QWidget *> pole = Cast->findChildren<QWidget *>();
     return std::any_of(
-        pole.begin(), pole.end(), [](const QWidget *w) { return w->property(Spocitano).toBool(); });
+        pole.begin(), pole.end(), [](const QWidget *w) { return w->property(ZnackaSpocitano).toBool(); });
 }
 
 void Vyprazdnit(QWidget *Pole)
 {
     if (!Pole)
         return;
-    Pole->setProperty(Spocitano, QVariant());
+    Pole->setProperty(ZnackaSpocitano, QVariant());
     Pole->setProperty(Zapsano, QVariant());
     const QVariant vychozi = Pole->property(VychoziHodnota);
     varianty::NastavitHodnotu(

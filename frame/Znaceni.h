@@ -48,6 +48,11 @@ void OznacitZapsane(QWidget *Pole);
 // other decimal places): a number a press wrote stays the press's, in the form it has now.
 void ZmenitTvar(QWidget *Pole, const std::function<void()> &Zmena);
 
+// Whether field Pole carries the computed mark, and the mark given or taken alone, its look left
+// as it is (the look of a page opened again is given back with it).
+bool Spocitano(const QWidget *Pole);
+void NastavitSpocitano(QWidget *Pole, bool Ano);
+
 // Whether a field of Cast (or Cast itself) carries the computed mark of OznacitSpocitane that no
 // Odznacit has cleared since.
 bool ObsahujeSpocitane(const QWidget *Cast);

@@ -3,6 +3,7 @@
 #include "shell/HlavniF.h"
 
 #include "frame/KostraListu.h"
+#include "frame/VystupyStranek.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/Prikazy.h"
@@ -26,7 +27,9 @@ void TFormHlavni::SpustitAkci(const QString &Akce, QObject *Sender)
     // A sheet registers its opening when it is built.
     Postavit(p->List());
     if (const hlavni::TOtevreni otevreni = hlavni::Otevreni(Akce)) {
-        TKostraListu::Otevrit(List(p->List()), [&otevreni, Sender] { otevreni(Sender); });
+        const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(p->Kod);
+        TKostraListu::Otevrit(List(p->List()), [&otevreni, Sender] { otevreni(Sender); },
+            vystup ? vystup->SpravnyVysledek : TPriznakVysledku());
         return;
     }
     // The standard opening of a calculation whose page adds nothing to it.

@@ -69,7 +69,7 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A04"),
-    { [] { return StrankaPrurezTrisky.SpravnyVysledek; }, [] { StrankaPrurezTrisky.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPrurezTrisky.SpravnyVysledek; }, [] { StrankaPrurezTrisky.Nahled(); }, {} });
 
 } // namespace
 

@@ -39,7 +39,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
-    { [] { return StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
+    { []() -> auto & { return StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
 
 } // namespace
 

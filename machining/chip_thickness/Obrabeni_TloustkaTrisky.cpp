@@ -105,7 +105,7 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A05"),
-    { [] { return StrankaTloustkaTrisky.SpravnyVysledek; }, [] { StrankaTloustkaTrisky.Nahled(); }, {} });
+    { []() -> auto & { return StrankaTloustkaTrisky.SpravnyVysledek; }, [] { StrankaTloustkaTrisky.Nahled(); }, {} });
 
 } // namespace
 

@@ -44,7 +44,7 @@ QString Priblizne(const QLabel *Popisek)
 
 // Preview and print; the page has no export.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A14"),
-    { [] { return StrankaReznaSila.SpravnyVysledek; }, [] { StrankaReznaSila.Nahled(); }, {} });
+    { []() -> auto & { return StrankaReznaSila.SpravnyVysledek; }, [] { StrankaReznaSila.Nahled(); }, {} });
 
 } // namespace
 

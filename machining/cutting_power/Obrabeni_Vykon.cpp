@@ -35,7 +35,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A15"),
-    { [] { return StrankaVykon.SpravnyVysledek; }, [] { StrankaVykon.Nahled(); }, {} });
+    { []() -> auto & { return StrankaVykon.SpravnyVysledek; }, [] { StrankaVykon.Nahled(); }, {} });
 
 } // namespace
 

@@ -69,7 +69,7 @@ QList<V> RadkySestavy(int Podlist)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A01"),
-    { [] { return StrankaRezneRychlosti.SpravnyVysledek; }, [] { StrankaRezneRychlosti.Nahled(); }, {} });
+    { []() -> auto & { return StrankaRezneRychlosti.SpravnyVysledek; }, [] { StrankaRezneRychlosti.Nahled(); }, {} });
 
 } // namespace
 

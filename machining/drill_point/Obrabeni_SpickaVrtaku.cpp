@@ -52,7 +52,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A10"),
-    { [] { return StrankaSpickaVrtaku.SpravnyVysledek; }, [] { StrankaSpickaVrtaku.Nahled(); }, {} });
+    { []() -> auto & { return StrankaSpickaVrtaku.SpravnyVysledek; }, [] { StrankaSpickaVrtaku.Nahled(); }, {} });
 
 } // namespace
 

@@ -54,7 +54,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A13"),
-    { [] { return StrankaMnozstviTepla.SpravnyVysledek; }, [] { StrankaMnozstviTepla.Nahled(); }, {} });
+    { []() -> auto & { return StrankaMnozstviTepla.SpravnyVysledek; }, [] { StrankaMnozstviTepla.Nahled(); }, {} });
 
 } // namespace
 

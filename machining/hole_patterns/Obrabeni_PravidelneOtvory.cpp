@@ -82,7 +82,7 @@ Document ObsahListu(const L &List)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A12"),
-    { [] { return StrankaPravidelneOtvory.SpravnyVysledek; }, [] { StrankaPravidelneOtvory.Nahled(); },
+    { []() -> auto & { return StrankaPravidelneOtvory.SpravnyVysledek; }, [] { StrankaPravidelneOtvory.Nahled(); },
         [] { StrankaPravidelneOtvory.ExportDat(); } });
 
 } // namespace

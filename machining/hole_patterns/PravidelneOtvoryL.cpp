@@ -244,10 +244,11 @@ void TListPravidelneOtvory::Propojit()
             QWidget *pole = Pole(p, r.Velicina);
             const bool pocetK = p == Kruznice && r.Velicina == V::Pocet;
             if (auto *cislo = qobject_cast<platform::NumericEdit *>(pole))
-                connect(cislo, &platform::NumericEdit::changed, this, &L::PravidelneOtvoryChange);
-            else if (auto *spin = qobject_cast<platform::SpinEdit *>(pole))
-                connect(spin, &platform::SpinEdit::changed, this,
-                    pocetK ? &L::jvsePravOtvPocetKChange : &L::PravidelneOtvoryChange);
+                connect(cislo, &platform::NumericEdit::changed, this, [this, p] { ZmenaVstupu(p); });
+            else if (auto *spin = qobject_cast<platform::SpinEdit *>(pole) ; spin && pocetK)
+                connect(spin, &platform::SpinEdit::changed, this, &L::jvsePravOtvPocetKChange);
+            else if (spin)
+                connect(spin, &platform::SpinEdit::changed, this, [this, p] { ZmenaVstupu(p); });
         }
     }
     connect(bbPravOtvSouradniceK, &QAbstractButton::clicked, this, &L::bbPravOtvSouradniceKClick);

@@ -67,12 +67,9 @@ public:
     using TListVelicin::Tlacitko;
 
     // The page's action: checks it, stores the command code, sets α for the circle's count
-    // (jvsePravOtvPocetKChange) and shows the sheet.
+    // (PrvniUhel) and shows the sheet.
     void aPravidelneOtvoryExecute(QObject *Sender);
-    // Any input of either sub-page changed: the result goes (ZrusitVysledek) and the note tells
-    // whether α is 0. The values stay.
-    void PravidelneOtvoryChange();
-    // The circle's count changed: α := 360 / n / 2 (kept for n below 1), then the change above.
+    // The circle's count changed: α := 360 / n / 2 (kept for n below 1), then the circle's change.
     void jvsePravOtvPocetKChange();
     // Copies the active sub-page's fields into the model.
     void NactiHodnotyPravOtv();
@@ -100,9 +97,15 @@ private:
     void UkazatHlaseni();
     // The text label in the colour of what it shows: grey for a hint, green for the note.
     void ObarvitSpodek() const;
-    // No valid result: on the active sub-page the inputs lose their marks, the circle's results
-    // their background and bold (their font colour stays), and the list is emptied.
-    void ZrusitVysledek();
+    // An input of sub-page Podlist changed: its result goes (ZrusitVysledek) and the note tells
+    // whether α is 0. The values stay, and so does the other sub-page's result.
+    void ZmenaVstupu(int Podlist);
+    // α for the circle's count, written where it differs from what the field holds (its change
+    // empties the circle's result).
+    void PrvniUhel();
+    // No valid result on sub-page Podlist: its inputs lose their marks, the circle's results
+    // their background and bold (their font colour stays), and its list is emptied.
+    void ZrusitVysledek(int Podlist);
     // Whether the angles, distance and origin of sub-page Podlist each hold a number (0 is one).
     bool Zadano(int Podlist) const;
     // The circle's results lose their background and bold; their font colour stays.

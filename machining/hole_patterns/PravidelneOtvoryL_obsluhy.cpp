@@ -40,20 +40,21 @@ int Pocet(const QWidget *Pole)
 void TListPravidelneOtvory::aPravidelneOtvoryExecute(QObject *)
 {
     ZapnoutPrikaz("aPravidelneOtvory", "A12");
-    jvsePravOtvPocetKChange();
+    PrvniUhel();
+    UkazatHlaseni();
     activate();
 }
 
-void TListPravidelneOtvory::PravidelneOtvoryChange()
+void TListPravidelneOtvory::ZmenaVstupu(int Podlist)
 {
-    ZrusitVysledek();
+    ZrusitVysledek(Podlist);
     UkazatHlaseni();
 }
 
-void TListPravidelneOtvory::ZrusitVysledek()
+void TListPravidelneOtvory::ZrusitVysledek(int p)
 {
-    StrankaPravidelneOtvory.SpravnyVysledek = false;
-    const int p = AktivniPodlist();
+    if (p == AktivniPodlist())
+        StrankaPravidelneOtvory.SpravnyVysledek = false;
     for (V v : Veliciny(p)) {
         const platform::NumericEdit *cislo = Radek(p, v).Cislo();
         if (!cislo || !cislo->isReadOnly())
@@ -113,11 +114,16 @@ void TListPravidelneOtvory::bbPravOtvSouradnicePMouseMove()
 
 void TListPravidelneOtvory::jvsePravOtvPocetKChange()
 {
+    PrvniUhel();
+    ZmenaVstupu(Kruznice);
+}
+
+void TListPravidelneOtvory::PrvniUhel()
+{
     Model().PocetOtvoru = Pocet(Pole(Kruznice, V::Pocet));
     // Fewer than one hole has no angle between holes: α stays.
     if (Model().VypocetPrvniUhel())
         varianty::NastavitHodnotu(Pole(Kruznice, V::PrvniUhel), Model().PrvniUhel);
-    PravidelneOtvoryChange();
 }
 
 void TListPravidelneOtvory::NactiHodnotyPravOtv()
@@ -142,7 +148,7 @@ void TListPravidelneOtvory::NactiHodnotyPravOtv()
 void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
 {
     // A press changes no input: the note stays as it was, and the hint it may cover too.
-    ZrusitVysledek();
+    ZrusitVysledek(Kruznice);
     // The results of the last press go; a press without its inputs shows none.
     for (V v : { V::Roztec, V::Polomer, V::MeziUhel })
         varianty::NastavitHodnotu(Pole(Kruznice, v), std::numeric_limits<double>::quiet_NaN());
@@ -159,7 +165,7 @@ void TListPravidelneOtvory::bbPravOtvSouradniceKClick()
 
 void TListPravidelneOtvory::bbPravOtvSouradnicePClick()
 {
-    ZrusitVysledek();
+    ZrusitVysledek(Primka);
     NactiHodnotyPravOtv();
     // The line has no marks: a computed list is valid at once.
     if (Model().Roztec > 0 && Zadano(Primka) && Naplnit(Primka))

@@ -23,12 +23,13 @@ double TCasObrabeni::Nabeh() const
 {
     const double a = PrumerFrezy / 2 + BezpecnaVzdalenost;
     const double b = PrumerFrezy / 2 - HloubkaRezu;
-    return std::sqrt(a * a - b * b);
+    return modely::Odmocnina(a * a - b * b, "rsHLOUBKANADFREZOU");
 }
 
 double TCasObrabeni::PulPrejezdu() const
 {
-    return (CasObrabeni * PosuvZaMinutu / Zabery - Delka) / 2;
+    // The table travels the length and twice the approach: never less than the length.
+    return modely::NejmeneRovno((CasObrabeni * PosuvZaMinutu / Zabery - Delka) / 2, 0, "rsCASKRATSIDRAHY");
 }
 
 bool TCasObrabeni::VypocetPrumerVelky(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -55,8 +56,9 @@ bool TCasObrabeni::VypocetPrumerMaly(TDisciplina Disciplina, quint16 CisloVypoct
             PrumerMaly, [this] { return PrumerVelky - CasObrabeni * 2 * Otacky * PosuvNaOtacku / Zabery; });
     if (CisloVypoctu == 2)
         return modely::Vypocitat(PrumerMaly, [this] {
-            return std::sqrt(
-                PrumerVelky * PrumerVelky - CasObrabeni * 4000 * ReznaRychlost * PosuvNaOtacku / Zabery / Pi);
+            return modely::Odmocnina(
+                PrumerVelky * PrumerVelky - CasObrabeni * 4000 * ReznaRychlost * PosuvNaOtacku / Zabery / Pi,
+                "rsCASDELSICELO");
         });
     return false;
 }
@@ -99,7 +101,8 @@ bool TCasObrabeni::VypocetHloubkaRezu(TDisciplina Disciplina, quint16 CisloVypoc
     return modely::Vypocitat(HloubkaRezu, [this] {
         const double a = PrumerFrezy / 2 + BezpecnaVzdalenost;
         const double c = PulPrejezdu();
-        return PrumerFrezy / 2 - std::sqrt(a * a - c * c);
+        // The longest approach is the cutter's whole radius with the safety distance.
+        return PrumerFrezy / 2 - modely::Odmocnina(a * a - c * c, "rsCASDELSIDRAHY");
     });
 }
 

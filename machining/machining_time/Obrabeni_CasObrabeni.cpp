@@ -72,7 +72,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A06"),
-    { [] { return StrankaCasObrabeni.SpravnyVysledek; }, [] { StrankaCasObrabeni.Nahled(); }, {} });
+    { []() -> auto & { return StrankaCasObrabeni.SpravnyVysledek; }, [] { StrankaCasObrabeni.Nahled(); }, {} });
 
 } // namespace
 

@@ -18,7 +18,7 @@ TListPredvrtaniOtvoru *ListStranky()
 
 // The shell previews and prints the reaming sheet only; the tapping sheet has no report.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A11"),
-    { [] { return StrankaPredvrtaniOtvoru.SpravnyVysledek; }, [] { StrankaPredvrtaniOtvoru.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPredvrtaniOtvoru.SpravnyVysledek; }, [] { StrankaPredvrtaniOtvoru.Nahled(); }, {} });
 
 } // namespace
 

@@ -41,7 +41,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A02"),
-    { [] { return StrankaOdebranyMaterial.SpravnyVysledek; }, [] { StrankaOdebranyMaterial.Nahled(); }, {} });
+    { []() -> auto & { return StrankaOdebranyMaterial.SpravnyVysledek; }, [] { StrankaOdebranyMaterial.Nahled(); }, {} });
 
 } // namespace
 

@@ -50,3 +50,22 @@ void TGrafJakosti::Vycistit()
             NastavitVysku(rada, bod, 0);
     VyprazdnitRz();
 }
+
+std::any TGrafJakosti::Stav() const
+{
+    return QList<QList<double>> { Vysky(Vystupky), Vysky(Rz), Vysky(Prohlubne) };
+}
+
+void TGrafJakosti::Obnovit(const std::any &Stav)
+{
+    const auto &rady = std::any_cast<const QList<QList<double>> &>(Stav);
+    for (int rada : { Vystupky, Prohlubne }) {
+        const QList<double> &vysky = rady.value(rada);
+        for (int bod = 0; bod < vysky.size(); ++bod)
+            NastavitVysku(rada, bod, vysky[bod]);
+    }
+    if (rady.value(Rz).isEmpty())
+        VyprazdnitRz();
+    else
+        NastavitRz(rady.value(Rz).first());
+}

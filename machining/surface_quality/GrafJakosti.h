@@ -23,6 +23,8 @@ public:
     QPicture Obrazek(const QSize &Velikost) const;
     // Heights 0, no Rz line.
     void Vycistit() override;
+    std::any Stav() const override;
+    void Obnovit(const std::any &Stav) override;
 
 private:
     IGrafJakosti *FGraf = nullptr;

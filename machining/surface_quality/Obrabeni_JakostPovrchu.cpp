@@ -61,7 +61,7 @@ const QList<TRadekZnaceni> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A07"),
-    { [] { return StrankaJakostPovrchu.SpravnyVysledek; }, [] { StrankaJakostPovrchu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaJakostPovrchu.SpravnyVysledek; }, [] { StrankaJakostPovrchu.Nahled(); }, {} });
 
 const QString Mikrometr = QStringLiteral("µm");
 

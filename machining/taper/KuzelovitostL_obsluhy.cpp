@@ -102,9 +102,10 @@ bool TListKuzelovitost::NacistSeznamy()
 {
     using platform::ListFile::Status;
     const Kuzelovitost::TNazvyKuzelu nazvy = M::NactiSeznam(convar::HlaseniSeznamu);
-    if (nazvy.Stav != Status::Missing) {
+    // The same list read again keeps the box as it is: a taper typed or chosen stays, with the
+    // results computed from it.
+    if (nazvy.Stav != Status::Missing && cbxKuzelKuzelovitost->items() != nazvy.Nazvy)
         cbxKuzelKuzelovitost->setItems(nazvy.Nazvy);
-    }
     const Kuzelovitost::TPrehledKuzelu prehled = M::NactiSeznamPrehledu(convar::HlaseniSeznamu);
     const bool nenactena = nazvy.Stav != Status::Loaded || prehled.Stav != Status::Loaded;
     if (prehled.Stav == Status::Missing)

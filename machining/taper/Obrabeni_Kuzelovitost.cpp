@@ -20,7 +20,7 @@ using V = TVelicinaKZ;
 using L = TListKuzelovitost;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A08"),
-    { [] { return StrankaKuzelovitost.SpravnyVysledek; }, [] { StrankaKuzelovitost.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKuzelovitost.SpravnyVysledek; }, [] { StrankaKuzelovitost.Nahled(); }, {} });
 
 // The sheet while its calculation sub-page is shown; nullptr otherwise.
 const L *Vypocet()

@@ -56,7 +56,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A09"),
-    { [] { return StrankaFrezovaniZavitu.SpravnyVysledek; }, [] { StrankaFrezovaniZavitu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaFrezovaniZavitu.SpravnyVysledek; }, [] { StrankaFrezovaniZavitu.Nahled(); }, {} });
 
 } // namespace
 

@@ -39,7 +39,7 @@ TListKrouticiMoment *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A16"),
-    { [] { return StrankaKrouticiMoment.SpravnyVysledek; }, [] { StrankaKrouticiMoment.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKrouticiMoment.SpravnyVysledek; }, [] { StrankaKrouticiMoment.Nahled(); }, {} });
 
 void Oznacit(TKrouticiMoment &Stranka, V Velicina)
 {

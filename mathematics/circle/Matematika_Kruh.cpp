@@ -12,7 +12,7 @@ using obrazec::A;
 using namespace kruh;
 
 const bool Vystupy = VystupyStranek::Registrovat(
-    QStringLiteral("C08"), { [] { return StrankaKruh.SpravnyVysledek; }, [] { StrankaKruh.Nahled(); }, {} });
+    QStringLiteral("C08"), { []() -> auto & { return StrankaKruh.SpravnyVysledek; }, [] { StrankaKruh.Nahled(); }, {} });
 
 TListKruh *ListStranky()
 {

@@ -13,7 +13,7 @@ using obrazec::Nebo;
 using namespace hranol;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C11"),
-    { [] { return StrankaHranol.SpravnyVysledek; }, [] { StrankaHranol.Nahled(); }, {} });
+    { []() -> auto & { return StrankaHranol.SpravnyVysledek; }, [] { StrankaHranol.Nahled(); }, {} });
 
 TListHranol *ListStranky()
 {

@@ -11,7 +11,7 @@ using obrazec::A;
 using namespace valec;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C12"),
-    { [] { return StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
+    { []() -> auto & { return StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
 
 TListValec *ListStranky()
 {

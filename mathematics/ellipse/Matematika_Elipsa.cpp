@@ -14,7 +14,7 @@ using obrazec::A;
 using namespace elipsa;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C09"),
-    { [] { return StrankaElipsa.SpravnyVysledek; }, [] { StrankaElipsa.Nahled(); }, {} });
+    { []() -> auto & { return StrankaElipsa.SpravnyVysledek; }, [] { StrankaElipsa.Nahled(); }, {} });
 
 TListElipsa *ListStranky()
 {

@@ -29,3 +29,15 @@ void TGrafGonioFunkce::Vycistit()
     for (int rada : { Krivka, Vypocet, Vyber })
         NastavitBody(rada, {});
 }
+
+std::any TGrafGonioFunkce::Stav() const
+{
+    return QList<QList<QPointF>> { Body(Krivka), Body(Vypocet), Body(Vyber) };
+}
+
+void TGrafGonioFunkce::Obnovit(const std::any &Stav)
+{
+    const auto &rady = std::any_cast<const QList<QList<QPointF>> &>(Stav);
+    for (int rada : { Krivka, Vypocet, Vyber })
+        NastavitBody(rada, rady.value(rada));
+}

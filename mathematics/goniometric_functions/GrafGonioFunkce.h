@@ -19,6 +19,8 @@ public:
     QList<QPointF> Body(int Rada) const;
     QPicture Obrazek(const QSize &Velikost) const;
     void Vycistit() override;
+    std::any Stav() const override;
+    void Obnovit(const std::any &Stav) override;
 
 private:
     IGrafGonioFunkce *FGraf = nullptr;

@@ -19,7 +19,7 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C02"),
-    { [] { return StrankaGonFunkce.SpravnyVysledek; }, [] { StrankaGonFunkce.Nahled(); }, {} });
+    { []() -> auto & { return StrankaGonFunkce.SpravnyVysledek; }, [] { StrankaGonFunkce.Nahled(); }, {} });
 
 } // namespace
 

@@ -12,7 +12,7 @@ using obrazec::A;
 using namespace mnohouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C07"),
-    { [] { return StrankaPravidelnyMnohouhelnik.SpravnyVysledek; },
+    { []() -> auto & { return StrankaPravidelnyMnohouhelnik.SpravnyVysledek; },
         [] { StrankaPravidelnyMnohouhelnik.Nahled(); }, {} });
 
 TListPravidelnyMnohouhelnik *ListStranky()

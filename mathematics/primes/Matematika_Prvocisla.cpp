@@ -28,10 +28,12 @@ TListPrvocisla *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C01"),
-    { [] {
-         const TListPrvocisla *list = ListStranky();
-         return StrankaPrvocisla.SpravnyVysledek && !(list && list->ProbihaVypocet());
-     },
+    { TPriznakVysledku(
+          [] {
+              const TListPrvocisla *list = ListStranky();
+              return StrankaPrvocisla.SpravnyVysledek && !(list && list->ProbihaVypocet());
+          },
+          [](bool Platny) { StrankaPrvocisla.SpravnyVysledek = Platny; }),
         [] { StrankaPrvocisla.Nahled(); }, [] { StrankaPrvocisla.ExportDat(); } });
 
 } // namespace

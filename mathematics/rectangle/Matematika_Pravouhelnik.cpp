@@ -13,7 +13,7 @@ using obrazec::Nebo;
 using namespace pravouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C04"),
-    { [] { return StrankaPravouhelnik.SpravnyVysledek; }, [] { StrankaPravouhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPravouhelnik.SpravnyVysledek; }, [] { StrankaPravouhelnik.Nahled(); }, {} });
 
 TListPravouhelnik *ListStranky()
 {

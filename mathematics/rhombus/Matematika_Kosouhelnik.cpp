@@ -12,7 +12,7 @@ using obrazec::A;
 using namespace kosouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C05"),
-    { [] { return StrankaKosouhelnik.SpravnyVysledek; }, [] { StrankaKosouhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKosouhelnik.SpravnyVysledek; }, [] { StrankaKosouhelnik.Nahled(); }, {} });
 
 TListKosouhelnik *ListStranky()
 {

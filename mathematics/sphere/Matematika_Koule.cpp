@@ -15,7 +15,7 @@ using namespace koule;
 constexpr quint32 Kazdykoli = obrazec::KazdyTyp;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C13"),
-    { [] { return StrankaKoule.SpravnyVysledek; }, [] { StrankaKoule.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKoule.SpravnyVysledek; }, [] { StrankaKoule.Nahled(); }, {} });
 
 TListKoule *ListStranky()
 {

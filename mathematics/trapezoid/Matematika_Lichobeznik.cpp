@@ -12,7 +12,7 @@ using obrazec::A;
 using namespace lichobeznik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C06"),
-    { [] { return StrankaLichobeznik.SpravnyVysledek; }, [] { StrankaLichobeznik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaLichobeznik.SpravnyVysledek; }, [] { StrankaLichobeznik.Nahled(); }, {} });
 
 TListLichobeznik *ListStranky()
 {

@@ -182,8 +182,11 @@ void TListTrojuhelnik::aTrojuhelnikExecute(QObject *)
 
 void TListTrojuhelnik::NastavitPevne(V Velicina, bool Povolit, double Hodnota)
 {
+    // A quantity the type fixes shows the value it is fixed at, and one the type frees loses it; a
+    // quantity free before and after keeps what it holds (the page opened again, its numbers).
     Tlacitko(Velicina)->setEnabled(Povolit);
-    Pole(Velicina)->setValue(Hodnota);
+    if (!Povolit || Pole(Velicina)->isReadOnly())
+        Pole(Velicina)->setValue(Hodnota);
     Pole(Velicina)->setReadOnly(!Povolit);
     JednotkaPrvek(Velicina)->setEnabled(Povolit);
 }

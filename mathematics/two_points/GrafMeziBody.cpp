@@ -60,3 +60,26 @@ void TGrafMeziBody::Vycistit()
     if (FGraf)
         FGraf->Vycistit();
 }
+
+namespace {
+// What the two points' chart shows: its series and its axes' maxima.
+struct TStavMeziBody
+{
+    QList<QList<QPointF>> Rady;
+    double MaxX, MaxY;
+};
+} // namespace
+
+std::any TGrafMeziBody::Stav() const
+{
+    return TStavMeziBody { { Body(Vzdalenost), Body(BodyAB), Body(Stred) }, MaximumX(), MaximumY() };
+}
+
+void TGrafMeziBody::Obnovit(const std::any &Stav)
+{
+    const auto &stav = std::any_cast<const TStavMeziBody &>(Stav);
+    Vycistit();
+    NastavitMaxima(stav.MaxX, stav.MaxY);
+    for (int rada : { Vzdalenost, BodyAB, Stred })
+        NastavitBody(rada, stav.Rady.value(rada));
+}

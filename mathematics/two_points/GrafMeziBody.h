@@ -25,6 +25,8 @@ public:
     double MinimumY() const;
     QPicture Obrazek(const QSize &Velikost) const;
     void Vycistit() override;
+    std::any Stav() const override;
+    void Obnovit(const std::any &Stav) override;
 
 private:
     IGrafMeziBody *FGraf = nullptr;

@@ -15,7 +15,7 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C10"),
-    { [] { return StrankaMeziBody.SpravnyVysledek; }, [] { StrankaMeziBody.Nahled(); }, {} });
+    { []() -> auto & { return StrankaMeziBody.SpravnyVysledek; }, [] { StrankaMeziBody.Nahled(); }, {} });
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/BalloonHint.h"
 
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,53 +30,91 @@ QStyle::StandardPixmap pixmapOf(BalloonHint::Icon icon)
     }
 }
 
-// The buttons on screen in the window of `control`, where they stand on the screen.
-QList<QRect> buttonsBeside(const QWidget *control)
+// The controls of the window of `control` that a click lands on, where they stand on the screen:
+// its buttons, fields, boxes, lists and tabs, on screen and enabled. The control itself, what it
+// holds and what holds it are left out.
+QList<QRect> controlsBeside(const QWidget *control)
 {
-    QList<QRect> buttons;
-    for (const QAbstractButton *button : control->window()->findChildren<QAbstractButton *>()) {
-        if (button != control && button->isVisible())
-            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QList<QRect> controls;
+    for (const QWidget *w : control->window()->findChildren<QWidget *>()) {
+        if (w == control || w->isWindow() || !w->isVisible() || !w->isEnabled()
+            || w->testAttribute(Qt::WA_TransparentForMouseEvents) || control->isAncestorOf(w)
+            || w->isAncestorOf(control))
+            continue;
+        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
+            || (w->focusPolicy() & Qt::ClickFocus))
+            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
-    return buttons;
+    return controls;
 }
 
-// How much of the buttons a balloon at `place` covers.
-qint64 coveredArea(const QRect &place, const QList<QRect> &buttons)
+// How much of the controls a balloon at `place` covers.
+qint64 coveredArea(const QRect &place, const QList<QRect> &controls)
 {
     qint64 area = 0;
-    for (const QRect &button : buttons) {
-        const QRect covered = place.intersected(button);
+    for (const QRect &c : controls) {
+        const QRect covered = place.intersected(c);
         if (!covered.isEmpty())
             area += qint64(covered.width()) * covered.height();
     }
     return area;
 }
 
-// Where a balloon of `size` stands at `control`: below its middle, or where that covers a button
-// of its window (the OK of a dialog below its last field), above it, right of it or left of it;
-// each kept on the screen. Where every place covers a button, the one that covers least.
+// Where a balloon of `size` stands at `control`: beside it, nearest first, and of the places as
+// near, below its middle, above it, right of it, left of it, each slid along its side only as far
+// as it still touches the control's extent; each kept on the screen. The first place that covers
+// no control of the window that takes a click (see controlsBeside) wins; where every place covers
+// one, the one that covers least.
 QPoint placeAt(const QWidget *control, QSize size)
 {
+    // How far from the control a balloon may stand, and the steps it is moved in.
+    constexpr int FarthestGap = 48, GapStep = 4, SlideStep = 6;
     const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
-    QList<QPoint> places { QPoint(at.center().x(), at.bottom() + 1),
-        QPoint(at.center().x(), at.top() - size.height()), QPoint(at.right() + 1, at.top()),
-        QPoint(at.left() - size.width(), at.top()) };
-    if (const QScreen *screen = control->screen()) {
-        const QRect area = screen->availableGeometry();
-        for (QPoint &place : places) {
+    QRect area;
+    if (const QScreen *screen = control->screen())
+        area = screen->availableGeometry();
+    const auto onScreen = [&area, size](QPoint place) {
+        if (area.isValid()) {
             place.setX(qBound(area.left(), place.x(), area.right() - size.width()));
             place.setY(qBound(area.top(), place.y(), area.bottom() - size.height()));
         }
-    }
-    const QList<QRect> buttons = buttonsBeside(control);
-    QPoint best = places.front();
+        return place;
+    };
+    // The offsets of a slide along a side from its first place: 0, then either way in turn.
+    const auto slides = [](int toLower, int toHigher) {
+        QList<int> offsets { 0 };
+        for (int d = SlideStep; d <= qMax(toLower, toHigher); d += SlideStep) {
+            if (d <= toHigher)
+                offsets << d;
+            if (d <= toLower)
+                offsets << -d;
+        }
+        return offsets;
+    };
+    const QList<int> across = slides(at.center().x() - (at.left() - size.width() + 1), at.right() - at.center().x());
+    const QList<int> along = slides(size.height() - 1, at.height() - 1);
+    const QList<QRect> controls = controlsBeside(control);
+    QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
     qint64 least = -1;
-    for (const QPoint &place : std::as_const(places)) {
-        const qint64 covered = coveredArea(QRect(place, size), buttons);
-        if (least < 0 || covered < least) {
-            best = place;
-            least = covered;
+    for (int gap = 0; gap <= FarthestGap; gap += GapStep) {
+        QList<QPoint> places;
+        for (int dx : across)
+            places << QPoint(at.center().x() + dx, at.bottom() + 1 + gap);
+        for (int dx : across)
+            places << QPoint(at.center().x() + dx, at.top() - size.height() - gap);
+        for (int dy : along)
+            places << QPoint(at.right() + 1 + gap, at.top() + dy);
+        for (int dy : along)
+            places << QPoint(at.left() - size.width() - gap, at.top() + dy);
+        for (const QPoint &p : std::as_const(places)) {
+            const QPoint place = onScreen(p);
+            const qint64 covered = coveredArea(QRect(place, size), controls);
+            if (covered == 0)
+                return place;
+            if (least < 0 || covered < least) {
+                best = place;
+                least = covered;
+            }
         }
     }
     return best;
@@ -84,7 +123,13 @@ QPoint placeAt(const QWidget *control, QSize size)
 } // namespace
 
 BalloonHint::BalloonHint(QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
+    // Qt's X11 platform adds "stays on top" and "bypass the window manager" to a tool tip when it
+    // makes its window, and makes a window whose flags it so changed anew at its first show, which
+    // then loses the input region that lets clicks through. Given them from the start, the window
+    // is made once, clicks going through it.
+    : QFrame(parent,
+          Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint
+              | Qt::X11BypassWindowManagerHint)
 {
     // A click where the balloon stands goes to what lies under it.
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,10 +8,11 @@ class QTimer;
 
 namespace platform {
 
-// A small frameless bubble with an icon, a bold header and a text, shown below a control for a
-// given time, or beside it where it would cover a button of the control's window there. It never
-// takes a click: a click where it stands goes to what lies under it. isShowing() tells whether a
-// balloon is on screen.
+// A small frameless bubble with an icon, a bold header and a text, shown at a control for a given
+// time: below it, or, where that would cover another control of its window that takes a click (a
+// button, a field, a box, a list, a tab), above, right or left of it, the nearest place that covers
+// none. It never takes a click or the focus: a click where it stands goes to what lies under it.
+// isShowing() tells whether a balloon is on screen.
 class BalloonHint : public QFrame
 {
     Q_OBJECT

@@ -14,7 +14,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B07"),
-    { [] { return Presnost::ToleranceOdlitku.SpravnyVysledek; }, [] { Presnost::ToleranceOdlitku.Nahled(); },
+    { []() -> auto & { return Presnost::ToleranceOdlitku.SpravnyVysledek; }, [] { Presnost::ToleranceOdlitku.Nahled(); },
         [] { Presnost::ToleranceOdlitku.ExportDat(); } });
 
 } // namespace

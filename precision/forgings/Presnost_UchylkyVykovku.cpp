@@ -14,7 +14,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B05"),
-    { [] { return Presnost::UchylkyVykovku.SpravnyVysledek; }, [] { Presnost::UchylkyVykovku.Nahled(); },
+    { []() -> auto & { return Presnost::UchylkyVykovku.SpravnyVysledek; }, [] { Presnost::UchylkyVykovku.Nahled(); },
         [] { Presnost::UchylkyVykovku.ExportDat(); } });
 
 } // namespace

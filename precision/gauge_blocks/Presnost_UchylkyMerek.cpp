@@ -11,7 +11,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B09"),
-    { [] { return Presnost::UchylkyMerek.SpravnyVysledek; }, [] { Presnost::UchylkyMerek.Nahled(); },
+    { []() -> auto & { return Presnost::UchylkyMerek.SpravnyVysledek; }, [] { Presnost::UchylkyMerek.Nahled(); },
         [] { Presnost::UchylkyMerek.ExportDat(); } });
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B02"),
-    { [] { return Presnost::VseobecneUchylky.SpravnyVysledek; }, [] { Presnost::VseobecneUchylky.Nahled(); },
+    { []() -> auto & { return Presnost::VseobecneUchylky.SpravnyVysledek; }, [] { Presnost::VseobecneUchylky.Nahled(); },
         [] { Presnost::VseobecneUchylky.ExportDat(); } });
 
 } // namespace

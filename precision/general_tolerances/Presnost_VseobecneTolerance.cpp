@@ -13,7 +13,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B03"),
-    { [] { return Presnost::VseobecneTolerance.SpravnyVysledek; },
+    { []() -> auto & { return Presnost::VseobecneTolerance.SpravnyVysledek; },
         [] { Presnost::VseobecneTolerance.Nahled(); }, [] { Presnost::VseobecneTolerance.ExportDat(); } });
 
 } // namespace

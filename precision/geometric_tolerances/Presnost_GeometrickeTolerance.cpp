@@ -14,7 +14,7 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B04"),
-    { [] { return Presnost::GeometrickeTolerance.SpravnyVysledek; },
+    { []() -> auto & { return Presnost::GeometrickeTolerance.SpravnyVysledek; },
         [] { Presnost::GeometrickeTolerance.Nahled(); },
         [] { Presnost::GeometrickeTolerance.ExportDat(); } });
 

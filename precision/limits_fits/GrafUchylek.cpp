@@ -49,6 +49,24 @@ void TGrafUchylek::Vycistit()
         Vyprazdnit(rada);
 }
 
+std::any TGrafUchylek::Stav() const
+{
+    QList<QList<QPointF>> rady;
+    for (int rada = 0; rada < IGrafUchylek::PocetRad; ++rada)
+        rady.append(Body(rada));
+    return rady;
+}
+
+void TGrafUchylek::Obnovit(const std::any &Stav)
+{
+    const auto &rady = std::any_cast<const QList<QList<QPointF>> &>(Stav);
+    for (int rada = 0; rada < rady.size(); ++rada) {
+        Vyprazdnit(rada);
+        for (const QPointF &bod : rady[rada])
+            PridatBod(rada, bod.y());
+    }
+}
+
 void TGrafUchylek::ClickSeries(double Y)
 {
     Vlastnosti::setShowHint(this, true);

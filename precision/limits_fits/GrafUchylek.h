@@ -20,6 +20,8 @@ public:
     QPicture Obrazek(const QSize &Velikost) const;
     // Every series empty.
     void Vycistit() override;
+    std::any Stav() const override;
+    void Obnovit(const std::any &Stav) override;
 
     // The click on a point of value Y: the hint becomes Y in the general number format of the
     // user's locale (up to 15 significant digits) and "|", and hints are shown.

@@ -15,7 +15,7 @@ namespace Prevod {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D06"),
-    { [] { return StrankaZobrazeniUhlu.SpravnyVysledek; }, [] { StrankaZobrazeniUhlu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaZobrazeniUhlu.SpravnyVysledek; }, [] { StrankaZobrazeniUhlu.Nahled(); }, {} });
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E11"),
-    { [] { return HmotnostiMaterialu.SpravnyVysledek; }, [] { HmotnostiMaterialu.Nahled(); }, {} });
+    { []() -> auto & { return HmotnostiMaterialu.SpravnyVysledek; }, [] { HmotnostiMaterialu.Nahled(); }, {} });
 
 } // namespace
 

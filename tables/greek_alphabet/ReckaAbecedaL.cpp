@@ -98,7 +98,7 @@ TListReckaAbeceda::TListReckaAbeceda()
     moznosti::RegistrovatObnovu(this, [this] {
         if (!isVisible())
             return;
-        aReckaAbecedaExecute(this);
+        Naplnit();
         if (lvReckaAbeceda->itemCount() > 0)
             lvReckaAbeceda->setSelectedItem(lvReckaAbeceda->item(0));
     });
@@ -107,10 +107,17 @@ TListReckaAbeceda::TListReckaAbeceda()
 void TListReckaAbeceda::aReckaAbecedaExecute(QObject *)
 {
     ZapnoutPrikaz("aReckaAbeceda", "E04");
+    // Opened again, the alphabet keeps the letter chosen.
+    if (lvReckaAbeceda->itemCount() == 0)
+        Naplnit();
+    activate();
+}
+
+void TListReckaAbeceda::Naplnit()
+{
     ReckaABC::ReckaAbeceda.NaplnSeznam(lvReckaAbeceda);
     for (QLabel *popisek : { lblReckaAbeceda, lblReckyVelkyZnak, lblReckyMalyZnak })
         popisek->clear();
-    activate();
 }
 
 void TListReckaAbeceda::lvReckaAbecedaSelectItem(platform::ListItem *Item, bool Selected)

@@ -29,4 +29,8 @@ public:
     void lvReckaAbecedaSelectItem(platform::ListItem *Item, bool Selected);
     // A change without an item (the list emptied) empties the two letters.
     void lvReckaAbecedaChange(platform::ListItem *Item);
+
+private:
+    // The letters in the list, none chosen.
+    void Naplnit();
 };

@@ -13,7 +13,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E09"),
-    { [] { return BritoveDesticky.SpravnyVysledek; }, [] { BritoveDesticky.Nahled(); }, {} });
+    { []() -> auto & { return BritoveDesticky.SpravnyVysledek; }, [] { BritoveDesticky.Nahled(); }, {} });
 
 } // namespace
 

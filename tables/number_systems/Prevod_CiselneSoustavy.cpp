@@ -27,7 +27,7 @@ L *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D04"),
-    { [] { return Prevod::StrankaCiselneSoustavy.SpravnyVysledek; },
+    { []() -> auto & { return Prevod::StrankaCiselneSoustavy.SpravnyVysledek; },
         [] { Prevod::StrankaCiselneSoustavy.Nahled(); },
         [] { Prevod::StrankaCiselneSoustavy.ExportDat(); } });
 

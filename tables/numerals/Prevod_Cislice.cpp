@@ -29,7 +29,7 @@ L *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D05"),
-    { [] { return Prevod::StrankaCislice.SpravnyVysledek; }, [] { Prevod::StrankaCislice.Nahled(); },
+    { []() -> auto & { return Prevod::StrankaCislice.SpravnyVysledek; }, [] { Prevod::StrankaCislice.Nahled(); },
         [] { Prevod::StrankaCislice.ExportDat(); } });
 
 QStringList TextyRadku(const platform::ListItem *Radek, int Sloupcu)

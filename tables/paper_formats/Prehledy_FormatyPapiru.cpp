@@ -17,7 +17,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E08"),
-    { [] { return FormatyPapiru.SpravnyVysledek; }, [] { FormatyPapiru.Nahled(); }, {} });
+    { []() -> auto & { return FormatyPapiru.SpravnyVysledek; }, [] { FormatyPapiru.Nahled(); }, {} });
 
 } // namespace
 

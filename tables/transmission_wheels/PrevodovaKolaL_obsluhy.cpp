@@ -78,11 +78,18 @@ int CeleCislo(const QString &Text)
 void TListPrevodovaKola::aPrevodovaKolaExecute(QObject *)
 {
     ZapnoutPrikaz("aPrevodovaKola", "E12");
-    pcPevodovaKolaChange();
+    // The modules go back to the first; the table of the sub-page shown is read anew where it was
+    // never read or its gear's module changed. Opened again otherwise, it keeps the values a press
+    // wrote into it.
+    const bool retezova = Stranky()->activePage() == tsPkRetezova;
+    const TOzubeni &ozubeni = pcPkOzubenaKola->activePageIndex() == 0 ? Prime : Sikme;
+    const QString modul = ozubeni.cbeModul->text();
     for (const TOzubeni *o : { &Prime, &Sikme }) {
         PrevodovaKola.NaplnModuly(o->cbeModul);
         o->cbeModul->setItemIndex(0);
     }
+    if ((retezova ? lvPkRetezova : lvPkOzubena)->itemCount() == 0 || (!retezova && ozubeni.cbeModul->text() != modul))
+        pcPevodovaKolaChange();
     activate();
     ZobrazitHlaseniSeznamu();
 }

@@ -3,7 +3,9 @@
 #include "frame/HlavniRozhrani.h"
 #include "frame/RadkyVelicin.h"
 #include "frame/VystupyStranek.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/FontStyle.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
@@ -198,13 +200,20 @@ template<typename L, typename V> struct TPripravek
         List = Okno ? qobject_cast<L *>(Okno->List(QLatin1String(NazevListu))) : nullptr;
         return List != nullptr;
     }
-    // Before each test: the settings, the first shape with every field empty, and the sheet opened
-    // again by its action.
+    // Before each test: the settings, the first shape with every field empty and unmarked, no
+    // result, and the sheet opened again by its action (which keeps what a page shows: a test
+    // that marked fields itself leaves them marked).
     bool Obnovit()
     {
         ObnovitNastaveni();
         Typ(0);
         Vyplnit({});
+        for (V v : Vsechny) {
+            znaceni::Odznacit(List->Pole(v));
+            List->Tlacitko(v)->setUnderlined(false);
+        }
+        if (const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(convar::PosledniPrikaz))
+            vystup->SpravnyVysledek.Nastavit(false);
         Okno->SpustitAkci(QLatin1String(Akce), Okno.get());
         return Okno->List(QLatin1String(NazevListu)) == List && List->isVisible();
     }
@@ -256,6 +265,16 @@ template<typename L, typename V> struct TPripravek
                 vstupy.append(v);
         }
         return vstupy;
+    }
+    // The look of every field (font style, text and background colour) and whether its result
+    // button is underlined, quantity by quantity.
+    QList<std::tuple<platform::FontStyle, QColor, QColor, bool>> Znacky() const
+    {
+        QList<std::tuple<platform::FontStyle, QColor, QColor, bool>> znacky;
+        for (V v : Vsechny)
+            znacky.append({ platform::fontStyle(List->Pole(v)), platform::fieldTextColor(List->Pole(v)),
+                platform::fieldBackground(List->Pole(v)), List->Tlacitko(v)->isUnderlined() });
+        return znacky;
     }
     // Checks the mark of each field of Role.
     void Oznaceno(const QMap<V, TRole> &Role) const

@@ -231,8 +231,7 @@ private Q_SLOTS:
     }
 
     // Results on both sub-pages: an input typed anew on the second takes its result, not the
-    // first's; the sheet opened again from another page, the second shown, takes both, whose
-    // numbers stay without their computed look.
+    // first's; the sheet opened again from another page, the second shown, keeps both.
     void kazdyPodlistSvuj()
     {
         QFETCH(QLocale, jazyk);
@@ -254,10 +253,11 @@ private Q_SLOTS:
         FOkno->SpustitAkci(QStringLiteral("aUchylkyMerek"), FOkno.get());
         FOkno->SpustitAkci(stranka.Akce, FOkno.get());
         QCOMPARE(Stranky()->activePageIndex(), 1);
-        Netiskne();
+        QVERIFY(presnost::JeVypocteno(Prvek(druhy.Vysledek)));
+        Vytiskne(druhy);
         Zalozka(0);
-        QVERIFY(!presnost::JeVypocteno(Prvek(prvni.Vysledek)));
-        Netiskne();
+        QVERIFY(presnost::JeVypocteno(Prvek(prvni.Vysledek)));
+        Vytiskne(prvni);
     }
 };
 

@@ -3,14 +3,18 @@
 #include "app/Spusteni.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FieldPalette.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/ResultButton.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
@@ -572,6 +576,39 @@ TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou, bool Vse)
         }
     }
     return o;
+}
+
+// A field's background, the colour that shows the focus taken for the window's colour.
+QColor Pozadi(const QWidget *Pole)
+{
+    const QColor pozadi = platform::fieldBackground(Pole);
+    return pozadi == platform::toQColor(convar::Kurzor) ? platform::toQColor(platform::colors::clWindow) : pozadi;
+}
+
+QMap<QString, QString> Znacky(QWidget *List, const QString &Kod)
+{
+    QMap<QString, QString> znacky;
+    for (QWidget *w : List->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *tlacitko = qobject_cast<platform::ResultButton *>(w)) {
+            znacky.insert(w->objectName(), tlacitko->isUnderlined() ? QStringLiteral("underlined") : QString());
+        } else if (Textove(w) || qobject_cast<QComboBox *>(w)) {
+            const QFont pismo = w->font();
+            znacky.insert(Nazev(w),
+                QStringLiteral("%1%2%3 text %4 background %5%6")
+                    .arg(pismo.bold() ? QStringLiteral("bold ") : QString(),
+                        pismo.strikeOut() ? QStringLiteral("struck out ") : QString(),
+                        pismo.italic() ? QStringLiteral("italic") : QString(),
+                        platform::fieldTextColor(w).name(), Pozadi(w).name(),
+                        znaceni::Spocitano(w) ? QStringLiteral(" computed") : QString()));
+        }
+    }
+    const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
+    znacky.insert(QStringLiteral("(printable)"),
+        vystup && vystup->SpravnyVysledek && vystup->SpravnyVysledek() ? QStringLiteral("yes")
+                                                                      : QStringLiteral("no"));
+    return znacky;
 }
 
 QString Zkracene(const QString &Text, const QString &Jiny)

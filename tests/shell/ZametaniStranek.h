@@ -188,6 +188,11 @@ struct TObraz
 // What the sheet List of command code Kod shows; its report only when SeSestavou. Vse: every
 // field too, those a person types into and the disabled ones, and the points of the charts.
 TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou = true, bool Vse = false);
+// The marks of what the sheet List shows, by name: the look of each field on screen (its font
+// style, text and background colours, the computed mark), whether each result button is
+// underlined, and whether the page has a result to print.
+QMap<QString, QString> Znacky(QWidget *List, const QString &Kod);
+
 // A text of several lines (a list's rows) in a message: where it first differs from Jiny.
 QString Zkracene(const QString &Text, const QString &Jiny);
 // How the two pictures differ, a line each: the controls, and the report's lines that only one

@@ -45,6 +45,8 @@ class TGrafTestu : public grafy::TGraf
 public:
     using grafy::TGraf::TGraf;
     void Vycistit() override { ++Vycisteno; }
+    std::any Stav() const override { return {}; }
+    void Obnovit(const std::any &) override {}
     int Vycisteno = 0;
 };
 

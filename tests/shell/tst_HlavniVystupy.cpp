@@ -122,7 +122,7 @@ private Q_SLOTS:
             }
             TFalesnaStranka &s = m_stranky[p.Kod];
             VystupyStranek::Registrovat(p.Kod,
-                { [&s] { return s.Vysledek; },
+                { [&s]() -> auto & { return s.Vysledek; },
                     [&s] {
                         ++s.Nahledy;
                         s.NahledSestavy = convar::NahledSestavy;

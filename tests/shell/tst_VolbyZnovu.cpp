@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -404,19 +405,46 @@ private Q_SLOTS:
         pripravek::ZpetDoCestiny();
     }
 
-    // A page opened again from the side bar after every choice of a sub-page took another item and
-    // a press gave a result: it shows its choices with their numbers, or choices it resets with
-    // none.
+    // A page opened again, after every choice of a sub-page took another item and a press gave a
+    // result, from another page it was left for, by each path a person takes: the side bar, the
+    // menu's command and the quick selection. It shows what it showed when it was left: every
+    // field, label and list, the marks of its fields, its underlined buttons, whether it prints and
+    // its report. A page whose opening puts a choice back (a material, a class) shows instead what
+    // a fresh window shows given that choice and the same inputs.
     void otevrenaZnovu_data() { RadkyStranek(); }
     void otevrenaZnovu()
     {
         QFETCH(QString, akce);
+        const Prikazy::TPrikaz *stranka = Prikazy::PodleAkce(akce);
+        // Another page: of the same area, where the side bar shows both.
         const Prikazy::TPrikaz *jina = nullptr;
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            if (p.Akce() != akce && p.List() != Prikazy::PodleAkce(akce)->List() && !jina)
+            if (p.List() != stranka->List() && (!jina || (jina->Oblast != stranka->Oblast && p.Oblast == stranka->Oblast)))
                 jina = &p;
         }
         QVERIFY(jina);
+        enum class TCesta { BocniLista, Nabidka, RychlyVyber };
+        const auto otevrit = [this](TCesta Cesta, const QString &Akce) {
+            switch (Cesta) {
+            case TCesta::BocniLista:
+                if (QPushButton *polozka = FOkno->PolozkaBocniListy(Akce); polozka && polozka->isVisible()) {
+                    QTest::mouseClick(polozka, Qt::LeftButton);
+                    break;
+                }
+                FOkno->Akce(Akce)->trigger();
+                break;
+            case TCesta::Nabidka:
+                FOkno->Akce(Akce)->trigger();
+                break;
+            case TCesta::RychlyVyber:
+                // What the quick selection's OK leaves for the window to open.
+                convar::PosledniPrikaz = Prikazy::PodleAkce(Akce)->Kod;
+                FOkno->ObnovPosledniPrikaz();
+                break;
+            }
+        };
+        const QMap<TCesta, QString> cesty { { TCesta::BocniLista, QStringLiteral("the side bar") },
+            { TCesta::Nabidka, QStringLiteral("the menu") }, { TCesta::RychlyVyber, QStringLiteral("the quick selection") } };
         int tlacitko = 0;
         for (const TSituace &s : Podlisty(akce)) {
             platform::TabSheet *list = Otevrit(akce, s);
@@ -444,16 +472,45 @@ private Q_SLOTS:
             FPonechat.clear();
             QVERIFY2(vysledek, qPrintable(FKde + QStringLiteral(": an input cannot be typed")));
             const QSet<QString> zaznamy = ZaznamyVysledku(list, vysledek->first);
-            FOkno->Akce(jina->Akce())->trigger();
-            FOkno->Akce(akce)->trigger();
-            QVERIFY(list->isVisible());
-            TPripad p = Zaznamenat(list, vysledek->first, vysledek->second);
-            p.Zaznamy = zaznamy;
-            p.Popis
-                = QStringLiteral("[%1] opened again after %2")
-                      .arg(zametani::Popis(s),
-                          vysledek->first.isEmpty() ? QStringLiteral("the inputs typed") : vysledek->first);
-            Overit(akce, p);
+            const TStavVoleb volby = StavVoleb(list);
+            const QMap<QString, QString> zadane = vstupy();
+            const TObraz obraz = Obraz(list, FKod, true, true);
+            const QMap<QString, QString> znacky = Znacky(list, FKod);
+            const QString popis = QStringLiteral("[%1] opened again after %2")
+                                      .arg(zametani::Popis(s),
+                                          vysledek->first.isEmpty() ? QStringLiteral("the inputs typed")
+                                                                    : vysledek->first);
+            for (auto c = cesty.begin(); c != cesty.end(); ++c) {
+                // A page that shares its code with another (the casting deviations) is not the
+                // one the quick selection opens.
+                if (c.key() == TCesta::RychlyVyber && Prikazy::PodleKodu(stranka->Kod) != stranka)
+                    continue;
+                ++FPripadu;
+                otevrit(c.key(), jina->Akce());
+                otevrit(c.key(), akce);
+                QVERIFY(list->isVisible());
+                if (StavVoleb(list) != volby || vstupy() != zadane) {
+                    // The opening put a choice or a value back: the results of the choice before
+                    // are gone.
+                    TPripad p = Zaznamenat(list, vysledek->first, vysledek->second);
+                    p.Zaznamy = zaznamy;
+                    p.Popis = popis + QStringLiteral(" by ") + c.value() + QStringLiteral(", a choice put back");
+                    Overit(akce, p);
+                    break;
+                }
+                QStringList radky = Rozdily(Obraz(list, FKod, true, true), obraz);
+                const QMap<QString, QString> ted = Znacky(list, FKod);
+                for (auto it = znacky.begin(); it != znacky.end(); ++it) {
+                    if (ted.value(it.key()) != it.value())
+                        radky << QStringLiteral("    %1 is marked \"%2\", before \"%3\"")
+                                     .arg(it.key(), ted.value(it.key()), it.value());
+                }
+                if (!radky.isEmpty()) {
+                    FRozdily << popis + QStringLiteral(" by ") + c.value() + QLatin1Char('\n')
+                            + radky.join(QLatin1Char('\n')).replace(QStringLiteral("a fresh page"), QStringLiteral("before"));
+                    break;
+                }
+            }
         }
         Vyhodnotit();
     }

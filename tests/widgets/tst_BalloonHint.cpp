@@ -67,23 +67,34 @@ private Q_SLOTS:
         QVERIFY(!balloon.isShowing());
     }
 
-    // The balloon stands below the middle of its control, or where that covers a button of the
-    // control's window (a dialog's OK below its last field), above it, right or left of it: it
-    // never covers a button where another place covers none.
-    void standsClearOfButtons_data()
+    // The balloon stands below the middle of its control, or, where that covers another control of
+    // its window that takes a click (a dialog's OK below its last field, the next field), the
+    // nearest place beside the control that covers none: it never covers one where another place
+    // covers none, nor its own control, and it stays beside the control.
+    void standsClearOfControls_data()
     {
         QTest::addColumn<QList<QRect>>("buttons");
+        QTest::addColumn<QList<QRect>>("fields");
         QTest::addColumn<QString>("side");
         const QRect below(300, 180, 80, 26), above(300, 110, 80, 26), right(430, 150, 80, 26);
-        QTest::newRow("no button near") << QList<QRect>() << "below";
-        QTest::newRow("OK below") << QList<QRect> { below } << "above";
-        QTest::newRow("buttons below and above") << QList<QRect> { below, above } << "right";
-        QTest::newRow("buttons below, above and right") << QList<QRect> { below, above, right } << "left";
+        QTest::newRow("no control near") << QList<QRect>() << QList<QRect>() << "below";
+        QTest::newRow("OK below") << QList<QRect> { below } << QList<QRect>() << "";
+        QTest::newRow("buttons below and above") << QList<QRect> { below, above } << QList<QRect>() << "";
+        QTest::newRow("buttons below, above and right")
+            << QList<QRect> { below, above, right } << QList<QRect>() << "";
+        QTest::newRow("a field below, one above") << QList<QRect>()
+                                                  << QList<QRect> { QRect(300, 178, 120, 24), QRect(300, 122, 120, 24) }
+                                                  << "";
+        // A row of fields across the window below and above: only the sides are free.
+        QTest::newRow("rows of fields") << QList<QRect>()
+                                        << QList<QRect> { QRect(0, 178, 760, 24), QRect(0, 122, 760, 24) }
+                                        << "";
     }
 
-    void standsClearOfButtons()
+    void standsClearOfControls()
     {
         QFETCH(QList<QRect>, buttons);
+        QFETCH(QList<QRect>, fields);
         QFETCH(QString, side);
         QWidget window;
         window.setGeometry(0, 0, 760, 400);
@@ -91,6 +102,8 @@ private Q_SLOTS:
         field->setGeometry(300, 150, 120, 24);
         for (const QRect &place : buttons)
             (new QPushButton(QStringLiteral("OK"), &window))->setGeometry(place);
+        for (const QRect &place : fields)
+            (new QLineEdit(&window))->setGeometry(place);
         QVERIFY(testsupport::showFocused(window, field));
         BalloonHint balloon;
         balloon.activateHint(field, QStringLiteral("Počet desetinných míst nejvýše 1"),
@@ -102,9 +115,19 @@ private Q_SLOTS:
             : shown.left() > at.right()                  ? QStringLiteral("right")
             : shown.right() < at.left()                  ? QStringLiteral("left")
                                                          : QStringLiteral("over the field");
-        QCOMPARE(stands, side);
-        for (const QPushButton *button : window.findChildren<QPushButton *>())
-            QVERIFY(!QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(shown));
+        QVERIFY2(stands != QStringLiteral("over the field"), qPrintable(stands));
+        if (!side.isEmpty())
+            QCOMPARE(stands, side);
+        // Beside the field: level with it on one axis, near it on the other.
+        const bool vedle = (shown.left() <= at.right() && shown.right() >= at.left())
+            || (shown.top() <= at.bottom() && shown.bottom() >= at.top());
+        QVERIFY(vedle);
+        QVERIFY(!shown.adjusted(-60, -60, 60, 60).intersected(at).isEmpty());
+        for (const QWidget *w : window.findChildren<QWidget *>()) {
+            if (w != field)
+                QVERIFY2(!QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(shown),
+                    qPrintable(QStringLiteral("covers %1 at %2,%3").arg(w->metaObject()->className()).arg(w->x()).arg(w->y())));
+        }
         balloon.cancelHint();
     }
 

@@ -242,6 +242,91 @@ private Q_SLOTS:
         QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
     }
 
+    // A press whose inputs no cut can have writes nothing, and a box names the quantity and why.
+    // Peripheral milling, D 50, L 200, s 2, vf 400: in 0,422 min the table travels 168,8 mm, less
+    // than the length alone; in 1 min 400 mm, more than a cut to the cutter's centre takes
+    // (200 + 2 · 27 = 254 mm). Facing at constant speed from 80 at 150 m/min and 0,2 mm for 1 min
+    // turns π · 80² / (4000 · 150 · 0,2) = 0,168 min of face and more: no small diameter.
+    void neexistujiciObrazec_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("duvod");
+        const THodnoty valcove { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::PosuvMin, 400 } };
+        for (const V v : { V::Hloubka, V::Prumer, V::BezpVzd })
+            QTest::newRow(qPrintable(QStringLiteral("0,422 min, %1").arg(int(v))))
+                << int(L::Frezovani) << 0 << (valcove + THodnoty { { V::Cas, 0.422 }, { V::Hloubka, 3 } })
+                << v << "rsCASKRATSIDRAHY";
+        QTest::newRow("1 min, depth") << int(L::Frezovani) << 0 << (valcove + THodnoty { { V::Cas, 1 } })
+                                      << V::Hloubka << "rsCASDELSIDRAHY";
+        QTest::newRow("facing 1 min") << int(L::Soustruzeni) << 2
+                                      << THodnoty { { V::VelPrum, 80 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 },
+                                             { V::Cas, 1 } }
+                                      << V::MalPrum << "rsCASDELSICELO";
+    }
+    void neexistujiciObrazec()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, duvod);
+        const auto zpet = TriMista();
+        THodnoty vstupy = hodnoty;
+        vstupy.removeIf([vysledek](const auto &h) { return h.first == vysledek; });
+        Vyplnit(podlist, druh, vstupy);
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(podlist, vysledek), Qt::LeftButton);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(podlist, vysledek), pripravek::Obecne(qPrintable(duvod))));
+        QVERIFY(pripravek::Zobrazeno(Pole(podlist, vysledek)).isEmpty());
+        QVERIFY(!StrankaCasObrabeni.SpravnyVysledek);
+    }
+
+    // A bound under a root that the rounding of the inputs reaches is the bound: facing to the
+    // centre in the time shown (π · 80² / (4000 · 150 · 0,2) = 0,16755, shown 0,168) gives back
+    // the small diameter 0, and a cutter of radius 25 set 25 deep the depth 25 (the time 0,847).
+    void mezPodOdmocninou_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("zpet");
+        QTest::newRow("facing to the centre")
+            << int(L::Soustruzeni) << 2
+            << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 0 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 } }
+            << V::MalPrum << "0,168" << "0";
+        QTest::newRow("depth of the radius")
+            << int(L::Frezovani) << 0
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::Hloubka, 25 },
+                   { V::PosuvMin, 300 } }
+            << V::Hloubka << "0,847" << "25";
+    }
+    void mezPodOdmocninou()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, cas);
+        QFETCH(QString, zpet);
+        const auto mista = TriMista();
+        Vyplnit(podlist, druh, hodnoty);
+        QTest::mouseClick(FList->Tlacitko(podlist, V::Cas), Qt::LeftButton);
+        QCOMPARE(pripravek::Zobrazeno(Pole(podlist, V::Cas)), cas);
+        qobject_cast<platform::NumericEdit *>(Pole(podlist, vysledek))->clear();
+        QTest::mouseClick(FList->Tlacitko(podlist, vysledek), Qt::LeftButton);
+        QCOMPARE(pripravek::Zobrazeno(Pole(podlist, vysledek)), zpet);
+        QVERIFY(StrankaCasObrabeni.SpravnyVysledek);
+    }
+
     // The pass loop refuses what it cannot count: the box, no result, the inputs as they were;
     // the minutes show the 0 of the press beside 0 h and 0 s, not the time of before.
     void smyckaChyba_data()

@@ -90,8 +90,8 @@ private Q_SLOTS:
         F.OveritSestavu(titulek, radky, V, S, QStringLiteral("koule_%1").arg(typ));
     }
 
-    // The picture of each shape, its window; opening the sheet again keeps the values and the
-    // shape and resets the marks.
+    // The picture of each shape, its window; opening the sheet again keeps the values, the shape,
+    // the marks and the result.
     void obrazek()
     {
         QList<QByteArray> obrazky;
@@ -109,6 +109,7 @@ private Q_SLOTS:
         F.Vyplnit({ { R, 5 } });
         F.Tlacitko(D)->click();
         QVERIFY(Matematika::StrankaKoule.SpravnyVysledek);
+        const auto znacky = F.Znacky();
         F.Okno->SpustitAkci(QStringLiteral("aTrojuhelnik"), F.Okno.get());
         // Leaving the sheet leaves the picture window open.
         QVERIFY(FormObrazek->isVisible());
@@ -116,8 +117,9 @@ private Q_SLOTS:
         QCOMPARE(F.List->rgpKoule->itemIndex(), Vrstva);
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C13"));
         PRESNE(F.Pole(D)->value(), 10.0);
-        QVERIFY(!Matematika::StrankaKoule.SpravnyVysledek);
-        F.Oznaceno({ { D, TRole::Zadna }, { R, TRole::Zadna } });
+        QVERIFY(Matematika::StrankaKoule.SpravnyVysledek);
+        QCOMPARE(F.Znacky(), znacky);
+        F.Oznaceno({ { D, TRole::Vysledek }, { R, TRole::Vstup } });
     }
 };
 

@@ -132,7 +132,7 @@ private Q_SLOTS:
     }
 
     // The picture and its window; leaving the sheet leaves the window open, and opening the sheet
-    // again keeps the values and resets the marks.
+    // again keeps the values, the marks, the underlines and the result.
     void obrazek()
     {
         QVERIFY(F.List->imgLichobezniky->svg().contains("<svg"));
@@ -143,14 +143,15 @@ private Q_SLOTS:
         F.Vyplnit({ { a, 10 }, { c, 4 } });
         F.Tlacitko(m)->click();
         QVERIFY(StrankaLichobeznik.SpravnyVysledek);
+        const auto znacky = F.Znacky();
         F.Okno->SpustitAkci(QStringLiteral("aPravouhelnik"), F.Okno.get());
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C04"));
         QVERIFY(FormObrazek->isVisible());
         F.Okno->SpustitAkci(QStringLiteral("aLichobeznik"), F.Okno.get());
         QCOMPARE(convar::PosledniPrikaz, QStringLiteral("C06"));
         PRESNE(F.Pole(m)->value(), 7.0);
-        QVERIFY(!StrankaLichobeznik.SpravnyVysledek);
-        F.Neoznaceno();
+        QVERIFY(StrankaLichobeznik.SpravnyVysledek);
+        QCOMPARE(F.Znacky(), znacky);
         QVERIFY(F.Tlacitko(m)->isUnderlined());
     }
 };

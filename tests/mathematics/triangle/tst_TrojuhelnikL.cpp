@@ -176,20 +176,24 @@ private Q_SLOTS:
     }
 
     // The type table, to each type from the equilateral and from the right type: the fixed
-    // angles and d, the projections, read-only silver struck-out fields; the sides stay.
+    // angles and d, the projections, read-only silver struck-out fields; the sides stay, and so
+    // does an angle typed where the new type leaves it free (α 30 of the right triangle), also
+    // when the page is opened again. An angle the type before fixed is free and empty.
     void typy_data()
     {
         QTest::addColumn<int>("z");
         QTest::addColumn<int>("na");
         QTest::addColumn<QList<double>>("uhly"); // alpha, beta, gamma, exterior alpha, beta, gamma
         QTest::addColumn<QList<V>>("pevne");
-        const QList<double> volne = { 0, 0, 0, 0, 0, 0 };
         const QList<V> pravouhly = { V::UhelC, V::UhelC1 };
         const QList<V> rovnostranny = Uhly + QList<V> { V::MeziStredy };
         for (int z : { 0, 2 }) {
             const QString odkud = z == 0 ? QStringLiteral("right") : QStringLiteral("equilateral");
+            // α 30 is typed on the right triangle, the equilateral fixes it.
+            const double alfa = z == 0 ? 30 : 0;
+            QList<double> volne = { alfa, 0, 0, 0, 0, 0 };
             QTest::addRow("%s to right", qPrintable(odkud))
-                << z << 0 << QList<double> { 0, 0, 90, 0, 0, 90 } << pravouhly;
+                << z << 0 << QList<double> { alfa, 0, 90, 0, 0, 90 } << pravouhly;
             QTest::addRow("%s to isosceles", qPrintable(odkud)) << z << 1 << volne << QList<V> {};
             QTest::addRow("%s to equilateral", qPrintable(odkud))
                 << z << 2 << QList<double> { 60, 60, 60, 120, 120, 120 } << rovnostranny;
@@ -207,7 +211,7 @@ private Q_SLOTS:
         if (z != 2)
             pripravek::Zadat(Pole(V::UhelA), 30);
         Typ(na);
-        // Opening the sheet again applies the type once more.
+        // Opening the sheet again applies the type once more, and keeps what it leaves free.
         FOkno->SpustitAkci(QStringLiteral("aTrojuhelnik"), FOkno.get());
         const QList<V> poradi = { V::UhelA, V::UhelB, V::UhelC, V::UhelA1, V::UhelB1, V::UhelC1 };
         for (int i = 0; i < poradi.size(); ++i)

@@ -255,8 +255,9 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceTolOdlPridavek->displayText(), QStringLiteral("22,000"));
     }
 
-    // The allowance loses its result with its dimension typed anew, another grade picked and the
-    // sheet opened again; the tolerance sub-page shown has no result of its own.
+    // The allowance loses its result with its dimension typed anew and another grade picked; the
+    // tolerance sub-page shown has no result of its own. The sheet opened again (from another
+    // page) keeps it.
     void everyChangeInvalidates_data()
     {
         QTest::addColumn<int>("zmena");
@@ -281,8 +282,11 @@ private Q_SLOTS:
             FList->Stranky()->setActivePageIndex(1);
             break;
         case 3:
+            pripravek::Otevrit(*FOkno, "aUchylkyMerek", "tsUchylkyMerek");
             pripravek::Otevrit(*FOkno, "aToleranceOdlitku", "tsToleranceOdlitku");
-            break;
+            QVERIFY(Presnost::ToleranceOdlitku.SpravnyVysledek);
+            QVERIFY(presnost::JeVypocteno(FList->jvceTolOdlPridavek));
+            return;
         }
         QVERIFY(!Presnost::ToleranceOdlitku.SpravnyVysledek);
         OcekavatNevypocteno();

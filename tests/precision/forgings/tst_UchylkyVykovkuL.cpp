@@ -232,9 +232,9 @@ private Q_SLOTS:
     }
 
     // The deviations lose their result with an input of their sub-page typed anew, another grade
-    // picked, a kind click, and the sheet opened again; the allowance sub-page shown has no result
-    // of its own. The values stay on screen, but for a grade and a kind, which empty the
-    // deviations of the choice before.
+    // picked and a kind click; the allowance sub-page shown has no result of its own. The values
+    // stay on screen, but for a grade and a kind, which empty the deviations of the choice before.
+    // The sheet opened again puts the allowances' design back and keeps the deviations' result.
     void everyChangeInvalidates_data()
     {
         QTest::addColumn<int>("zmena");
@@ -270,9 +270,14 @@ private Q_SLOTS:
             QCOMPARE(convar::PosledniPrikaz, QStringLiteral("B05"));
             break;
         }
-        QVERIFY(!Presnost::UchylkyVykovku.SpravnyVysledek);
         QCOMPARE(FList->jvceUchylVykHorni->displayText(),
             zmena == 1 || zmena == 2 ? QString() : QStringLiteral("0,250"));
+        if (zmena == 4) {
+            QVERIFY(Presnost::UchylkyVykovku.SpravnyVysledek);
+            QVERIFY(presnost::JeVypocteno(FList->jvceUchylVykHorni));
+            return;
+        }
+        QVERIFY(!Presnost::UchylkyVykovku.SpravnyVysledek);
         OcekavatNevypocteno();
     }
 

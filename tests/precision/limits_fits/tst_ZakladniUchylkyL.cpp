@@ -167,7 +167,7 @@ private Q_SLOTS:
         Spocitat(15, QStringLiteral("K"), QStringLiteral("7"));
         QVERIFY(!convar::NastaveniNactena);
         QCOMPARE(FList->jvceZakUchylUchylkaDolni->displayText(), QStringLiteral("-0,0120"));
-        FList->cbxZakUchylPole->setCurrentIndex(0);
+        FList->cbxZakUchylPole->choose(0);
         pripravek::Otevrit(*FOkno, "aZakladniUchylky", "tsZakladniUchylky");
         QCOMPARE(FList->cbxZakUchylPole->currentIndex(), 0);
         QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);

@@ -175,10 +175,13 @@ private Q_SLOTS:
         moznosti::Obnovit();
         QCOMPARE(list->lblReckaAbeceda->text(), QStringLiteral("alfa"));
 
-        // Reopening empties the list and with it the letters.
+        // Opened again from another page, the alphabet keeps the letter chosen.
+        seznam->setSelectedItem(seznam->item(radek));
+        pripravek::Otevrit(*FOkno, "aPredponyJednotek", "tsPredponyJednotek");
         pripravek::Otevrit(*FOkno, "aReckaAbeceda", "tsReckaAbeceda");
-        QVERIFY(list->lblReckyVelkyZnak->text().isEmpty());
-        QVERIFY(list->lblReckaAbeceda->text().isEmpty());
+        QCOMPARE(seznam->selectedItem(), seznam->item(radek));
+        QCOMPARE(list->lblReckaAbeceda->text(), nazev);
+        QCOMPARE(list->lblReckyVelkyZnak->text(), velke);
     }
 };
 
