@@ -172,13 +172,17 @@ void Meze(QWidget *Pole, double Od, double Do, const char *Klic)
     Pole->setProperty(MezeKlic, QString::fromLatin1(Klic));
 }
 
-std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::function<double()> &Rozptyl)
+std::optional<double> VRozsahu(
+    const QWidget *Pole, double Hodnota, const std::function<double(double Smer)> &Rozptyl)
 {
     const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole);
     if (!cislo || !std::isfinite(Hodnota))
         return Hodnota;
     if (const QVariant klic = Pole->property(MezeKlic); klic.isValid()) {
-        if (Hodnota > Pole->property(MezeOd).toDouble() && Hodnota < Pole->property(MezeDo).toDouble())
+        // The angle as the field will hold it: 179,99995° is written 180, which it refuses.
+        const double rad = std::pow(10.0, cislo->decimalPlaces());
+        const double zapsana = std::nearbyint(Hodnota * rad) / rad;
+        if (zapsana > Pole->property(MezeOd).toDouble() && zapsana < Pole->property(MezeDo).toDouble())
             return Hodnota;
         Hlaseni.Dialog(
             tdInformace, JazykXML.Obecne(klic.toString().toLatin1().constData()), convar::rsINFORMACE, 0);
@@ -193,7 +197,7 @@ std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::f
     if (Hodnota >= nejmene && Hodnota <= nejvice)
         return Hodnota;
     const double mez = Hodnota < nejmene ? nejmene : nejvice;
-    if (std::abs(Hodnota - mez) <= Rozptyl())
+    if (std::abs(Hodnota - mez) <= Rozptyl(Hodnota < nejmene ? 1 : -1))
         return mez;
     const QString jednotka = VRadku(Pole, 1);
     QString titulek = VRadku(Pole, -1);

@@ -233,12 +233,14 @@ QList<TVstup<M>> VstupyVarianty(
 }
 
 // How far the rounding of the inputs may move the result a model computed into its field
-// Vysledek: each of Vstupy moved by half its last shown digit (PulKroku) either way in a copy of
-// Model, the result computed again by Spocitat (none where the formula fails there; no box
-// shows), the larger change of each input summed.
+// Vysledek towards Smer (+1 up, -1 down): each of Vstupy moved by half its last shown digit
+// (PulKroku) either way in a copy of Model, the result computed again by Spocitat (none where the
+// formula fails there; no box shows), the larger move of each input that way summed (a move the
+// other way counts nothing: an input shown 0,001 may be 0,0015, which does not bring a quotient
+// of it below a bound, however much 0,0005 raises it).
 template<typename M>
 double Rozptyl(const M &Model, double M::*Vysledek, const QList<TVstup<M>> &Vstupy,
-    const std::function<bool(M &)> &Spocitat)
+    const std::function<bool(M &)> &Spocitat, double Smer)
 {
     const modely::TBezHlaseni bezHlaseni;
     double soucet = 0;
@@ -250,7 +252,7 @@ double Rozptyl(const M &Model, double M::*Vysledek, const QList<TVstup<M>> &Vstu
             kopie.*v.Pole += posun;
             const modely::TMeze meze;
             if (Spocitat(kopie) && std::isfinite(kopie.*Vysledek))
-                zmena = std::max(zmena, std::abs(kopie.*Vysledek - Model.*Vysledek));
+                zmena = std::max(zmena, Smer * (kopie.*Vysledek - Model.*Vysledek));
         }
         soucet += zmena;
     }
@@ -266,9 +268,9 @@ void Neexistuje(const QWidget *Pole, const QByteArray &Klic);
 // Model's result (Meze: its least margins, see modely::TMeze) holds, or is broken by no more than
 // the rounding of the inputs Vstupy may move its margin (each input moved by half its last shown
 // digit either way in a copy of Model, the formula computed again by Spocitat without its boxes,
-// the larger change of each input summed): the formula's result then stands, computed from the
-// bound. Otherwise Neexistuje refuses the press (for the condition broken most) and the result is
-// not written.
+// the larger move of each input towards holding summed; a move that breaks it further counts
+// nothing): the formula's result then stands, computed from the bound. Otherwise Neexistuje
+// refuses the press (for the condition broken most) and the result is not written.
 template<typename M>
 bool Existuje(const M &Model, const modely::TMeze &Meze, const QWidget *Pole, const QList<TVstup<M>> &Vstupy,
     const std::function<bool(M &)> &Spocitat)
@@ -289,7 +291,7 @@ bool Existuje(const M &Model, const modely::TMeze &Meze, const QWidget *Pole, co
                 kopie.*v.Pole += posun;
                 const modely::TMeze meze;
                 if (Spocitat(kopie) && meze.Okraje().contains(it.key()))
-                    zmena = std::max(zmena, std::abs(meze.Okraj(it.key()) - okraj));
+                    zmena = std::max(zmena, meze.Okraj(it.key()) - okraj);
             }
             rozptyl += zmena;
         }
@@ -311,14 +313,16 @@ bool Existuje(const M &Model, const modely::TMeze &Meze, const QWidget *Pole, co
 void Meze(QWidget *Pole, double Od, double Do, const char *Klic);
 
 // What a press writes into its result field Pole for the computed value Hodnota: Hodnota where
-// the field takes it, inside the range of its quantity (within the open range of Meze, where the
-// field has one, else the box gives its words; not below 0 where the field takes no minus, within
-// its bounds); the bound itself where Hodnota lies beyond it by no more than the
-// rounding of the inputs may move it (Rozptyl, asked only then: a back-computation from rounded
-// inputs that lands a hair below 0); otherwise nothing, and an information box says that the
-// quantity would come out beyond what it can be, with the value and the bound. A field of
-// another kind than a numeric one (a count) takes Hodnota as it is, for its own write to judge.
-std::optional<double> VRozsahu(const QWidget *Pole, double Hodnota, const std::function<double()> &Rozptyl);
+// the field takes it, inside the range of its quantity (within the open range of Meze as the field
+// shows it rounded to its places, where the field has one, else the box gives its words; not
+// below 0 where the field takes no minus, within its bounds); the bound itself where Hodnota lies
+// beyond it by no more than the rounding of the inputs may move it towards the bound (Rozptyl,
+// given the direction +1 or -1 and asked only then: a back-computation from rounded inputs that
+// lands a hair below 0); otherwise nothing, and an information box says that the quantity would
+// come out beyond what it can be, with the value and the bound. A field of another kind than a
+// numeric one (a count) takes Hodnota as it is, for its own write to judge.
+std::optional<double> VRozsahu(
+    const QWidget *Pole, double Hodnota, const std::function<double(double Smer)> &Rozptyl);
 
 // The first step of a press in the field it writes, once the fields were copied into the model:
 // the field emptied (a spin field too), so that a press that computes nothing shows no number,
@@ -339,7 +343,8 @@ bool ZapsatVRozsahu(M &Model, double M::*Vysledek, QWidget *Pole, const QList<TV
     const std::function<bool(M &)> &Spocitat, const std::function<bool(double)> &Zapsat = {})
 {
     const std::optional<double> hodnota
-        = VRozsahu(Pole, Model.*Vysledek, [&] { return Rozptyl<M>(Model, Vysledek, Vstupy, Spocitat); });
+        = VRozsahu(Pole, Model.*Vysledek,
+            [&](double Smer) { return Rozptyl<M>(Model, Vysledek, Vstupy, Spocitat, Smer); });
     if (!hodnota)
         return false;
     Model.*Vysledek = *hodnota;

@@ -8,12 +8,17 @@
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
+#include "frame/Znaceni.h"
+#include "tests/shell/MezeObrazcu.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 #include <memory>
 #include <optional>
@@ -204,6 +209,32 @@ QStringList Opakovani(const TSnimek &Pred, const TSnimek &Prvni, const TSnimek &
     return radky;
 }
 
+// The result button of field Pole: the button in the field's row of its grid; nullptr for a row
+// without one.
+QAbstractButton *TlacitkoPole(const QWidget *Pole)
+{
+    const QWidget *rodic = Pole->parentWidget();
+    for (const auto *mrizka : rodic ? rodic->findChildren<QGridLayout *>() : QList<QGridLayout *>()) {
+        const int i = mrizka->indexOf(Pole);
+        if (i < 0)
+            continue;
+        int radek = 0, sloupec = 0, radku = 0, sloupcu = 0;
+        mrizka->getItemPosition(i, &radek, &sloupec, &radku, &sloupcu);
+        const QLayoutItem *prvni = mrizka->itemAtPosition(radek, 0);
+        return prvni ? qobject_cast<QAbstractButton *>(prvni->widget()) : nullptr;
+    }
+    return nullptr;
+}
+
+// The number of a numeric field as it holds it, and half its last shown digit; nothing without one.
+std::optional<std::pair<double, double>> Cislo(const QWidget *Pole)
+{
+    const auto *cislo = qobject_cast<const platform::NumericEdit *>(Pole);
+    if (!cislo || cislo->isBlank() || !cislo->holdsValue())
+        return std::nullopt;
+    return std::pair { cislo->value(), 0.5 * std::pow(10.0, -cislo->decimalPlaces()) };
+}
+
 // One case: after a result of Tlacitko, the input Pole typed as Zmena, Tlacitko pressed again.
 struct TPripad
 {
@@ -251,9 +282,10 @@ private:
     // Where the walk is (the situation), for the faults it notes.
     QString FKde;
     // The presses that wrote a number its field would not take (or named another quantity in
-    // the box refusing one), and those that showed other numbers pressed again with nothing
-    // changed: a line each.
-    QStringList FMimoRozsah, FOpakovani;
+    // the box refusing one), those that showed other numbers pressed again with nothing
+    // changed, those whose numbers break a condition every figure of the page meets, and the
+    // results that computed back do not give their inputs: a line each.
+    QStringList FMimoRozsah, FOpakovani, FMeze, FZpet;
 
     platform::TabSheet *Otevrit(const QString &Kod) { return zametani::Otevrit(FOkno, FOdpovedi, Kod); }
 
@@ -280,6 +312,16 @@ private:
         }
         for (const QString &mimo : MimoRozsah(List, Zmenene(pred, po)))
             FMimoRozsah << QStringLiteral("[%1] %2: %3").arg(FKde, Tlacitko, mimo);
+        // A press that wrote a result: its numbers, and the inputs it took, form a figure.
+        const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
+        const QList<QWidget *> pole = Vstupy(List);
+        if (std::any_of(pole.begin(), pole.end(), [](const QWidget *w) { return znaceni::Spocitano(w); })) {
+            const auto vzata = [&barvaVstupu](const QWidget *w) {
+                return znaceni::Spocitano(w) || platform::fieldTextColor(w) == barvaVstupu;
+            };
+            for (const QString &mez : meze::Porusene(List, Kod, vzata))
+                FMeze << QStringLiteral("[%1] %2: %3").arg(FKde, Tlacitko, mez);
+        }
         // A box that refuses such a number names the quantity by the caption of its button.
         if (const auto *b = List->findChild<QAbstractButton *>(Tlacitko)) {
             const QString titulek = QString(b->text()).remove(QLatin1Char('&'));
@@ -363,6 +405,70 @@ private:
         return true;
     }
 
+    // The number the press of Tlacitko wrote into the field it marked computed, computed back: each
+    // input it took (a numeric field in the input colour with a result button of its own) emptied,
+    // with the fields it did not take, and its button pressed gives back the input's number,
+    // within what the rounding of the numbers shown moves it (four times the relative half digit
+    // of each number the back press takes, summed), and it is not refused as a figure no cut has.
+    // The page then as it was and the result pressed again (FZpet notes what went otherwise).
+    // False when a field could not be typed.
+    bool Zpet(QWidget *List, const QString &Tlacitko)
+    {
+        const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
+        const QList<QWidget *> pole = Vstupy(List);
+        QWidget *vysledek = nullptr;
+        QList<QWidget *> vzate;
+        for (QWidget *w : pole) {
+            if (znaceni::Spocitano(w) && Cislo(w))
+                vysledek = w;
+            else if (platform::fieldTextColor(w) == barvaVstupu && Cislo(w))
+                vzate << w;
+        }
+        if (!vysledek)
+            return true;
+        QHash<QWidget *, QString> texty;
+        for (QWidget *w : pole)
+            texty.insert(w, Psany(w));
+        for (QWidget *x : std::as_const(vzate)) {
+            QAbstractButton *tlacitko = TlacitkoPole(x);
+            if (!tlacitko || !tlacitko->isVisible() || !tlacitko->isEnabled())
+                continue;
+            const auto puvodni = Cislo(x);
+            double relativne = 0;
+            for (const QWidget *w : std::as_const(vzate)) {
+                if (const auto c = Cislo(w); w != x && c->first != 0)
+                    relativne += c->second / std::abs(c->first);
+            }
+            relativne += Cislo(vysledek)->second / std::abs(Cislo(vysledek)->first);
+            for (QWidget *w : pole) {
+                if (w != vysledek && !vzate.contains(w) && !Psany(w).isEmpty() && !Napsat(w, QString()))
+                    return false;
+            }
+            if (!Napsat(x, QString()))
+                return false;
+            FOdpovedi.Boxy.clear();
+            if (!Stisknout(tlacitko))
+                return false;
+            const auto zpet = Cislo(x);
+            const double tolerance = 4 * std::abs(puvodni->first) * relativne + puvodni->second;
+            if (zpet && !(std::abs(zpet->first - puvodni->first) <= tolerance))
+                FZpet << QStringLiteral("[%1] %2 gave %3 = %4; %5 computed back from it gives %6")
+                             .arg(FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x), Zobrazeny(x))
+                      + QStringLiteral(" (typed %1)").arg(texty.value(x));
+            else if (!zpet && !FOdpovedi.Boxy.isEmpty())
+                FZpet << QStringLiteral("[%1] %2 gave %3 = %4; %5 computed back from it is refused: %6")
+                             .arg(FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x),
+                                 FOdpovedi.Boxy.join(u'|'));
+            for (QWidget *w : pole) {
+                if (Psany(w) != texty.value(w) && !Napsat(w, texty.value(w)))
+                    return false;
+            }
+            if (!Stisknout(List, Tlacitko))
+                return false;
+        }
+        return true;
+    }
+
     // The cases of every result button of every situation of the page, walked in one window:
     // a result, pressed twice more, then each input the result took (every input where none is
     // marked) changed in turn twice (two of the changes), the button pressed, the input typed
@@ -391,7 +497,7 @@ private:
                     BezVysledku << zametani::Popis(s) + QLatin1Char(' ') + tlacitko;
                     continue;
                 }
-                if (!Opakovat(list, Kod, tlacitko, *vysledek))
+                if (!Opakovat(list, Kod, tlacitko, *vysledek) || !Zpet(list, tlacitko))
                     return false;
                 const QSet<QString> *zapsane = &vysledek->Zapsane;
                 QList<QWidget *> vzate, ostatni;
@@ -414,7 +520,8 @@ private:
                     const QString zpet = Psany(p);
                     TPripad pripad { s, tlacitko, Nazev(p), zmena, {}, *zapsane, {}, {} };
                     std::optional<TSnimek> po;
-                    if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred)))
+                    if (!Napsat(p, zmena) || !(po = Stisk(list, Kod, tlacitko, &pripad.Pred))
+                        || !Zpet(list, tlacitko))
                         return false;
                     pripad.Po = *po;
                     pripad.Zapsane += Zmenene(pripad.Pred, pripad.Po);
@@ -477,6 +584,8 @@ private:
         FPridavajici.clear();
         FMimoRozsah.clear();
         FOpakovani.clear();
+        FMeze.clear();
+        FZpet.clear();
         QVERIFY2(Projit(kod, pripady, bezVysledku), qPrintable(kod));
         QStringList rozdily;
         platform::TabSheet *list = Otevrit(kod);
@@ -503,6 +612,10 @@ private:
         if (!bezVysledku.isEmpty())
             qInfo().noquote() << "no result:" << bezVysledku.join(QStringLiteral(", "));
         QVERIFY2(FOpakovani.isEmpty(), qPrintable(FOpakovani.join(QLatin1Char('\n'))));
+        QVERIFY2(FMeze.isEmpty(),
+            qPrintable(QStringLiteral("numbers no figure has:\n") + FMeze.join(QLatin1Char('\n'))));
+        QVERIFY2(FZpet.isEmpty(),
+            qPrintable(QStringLiteral("results that computed back give other inputs:\n") + FZpet.join(QLatin1Char('\n'))));
         QVERIFY2(FMimoRozsah.isEmpty(),
             qPrintable(QStringLiteral("numbers their fields would not take:\n")
                 + FMimoRozsah.join(QLatin1Char('\n'))));
