@@ -243,7 +243,7 @@ bool TKostraListu::ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Pre
     };
     Hlaseni.Dialog(tdInformace,
         JazykXML.Obecne("rsPOCETMIMOROZSAH")
-            .arg(text(Presny), text(Pole->minValue()), text(Pole->maxValue())),
+            .arg(varianty::Titulek(Pole), text(Presny), text(Pole->minValue()), text(Pole->maxValue())),
         convar::rsINFORMACE, 0);
     return false;
 }

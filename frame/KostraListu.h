@@ -102,8 +102,8 @@ public:
     // Writes the whole count Cely, computed as Presny, into the spin field Pole, and shows the
     // sign Znak ("≈", where the field has one) while Cely is rounded. A count the field cannot
     // hold (below its minimum or above its maximum) is not written, not even at a bound: the
-    // field is emptied, the sign hidden, and an information box gives the count and the field's
-    // range. True when the field shows the count.
+    // field is emptied, the sign hidden, and an information box names the quantity by its row's
+    // caption and gives the count and the field's range. True when the field shows the count.
     static bool ZapsatPocet(platform::SpinEdit *Pole, double Cely, double Presny, QLabel *Znak = nullptr);
     // What the hint row says of the quantity of the result button Tlacitko (caption Titulek) where
     // the page's choice Volba (its caption as shown) has no formula for it (BezVzorce): that the

@@ -200,23 +200,24 @@ std::optional<double> VRozsahu(
     if (std::abs(Hodnota - mez) <= Rozptyl(Hodnota < nejmene ? 1 : -1))
         return mez;
     const QString jednotka = VRadku(Pole, 1);
-    QString titulek = VRadku(Pole, -1);
-    if (titulek.isEmpty())
-        titulek = JazykXML.Obecne("rsVYSLEDEK");
     Hlaseni.Dialog(tdInformace,
         JazykXML.Obecne(Hodnota < nejmene ? "rsVYSLEDEKPODMEZI" : "rsVYSLEDEKNADMEZI")
-            .arg(titulek, SJednotkou(Hodnota, jednotka), SJednotkou(mez, jednotka)),
+            .arg(Titulek(Pole), SJednotkou(Hodnota, jednotka), SJednotkou(mez, jednotka)),
         convar::rsINFORMACE, 0);
     return std::nullopt;
 }
 
+QString Titulek(const QWidget *Pole)
+{
+    const QString titulek = VRadku(Pole, -1);
+    return titulek.isEmpty() ? JazykXML.Obecne("rsVYSLEDEK") : titulek;
+}
+
 void Neexistuje(const QWidget *Pole, const QByteArray &Klic)
 {
-    QString titulek = VRadku(Pole, -1);
-    if (titulek.isEmpty())
-        titulek = JazykXML.Obecne("rsVYSLEDEK");
-    Hlaseni.Dialog(tdInformace, JazykXML.Obecne("rsNEEXISTUJE").arg(titulek, JazykXML.Obecne(Klic.constData())),
-        convar::rsINFORMACE, 0);
+    Hlaseni.Dialog(tdInformace,
+        JazykXML.Obecne("rsNEEXISTUJE").arg(Titulek(Pole), JazykXML.Obecne(Klic.constData())), convar::rsINFORMACE,
+        0);
 }
 
 bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)

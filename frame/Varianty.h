@@ -259,6 +259,10 @@ double Rozptyl(const M &Model, double M::*Vysledek, const QList<TVstup<M>> &Vstu
     return soucet;
 }
 
+// The caption of the row of field Pole (its result button's or label's text), which the boxes of
+// a press name the quantity by; "Výsledek" without one.
+QString Titulek(const QWidget *Pole);
+
 // The press of result field Pole refused because no figure has the inputs: an information box
 // names the quantity by its row's caption and gives the reason of the broken condition (key Klic
 // of section "Obecne").

@@ -124,6 +124,8 @@ void TListRezneRychlosti::VytvoritPodlist(int Podlist)
     p.Mrizka->addWidget(FOptim[Podlist], RadekMrizky(Podlist, V::Rezna), 3);
 
     if (Podlist == Frezovani) {
+        // A cutter has at least one tooth: a count below it is no count.
+        Radek(Podlist, V::Zubu).Spin()->setMinValue(1);
         Radek(Podlist, V::Zubu).Spin()->setValue(4);
         lblRezRychFrZubu
             = PopisekZaokrouhleni(p.List, QStringLiteral("lblRezRychFrZubu"), Radek(Podlist, V::Zubu).Spin());

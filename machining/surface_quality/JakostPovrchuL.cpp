@@ -178,6 +178,8 @@ void TListJakostPovrchu::VytvoritSoustruzeniFrezovani()
                 imgJakostiPovrchu, QStringLiteral("Dvojklikem zobrazíte obrázek ve vlastním okně"));
             s.Vedle->addWidget(imgJakostiPovrchu, 1);
         } else {
+            // A cutter has at least one tooth: a count below it is no count.
+            Radek(p, V::Zubu).Spin()->setMinValue(1);
             Radek(p, V::Zubu).Spin()->setValue(4);
             lblJakPovFrZubu
                 = PopisekZaokrouhleni(s.List, QStringLiteral("lblJakPovFrZubu"), Radek(p, V::Zubu).Spin());

@@ -132,7 +132,8 @@ void TListFrezovaniZavitu::VytvoritObsah()
 
     PridatRadky(0, p, 2, Radky(), Kontext);
     platform::SpinEdit *zubu = Radek(0, V::Zubu).Spin();
-    zubu->setMaxValue(std::numeric_limits<qint32>::max());
+    // A cutter has at least one tooth.
+    zubu->setBounds(1, std::numeric_limits<qint32>::max());
     zubu->setValue(4);
     for (V v : { V::Vyoseni, V::PosuvMin }) {
         Cislo(v)->setReadOnly(true);

@@ -216,9 +216,12 @@ void TListTrojuhelnik::TrojuhelnikChange()
     Napoveda().Zprava(QString());
     for (V v : trojuhelnik::Vsechny())
         Tlacitko(v)->setUnderlined(false);
+    // A quantity the type fixes keeps its read-only look, whatever a press before marked it.
     const QList<V> pevne = Pevne(Typ());
     for (V v : trojuhelnik::Vsechny()) {
-        if (!pevne.contains(v))
+        if (pevne.contains(v))
+            Matematika::TObrazec::ObarveniPole(Pole(v), convar::Obarvovat, convar::JenProCteni);
+        else
             znaceni::Odznacit(Pole(v));
     }
     StrankaTrojuhelnik.VypoctyStranaA();

@@ -6,6 +6,7 @@
 #include "frame/Nastaveni.h"
 #include "frame/ReportF.h"
 #include "frame/VystupyStranek.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "machining/KonverzeF.h"
 #include "machining/OdporyDataF.h"
@@ -41,10 +42,10 @@ void Jazyk()
 
 } // namespace
 
-QString PocetMimoRozsah(const QString &Pocet, const QString &Od, const QString &Do)
+QString PocetMimoRozsah(const QString &Velicina, const QString &Pocet, const QString &Od, const QString &Do)
 {
     const auto cislo = [](QString Text) { return Text.replace(QLatin1Char(' '), QChar(0x00A0)); };
-    return Obecne("rsPOCETMIMOROZSAH").arg(cislo(Pocet), cislo(Od), cislo(Do));
+    return Obecne("rsPOCETMIMOROZSAH").arg(Velicina, cislo(Pocet), cislo(Od), cislo(Do));
 }
 
 QStringList Spustit(const std::function<void()> &Obsluha, int Boxu)
@@ -200,7 +201,11 @@ void Zadat(QWidget *Pole, double Hodnota)
 {
     if (auto *cislo = qobject_cast<platform::NumericEdit *>(Pole))
         cislo->setValue(Hodnota);
-    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole))
+    else if (auto *spin = qobject_cast<platform::SpinEdit *>(Pole); spin && Hodnota < spin->minValue())
+        // 0, no count given, below a count's least value (a cutter's one tooth): the field as a
+        // fresh page shows it, empty or at its start value (the passes' 1).
+        znaceni::Vyprazdnit(spin);
+    else if (spin)
         spin->setValue(Hodnota);
 }
 

@@ -117,9 +117,10 @@ void Vyplnit(FPole Pole, const QList<V> &Vsechny, const QList<std::pair<V, doubl
 void Odmitnuti(
     const std::function<void()> &Stisk, const QWidget *Pole, const QString &Text, bool Vysledek = false);
 
-// The box of a computed count that its spin field cannot hold, with the count and the field's
-// bounds as the program writes them (a blank in them stands for the Czech group separator).
-QString PocetMimoRozsah(const QString &Pocet, const QString &Od, const QString &Do);
+// The box of a computed count that its spin field cannot hold, naming the quantity Velicina (the
+// row's caption), with the count and the field's bounds as the program writes them (a blank in
+// them stands for the Czech group separator).
+QString PocetMimoRozsah(const QString &Velicina, const QString &Pocet, const QString &Od, const QString &Do);
 
 // Runs a handler as the message loop does: an error it raises is shown by the application's
 // handler. Returns the texts of the boxes shown (Boxu announced).

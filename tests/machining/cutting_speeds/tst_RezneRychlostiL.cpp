@@ -288,6 +288,10 @@ private Q_SLOTS:
         // Beyond the spin edit's largest count (and every integer type): not written, not even
         // at the bound, no result; a box gives the count.
         QTest::newRow("1e28 is not written") << 1e30 << 0.1 << 0.0 << false;
+        // A cutter has at least one tooth: 50 / (1000 × 0,1) = 0,5 (0 by the half to even) and
+        // 40 / 100 = 0,4 are no count.
+        QTest::newRow("0.5 is not written") << 50.0 << 0.1 << 0.0 << false;
+        QTest::newRow("0.4 is not written") << 40.0 << 0.1 << 0.0 << false;
     }
     void pocetZubu()
     {
@@ -300,9 +304,11 @@ private Q_SLOTS:
             = pripravek::Spustit([this] { FList->bbRezRychFrZubuClick(); }, zubu > 0 ? 0 : 1);
         QCOMPARE(!FList->lblRezRychFrZubu->isHidden(), priblizne);
         if (zubu == 0) {
+            const QString presne = posuvMin == 50 ? QStringLiteral("0,5")
+                : posuvMin == 40                  ? QStringLiteral("0,4")
+                                                  : QStringLiteral("10 000 000 000 000 000 000 000 000 000");
             QCOMPARE(boxy,
-                QStringList { pripravek::PocetMimoRozsah(
-                    "10 000 000 000 000 000 000 000 000 000", "0", "2 147 483 647") });
+                QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
             QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
             return;
@@ -329,12 +335,14 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
     }
 
-    // A rounded count of 0 is written but not a result.
+    // A count below one tooth (400 / (1000 × 1) = 0,4) is no count: not written, and a box says so.
     void vysledekNeniKladny()
     {
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, 1 }, { V::PosuvMin, 400 } });
-        FList->bbRezRychFrZubuClick();
-        PRESNE(Hodnota(L::Frezovani, V::Zubu), 0.0);
+        const QStringList boxy = pripravek::Spustit([this] { FList->bbRezRychFrZubuClick(); }, 1);
+        QCOMPARE(boxy,
+            QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), "0,4", "1", "2 147 483 647") });
+        QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)), FontStyle());
     }

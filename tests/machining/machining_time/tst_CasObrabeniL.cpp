@@ -524,7 +524,7 @@ private Q_SLOTS:
         const QStringList boxy
             = pripravek::Spustit([this] { FList->bbCasObrSoZaberuClick(); }, zabery > 0 ? 0 : 1);
         if (zabery == 0) {
-            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(presne, "1", "2 147 483 647") });
+            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet záběrů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Soustruzeni, V::Zaberu))->isEmpty());
         } else {
             PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);

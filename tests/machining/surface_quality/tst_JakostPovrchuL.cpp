@@ -306,7 +306,12 @@ private Q_SLOTS:
         // (5 - 0.01 / 0.257 × 125) × π / 0.1
         QTest::newRow("climb: 4.278… rounded to 4")
             << 1 << 10.0 << 0.257 << 4.0 << true << QStringLiteral("4,27843357492769");
-        // A count below the field's 0 is not written, not even at the bound: a box gives it.
+        // A cutter has at least one tooth: a count below 1 is not written, not even at the bound,
+        // and a box gives it. Climb milling, D 10, fz 0,1, Rmax 250 µm: (5 - 0.01 / 0.25 × 125)
+        // × π / 0.1 = 0 teeth (computed as -2,79E-14); with D 9,999 (4.9995 - 5) × π / 0.1 = -0,0157.
+        QTest::newRow("climb: 0 teeth") << 1 << 10.0 << 0.25 << 0.0 << false << QStringLiteral("-2,79E-14");
+        QTest::newRow("climb: below 0 teeth")
+            << 1 << 9.999 << 0.25 << 0.0 << false << QStringLiteral("-0,016");
         QTest::newRow("conventional, large cutter: negative")
             << 2 << 20.0 << 0.25 << 0.0 << false << QStringLiteral("-157,08");
     }
@@ -323,7 +328,8 @@ private Q_SLOTS:
             = pripravek::Spustit([this] { FList->bbJakPovFrZubuClick(); }, vysledek ? 0 : 1);
         QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
         if (!vysledek) {
-            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(presne, "0", "2 147 483 647") });
+            QCOMPARE(boxy,
+                QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
             QVERIFY(FList->lblJakPovFrZubu->isHidden());
             return;

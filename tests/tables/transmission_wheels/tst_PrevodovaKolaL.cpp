@@ -798,10 +798,10 @@ private Q_SLOTS:
         QTest::newRow("teeth 1.5 to 2") << true << 3 << 1 << 2 << 2 << QStringList();
         QTest::newRow("teeth 2.5 to 2") << true << 5 << 1 << 2 << 2 << QStringList();
         QTest::newRow("teeth 0 not clamped")
-            << true << 1 << 1 << 9999 << 0 << QStringList { "0", "1", "999" };
+            << true << 1 << 1 << 9999 << 0 << QStringList { "Počet zubů", "0", "1", "999" };
         QTest::newRow("speed 1.5 to 2") << false << 3 << 1 << 2 << 2 << QStringList();
         QTest::newRow("speed above 9999 not clamped")
-            << false << 999 << 9999 << 1 << 0 << QStringList { "9 989 001", "1", "9 999" };
+            << false << 999 << 9999 << 1 << 0 << QStringList { "Otáčky", "9 989 001", "1", "9 999" };
     }
     void hnaneKolo()
     {
@@ -823,7 +823,7 @@ private Q_SLOTS:
         QCOMPARE(pole->isEmpty(), vysledek == 0);
         QCOMPARE(boxy,
             mimo.isEmpty() ? QStringList()
-                           : QStringList { pripravek::PocetMimoRozsah(mimo[0], mimo[1], mimo[2]) });
+                           : QStringList { pripravek::PocetMimoRozsah(mimo[0], mimo[1], mimo[2], mimo[3]) });
     }
 
     // A dialog's press, then "Vložit": what the dialog shows is what a fresh dialog given the
