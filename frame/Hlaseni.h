@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QLineEdit;
+
 enum TTypDialogu { tdChyba, tdVarovani, tdInformace, tdPotvrzeni };
 
 // The program's message boxes and its one-line input window. Every box goes through the modal
@@ -19,9 +23,10 @@ public:
     // Asks for one line of text; True and the edited text when confirmed with the button.
     bool EditDialog(
         const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const;
-    // As EditDialog with a second, cancelling button.
+    // As EditDialog with a second, cancelling button; Priprava, where given, prepares its line
+    // edit before it shows (a search that takes a pasted cell as the text in it).
     bool VstupniDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-        const QString &BtnX, QString &Value) const;
+        const QString &BtnX, QString &Value, const std::function<void(QLineEdit *)> &Priprava = {}) const;
 
     // The two boxes of deleting a list row: the error "rsNENIVYBPOLOZKA" when no row is selected,
     // and the warning "rsSMAZATVYBPOLOZKU" with Yes and No (true for Yes).
@@ -33,7 +38,7 @@ public:
 
 private:
     bool ZobrazitVstup(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-        const QString *BtnX, QString &Value) const;
+        const QString *BtnX, QString &Value, const std::function<void(QLineEdit *)> &Priprava) const;
 };
 
 extern THlaseni Hlaseni;

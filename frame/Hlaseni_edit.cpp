@@ -22,17 +22,17 @@ int MulDiv(int a, int b, int c)
 bool THlaseni::EditDialog(
     const QString &Nadpis, const QString &Popisek, const QString &BtnOK, QString &Value) const
 {
-    return ZobrazitVstup(Nadpis, Popisek, BtnOK, nullptr, Value);
+    return ZobrazitVstup(Nadpis, Popisek, BtnOK, nullptr, Value, {});
 }
 
 bool THlaseni::VstupniDialog(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-    const QString &BtnX, QString &Value) const
+    const QString &BtnX, QString &Value, const std::function<void(QLineEdit *)> &Priprava) const
 {
-    return ZobrazitVstup(Nadpis, Popisek, BtnOK, &BtnX, Value);
+    return ZobrazitVstup(Nadpis, Popisek, BtnOK, &BtnX, Value, Priprava);
 }
 
 bool THlaseni::ZobrazitVstup(const QString &Nadpis, const QString &Popisek, const QString &BtnOK,
-    const QString *BtnX, QString &Value) const
+    const QString *BtnX, QString &Value, const std::function<void(QLineEdit *)> &Priprava) const
 {
     QDialog okno(QApplication::activeWindow(), Qt::Tool);
     okno.setObjectName(QStringLiteral("EditDialog"));
@@ -55,6 +55,8 @@ bool THlaseni::ZobrazitVstup(const QString &Nadpis, const QString &Popisek, cons
     edit->setGeometry(
         popisek->x(), popisek->y() + popisek->height() + 5, MulDiv(164, X, 4), edit->sizeHint().height());
     edit->selectAll();
+    if (Priprava)
+        Priprava(edit);
 
     const int tlacitkaY = edit->y() + edit->height() + 15;
     const int sirka = MulDiv(50, X, 4);

@@ -127,8 +127,8 @@ public:
     // shows what it showed before: its numbers, the look its handlers took (marks, underlines,
     // the hint row and messages, the signs "≈", see TVzhledStranky) and, on the sub-page shown,
     // the page's valid-result flag SpravnyVysledek, so that its report is the one before.
-    static void Otevrit(QWidget *List, const std::function<void()> &Otevreni,
-        const TPriznakVysledku &SpravnyVysledek = {});
+    static void Otevrit(
+        QWidget *List, const std::function<void()> &Otevreni, const TPriznakVysledku &SpravnyVysledek = {});
 
 protected:
     // A sub-page Nazev (Tag -1) with caption Titulek, bare or laid out for rows.

@@ -216,8 +216,8 @@ QString Titulek(const QWidget *Pole)
 void Neexistuje(const QWidget *Pole, const QByteArray &Klic)
 {
     Hlaseni.Dialog(tdInformace,
-        JazykXML.Obecne("rsNEEXISTUJE").arg(Titulek(Pole), JazykXML.Obecne(Klic.constData())), convar::rsINFORMACE,
-        0);
+        JazykXML.Obecne("rsNEEXISTUJE").arg(Titulek(Pole), JazykXML.Obecne(Klic.constData())),
+        convar::rsINFORMACE, 0);
 }
 
 bool Vysledek(QWidget *Pole, TPlatnyVysledek &SpravnyVysledek, const std::function<void()> &Oznacit)

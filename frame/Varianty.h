@@ -346,9 +346,8 @@ template<typename M>
 bool ZapsatVRozsahu(M &Model, double M::*Vysledek, QWidget *Pole, const QList<TVstup<M>> &Vstupy,
     const std::function<bool(M &)> &Spocitat, const std::function<bool(double)> &Zapsat = {})
 {
-    const std::optional<double> hodnota
-        = VRozsahu(Pole, Model.*Vysledek,
-            [&](double Smer) { return Rozptyl<M>(Model, Vysledek, Vstupy, Spocitat, Smer); });
+    const std::optional<double> hodnota = VRozsahu(Pole, Model.*Vysledek,
+        [&](double Smer) { return Rozptyl<M>(Model, Vysledek, Vstupy, Spocitat, Smer); });
     if (!hodnota)
         return false;
     Model.*Vysledek = *hodnota;

@@ -17,19 +17,16 @@ public:
     // reference, asked for only when the flag is read or set: the page object may be made after
     // the registration).
     template<typename F>
-        requires std::is_lvalue_reference_v<std::invoke_result_t<F>>
-    TPriznakVysledku(F Priznak)
+    requires std::is_lvalue_reference_v<std::invoke_result_t<F>> TPriznakVysledku(F Priznak)
         : FCist([Priznak] { return bool(Priznak()); })
         , FNastavit([Priznak](bool Platny) { Priznak() = Platny; })
-    {
-    }
+    { }
 
     // A flag read by Cist (which may ask more of the page) and set by Nastavit.
     TPriznakVysledku(std::function<bool()> Cist, std::function<void(bool)> Nastavit)
         : FCist(std::move(Cist))
         , FNastavit(std::move(Nastavit))
-    {
-    }
+    { }
 
     // Whether the page has a flag.
     explicit operator bool() const { return bool(FCist); }

@@ -74,7 +74,8 @@ void TVzhledStranky::Obnovit(const QList<QWidget *> &Vynechat, bool MimoPodlisty
             continue;
         // A field that has the focus keeps the background that shows it.
         QPalette paleta = p.Paleta;
-        if (const QWidget *fokus = QApplication::focusWidget(); fokus && (fokus == w || w->isAncestorOf(fokus))) {
+        if (const QWidget *fokus = QApplication::focusWidget();
+            fokus && (fokus == w || w->isAncestorOf(fokus))) {
             for (const auto skupina : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
                 for (const auto role : { QPalette::Base, QPalette::Button })
                     paleta.setColor(skupina, role, w->palette().color(skupina, role));

@@ -97,8 +97,12 @@ void TOdporyNaStrance::UpravitExecute()
         dialog->jvceMernyOdpor->setValue(cislo->value);
     else
         dialog->jvceMernyOdpor->setText(radek.Odpor);
-    if (platform::execDialog(*dialog) == QDialog::Accepted)
+    if (platform::execDialog(*dialog) == QDialog::Accepted) {
         SeznamOdporu().Zmenit(index, RadekDialogu(*dialog));
+        // The row stays chosen: the page's field follows it as edited.
+        if (platform::ListItem *radek = Seznam()->item(index))
+            SelectItem(radek, true);
+    }
     dialog->SkrytZahlavi();
 }
 

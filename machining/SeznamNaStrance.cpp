@@ -138,9 +138,13 @@ void TSeznamNaStrance::UpravitExecute()
     dialog->edtPopis->setText(polozka->caption());
     dialog->edtReznaRychlost->setText(polozka->subItem(0));
     dialog->edtPosuv->setText(polozka->subItem(1));
-    if (platform::execDialog(*dialog) == QDialog::Accepted)
+    if (platform::execDialog(*dialog) == QDialog::Accepted) {
         Data().Zmenit(
             index, { dialog->edtPopis->text(), TextRadku(dialog->Rychlost()), TextRadku(dialog->Posuv()) });
+        // The row stays chosen: the page's fields follow it as edited.
+        if (platform::ListItem *radek = Seznam()->item(index))
+            SelectItem(radek, true);
+    }
     dialog->SkrytZahlavi();
 }
 

@@ -28,7 +28,8 @@ void TFormHlavni::SpustitAkci(const QString &Akce, QObject *Sender)
     Postavit(p->List());
     if (const hlavni::TOtevreni otevreni = hlavni::Otevreni(Akce)) {
         const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(p->Kod);
-        TKostraListu::Otevrit(List(p->List()), [&otevreni, Sender] { otevreni(Sender); },
+        TKostraListu::Otevrit(
+            List(p->List()), [&otevreni, Sender] { otevreni(Sender); },
             vystup ? vystup->SpravnyVysledek : TPriznakVysledku());
         return;
     }

@@ -69,7 +69,12 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A04"),
-    { []() -> auto & { return StrankaPrurezTrisky.SpravnyVysledek; }, [] { StrankaPrurezTrisky.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPrurezTrisky.SpravnyVysledek;
+} // namespace
+, [] { StrankaPrurezTrisky.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

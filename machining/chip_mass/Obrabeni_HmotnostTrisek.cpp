@@ -39,7 +39,12 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
-    { []() -> auto & { return StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
+    { []() -> auto & { return StrankaHmotnostTrisek.SpravnyVysledek;
+} // namespace
+, [] { StrankaHmotnostTrisek.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -105,7 +105,12 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A05"),
-    { []() -> auto & { return StrankaTloustkaTrisky.SpravnyVysledek; }, [] { StrankaTloustkaTrisky.Nahled(); }, {} });
+    { []() -> auto & { return StrankaTloustkaTrisky.SpravnyVysledek;
+} // namespace
+, [] { StrankaTloustkaTrisky.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

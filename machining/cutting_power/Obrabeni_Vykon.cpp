@@ -35,7 +35,12 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A15"),
-    { []() -> auto & { return StrankaVykon.SpravnyVysledek; }, [] { StrankaVykon.Nahled(); }, {} });
+    { []() -> auto & { return StrankaVykon.SpravnyVysledek;
+} // namespace
+, [] { StrankaVykon.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

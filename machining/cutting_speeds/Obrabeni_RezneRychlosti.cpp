@@ -69,7 +69,12 @@ QList<V> RadkySestavy(int Podlist)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A01"),
-    { []() -> auto & { return StrankaRezneRychlosti.SpravnyVysledek; }, [] { StrankaRezneRychlosti.Nahled(); }, {} });
+    { []() -> auto & { return StrankaRezneRychlosti.SpravnyVysledek;
+} // namespace
+, [] { StrankaRezneRychlosti.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

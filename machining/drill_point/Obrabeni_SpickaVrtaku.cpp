@@ -52,7 +52,12 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A10"),
-    { []() -> auto & { return StrankaSpickaVrtaku.SpravnyVysledek; }, [] { StrankaSpickaVrtaku.Nahled(); }, {} });
+    { []() -> auto & { return StrankaSpickaVrtaku.SpravnyVysledek;
+} // namespace
+, [] { StrankaSpickaVrtaku.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -54,7 +54,12 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A13"),
-    { []() -> auto & { return StrankaMnozstviTepla.SpravnyVysledek; }, [] { StrankaMnozstviTepla.Nahled(); }, {} });
+    { []() -> auto & { return StrankaMnozstviTepla.SpravnyVysledek;
+} // namespace
+, [] { StrankaMnozstviTepla.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -82,8 +82,11 @@ Document ObsahListu(const L &List)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A12"),
-    { []() -> auto & { return StrankaPravidelneOtvory.SpravnyVysledek; }, [] { StrankaPravidelneOtvory.Nahled(); },
-        [] { StrankaPravidelneOtvory.ExportDat(); } });
+    { []() -> auto & { return StrankaPravidelneOtvory.SpravnyVysledek;
+} // namespace
+, [] { StrankaPravidelneOtvory.Nahled(); }, [] { StrankaPravidelneOtvory.ExportDat(); }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -245,7 +245,7 @@ void TListPravidelneOtvory::Propojit()
             const bool pocetK = p == Kruznice && r.Velicina == V::Pocet;
             if (auto *cislo = qobject_cast<platform::NumericEdit *>(pole))
                 connect(cislo, &platform::NumericEdit::changed, this, [this, p] { ZmenaVstupu(p); });
-            else if (auto *spin = qobject_cast<platform::SpinEdit *>(pole) ; spin && pocetK)
+            else if (auto *spin = qobject_cast<platform::SpinEdit *>(pole); spin && pocetK)
                 connect(spin, &platform::SpinEdit::changed, this, &L::jvsePravOtvPocetKChange);
             else if (spin)
                 connect(spin, &platform::SpinEdit::changed, this, [this, p] { ZmenaVstupu(p); });

@@ -72,7 +72,12 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A06"),
-    { []() -> auto & { return StrankaCasObrabeni.SpravnyVysledek; }, [] { StrankaCasObrabeni.Nahled(); }, {} });
+    { []() -> auto & { return StrankaCasObrabeni.SpravnyVysledek;
+} // namespace
+, [] { StrankaCasObrabeni.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -18,7 +18,12 @@ TListPredvrtaniOtvoru *ListStranky()
 
 // The shell previews and prints the reaming sheet only; the tapping sheet has no report.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A11"),
-    { []() -> auto & { return StrankaPredvrtaniOtvoru.SpravnyVysledek; }, [] { StrankaPredvrtaniOtvoru.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPredvrtaniOtvoru.SpravnyVysledek;
+} // namespace
+, [] { StrankaPredvrtaniOtvoru.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

@@ -41,7 +41,12 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A02"),
-    { []() -> auto & { return StrankaOdebranyMaterial.SpravnyVysledek; }, [] { StrankaOdebranyMaterial.Nahled(); }, {} });
+    { []() -> auto & { return StrankaOdebranyMaterial.SpravnyVysledek;
+} // namespace
+, [] { StrankaOdebranyMaterial.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

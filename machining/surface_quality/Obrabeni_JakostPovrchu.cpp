@@ -61,7 +61,12 @@ const QList<TRadekZnaceni> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A07"),
-    { []() -> auto & { return StrankaJakostPovrchu.SpravnyVysledek; }, [] { StrankaJakostPovrchu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaJakostPovrchu.SpravnyVysledek;
+} // namespace
+, [] { StrankaJakostPovrchu.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 const QString Mikrometr = QStringLiteral("µm");
 

@@ -20,7 +20,12 @@ using V = TVelicinaKZ;
 using L = TListKuzelovitost;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A08"),
-    { []() -> auto & { return StrankaKuzelovitost.SpravnyVysledek; }, [] { StrankaKuzelovitost.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKuzelovitost.SpravnyVysledek;
+} // namespace
+, [] { StrankaKuzelovitost.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 // The sheet while its calculation sub-page is shown; nullptr otherwise.
 const L *Vypocet()

@@ -56,7 +56,12 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A09"),
-    { []() -> auto & { return StrankaFrezovaniZavitu.SpravnyVysledek; }, [] { StrankaFrezovaniZavitu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaFrezovaniZavitu.SpravnyVysledek;
+} // namespace
+, [] { StrankaFrezovaniZavitu.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 } // namespace
 

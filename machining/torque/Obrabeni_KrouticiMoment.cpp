@@ -39,7 +39,12 @@ TListKrouticiMoment *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A16"),
-    { []() -> auto & { return StrankaKrouticiMoment.SpravnyVysledek; }, [] { StrankaKrouticiMoment.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKrouticiMoment.SpravnyVysledek;
+} // namespace
+, [] { StrankaKrouticiMoment.Nahled(); },
+{ }
+} // namespace Obrabeni
+);
 
 void Oznacit(TKrouticiMoment &Stranka, V Velicina)
 {

@@ -12,7 +12,12 @@ using obrazec::A;
 using namespace kruh;
 
 const bool Vystupy = VystupyStranek::Registrovat(
-    QStringLiteral("C08"), { []() -> auto & { return StrankaKruh.SpravnyVysledek; }, [] { StrankaKruh.Nahled(); }, {} });
+    QStringLiteral("C08"), { []() -> auto & { return StrankaKruh.SpravnyVysledek;
+} // namespace
+, [] { StrankaKruh.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListKruh *ListStranky()
 {

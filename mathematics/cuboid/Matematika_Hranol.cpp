@@ -13,7 +13,12 @@ using obrazec::Nebo;
 using namespace hranol;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C11"),
-    { []() -> auto & { return StrankaHranol.SpravnyVysledek; }, [] { StrankaHranol.Nahled(); }, {} });
+    { []() -> auto & { return StrankaHranol.SpravnyVysledek;
+} // namespace
+, [] { StrankaHranol.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListHranol *ListStranky()
 {

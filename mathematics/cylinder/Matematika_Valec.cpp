@@ -11,7 +11,12 @@ using obrazec::A;
 using namespace valec;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C12"),
-    { []() -> auto & { return StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
+    { []() -> auto & { return StrankaValec.SpravnyVysledek;
+} // namespace
+, [] { StrankaValec.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListValec *ListStranky()
 {

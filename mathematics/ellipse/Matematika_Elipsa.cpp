@@ -14,7 +14,12 @@ using obrazec::A;
 using namespace elipsa;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C09"),
-    { []() -> auto & { return StrankaElipsa.SpravnyVysledek; }, [] { StrankaElipsa.Nahled(); }, {} });
+    { []() -> auto & { return StrankaElipsa.SpravnyVysledek;
+} // namespace
+, [] { StrankaElipsa.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListElipsa *ListStranky()
 {

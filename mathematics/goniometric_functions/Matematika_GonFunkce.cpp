@@ -19,7 +19,12 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C02"),
-    { []() -> auto & { return StrankaGonFunkce.SpravnyVysledek; }, [] { StrankaGonFunkce.Nahled(); }, {} });
+    { []() -> auto & { return StrankaGonFunkce.SpravnyVysledek;
+}
+, [] { StrankaGonFunkce.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 } // namespace
 

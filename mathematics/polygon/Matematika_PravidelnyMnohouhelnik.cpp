@@ -12,8 +12,12 @@ using obrazec::A;
 using namespace mnohouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C07"),
-    { []() -> auto & { return StrankaPravidelnyMnohouhelnik.SpravnyVysledek; },
-        [] { StrankaPravidelnyMnohouhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPravidelnyMnohouhelnik.SpravnyVysledek;
+} // namespace
+, [] { StrankaPravidelnyMnohouhelnik.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListPravidelnyMnohouhelnik *ListStranky()
 {

@@ -13,7 +13,12 @@ using obrazec::Nebo;
 using namespace pravouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C04"),
-    { []() -> auto & { return StrankaPravouhelnik.SpravnyVysledek; }, [] { StrankaPravouhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaPravouhelnik.SpravnyVysledek;
+} // namespace
+, [] { StrankaPravouhelnik.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListPravouhelnik *ListStranky()
 {

@@ -12,7 +12,12 @@ using obrazec::A;
 using namespace kosouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C05"),
-    { []() -> auto & { return StrankaKosouhelnik.SpravnyVysledek; }, [] { StrankaKosouhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKosouhelnik.SpravnyVysledek;
+} // namespace
+, [] { StrankaKosouhelnik.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListKosouhelnik *ListStranky()
 {

@@ -15,7 +15,12 @@ using namespace koule;
 constexpr quint32 Kazdykoli = obrazec::KazdyTyp;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C13"),
-    { []() -> auto & { return StrankaKoule.SpravnyVysledek; }, [] { StrankaKoule.Nahled(); }, {} });
+    { []() -> auto & { return StrankaKoule.SpravnyVysledek;
+} // namespace
+, [] { StrankaKoule.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListKoule *ListStranky()
 {

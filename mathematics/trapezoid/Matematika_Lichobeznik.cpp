@@ -12,7 +12,12 @@ using obrazec::A;
 using namespace lichobeznik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C06"),
-    { []() -> auto & { return StrankaLichobeznik.SpravnyVysledek; }, [] { StrankaLichobeznik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaLichobeznik.SpravnyVysledek;
+} // namespace
+, [] { StrankaLichobeznik.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 TListLichobeznik *ListStranky()
 {

@@ -23,7 +23,12 @@ TListTrojuhelnik *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C03"),
-    { []() -> auto & { return StrankaTrojuhelnik.SpravnyVysledek; }, [] { StrankaTrojuhelnik.Nahled(); }, {} });
+    { []() -> auto & { return StrankaTrojuhelnik.SpravnyVysledek;
+} // namespace
+, [] { StrankaTrojuhelnik.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 // Marks the fields after Vysledek was computed with variant Cislo: the inputs, the fields not
 // used (all but those the variant's row leaves alone for the type selected now), the result.

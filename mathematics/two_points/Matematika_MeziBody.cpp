@@ -15,7 +15,12 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C10"),
-    { []() -> auto & { return StrankaMeziBody.SpravnyVysledek; }, [] { StrankaMeziBody.Nahled(); }, {} });
+    { []() -> auto & { return StrankaMeziBody.SpravnyVysledek;
+}
+, [] { StrankaMeziBody.Nahled(); },
+{ }
+} // namespace Matematika
+);
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "platform/widgets/BalloonHint.h"
 
 #include <QAbstractButton>
-#include <QTabBar>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 
 namespace platform {
@@ -91,7 +91,8 @@ QPoint placeAt(const QWidget *control, QSize size)
         }
         return offsets;
     };
-    const QList<int> across = slides(at.center().x() - (at.left() - size.width() + 1), at.right() - at.center().x());
+    const QList<int> across
+        = slides(at.center().x() - (at.left() - size.width() + 1), at.right() - at.center().x());
     const QList<int> along = slides(size.height() - 1, at.height() - 1);
     const QList<QRect> controls = controlsBeside(control);
     QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
@@ -128,8 +129,8 @@ BalloonHint::BalloonHint(QWidget *parent)
     // then loses the input region that lets clicks through. Given them from the start, the window
     // is made once, clicks going through it.
     : QFrame(parent,
-          Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint
-              | Qt::X11BypassWindowManagerHint)
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint
+            | Qt::X11BypassWindowManagerHint)
 {
     // A click where the balloon stands goes to what lies under it.
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -14,8 +14,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B07"),
-    { []() -> auto & { return Presnost::ToleranceOdlitku.SpravnyVysledek; }, [] { Presnost::ToleranceOdlitku.Nahled(); },
-        [] { Presnost::ToleranceOdlitku.ExportDat(); } });
+    { []() -> auto & { return Presnost::ToleranceOdlitku.SpravnyVysledek;
+}
+, [] { Presnost::ToleranceOdlitku.Nahled(); }, [] { Presnost::ToleranceOdlitku.ExportDat(); }
+});
 
 } // namespace
 

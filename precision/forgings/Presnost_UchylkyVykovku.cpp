@@ -14,8 +14,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B05"),
-    { []() -> auto & { return Presnost::UchylkyVykovku.SpravnyVysledek; }, [] { Presnost::UchylkyVykovku.Nahled(); },
-        [] { Presnost::UchylkyVykovku.ExportDat(); } });
+    { []() -> auto & { return Presnost::UchylkyVykovku.SpravnyVysledek;
+}
+, [] { Presnost::UchylkyVykovku.Nahled(); }, [] { Presnost::UchylkyVykovku.ExportDat(); }
+});
 
 } // namespace
 

@@ -11,8 +11,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B09"),
-    { []() -> auto & { return Presnost::UchylkyMerek.SpravnyVysledek; }, [] { Presnost::UchylkyMerek.Nahled(); },
-        [] { Presnost::UchylkyMerek.ExportDat(); } });
+    { []() -> auto & { return Presnost::UchylkyMerek.SpravnyVysledek;
+}
+, [] { Presnost::UchylkyMerek.Nahled(); }, [] { Presnost::UchylkyMerek.ExportDat(); }
+});
 
 } // namespace
 

@@ -13,8 +13,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B02"),
-    { []() -> auto & { return Presnost::VseobecneUchylky.SpravnyVysledek; }, [] { Presnost::VseobecneUchylky.Nahled(); },
-        [] { Presnost::VseobecneUchylky.ExportDat(); } });
+    { []() -> auto & { return Presnost::VseobecneUchylky.SpravnyVysledek;
+}
+, [] { Presnost::VseobecneUchylky.Nahled(); }, [] { Presnost::VseobecneUchylky.ExportDat(); }
+});
 
 } // namespace
 

@@ -13,8 +13,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B03"),
-    { []() -> auto & { return Presnost::VseobecneTolerance.SpravnyVysledek; },
-        [] { Presnost::VseobecneTolerance.Nahled(); }, [] { Presnost::VseobecneTolerance.ExportDat(); } });
+    { []() -> auto & { return Presnost::VseobecneTolerance.SpravnyVysledek;
+}
+, [] { Presnost::VseobecneTolerance.Nahled(); }, [] { Presnost::VseobecneTolerance.ExportDat(); }
+});
 
 } // namespace
 

@@ -14,9 +14,10 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B04"),
-    { []() -> auto & { return Presnost::GeometrickeTolerance.SpravnyVysledek; },
-        [] { Presnost::GeometrickeTolerance.Nahled(); },
-        [] { Presnost::GeometrickeTolerance.ExportDat(); } });
+    { []() -> auto & { return Presnost::GeometrickeTolerance.SpravnyVysledek;
+}
+, [] { Presnost::GeometrickeTolerance.Nahled(); }, [] { Presnost::GeometrickeTolerance.ExportDat(); }
+});
 
 } // namespace
 

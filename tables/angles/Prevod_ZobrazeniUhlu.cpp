@@ -15,7 +15,12 @@ namespace Prevod {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D06"),
-    { []() -> auto & { return StrankaZobrazeniUhlu.SpravnyVysledek; }, [] { StrankaZobrazeniUhlu.Nahled(); }, {} });
+    { []() -> auto & { return StrankaZobrazeniUhlu.SpravnyVysledek;
+}
+, [] { StrankaZobrazeniUhlu.Nahled(); },
+{ }
+} // namespace Prevod
+);
 
 } // namespace
 

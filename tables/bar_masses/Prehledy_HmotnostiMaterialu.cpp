@@ -15,7 +15,12 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E11"),
-    { []() -> auto & { return HmotnostiMaterialu.SpravnyVysledek; }, [] { HmotnostiMaterialu.Nahled(); }, {} });
+    { []() -> auto & { return HmotnostiMaterialu.SpravnyVysledek;
+}
+, [] { HmotnostiMaterialu.Nahled(); },
+{ }
+} // namespace Prehledy
+);
 
 } // namespace
 

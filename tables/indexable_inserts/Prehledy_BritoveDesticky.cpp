@@ -13,7 +13,12 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E09"),
-    { []() -> auto & { return BritoveDesticky.SpravnyVysledek; }, [] { BritoveDesticky.Nahled(); }, {} });
+    { []() -> auto & { return BritoveDesticky.SpravnyVysledek;
+}
+, [] { BritoveDesticky.Nahled(); },
+{ }
+} // namespace Prehledy
+);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListItem.h"
 #include "platform/widgets/ListView.h"
+#include "platform/widgets/PastedTextValidator.h"
 #include "tables/PorMatDataF.h"
 #include "tables/material_comparison/PorovnaniMat.h"
 #include "tables/material_comparison/PorovnaniMaterialuL.h"
@@ -168,8 +169,11 @@ void TListPorovnaniMaterialu::aPorMatNajitExecute()
 {
     const QString titulek = QStringLiteral("Najít");
     QString text;
+    // A designation pasted from a spreadsheet's cell or a web page is searched without the blanks,
+    // tab and line break around it; what is typed is searched as it stands.
     if (!Hlaseni.VstupniDialog(titulek, QStringLiteral("Zadejte hledaný text"), QStringLiteral("OK"),
-            QStringLiteral("Storno"), text))
+            QStringLiteral("Storno"), text,
+            [](QLineEdit *Edit) { platform::PastedTextValidator::install(Edit, nullptr); }))
         text.clear();
     if (Orezat(text).isEmpty())
         return;

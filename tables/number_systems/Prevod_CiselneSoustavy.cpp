@@ -27,9 +27,10 @@ L *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D04"),
-    { []() -> auto & { return Prevod::StrankaCiselneSoustavy.SpravnyVysledek; },
-        [] { Prevod::StrankaCiselneSoustavy.Nahled(); },
-        [] { Prevod::StrankaCiselneSoustavy.ExportDat(); } });
+    { []() -> auto & { return Prevod::StrankaCiselneSoustavy.SpravnyVysledek;
+} // namespace
+, [] { Prevod::StrankaCiselneSoustavy.Nahled(); }, [] { Prevod::StrankaCiselneSoustavy.ExportDat(); }
+});
 
 } // namespace
 

@@ -17,7 +17,12 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E08"),
-    { []() -> auto & { return FormatyPapiru.SpravnyVysledek; }, [] { FormatyPapiru.Nahled(); }, {} });
+    { []() -> auto & { return FormatyPapiru.SpravnyVysledek;
+}
+, [] { FormatyPapiru.Nahled(); },
+{ }
+} // namespace Prehledy
+);
 
 } // namespace
 

@@ -88,7 +88,8 @@ void TListPrevodovaKola::aPrevodovaKolaExecute(QObject *)
         PrevodovaKola.NaplnModuly(o->cbeModul);
         o->cbeModul->setItemIndex(0);
     }
-    if ((retezova ? lvPkRetezova : lvPkOzubena)->itemCount() == 0 || (!retezova && ozubeni.cbeModul->text() != modul))
+    if ((retezova ? lvPkRetezova : lvPkOzubena)->itemCount() == 0
+        || (!retezova && ozubeni.cbeModul->text() != modul))
         pcPevodovaKolaChange();
     activate();
     ZobrazitHlaseniSeznamu();

@@ -254,8 +254,8 @@ private Q_SLOTS:
     }
 
     // Editing: the dialog shows the edit heading and the row; Cancel changes nothing, OK
-    // changes the row in every view. The next add shows only the add heading and keeps the
-    // description of the last use.
+    // changes the row in every view and the field of the page whose row it is. The next add
+    // shows only the add heading and keeps the description of the last use.
     void uprava()
     {
         SeznamOdporu().Pridat({ QStringLiteral("Ocel"), QStringLiteral("2\u00a0000,5") });
@@ -284,6 +284,7 @@ private Q_SLOTS:
         });
         FSila->Pohled->Upravit()->trigger();
         QCOMPARE(Radky(FVykon->Pohled->Seznam()), QStringList { QStringLiteral("Ocel C45|2\u00a0150") });
+        QCOMPARE(FSila->Odpor->value(), 2150.0);
         QVERIFY(!SeznamOdporu().Ulozeno());
         QVERIFY(FormOdporyData->lblUpravit->isHidden());
 
@@ -313,7 +314,11 @@ private Q_SLOTS:
             f.btnOK->click();
             return f.result();
         });
+        // The row, still chosen, fills the field as a choice of it does: it holds no number.
+        testsupport::modals().expectBox();
         FSila->Pohled->Upravit()->trigger();
+        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
+        QVERIFY(FSila->Odpor->isBlank());
         QCOMPARE(SeznamOdporu().Radky(),
             QList<TRadekOdporu>({ { QStringLiteral("Ocel C45"), QStringLiteral("asi 2000") } }));
     }

@@ -316,7 +316,7 @@ private Q_SLOTS:
     }
 
     // Editing shows only its own header and the milling feed per tooth; the row takes the new
-    // numbers in the options' format.
+    // numbers in the options' format, and the page's fields, the row still chosen, follow it.
     void upravit()
     {
         FList->pcRezneRychlosti->setActivePageIndex(L::Frezovani);
@@ -335,6 +335,8 @@ private Q_SLOTS:
         FList->aRezRychFrUpravitExecute();
         QCOMPARE(lv->item(1)->subItem(0), QStringLiteral("99,500"));
         QVERIFY(!SeznamRychlosti(odFrezovani).Ulozeno());
+        QCOMPARE(lv->selectedItem(), lv->item(1));
+        QCOMPARE(Pole(L::Frezovani, V::Rezna)->value(), 99.5);
     }
 
     // The dialog's number fields take a number as its OK button reads it: either separator

@@ -582,7 +582,8 @@ TObraz Obraz(QWidget *List, const QString &Kod, bool SeSestavou, bool Vse)
 QColor Pozadi(const QWidget *Pole)
 {
     const QColor pozadi = platform::fieldBackground(Pole);
-    return pozadi == platform::toQColor(convar::Kurzor) ? platform::toQColor(platform::colors::clWindow) : pozadi;
+    return pozadi == platform::toQColor(convar::Kurzor) ? platform::toQColor(platform::colors::clWindow)
+                                                        : pozadi;
 }
 
 QMap<QString, QString> Znacky(QWidget *List, const QString &Kod)
@@ -592,7 +593,8 @@ QMap<QString, QString> Znacky(QWidget *List, const QString &Kod)
         if (!w->isVisible())
             continue;
         if (auto *tlacitko = qobject_cast<platform::ResultButton *>(w)) {
-            znacky.insert(w->objectName(), tlacitko->isUnderlined() ? QStringLiteral("underlined") : QString());
+            znacky.insert(
+                w->objectName(), tlacitko->isUnderlined() ? QStringLiteral("underlined") : QString());
         } else if (Textove(w) || qobject_cast<QComboBox *>(w)) {
             const QFont pismo = w->font();
             znacky.insert(Nazev(w),
@@ -607,7 +609,7 @@ QMap<QString, QString> Znacky(QWidget *List, const QString &Kod)
     const std::optional<TVystupStranky> vystup = VystupyStranek::Najit(Kod);
     znacky.insert(QStringLiteral("(printable)"),
         vystup && vystup->SpravnyVysledek && vystup->SpravnyVysledek() ? QStringLiteral("yes")
-                                                                      : QStringLiteral("no"));
+                                                                       : QStringLiteral("no"));
     return znacky;
 }
 

@@ -46,7 +46,7 @@ public:
     using grafy::TGraf::TGraf;
     void Vycistit() override { ++Vycisteno; }
     std::any Stav() const override { return {}; }
-    void Obnovit(const std::any &) override {}
+    void Obnovit(const std::any &) override { }
     int Vycisteno = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "frame/VystupyStranek.h"
+#include "frame/Znaceni.h"
 #include "frame/convar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FieldPalette.h"
@@ -8,7 +9,6 @@
 #include "platform/widgets/TabSheet.h"
 #include "shell/HlavniF.h"
 #include "tests/machining/PripravekObrabeni.h"
-#include "frame/Znaceni.h"
 #include "tests/shell/MezeObrazcu.h"
 #include "tests/shell/ZametaniStranek.h"
 #include "tests/support/TestSupport.h"
@@ -453,8 +453,9 @@ private:
             const double tolerance = 4 * std::abs(puvodni->first) * relativne + puvodni->second;
             if (zpet && !(std::abs(zpet->first - puvodni->first) <= tolerance))
                 FZpet << QStringLiteral("[%1] %2 gave %3 = %4; %5 computed back from it gives %6")
-                             .arg(FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x), Zobrazeny(x))
-                      + QStringLiteral(" (typed %1)").arg(texty.value(x));
+                             .arg(
+                                 FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x), Zobrazeny(x))
+                        + QStringLiteral(" (typed %1)").arg(texty.value(x));
             else if (!zpet && !FOdpovedi.Boxy.isEmpty())
                 FZpet << QStringLiteral("[%1] %2 gave %3 = %4; %5 computed back from it is refused: %6")
                              .arg(FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x),
@@ -615,7 +616,8 @@ private:
         QVERIFY2(FMeze.isEmpty(),
             qPrintable(QStringLiteral("numbers no figure has:\n") + FMeze.join(QLatin1Char('\n'))));
         QVERIFY2(FZpet.isEmpty(),
-            qPrintable(QStringLiteral("results that computed back give other inputs:\n") + FZpet.join(QLatin1Char('\n'))));
+            qPrintable(QStringLiteral("results that computed back give other inputs:\n")
+                + FZpet.join(QLatin1Char('\n'))));
         QVERIFY2(FMimoRozsah.isEmpty(),
             qPrintable(QStringLiteral("numbers their fields would not take:\n")
                 + FMimoRozsah.join(QLatin1Char('\n'))));

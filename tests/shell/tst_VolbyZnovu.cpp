@@ -16,9 +16,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
-#include <QtGlobal>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -419,7 +419,8 @@ private Q_SLOTS:
         // Another page: of the same area, where the side bar shows both.
         const Prikazy::TPrikaz *jina = nullptr;
         for (const Prikazy::TPrikaz &p : Prikazy::Vse()) {
-            if (p.List() != stranka->List() && (!jina || (jina->Oblast != stranka->Oblast && p.Oblast == stranka->Oblast)))
+            if (p.List() != stranka->List()
+                && (!jina || (jina->Oblast != stranka->Oblast && p.Oblast == stranka->Oblast)))
                 jina = &p;
         }
         QVERIFY(jina);
@@ -444,7 +445,8 @@ private Q_SLOTS:
             }
         };
         const QMap<TCesta, QString> cesty { { TCesta::BocniLista, QStringLiteral("the side bar") },
-            { TCesta::Nabidka, QStringLiteral("the menu") }, { TCesta::RychlyVyber, QStringLiteral("the quick selection") } };
+            { TCesta::Nabidka, QStringLiteral("the menu") },
+            { TCesta::RychlyVyber, QStringLiteral("the quick selection") } };
         int tlacitko = 0;
         for (const TSituace &s : Podlisty(akce)) {
             platform::TabSheet *list = Otevrit(akce, s);
@@ -476,10 +478,10 @@ private Q_SLOTS:
             const QMap<QString, QString> zadane = vstupy();
             const TObraz obraz = Obraz(list, FKod, true, true);
             const QMap<QString, QString> znacky = Znacky(list, FKod);
-            const QString popis = QStringLiteral("[%1] opened again after %2")
-                                      .arg(zametani::Popis(s),
-                                          vysledek->first.isEmpty() ? QStringLiteral("the inputs typed")
-                                                                    : vysledek->first);
+            const QString popis
+                = QStringLiteral("[%1] opened again after %2")
+                      .arg(zametani::Popis(s),
+                          vysledek->first.isEmpty() ? QStringLiteral("the inputs typed") : vysledek->first);
             for (auto c = cesty.begin(); c != cesty.end(); ++c) {
                 // A page that shares its code with another (the casting deviations) is not the
                 // one the quick selection opens.
@@ -494,7 +496,8 @@ private Q_SLOTS:
                     // are gone.
                     TPripad p = Zaznamenat(list, vysledek->first, vysledek->second);
                     p.Zaznamy = zaznamy;
-                    p.Popis = popis + QStringLiteral(" by ") + c.value() + QStringLiteral(", a choice put back");
+                    p.Popis
+                        = popis + QStringLiteral(" by ") + c.value() + QStringLiteral(", a choice put back");
                     Overit(akce, p);
                     break;
                 }
@@ -507,7 +510,8 @@ private Q_SLOTS:
                 }
                 if (!radky.isEmpty()) {
                     FRozdily << popis + QStringLiteral(" by ") + c.value() + QLatin1Char('\n')
-                            + radky.join(QLatin1Char('\n')).replace(QStringLiteral("a fresh page"), QStringLiteral("before"));
+                            + radky.join(QLatin1Char('\n'))
+                                  .replace(QStringLiteral("a fresh page"), QStringLiteral("before"));
                     break;
                 }
             }

@@ -82,13 +82,11 @@ private Q_SLOTS:
         QTest::newRow("buttons below and above") << QList<QRect> { below, above } << QList<QRect>() << "";
         QTest::newRow("buttons below, above and right")
             << QList<QRect> { below, above, right } << QList<QRect>() << "";
-        QTest::newRow("a field below, one above") << QList<QRect>()
-                                                  << QList<QRect> { QRect(300, 178, 120, 24), QRect(300, 122, 120, 24) }
-                                                  << "";
+        QTest::newRow("a field below, one above")
+            << QList<QRect>() << QList<QRect> { QRect(300, 178, 120, 24), QRect(300, 122, 120, 24) } << "";
         // A row of fields across the window below and above: only the sides are free.
-        QTest::newRow("rows of fields") << QList<QRect>()
-                                        << QList<QRect> { QRect(0, 178, 760, 24), QRect(0, 122, 760, 24) }
-                                        << "";
+        QTest::newRow("rows of fields")
+            << QList<QRect>() << QList<QRect> { QRect(0, 178, 760, 24), QRect(0, 122, 760, 24) } << "";
     }
 
     void standsClearOfControls()
@@ -126,7 +124,10 @@ private Q_SLOTS:
         for (const QWidget *w : window.findChildren<QWidget *>()) {
             if (w != field)
                 QVERIFY2(!QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(shown),
-                    qPrintable(QStringLiteral("covers %1 at %2,%3").arg(w->metaObject()->className()).arg(w->x()).arg(w->y())));
+                    qPrintable(QStringLiteral("covers %1 at %2,%3")
+                                   .arg(w->metaObject()->className())
+                                   .arg(w->x())
+                                   .arg(w->y())));
         }
         balloon.cancelHint();
     }

@@ -363,7 +363,9 @@ private Q_SLOTS:
         const QStringList boxy
             = pripravek::Spustit([this] { FList->bbVykonVrZubuClick(); }, mimo.isEmpty() ? 0 : 1);
         QCOMPARE(boxy,
-            mimo.isEmpty() ? QStringList() : QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), mimo, "1", "10") });
+            mimo.isEmpty()
+                ? QStringList()
+                : QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), mimo, "1", "10") });
         PRESNE(Zubu()->value(), zubu);
         QCOMPARE(Zubu()->isEmpty(), !mimo.isEmpty());
         QCOMPARE(!FList->lblVykonVrZubu->isHidden(), priblizne);

@@ -308,7 +308,8 @@ private Q_SLOTS:
                 : posuvMin == 40                  ? QStringLiteral("0,4")
                                                   : QStringLiteral("10 000 000 000 000 000 000 000 000 000");
             QCOMPARE(boxy,
-                QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
+                QStringList {
+                    pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
             QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
             return;
@@ -341,7 +342,8 @@ private Q_SLOTS:
         Vyplnit(L::Frezovani, { { V::Otacky, 1000 }, { V::PosuvZ, 1 }, { V::PosuvMin, 400 } });
         const QStringList boxy = pripravek::Spustit([this] { FList->bbRezRychFrZubuClick(); }, 1);
         QCOMPARE(boxy,
-            QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), "0,4", "1", "2 147 483 647") });
+            QStringList {
+                pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), "0,4", "1", "2 147 483 647") });
         QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
         QVERIFY(!StrankaRezneRychlosti.SpravnyVysledek);
         QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Zubu)), FontStyle());

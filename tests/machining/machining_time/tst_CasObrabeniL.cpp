@@ -254,17 +254,18 @@ private Q_SLOTS:
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<V>("vysledek");
         QTest::addColumn<QString>("duvod");
-        const THodnoty valcove { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::PosuvMin, 400 } };
+        const THodnoty valcove { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 },
+            { V::PosuvMin, 400 } };
         for (const V v : { V::Hloubka, V::Prumer, V::BezpVzd })
             QTest::newRow(qPrintable(QStringLiteral("0,422 min, %1").arg(int(v))))
                 << int(L::Frezovani) << 0 << (valcove + THodnoty { { V::Cas, 0.422 }, { V::Hloubka, 3 } })
                 << v << "rsCASKRATSIDRAHY";
         QTest::newRow("1 min, depth") << int(L::Frezovani) << 0 << (valcove + THodnoty { { V::Cas, 1 } })
                                       << V::Hloubka << "rsCASDELSIDRAHY";
-        QTest::newRow("facing 1 min") << int(L::Soustruzeni) << 2
-                                      << THodnoty { { V::VelPrum, 80 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 },
-                                             { V::Cas, 1 } }
-                                      << V::MalPrum << "rsCASDELSICELO";
+        QTest::newRow("facing 1 min")
+            << int(L::Soustruzeni) << 2
+            << THodnoty { { V::VelPrum, 80 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 }, { V::Cas, 1 } }
+            << V::MalPrum << "rsCASDELSICELO";
     }
     void neexistujiciObrazec()
     {
@@ -302,12 +303,14 @@ private Q_SLOTS:
         QTest::newRow("facing to the centre")
             << int(L::Soustruzeni) << 2
             << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 0 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 } }
-            << V::MalPrum << "0,168" << "0";
+            << V::MalPrum << "0,168"
+            << "0";
         QTest::newRow("depth of the radius")
             << int(L::Frezovani) << 0
             << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::Hloubka, 25 },
                    { V::PosuvMin, 300 } }
-            << V::Hloubka << "0,847" << "25";
+            << V::Hloubka << "0,847"
+            << "25";
     }
     void mezPodOdmocninou()
     {
@@ -524,7 +527,9 @@ private Q_SLOTS:
         const QStringList boxy
             = pripravek::Spustit([this] { FList->bbCasObrSoZaberuClick(); }, zabery > 0 ? 0 : 1);
         if (zabery == 0) {
-            QCOMPARE(boxy, QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet záběrů"), presne, "1", "2 147 483 647") });
+            QCOMPARE(boxy,
+                QStringList { pripravek::PocetMimoRozsah(
+                    QStringLiteral("Počet záběrů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Soustruzeni, V::Zaberu))->isEmpty());
         } else {
             PRESNE(Hodnota(L::Soustruzeni, V::Zaberu), zabery);

@@ -329,7 +329,8 @@ private Q_SLOTS:
         QCOMPARE(StrankaJakostPovrchu.SpravnyVysledek, vysledek);
         if (!vysledek) {
             QCOMPARE(boxy,
-                QStringList { pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
+                QStringList {
+                    pripravek::PocetMimoRozsah(QStringLiteral("Počet zubů"), presne, "1", "2 147 483 647") });
             QVERIFY(qobject_cast<platform::SpinEdit *>(Pole(L::Frezovani, V::Zubu))->isEmpty());
             QVERIFY(FList->lblJakPovFrZubu->isHidden());
             return;

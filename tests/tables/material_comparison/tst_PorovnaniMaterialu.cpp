@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -539,21 +541,26 @@ private Q_SLOTS:
     }
 
     // A material number is found with either decimal separator typed, whichever the list writes
-    // and whichever the locale: "." and "," alike after a digit, the rest of the cell whole.
+    // and whichever the locale: "." and "," alike after a digit, the rest of the cell whole. A
+    // designation pasted from a spreadsheet's cell is found without the blanks, tab and line
+    // break the cell brings around it.
     void hledaniOddelovace_data()
     {
         QTest::addColumn<QLocale>("jazyk");
         QTest::addColumn<QString>("hledany");
         QTest::addColumn<int>("radek"); // -1: not found
+        QTest::addColumn<bool>("vlozeny");
         for (const QLocale &jazyk :
             { QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English, QLocale::UnitedStates) }) {
             const QByteArray n = jazyk.name().toLatin1();
             // clang-format off
-            QTest::addRow("%s: 1,4301 finds 1.4301", n.constData()) << jazyk << "1,4301" << 0;
-            QTest::addRow("%s: 1.4301 finds 1.4301", n.constData()) << jazyk << "1.4301" << 0;
-            QTest::addRow("%s: 1.0503 finds 1,0503", n.constData()) << jazyk << "1.0503" << 1;
-            QTest::addRow("%s: a point for a hyphen finds nothing", n.constData()) << jazyk << "x5crni18.10" << -1;
-            QTest::addRow("%s: 1,430 not the whole cell", n.constData()) << jazyk << "1,430" << -1;
+            QTest::addRow("%s: 1,4301 finds 1.4301", n.constData()) << jazyk << "1,4301" << 0 << false;
+            QTest::addRow("%s: 1.4301 finds 1.4301", n.constData()) << jazyk << "1.4301" << 0 << false;
+            QTest::addRow("%s: 1.0503 finds 1,0503", n.constData()) << jazyk << "1.0503" << 1 << false;
+            QTest::addRow("%s: a point for a hyphen finds nothing", n.constData()) << jazyk << "x5crni18.10" << -1 << false;
+            QTest::addRow("%s: 1,430 not the whole cell", n.constData()) << jazyk << "1,430" << -1 << false;
+            QTest::addRow("%s: 1.4301 pasted with CR LF", n.constData()) << jazyk << "1.4301\r\n" << 0 << true;
+            QTest::addRow("%s: C45 pasted with a tab", n.constData()) << jazyk << "C45\t" << 1 << true;
             // clang-format on
         }
     }
@@ -562,6 +569,7 @@ private Q_SLOTS:
         QFETCH(QLocale, jazyk);
         QFETCH(QString, hledany);
         QFETCH(int, radek);
+        QFETCH(bool, vlozeny);
         testsupport::writeFile(Uzivatel(),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Polozky>"
             "<P0><Typ>M</Typ><EU-En>X5CrNi18-10</EU-En><D-W.-nr.>1.4301</D-W.-nr.></P0>"
@@ -576,12 +584,17 @@ private Q_SLOTS:
         QCOMPARE(lv->itemCount(), 2);
         lv->setSelectedItem(nullptr);
         testsupport::modals().takeBoxes();
-        testsupport::modals().expectDialog([hledany](QDialog &Okno) {
+        testsupport::modals().expectDialog([hledany, vlozeny](QDialog &Okno) {
             auto *pole = Okno.findChild<QLineEdit *>(QStringLiteral("Edit"));
             if (!pole)
                 return int(QDialog::Rejected);
             pole->clear();
-            testsupport::typeKeys(pole, hledany);
+            if (vlozeny) {
+                QApplication::clipboard()->setText(hledany);
+                QTest::keySequence(pole, QKeySequence::Paste);
+            } else {
+                testsupport::typeKeys(pole, hledany);
+            }
             return int(QDialog::Accepted);
         });
         if (radek < 0)
