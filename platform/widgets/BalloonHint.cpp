@@ -31,8 +31,9 @@ QStyle::StandardPixmap pixmapOf(BalloonHint::Icon icon)
 }
 
 // The controls of the window of `control` that a click lands on, where they stand on the screen:
-// its buttons, fields, boxes, lists and tabs, on screen and enabled. The control itself, what it
-// holds and what holds it are left out.
+// its buttons, fields, boxes, lists and tabs, and what shows a pointing hand (a picture a double
+// click opens), on screen and enabled. The control itself, what it holds and what holds it are
+// left out.
 QList<QRect> controlsBeside(const QWidget *control)
 {
     QList<QRect> controls;
@@ -42,7 +43,8 @@ QList<QRect> controlsBeside(const QWidget *control)
             || w->isAncestorOf(control))
             continue;
         if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
-            || (w->focusPolicy() & Qt::ClickFocus))
+            || (w->focusPolicy() & Qt::ClickFocus)
+            || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
             controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
     return controls;
@@ -68,7 +70,7 @@ qint64 coveredArea(const QRect &place, const QList<QRect> &controls)
 QPoint placeAt(const QWidget *control, QSize size)
 {
     // How far from the control a balloon may stand, and the steps it is moved in.
-    constexpr int FarthestGap = 48, GapStep = 4, SlideStep = 6;
+    constexpr int FarthestGap = 48, GapStep = 2, SlideStep = 1;
     const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
     QRect area;
     if (const QScreen *screen = control->screen())
@@ -94,7 +96,9 @@ QPoint placeAt(const QWidget *control, QSize size)
     const QList<int> across
         = slides(at.center().x() - (at.left() - size.width() + 1), at.right() - at.center().x());
     const QList<int> along = slides(size.height() - 1, at.height() - 1);
-    const QList<QRect> controls = controlsBeside(control);
+    // The control itself is not to be covered either: a place the screen's edge pushes over it
+    // is no better than one over its neighbour.
+    const QList<QRect> controls = controlsBeside(control) << at;
     QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
     qint64 least = -1;
     for (int gap = 0; gap <= FarthestGap; gap += GapStep) {

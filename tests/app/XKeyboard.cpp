@@ -81,6 +81,8 @@ xcb_keysym_t keySymbol(Qt::Key key)
         return 0xff1b;
     case Qt::Key_Tab:
         return 0xff09;
+    case Qt::Key_Minus:
+        return 0x2d;
     default:
         return 0;
     }

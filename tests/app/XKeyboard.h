@@ -18,7 +18,7 @@ bool hasFocus(const QList<QWidget *> &windows);
 void pressAltF4();
 
 // Presses and releases a key (a letter, a digit, F1 to F12, Delete, Insert, Home, End, Left,
-// Right, Backspace, Return, Escape, Tab) with the modifiers (Ctrl, Shift, Alt) held.
+// Right, Backspace, Return, Escape, Tab, the minus) with the modifiers (Ctrl, Shift, Alt) held.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace xkeyboard

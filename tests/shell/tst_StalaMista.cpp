@@ -1,5 +1,7 @@
+#include "frame/DataModul.h"
 #include "frame/Obrazky.h"
 #include "frame/convar.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/TabSheet.h"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -138,6 +141,71 @@ void Kliknout(QWidget &Okno, QPoint Misto)
     QTest::mouseClick(cil, Qt::LeftButton, {}, cil->mapFrom(&Okno, Misto));
 }
 
+// The balloon that refuses a key typed into field Pole ("+", which no field takes): the controls
+// of the window that take a click it covers, a line each (none where it shows no balloon).
+QStringList Zakryte(QWidget &Okno, QWidget *Pole, const QString &Kde)
+{
+    QStringList zakryte;
+    if (!testsupport::showFocused(Okno, Pole))
+        return { QStringLiteral("    %1 %2 takes no focus").arg(Kde, Nazev(Pole)) };
+    dm->jvbhNapoveda->cancelHint();
+    QTest::keyClick(Pole, Qt::Key_Plus);
+    platform::BalloonHint *balonek = dm->jvbhNapoveda.get();
+    const QWidget *u = balonek->control();
+    if (!balonek->isShowing() || !u || !(u == Pole || u->isAncestorOf(Pole) || Pole->isAncestorOf(u)))
+        return {};
+    const QRect misto = balonek->geometry();
+    QList<std::pair<const QWidget *, QRect>> ovladace;
+    for (const QWidget *w : Okno.findChildren<QWidget *>()) {
+        // A picture takes a click where it opens its window (a pointing hand says so).
+        const bool obrazek = qobject_cast<const PictureBox *>(w) != nullptr;
+        if (w->isVisible() && w->isEnabled() && Ovladac(w) && w != u && !w->isAncestorOf(u)
+            && !u->isAncestorOf(w) && !qobject_cast<const QGroupBox *>(w)
+            && (!obrazek || w->cursor().shape() == Qt::PointingHandCursor))
+            ovladace.append({ w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) });
+    }
+    balonek->cancelHint();
+    ovladace.append({ u, QRect(u->mapToGlobal(QPoint(0, 0)), u->size()) });
+    const auto zakryva = [&ovladace](const QRect &Misto) {
+        return std::any_of(
+            ovladace.begin(), ovladace.end(), [&Misto](const auto &o) { return o.second.intersects(Misto); });
+    };
+    if (!zakryva(misto))
+        return {};
+    // Where it can be helped: a place beside the field, within 48 pixels of it and on the screen
+    // as the balloon is kept, that covers none (every second pixel tried).
+    const QRect pole(u->mapToGlobal(QPoint(0, 0)), u->size());
+    const QRect obrazovka = u->screen()->availableGeometry();
+    std::optional<QPoint> volne;
+    for (int mezera = 0; mezera <= 48 && !volne; mezera += 2) {
+        QList<QPoint> mista;
+        for (int x = pole.left() - misto.width() + 1; x <= pole.right(); x += 2) {
+            mista << QPoint(x, pole.bottom() + 1 + mezera) << QPoint(x, pole.top() - misto.height() - mezera);
+        }
+        for (int y = pole.top() - misto.height() + 1; y <= pole.bottom(); y += 2) {
+            mista << QPoint(pole.right() + 1 + mezera, y) << QPoint(pole.left() - misto.width() - mezera, y);
+        }
+        for (QPoint m : std::as_const(mista)) {
+            m.setX(qBound(obrazovka.left(), m.x(), obrazovka.right() - misto.width()));
+            m.setY(qBound(obrazovka.top(), m.y(), obrazovka.bottom() - misto.height()));
+            if (!zakryva(QRect(m, misto.size()))) {
+                volne = m;
+                break;
+            }
+        }
+    }
+    if (!volne)
+        return {};
+    for (const auto &[w, kde] : std::as_const(ovladace)) {
+        if (kde.intersects(misto))
+            zakryte << QStringLiteral("    %1 the balloon at %2 covers %3, where %4,%5 covers none")
+                           .arg(Kde, Nazev(Pole), Jmeno(w))
+                           .arg(volne->x())
+                           .arg(volne->y());
+    }
+    return zakryte;
+}
+
 // What the sheet shows: every field's text and every named label's.
 QHash<QWidget *, QString> Texty(QWidget *List)
 {
@@ -163,7 +231,8 @@ QHash<QWidget *, QString> Texty(QWidget *List)
 // result (bold, coloured, "≈", a message line), after a count's arrows were clicked and after the
 // result was emptied (by keys, or by a changed input). A person who aims at a count's arrow
 // before a press hits it after the press: three clicks at the place the arrow had step the count
-// three times, each click counted. Every result button of every sub-page and choice of every
+// three times, each click counted. The balloon that says why a field refused a key covers no
+// other control a click lands on. Every result button of every sub-page and choice of every
 // page, opened through its action, in a Czech and an English process; and with the fields'
 // calculator buttons switched on, a result button of each.
 class tst_StalaMista : public zametani::TZametaniOblasti
@@ -242,8 +311,13 @@ private:
             FOkno->NastavFormatyCisel();
         }
         QStringList posuny, bezVysledku;
+        QStringList zakryte;
         for (const TSituace &s : Situace(list)) {
             Ukazat(list, s);
+            if (!FKalkulacka) {
+                for (QWidget *w : Vstupy(list))
+                    zakryte += Zakryte(*FOkno, w, QStringLiteral("[%1]").arg(Popis(s)));
+            }
             const TMista pred = Mista(list);
             QStringList tlacitka = Tlacitka(list);
             if (FKalkulacka)
@@ -285,6 +359,8 @@ private:
             qInfo().noquote() << posuny.join(QLatin1Char('\n'));
         QVERIFY2(posuny.isEmpty(),
             qPrintable(QStringLiteral("%1 controls moved or clicks lost").arg(posuny.size())));
+        zakryte.removeDuplicates();
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join(QLatin1Char('\n'))));
     }
 
 private Q_SLOTS:
