@@ -16,6 +16,10 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
+// No cusp between two passes of a tool is deeper than the radius of the tool's edge that cuts it.
+constexpr char RmaxNadSpickou[] = "rsRMAXNADSPICKOU";
+constexpr char RmaxNadFrezou[] = "rsRMAXNADFREZOU";
+
 // The common steps of the three loaders: the file, its messages and its rows handed to Radek
 // one by one with their positions.
 template<typename FRadek> TNactenySeznam Nacist(const QString &Soubor, QString &Hlaseni, FRadek Radek)
@@ -44,7 +48,10 @@ bool TJakostPovrchu::VypocetPolomer(TDisciplina Disciplina, quint16 CisloVypoctu
 {
     if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(Polomer, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) * 125) / VyskaRmax; });
+    return modely::Vypocitat(Polomer, [this] {
+        return modely::NejmeneRovno(
+            ((PosuvNaOtacku * PosuvNaOtacku) * 125) / VyskaRmax, VyskaRmax / 1000, RmaxNadSpickou);
+    });
 }
 
 bool TJakostPovrchu::VypocetPrumer(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -54,14 +61,16 @@ bool TJakostPovrchu::VypocetPrumer(TDisciplina Disciplina, quint16 CisloVypoctu)
     switch (CisloVypoctu) {
     case 1:
         return modely::Vypocitat(
-            Prumer, [this] { return (((PosuvNaZub * PosuvNaZub) * 1000) / VyskaRmax) / 4; });
+            Prumer, [this] { return PrumerNadRmax((((PosuvNaZub * PosuvNaZub) * 1000) / VyskaRmax) / 4); });
     case 2:
         return modely::Vypocitat(Prumer, [this] {
-            return ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 + (PosuvNaZub * PocetZubu) / Pi) * 2;
+            return PrumerNadRmax(
+                ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 + (PosuvNaZub * PocetZubu) / Pi) * 2);
         });
     case 3:
         return modely::Vypocitat(Prumer, [this] {
-            return ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 - (PosuvNaZub * PocetZubu) / Pi) * 2;
+            return PrumerNadRmax(
+                ((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 - (PosuvNaZub * PocetZubu) / Pi) * 2);
         });
     default:
         return false;
@@ -73,7 +82,8 @@ bool TJakostPovrchu::VypocetBocniPresazeni(TDisciplina Disciplina, quint16 Cislo
     if (Disciplina != odFrezovani || CisloVypoctu != 1)
         return false;
     return modely::Vypocitat(Presazeni, [this] {
-        const double R = VyskaRmax / 1000; // the height in mm
+        // The height in mm.
+        const double R = modely::NejviceRovno(VyskaRmax / 1000, Prumer / 2, RmaxNadFrezou);
         return std::sqrt(R * (Prumer - R)) * 2;
     });
 }
@@ -82,14 +92,16 @@ bool TJakostPovrchu::VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 CisloV
 {
     if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(PosuvNaOtacku, [this] { return std::sqrt((VyskaRmax * Polomer) / 125); });
+    return modely::Vypocitat(PosuvNaOtacku, [this] {
+        return std::sqrt((modely::NejviceRovno(VyskaRmax, Polomer * 1000, RmaxNadSpickou) * Polomer) / 125);
+    });
 }
 
 bool TJakostPovrchu::VypocetPosuvNaZub(TDisciplina Disciplina, quint16 CisloVypoctu)
 {
     if (Disciplina != odFrezovani || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(PosuvNaZub, [this] { return std::sqrt(((VyskaRmax * Prumer) * 4) / 1000); });
+    return modely::Vypocitat(PosuvNaZub, [this] { return std::sqrt(((RmaxFrezy() * Prumer) * 4) / 1000); });
 }
 
 bool TJakostPovrchu::VypocetPocetZubu(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -98,11 +110,13 @@ bool TJakostPovrchu::VypocetPocetZubu(TDisciplina Disciplina, quint16 CisloVypoc
         return false;
     if (CisloVypoctu == 1)
         return modely::Vypocitat(PocetZubu, [this] {
-            return (((Prumer / 2) - (((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8) * Pi) / PosuvNaZub;
+            return (((Prumer / 2) - (((PosuvNaZub * PosuvNaZub) / RmaxFrezy()) * 1000) / 8) * Pi)
+                / PosuvNaZub;
         });
     if (CisloVypoctu == 2)
         return modely::Vypocitat(PocetZubu, [this] {
-            return (((((PosuvNaZub * PosuvNaZub) / VyskaRmax) * 1000) / 8 - (Prumer / 2)) * Pi) / PosuvNaZub;
+            return (((((PosuvNaZub * PosuvNaZub) / RmaxFrezy()) * 1000) / 8 - (Prumer / 2)) * Pi)
+                / PosuvNaZub;
         });
     return false;
 }
@@ -110,27 +124,36 @@ bool TJakostPovrchu::VypocetPocetZubu(TDisciplina Disciplina, quint16 CisloVypoc
 bool TJakostPovrchu::VypocetVyskaRmax(TDisciplina Disciplina, quint16 CisloVypoctu)
 {
     if (Disciplina == odSoustruzeni && CisloVypoctu == 1)
-        return modely::Vypocitat(
-            VyskaRmax, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) * 125) / Polomer; });
+        return modely::Vypocitat(VyskaRmax, [this] {
+            const double f = PosuvSpicky();
+            return ((f * f) * 125) / Polomer;
+        });
     if (Disciplina != odFrezovani)
         return false;
     switch (CisloVypoctu) {
     case 2:
-        return modely::Vypocitat(
-            VyskaRmax, [this] { return ((PosuvNaZub * PosuvNaZub) * 1000) / (Prumer * 4); });
+        return modely::Vypocitat(VyskaRmax, [this] {
+            return modely::NejviceRovno(
+                ((PosuvNaZub * PosuvNaZub) * 1000) / (Prumer * 4), Prumer * 500, RmaxNadFrezou);
+        });
     case 3:
         return modely::Vypocitat(VyskaRmax, [this] {
-            return ((PosuvNaZub * PosuvNaZub) / (((Prumer / 2) - ((PosuvNaZub * PocetZubu) / Pi)) * 8))
+            return ((PosuvNaZub * PosuvNaZub)
+                       / (PolomerDrahy((Prumer / 2) - ((PosuvNaZub * PocetZubu) / Pi)) * 8))
                 * 1000;
         });
     case 4:
         return modely::Vypocitat(VyskaRmax, [this] {
-            return ((PosuvNaZub * PosuvNaZub) / (((Prumer / 2) + ((PosuvNaZub * PocetZubu) / Pi)) * 8))
+            return ((PosuvNaZub * PosuvNaZub)
+                       / (PolomerDrahy((Prumer / 2) + ((PosuvNaZub * PocetZubu) / Pi)) * 8))
                 * 1000;
         });
     case 5:
         return modely::Vypocitat(VyskaRmax, [this] {
-            return ((Prumer / 2) - std::sqrt(((Prumer * Prumer) - (Presazeni * Presazeni)) / 4)) * 1000;
+            return ((Prumer / 2)
+                       - modely::Odmocnina(
+                           ((Prumer * Prumer) - (Presazeni * Presazeni)) / 4, "rsPRESAZENINADFREZOU"))
+                * 1000;
         });
     default:
         return false;
@@ -141,8 +164,32 @@ bool TJakostPovrchu::VypocetUchylkyRa(TDisciplina Disciplina, quint16 CisloVypoc
 {
     if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(
-        UchylkaRa, [this] { return ((PosuvNaOtacku * PosuvNaOtacku) / (Polomer * 31.2)) * 1000; });
+    return modely::Vypocitat(UchylkaRa, [this] {
+        const double f = PosuvSpicky();
+        return ((f * f) / (Polomer * 31.2)) * 1000;
+    });
+}
+
+double TJakostPovrchu::PosuvSpicky() const
+{
+    // f² / (8 rε) reaches rε at f = √8 · rε.
+    return modely::NejviceRovno(PosuvNaOtacku, std::sqrt(8.0) * Polomer, RmaxNadSpickou);
+}
+
+double TJakostPovrchu::RmaxFrezy() const
+{
+    return modely::NejviceRovno(VyskaRmax, Prumer * 500, RmaxNadFrezou);
+}
+
+double TJakostPovrchu::PrumerNadRmax(double D) const
+{
+    return modely::NejmeneRovno(D, VyskaRmax / 500, RmaxNadFrezou);
+}
+
+double TJakostPovrchu::PolomerDrahy(double Hodnota) const
+{
+    // fz² / (8 ρ) reaches D / 2 at ρ = fz² / (4 D).
+    return modely::NejmeneRovno(Hodnota, (PosuvNaZub * PosuvNaZub) / (Prumer * 4), RmaxNadFrezou);
 }
 
 bool TJakostPovrchu::VypocetVyskaRzV(double H1, double H2, double H3, double H4, double H5, double L1,

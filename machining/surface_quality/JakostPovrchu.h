@@ -13,9 +13,10 @@
 // peak-to-valley height Rmax = f² / (8 rε) and the theoretical Ra = f² / (31.2 rε); in milling
 // Rmax = fz² / (4 D), with the number of teeth fz² / (8 (D / 2 ∓ z fz / π)) (minus: climb,
 // plus: conventional milling), and for a ball-end cutter the cusp D / 2 − √(D² / 4 − a² / 4)
-// left between two paths a apart. Lengths in mm, heights in µm. Also Rz from five peaks and
-// five valleys, the conversion Rz = 10^0.645 × Ra^0.97 both ways, and the page's three
-// reference lists.
+// left between two paths a apart (a no wider than the cutter). No cusp is deeper than the radius
+// of the edge that cuts it: a formula refuses a figure whose Rmax exceeds rε or D / 2. Lengths in
+// mm, heights in µm. Also Rz from five peaks and five valleys, the conversion
+// Rz = 10^0.645 × Ra^0.97 both ways, and the page's three reference lists.
 namespace JakostPovrchu {
 
 // A row of a reference list as its list view shows it: the caption, the cells of the other
@@ -89,6 +90,20 @@ public:
     TNactenySeznam NactiSeznamPorovnani(QString &Hlaseni) const;
     TNactenySeznam NactiSeznamPresnosti(QString &Hlaseni) const;
     TNactenySeznam NactiSeznamZnaceni(QString &Hlaseni) const;
+
+private:
+    // The formulas' steps that state the condition of every figure: no cusp is deeper than the
+    // radius of the edge that cuts it (Rmax ≤ rε in turning, Rmax ≤ D / 2 in milling). Each gives
+    // its value, or the bound where the condition is broken (see modely::TMeze).
+    // The feed per revolution, at most √8 · rε: the feed whose cusp f² / (8 rε) reaches rε.
+    double PosuvSpicky() const;
+    // Rmax, at most the cutter's radius in µm.
+    double RmaxFrezy() const;
+    // A cutter diameter D computed from Rmax, at least the diameter whose radius is Rmax.
+    double PrumerNadRmax(double D) const;
+    // The radius ρ of a tooth's path at the bottom of the cut (D / 2 ∓ z fz / π), at least the
+    // radius whose cusp fz² / (8 ρ) reaches the cutter's radius.
+    double PolomerDrahy(double Hodnota) const;
 };
 
 // The model object of the surface-quality page.

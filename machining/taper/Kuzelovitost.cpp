@@ -84,8 +84,7 @@ bool TKuzelovitost::VypocetPrumerVelky(TDisciplina Disciplina, quint16 CisloVypo
     case 1:
         return modely::Vypocitat(PrumerVelky, [this] { return PrumerMaly + Kuzelovitost * Delka; });
     case 2:
-        return modely::Vypocitat(
-            PrumerVelky, [this] { return 2 * std::sqrt(Sklon * Sklon - Delka * Delka) + PrumerMaly; });
+        return modely::Vypocitat(PrumerVelky, [this] { return 2 * PrevysSklonu() + PrumerMaly; });
     case 3:
         return modely::Vypocitat(
             PrumerVelky, [this] { return 2 * Delka * platform::tanDegrees(UhelKuzelu / 2) + PrumerMaly; });
@@ -111,8 +110,7 @@ bool TKuzelovitost::VypocetPrumerMaly(TDisciplina Disciplina, quint16 CisloVypoc
     case 1:
         return modely::Vypocitat(PrumerMaly, [this] { return PrumerVelky - Kuzelovitost * Delka; });
     case 2:
-        return modely::Vypocitat(
-            PrumerMaly, [this] { return PrumerVelky - 2 * std::sqrt(Sklon * Sklon - Delka * Delka); });
+        return modely::Vypocitat(PrumerMaly, [this] { return PrumerVelky - 2 * PrevysSklonu(); });
     case 3:
         return modely::Vypocitat(
             PrumerMaly, [this] { return PrumerVelky - 2 * Delka * platform::tanDegrees(UhelKuzelu / 2); });
@@ -136,18 +134,18 @@ bool TKuzelovitost::VypocetDelka(TDisciplina Disciplina, quint16 CisloVypoctu)
         return false;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Delka, [this] { return (PrumerVelky - PrumerMaly) / Kuzelovitost; });
+        return modely::Vypocitat(Delka, [this] { return RozdilPrumeru() / Kuzelovitost; });
     case 2:
         return modely::Vypocitat(Delka, [this] {
-            const double polovina = (PrumerVelky - PrumerMaly) / 2;
-            return std::sqrt(Sklon * Sklon - polovina * polovina);
+            const double polovina = RozdilPrumeru() / 2;
+            return modely::Odmocnina(Sklon * Sklon - polovina * polovina, "rsSKLONPODROZDILEM");
         });
     case 3:
-        return modely::Vypocitat(Delka,
-            [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::tanDegrees(UhelKuzelu / 2); });
+        return modely::Vypocitat(
+            Delka, [this] { return (RozdilPrumeru() / 2) / platform::tanDegrees(UhelKuzelu / 2); });
     case 4:
         return modely::Vypocitat(
-            Delka, [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::tanDegrees(UhelSklonu); });
+            Delka, [this] { return (RozdilPrumeru() / 2) / platform::tanDegrees(UhelSklonu); });
     default:
         return false;
     }
@@ -160,15 +158,15 @@ bool TKuzelovitost::VypocetSklon(TDisciplina Disciplina, quint16 CisloVypoctu)
     switch (CisloVypoctu) {
     case 1:
         return modely::Vypocitat(Sklon, [this] {
-            const double polovina = (PrumerVelky - PrumerMaly) / 2;
+            const double polovina = RozdilPrumeru() / 2;
             return std::sqrt(Delka * Delka + polovina * polovina);
         });
     case 2:
-        return modely::Vypocitat(Sklon,
-            [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::sinDegrees(UhelKuzelu / 2); });
+        return modely::Vypocitat(
+            Sklon, [this] { return (RozdilPrumeru() / 2) / platform::sinDegrees(UhelKuzelu / 2); });
     case 3:
         return modely::Vypocitat(
-            Sklon, [this] { return ((PrumerVelky - PrumerMaly) / 2) / platform::sinDegrees(UhelSklonu); });
+            Sklon, [this] { return (RozdilPrumeru() / 2) / platform::sinDegrees(UhelSklonu); });
     default:
         return false;
     }
@@ -180,7 +178,7 @@ bool TKuzelovitost::VypocetKuzelovitost(TDisciplina Disciplina, quint16 CisloVyp
         return false;
     switch (CisloVypoctu) {
     case 1:
-        return modely::Vypocitat(Kuzelovitost, [this] { return (PrumerVelky - PrumerMaly) / Delka; });
+        return modely::Vypocitat(Kuzelovitost, [this] { return RozdilPrumeru() / Delka; });
     case 2:
         return modely::Vypocitat(Kuzelovitost, [this] { return KuzelovitostUhlu(UhelKuzelu); });
     case 3:
@@ -202,10 +200,9 @@ bool TKuzelovitost::VypocetUhelKuzelu(TDisciplina Disciplina, quint16 CisloVypoc
         return modely::Vypocitat(UhelKuzelu, [this] { return 2 * UhelSklonu; });
     case 3:
         return modely::Vypocitat(
-            UhelKuzelu, [this] { return std::atan(((PrumerVelky - PrumerMaly) / 2) / Delka) * PlnyUhel; });
+            UhelKuzelu, [this] { return std::atan((RozdilPrumeru() / 2) / Delka) * PlnyUhel; });
     case 4:
-        return modely::Vypocitat(
-            UhelKuzelu, [this] { return std::asin(((PrumerVelky - PrumerMaly) / 2) / Sklon) * PlnyUhel; });
+        return modely::Vypocitat(UhelKuzelu, [this] { return SklonPlochy() * PlnyUhel; });
     default:
         return false;
     }
@@ -222,13 +219,27 @@ bool TKuzelovitost::VypocetUhelSklonu(TDisciplina Disciplina, quint16 CisloVypoc
         return modely::Vypocitat(UhelSklonu, [this] { return UhelKuzelu / 2; });
     case 3:
         return modely::Vypocitat(
-            UhelSklonu, [this] { return std::atan(((PrumerVelky - PrumerMaly) / 2) / Delka) * Stupne; });
+            UhelSklonu, [this] { return std::atan((RozdilPrumeru() / 2) / Delka) * Stupne; });
     case 4:
-        return modely::Vypocitat(
-            UhelSklonu, [this] { return std::asin(((PrumerVelky - PrumerMaly) / 2) / Sklon) * Stupne; });
+        return modely::Vypocitat(UhelSklonu, [this] { return SklonPlochy() * Stupne; });
     default:
         return false;
     }
+}
+
+double TKuzelovitost::RozdilPrumeru() const
+{
+    return modely::NejmeneRovno(PrumerVelky - PrumerMaly, 0, "rsVELKYPODMALYM");
+}
+
+double TKuzelovitost::PrevysSklonu() const
+{
+    return modely::Odmocnina(Sklon * Sklon - Delka * Delka, "rsSKLONPODDELKOU");
+}
+
+double TKuzelovitost::SklonPlochy() const
+{
+    return modely::ArcSin((RozdilPrumeru() / 2) / Sklon, "rsSKLONPODROZDILEM");
 }
 
 double TKuzelovitost::PrepocetKuzelovitosti(const QString &Oznaceni)

@@ -56,8 +56,10 @@ public:
     // Each writes only its own quantity by the formula variant CisloVypoctu and returns true
     // when it did. Only turning is served: another discipline, a variant the method does not
     // have, or a formula that fails (the error box is then shown) leaves the field as it was.
-    // No signs or ranges are checked: inconsistent inputs give negative results. A variant
-    // given the slope angle uses the stored α/2 where the cone-angle variant halves α.
+    // A formula states the conditions of its cone (D not below d, l not shorter than L nor than
+    // (D − d) / 2; see modely::TMeze); no signs or ranges are checked besides: a diameter the
+    // other inputs put below 0 comes out negative. A variant given the slope angle uses the
+    // stored α/2 where the cone-angle variant halves α.
     // D and d: 1 from C, 2 from l, 3 from L and α, 4 from L and α/2, 5 from l and α, 6 from l
     // and α/2 (each with the other diameter and L where named).
     bool VypocetPrumerVelky(TDisciplina Disciplina, quint16 CisloVypoctu);
@@ -105,6 +107,12 @@ public:
 private:
     // The ratio of PrepocetKuzelovitosti, unguarded.
     static double Prepocet(const QString &Oznaceni);
+    // The steps of the formulas that state a condition of the cone, each going on from its bound
+    // where it is broken: D − d, not below 0; the radial rise √(l² − L²) of the slant over the
+    // length; the arc sine of (D − d) / 2 over l, the slope angle in radians.
+    double RozdilPrumeru() const;
+    double PrevysSklonu() const;
+    double SklonPlochy() const;
 };
 
 // The model object of the taper page.

@@ -166,18 +166,24 @@ void TListKuzelovitost::VysledekClick(TVelicinaKZ Velicina)
     if (!Obrabeni::VstupyPlati(pole, Model(),
             PoleModelu(varianty::Vstupy(VariantyKuzelovitosti(), Velicina, 0, cislo)), UhlyKuzele()))
         return;
+    const QList<varianty::TVstup<M>> vstupy = varianty::VstupyVarianty<M>(
+        VariantyKuzelovitosti(), Velicina, 0, cislo, [](V v) { return Vypocet(v).Pole; },
+        [this](V v) { return Pole(v); });
     if (!kuzel) {
         Obrabeni::MezeVysledku(pole, Vypocet(Velicina).Pole, UhlyKuzele());
-        varianty::Vypocitat(cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole,
-            varianty::VstupyVarianty<M>(
-                VariantyKuzelovitosti(), Velicina, 0, cislo, [](V v) { return Vypocet(v).Pole; },
-                [this](V v) { return Pole(v); }));
+        varianty::Vypocitat(
+            cislo, Model(), odSoustruzeni, Vypocet(Velicina), StrankaKuzelovitost, pole, vstupy);
         return;
     }
     // The taper is written as text; the value computed, not the text, decides the result. A
-    // failed formula leaves the model with the taper the list held before the click: the list
-    // stays empty, as a press without inputs leaves it.
-    if (cislo == 0 || !Model().VypocetKuzelovitost(odSoustruzeni, cislo))
+    // failed formula (the model's box) or inputs no cone has (the box says why) leave the list
+    // empty, as a press without inputs leaves it.
+    if (cislo == 0)
+        return;
+    const modely::TMeze meze;
+    const std::function<bool(M &)> spocitat
+        = [cislo](M &Kterym) { return Kterym.VypocetKuzelovitost(odSoustruzeni, cislo); };
+    if (!spocitat(Model()) || !varianty::Existuje(Model(), meze, pole, vstupy, spocitat))
         return;
     cbxKuzelKuzelovitost->setText(TextKuzelovitosti(Model().Kuzelovitost, convar::DesetinnychMist));
     if (!(Model().Kuzelovitost > 0))

@@ -163,8 +163,7 @@ void TListFrezovaniZavitu::cbxFrezZavZavitChange()
     FrezovaniZavituChange();
     if (const int r = Pozice(Zavity::PrumeryM, cbxFrezZavZavit->text()); r >= 0)
         cbxFrezZavStoupani->setItemIndex(Pozice(Zavity::StoupaniM, ZavitM.ZakladniStoupani(quint8(r))));
-    lblFrezZavCoVyplnit->hide();
-    lblFrezZavCoVyplnit->clear();
+    Napoveda().Zprava(QString());
 }
 
 void TListFrezovaniZavitu::cbxFrezZavStoupaniChange()
@@ -191,14 +190,11 @@ void TListFrezovaniZavitu::cbxFrezZavStoupaniChange()
         }
         const int ted = Pozice(Zavity::StoupaniM, cbxFrezZavStoupani->text());
         if (ted >= 0 && !ZavitM.JeStandardniStoupani(quint8(r), quint8(ted))) {
-            lblFrezZavCoVyplnit->setText(
-                JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch802")));
-            lblFrezZavCoVyplnit->show();
+            Napoveda().Zprava(JazykXML.Retezec(QStringLiteral("Uchylky"), QStringLiteral("uch802")));
             return;
         }
     }
-    lblFrezZavCoVyplnit->hide();
-    lblFrezZavCoVyplnit->clear();
+    Napoveda().Zprava(QString());
 }
 
 void TListFrezovaniZavitu::cbxFrezZavStoupaniExit()

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -42,6 +43,64 @@ const QList<TMez> &Meze()
                 QStringLiteral("jvceCasObrFrDelka"), QStringLiteral("jvseCasObrFrZaberu") },
             [](const QList<double> &v) { return v[0] * v[1] / v[3] - v[2]; },
             QStringLiteral("the time covers the length's path") },
+
+        // Surface quality: no cusp between two passes is deeper than the radius of the edge that
+        // cuts it (Rmax in µm), and two paths of a ball-end cutter overlap only where they lie no
+        // further apart than its diameter.
+        { QStringLiteral("A07"),
+            { QStringLiteral("jvceJakPovSoPolomer"), QStringLiteral("jvceJakPovSoVyska") },
+            [](const QList<double> &v) { return v[0] - v[1] / 1000; },
+            QStringLiteral("the cusp is no deeper than the nose radius") },
+        { QStringLiteral("A07"),
+            { QStringLiteral("jvceJakPovFrPrumer"), QStringLiteral("jvceJakPovFrVyska") },
+            [](const QList<double> &v) { return v[0] / 2 - v[1] / 1000; },
+            QStringLiteral("the cusp is no deeper than the cutter's radius") },
+        { QStringLiteral("A07"),
+            { QStringLiteral("jvceJakPovFrPrumer"), QStringLiteral("jvceJakPovFrBocni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the side step is no wider than the cutter") },
+
+        // Taper: the large diameter is not below the small one, and the slant, the hypotenuse of
+        // the length and the half difference of the diameters, is no shorter than either.
+        { QStringLiteral("A08"), { QStringLiteral("jvceKuzelVelky"), QStringLiteral("jvceKuzelMaly") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the large diameter is not below the small one") },
+        { QStringLiteral("A08"), { QStringLiteral("jvceKuzelSklon"), QStringLiteral("jvceKuzelDelka") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the slant is no shorter than the length") },
+        { QStringLiteral("A08"),
+            { QStringLiteral("jvceKuzelSklon"), QStringLiteral("jvceKuzelVelky"),
+                QStringLiteral("jvceKuzelMaly") },
+            [](const QList<double> &v) { return v[0] - (v[1] - v[2]) / 2; },
+            QStringLiteral("the slant is no shorter than the half difference of the diameters") },
+
+        // Thread milling: the cutter's axis circles inside the thread, on a path shorter than
+        // that of its edge, so it is fed no faster than its teeth cut.
+        { QStringLiteral("A09"),
+            { QStringLiteral("jvceFrezZavPosuvMin"), QStringLiteral("jvceFrezZavOtacky"),
+                QStringLiteral("jvseFrezZavZubu"), QStringLiteral("jvceFrezZavPosuvZ") },
+            [](const QList<double> &v) { return v[1] * v[2] * v[3] - v[0]; },
+            QStringLiteral("the axis is fed no faster than the teeth cut") },
+
+        // Drill point: a cone has a point only between a flat end (180°) and a needle (0°).
+        { QStringLiteral("A10"), { QStringLiteral("jvceSpicVrtUhel") },
+            [](const QList<double> &v) { return std::min(v[0], 180 - v[0]); },
+            QStringLiteral("the point angle lies between 0° and 180°") },
+
+        // Pre-drilling: each tool of a reamed hole takes the hole the one before it left, so none
+        // is smaller than the one before (a core drill or reamer of 0 is none).
+        { QStringLiteral("A11"),
+            { QStringLiteral("jvcePredvrtOtvVysVrtak"), QStringLiteral("jvcePredvrtOtvVysVyhrubnik") },
+            [](const QList<double> &v) { return v[1] == 0 ? 0 : v[1] - v[0]; },
+            QStringLiteral("the core drill is no smaller than the drill") },
+        { QStringLiteral("A11"),
+            { QStringLiteral("jvcePredvrtOtvVysVyhrubnik"), QStringLiteral("jvcePredvrtOtvVysVystruznik") },
+            [](const QList<double> &v) { return v[1] == 0 ? 0 : v[1] - v[0]; },
+            QStringLiteral("the reamer is no smaller than the core drill") },
+        { QStringLiteral("A11"),
+            { QStringLiteral("jvcePredvrtOtvVysVrtak"), QStringLiteral("jvcePredvrtOtvVysVystruznik") },
+            [](const QList<double> &v) { return v[1] == 0 ? 0 : v[1] - v[0]; },
+            QStringLiteral("the reamer is no smaller than the drill") },
     };
     return meze;
 }

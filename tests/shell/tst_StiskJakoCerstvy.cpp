@@ -312,9 +312,10 @@ private:
         }
         for (const QString &mimo : MimoRozsah(List, Zmenene(pred, po)))
             FMimoRozsah << QStringLiteral("[%1] %2: %3").arg(FKde, Tlacitko, mimo);
-        // A press that wrote a result: its numbers, and the inputs it took, form a figure.
+        // A press that wrote a result, into a field a person types into or a read-only one: its
+        // numbers, and the inputs it took, form a figure.
         const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
-        const QList<QWidget *> pole = Vstupy(List);
+        const QList<QWidget *> pole = List->findChildren<QWidget *>();
         if (std::any_of(pole.begin(), pole.end(), [](const QWidget *w) { return znaceni::Spocitano(w); })) {
             const auto vzata = [&barvaVstupu](const QWidget *w) {
                 return znaceni::Spocitano(w) || platform::fieldTextColor(w) == barvaVstupu;

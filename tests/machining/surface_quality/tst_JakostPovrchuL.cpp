@@ -286,6 +286,85 @@ private Q_SLOTS:
         QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
     }
 
+    // A press whose inputs no cut has writes nothing, and a box names the quantity and why: no
+    // cusp is deeper than the radius of the edge that cuts it, and two paths of a ball-end cutter
+    // lie no further apart than its diameter.
+    void neexistujiciObrazec_data()
+    {
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QByteArray>("duvod");
+        // 6000 µm = 6 mm, more than 10 / 2 = 5 mm (the side step came out 2 · √(6 · 4) = 9,798).
+        QTest::newRow("ball-end: side step from Rmax above the radius")
+            << int(L::Frezovani) << 3 << THodnoty { { V::Prumer, 10 }, { V::Vyska, 6000 } } << V::Bocni
+            << QByteArray("rsRMAXNADFREZOU");
+        QTest::newRow("ball-end: Rmax from a side step of 12 over D 10")
+            << int(L::Frezovani) << 3 << THodnoty { { V::Prumer, 10 }, { V::Bocni, 12 } } << V::Vyska
+            << QByteArray("rsPRESAZENINADFREZOU");
+        // 15² · 1000 / (4 · 10) = 5625 µm, more than 5000 µm.
+        QTest::newRow("general: Rmax from fz 15 on D 10")
+            << int(L::Frezovani) << 0 << THodnoty { { V::Prumer, 10 }, { V::PosuvZ, 15 } } << V::Vyska
+            << QByteArray("rsRMAXNADFREZOU");
+        // The radius of the path 10 / 2 − 16 · 1 / π = −0,093 mm: no path leaves a cusp.
+        QTest::newRow("climb: Rmax of 16 teeth at 1 mm on D 10")
+            << int(L::Frezovani) << 1 << THodnoty { { V::Prumer, 10 }, { V::PosuvZ, 1 }, { V::Zubu, 16 } }
+            << V::Vyska << QByteArray("rsRMAXNADFREZOU");
+        // 2 · (0,1² · 1000 / (8 · 100) − 4 · 0,1 / π) = −0,230 mm, where a cusp of 100 µm needs
+        // at least 0,2 mm.
+        QTest::newRow("conventional: D from Rmax 100 at fz 0,1 and 4 teeth")
+            << int(L::Frezovani) << 2 << THodnoty { { V::PosuvZ, 0.1 }, { V::Zubu, 4 }, { V::Vyska, 100 } }
+            << V::Prumer << QByteArray("rsRMAXNADFREZOU");
+        // 0,2² · 125 / 1000 = 0,005 mm, less than Rmax = 1 mm.
+        QTest::newRow("turning: nose radius from f 0,2 and Rmax 1000")
+            << int(L::Soustruzeni) << 0 << THodnoty { { V::PosuvOt, 0.2 }, { V::Vyska, 1000 } } << V::Polomer
+            << QByteArray("rsRMAXNADSPICKOU");
+        // Rmax = 3² · 125 / 1 = 1125 µm, more than rε = 1 mm.
+        QTest::newRow("turning: Ra from f 3 on rε 1")
+            << int(L::Soustruzeni) << 0 << THodnoty { { V::Polomer, 1 }, { V::PosuvOt, 3 } } << V::Uchylka
+            << QByteArray("rsRMAXNADSPICKOU");
+    }
+    void neexistujiciObrazec()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QByteArray, duvod);
+        Vyplnit(podlist, druh, hodnoty);
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(podlist, vysledek), Qt::LeftButton);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(podlist, vysledek), pripravek::Obecne(duvod.constData())));
+        QVERIFY(pripravek::Zobrazeno(Pole(podlist, vysledek)).isEmpty());
+        QVERIFY(!StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
+    // A cusp beyond the cutter's radius by no more than the rounding of the inputs as the fields
+    // show them is the radius: fz = 14,143 (10 · √2 rounded up) on D 10 gives
+    // 14,143² · 1000 / (4 · 10) = 5000,611 µm, which half a digit of fz (0,354 µm) and of D (0,5 µm
+    // with the radius's move) bring below 5000 µm; the ball-end cutter given that Rmax has a side
+    // step of 2 · √(5 · (10 − 5)) = 10, its diameter, and from it Rmax 5000 again.
+    void mezVZaokrouhleni()
+    {
+        Vyplnit(L::Frezovani, 0, { { V::Prumer, 10 }, { V::PosuvZ, 14.143 } });
+        QTest::mouseClick(FList->Tlacitko(L::Frezovani, V::Vyska), Qt::LeftButton);
+        PRESNE(Hodnota(L::Frezovani, V::Vyska), 5000.0);
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+        FList->rgpJakPovFrDruh->setItemIndex(3);
+        pripravek::Zadat(Pole(L::Frezovani, V::Vyska), 5000);
+        QTest::mouseClick(FList->Tlacitko(L::Frezovani, V::Bocni), Qt::LeftButton);
+        PRESNE(Hodnota(L::Frezovani, V::Bocni), 10.0);
+        qobject_cast<platform::NumericEdit *>(Pole(L::Frezovani, V::Vyska))->clear();
+        QTest::mouseClick(FList->Tlacitko(L::Frezovani, V::Vyska), Qt::LeftButton);
+        PRESNE(Hodnota(L::Frezovani, V::Vyska), 5000.0);
+        QVERIFY(StrankaJakostPovrchu.SpravnyVysledek);
+    }
+
     // The teeth are whole: "≈" marks a rounded count and its balloon the computed one; a
     // negative count is shown at 0, unmarked, and is no result.
     void zuby_data()

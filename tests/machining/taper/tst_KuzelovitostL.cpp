@@ -343,16 +343,14 @@ private Q_SLOTS:
             QCOMPARE(platform::fontStyle(Pole(v)), FontStyle());
     }
 
-    // A formula without a solution or a taper text that cannot be read: the error box, and the
-    // variants with C skipped; a failed result stays 0, unmarked, not printable.
+    // A taper text that cannot be read: the error box, and the variants with C skipped; a failed
+    // result stays 0, unmarked, not printable.
     void chyby_data()
     {
         QTest::addColumn<V>("vysledek");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<QString>("kuzel");
         QTest::addColumn<double>("ocekavano");
-        QTest::newRow("D from l shorter than L")
-            << V::Velky << THodnoty { { V::Maly, 10 }, { V::Delka, 100 }, { V::Sklon, 50 } } << "" << 0.0;
         QTest::newRow("alpha from 1:0, then from alpha/2")
             << V::UhelKuzelu << THodnoty { { V::UhelSklonu, 1 } } << "1:0" << 2.0;
         QTest::newRow("alpha/2 from a lone colon only") << V::UhelSklonu << THodnoty {} << ":" << 0.0;
@@ -462,19 +460,13 @@ private Q_SLOTS:
     }
 
     // An angle of the cone the dimensions would give outside its range is refused as a typed one
-    // is, and the field keeps the press's 0: a small diameter above the large one, a slant
-    // length equal to half the difference of the diameters (a flat ring).
+    // is, and the field keeps the press's 0: a slant length equal to half the difference of the
+    // diameters (a flat ring).
     void spocitanyUhel_data()
     {
         QTest::addColumn<V>("vysledek");
         QTest::addColumn<THodnoty>("hodnoty");
         QTest::addColumn<QByteArray>("klic");
-        QTest::newRow("alpha from D below d")
-            << V::UhelKuzelu << THodnoty { { V::Velky, 10 }, { V::Maly, 20 }, { V::Delka, 100 } }
-            << QByteArray("rsUHELKUZELU");
-        QTest::newRow("alpha/2 from D below d")
-            << V::UhelSklonu << THodnoty { { V::Velky, 10 }, { V::Maly, 20 }, { V::Delka, 100 } }
-            << QByteArray("rsUHELSKLONU");
         QTest::newRow("alpha/2 of a flat ring")
             << V::UhelSklonu << THodnoty { { V::Velky, 20 }, { V::Maly, 10 }, { V::Sklon, 5 } }
             << QByteArray("rsUHELSKLONU");
@@ -491,6 +483,60 @@ private Q_SLOTS:
         pripravek::Zadat(Pole(vysledek), 33);
         pripravek::Odmitnuti(
             [&] { FList->Tlacitko(vysledek)->click(); }, Pole(vysledek), Text(klic.constData()), true);
+        QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
+    }
+
+    // Dimensions no cone has write nothing, the taper's list neither, and a box names the
+    // quantity and why: a slant of 10 shorter than the half difference (50 − 20) / 2 = 15, one of
+    // 50 shorter than the length 100, a large diameter 10 below the small one 20 (where the slant
+    // √(100² + 5²) = 100,125 and the taper (10 − 20) / 100 = −0,1 came out before).
+    void neexistujiciObrazec_data()
+    {
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QString>("kuzel");
+        QTest::addColumn<QByteArray>("duvod");
+        const THodnoty kratkySklon = { { V::Velky, 50 }, { V::Maly, 20 }, { V::Sklon, 10 } };
+        const THodnoty obraceny = { { V::Velky, 10 }, { V::Maly, 20 }, { V::Delka, 100 } };
+        QTest::newRow("L from l below (D - d) / 2")
+            << V::Delka << kratkySklon << "" << QByteArray("rsSKLONPODROZDILEM");
+        QTest::newRow("alpha from l below (D - d) / 2")
+            << V::UhelKuzelu << kratkySklon << "" << QByteArray("rsSKLONPODROZDILEM");
+        QTest::newRow("D from l below L")
+            << V::Velky << THodnoty { { V::Maly, 10 }, { V::Delka, 100 }, { V::Sklon, 50 } } << ""
+            << QByteArray("rsSKLONPODDELKOU");
+        QTest::newRow("d from l below L")
+            << V::Maly << THodnoty { { V::Velky, 20 }, { V::Delka, 100 }, { V::Sklon, 50 } } << ""
+            << QByteArray("rsSKLONPODDELKOU");
+        QTest::newRow("l from D below d") << V::Sklon << obraceny << "" << QByteArray("rsVELKYPODMALYM");
+        QTest::newRow("alpha from D below d")
+            << V::UhelKuzelu << obraceny << "" << QByteArray("rsVELKYPODMALYM");
+        QTest::newRow("alpha/2 from D below d")
+            << V::UhelSklonu << obraceny << "" << QByteArray("rsVELKYPODMALYM");
+        QTest::newRow("the taper from D below d")
+            << V::Kuzelovitost << obraceny << "1:20" << QByteArray("rsVELKYPODMALYM");
+        QTest::newRow("L from D below d and 1:10")
+            << V::Delka << THodnoty { { V::Velky, 10 }, { V::Maly, 20 } } << "1:10"
+            << QByteArray("rsVELKYPODMALYM");
+    }
+    void neexistujiciObrazec()
+    {
+        QFETCH(V, vysledek);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QString, kuzel);
+        QFETCH(QByteArray, duvod);
+        Vyplnit(hodnoty, kuzel);
+        testsupport::modals().expectBox();
+        QTest::mouseClick(FList->Tlacitko(vysledek), Qt::LeftButton);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(L::Soustruzeni, vysledek), pripravek::Obecne(duvod.constData())));
+        if (vysledek == V::Kuzelovitost)
+            QVERIFY(Seznam()->text().isEmpty());
+        else
+            QVERIFY(pripravek::Zobrazeno(Pole(vysledek)).isEmpty());
         QVERIFY(!StrankaKuzelovitost.SpravnyVysledek);
     }
 

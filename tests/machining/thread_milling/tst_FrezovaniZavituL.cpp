@@ -553,6 +553,41 @@ private Q_SLOTS:
         QVERIFY(FList->lblFrezZavCoVyplnit->isHidden());
     }
 
+    // A size or a pitch typed and a result button clicked at once: the click ends the typing, the
+    // list's change judges what was typed (M20 takes its coarse pitch 2,5), and the hint row
+    // keeps the button's hint whole below its heading.
+    void napovedaPoPsani_data()
+    {
+        QTest::addColumn<bool>("zavit");
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<V>("velicina");
+        QTest::addColumn<QString>("stoupani");
+        QTest::addColumn<QString>("napoveda");
+        QTest::newRow("size 20, offset") << true << "20" << V::Vyoseni << "2,5"
+                                         << QStringLiteral("Průměr závitu+Stoupání závitu+Průměr nástroje");
+        QTest::newRow("pitch 2, feed")
+            << false << "2" << V::PosuvMin << "2"
+            << QStringLiteral("Průměr závitu+Průměr nástroje+Otáčky vřetena+Počet zubů+Posuv na zub");
+    }
+    void napovedaPoPsani()
+    {
+        QFETCH(bool, zavit);
+        QFETCH(QString, klavesy);
+        QFETCH(V, velicina);
+        QFETCH(QString, stoupani);
+        QFETCH(QString, napoveda);
+        Vyplnit(QStringLiteral("24"), QStringLiteral("3"), ProPosuv);
+        QVERIFY(testsupport::showFocused(*FOkno, zavit ? Zavit() : Stoupani()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), klavesy);
+        platform::ResultButton *tlacitko = FList->Tlacitko(velicina);
+        QTest::mouseMove(tlacitko, tlacitko->rect().center());
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        QCOMPARE(Stoupani()->text(), stoupani);
+        QCOMPARE(pripravek::Spodek(FList->lblFrezZavVyplnit, FList->lblFrezZavCoVyplnit),
+            QStringLiteral("Potřebná pole pro vyplnění: ") + napoveda);
+    }
+
     // Eight rows: the size as its designation, the lists and teeth without unit, the results
     // bold; the picture goes to the report and to the picture window.
     void sestava()
