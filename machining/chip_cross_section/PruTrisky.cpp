@@ -1,6 +1,7 @@
 #include "machining/chip_cross_section/PruTrisky.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "machining/Delitel.h"
 
 #include <cmath>
 
@@ -33,10 +34,19 @@ template<typename Vzorec> bool TPrurezTrisky::Vrtani(double &Pole, Vzorec &&vzor
     return modely::Vypocitat(Pole, std::forward<Vzorec>(vzorec));
 }
 
+double TPrurezTrisky::Ctverec() const
+{
+    return HloubkaRezu / PrumerNastroje - (HloubkaRezu / PrumerNastroje) * (HloubkaRezu / PrumerNastroje);
+}
+
 double TPrurezTrisky::Odmocnina() const
 {
-    return std::sqrt(
-        HloubkaRezu / PrumerNastroje - (HloubkaRezu / PrumerNastroje) * (HloubkaRezu / PrumerNastroje));
+    return modely::Odmocnina(Ctverec(), "rsHLOUBKANADPRUMEREM");
+}
+
+double TPrurezTrisky::OdmocninaDelitel() const
+{
+    return std::sqrt(Delitel::Kladny(Ctverec(), "rsHLOUBKAKPRUMERU"));
 }
 
 bool TPrurezTrisky::VypocetPrumerNastroje(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -80,7 +90,8 @@ bool TPrurezTrisky::VypocetSirkaRezu(TDisciplina Disciplina, quint16 CisloVypoct
 {
     if (Disciplina != odFrezovani || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(SirkaRezu, [this] { return PrurezTrisky / (PosuvNaZub * Odmocnina()) / 2; });
+    return modely::Vypocitat(
+        SirkaRezu, [this] { return PrurezTrisky / (PosuvNaZub * OdmocninaDelitel()) / 2; });
 }
 
 bool TPrurezTrisky::VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -93,8 +104,10 @@ bool TPrurezTrisky::VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 CisloVy
     if (CisloVypoctu == 2)
         return Vrtani(PosuvNaOtacku, [this, k] { return (PrurezTrisky * k) / PrumerNastroje; });
     if (CisloVypoctu == 3)
-        return Vrtani(
-            PosuvNaOtacku, [this, k] { return (PrurezTrisky * k) / (PrumerNastroje - PredvrtanyPrumer); });
+        return Vrtani(PosuvNaOtacku, [this, k] {
+            return (PrurezTrisky * k)
+                / Delitel::Kladny(PrumerNastroje - PredvrtanyPrumer, "rsPREDVRTANYKVRTAKU");
+        });
     return false;
 }
 
@@ -102,7 +115,8 @@ bool TPrurezTrisky::VypocetPosuvNaZub(TDisciplina Disciplina, quint16 CisloVypoc
 {
     if (Disciplina != odFrezovani || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(PosuvNaZub, [this] { return PrurezTrisky / Odmocnina() / (SirkaRezu * 2); });
+    return modely::Vypocitat(
+        PosuvNaZub, [this] { return PrurezTrisky / OdmocninaDelitel() / (SirkaRezu * 2); });
 }
 
 bool TPrurezTrisky::VypocetPrurezTrisky(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -117,8 +131,11 @@ bool TPrurezTrisky::VypocetPrurezTrisky(TDisciplina Disciplina, quint16 CisloVyp
     if (CisloVypoctu == 3)
         return Vrtani(PrurezTrisky, [this, k] { return (PrumerNastroje * PosuvNaOtacku) / k; });
     if (CisloVypoctu == 4)
-        return Vrtani(
-            PrurezTrisky, [this, k] { return ((PrumerNastroje - PredvrtanyPrumer) * PosuvNaOtacku) / k; });
+        return Vrtani(PrurezTrisky, [this, k] {
+            return (modely::NejmeneRovno(PrumerNastroje - PredvrtanyPrumer, 0, "rsPREDVRTANYNADVRTAKEM")
+                       * PosuvNaOtacku)
+                / k;
+        });
     return false;
 }
 

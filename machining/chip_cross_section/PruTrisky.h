@@ -23,8 +23,10 @@ public:
 
     // Each writes only its own quantity and returns true when it did. A (discipline, variant)
     // pair it does not serve, or a formula that fails (the error box is then shown), leaves the
-    // field as it was and returns false. The milling cutter's diameter and depth have no
-    // formula and the drilling formulas have none for an unknown edge index: they store -1.
+    // field as it was and returns false. Each formula states the conditions of its figure
+    // (modely::TMeze): a milling cut no deeper than the cutter's diameter, a pre-drilled hole no
+    // wider than the drill. The milling cutter's diameter and depth have no formula and the
+    // drilling formulas have none for an unknown edge index: they store -1.
     bool VypocetPrumerNastroje(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetPredvrtanyPrumer(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetHloubkaRezu(TDisciplina Disciplina, quint16 CisloVypoctu);
@@ -38,8 +40,11 @@ private:
     double Faktor() const;
     // Drilling: the formula with factor k, or -1 when the edge index is unknown.
     template<typename Vzorec> bool Vrtani(double &Pole, Vzorec &&vzorec);
-    // The milling term s = sqrt(x - x*x) with x = ap / D.
+    // The milling term s = sqrt(x - x*x) with x = ap / D, its square, and s as a divisor: a
+    // cut shallower than the cutter's diameter.
     double Odmocnina() const;
+    double Ctverec() const;
+    double OdmocninaDelitel() const;
 };
 
 // The model object of the chip cross-section page.

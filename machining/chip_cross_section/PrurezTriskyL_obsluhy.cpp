@@ -3,6 +3,7 @@
 #include "machining/chip_cross_section/PrurezTriskyL.h"
 
 #include "machining/Obrabeni.h"
+#include "machining/OdlisnyPrumer.h"
 #include "machining/chip_cross_section/PruTrisky.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/RadioGroup.h"
@@ -170,8 +171,16 @@ void TListPrurezTrisky::VysledekClick(int Podlist, TVelicinaPT Velicina)
         return nullptr;
     };
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Situace(), PrurezTrisky, poleVstupu);
+    // Opening a pre-drilled hole, the drill and the hole differ as their fields show them.
+    std::function<bool(double)> zapsat;
+    if (Situace() == L::VrtaniPredvrtany && (Velicina == V::Prumer || Velicina == V::Predvrtany))
+        zapsat = [this, pole, Podlist, Velicina](double Hodnota) {
+            const bool vrtak = Velicina == V::Prumer;
+            return Obrabeni::ZapsatOdlisnyPrumer(
+                pole, Hodnota, Pole(Podlist, vrtak ? V::Predvrtany : V::Prumer), vrtak, "rsPRUREZNEROZLISI");
+        };
     varianty::Vypocitat(cislo, PrurezTrisky, DisciplinaPodlistu(Podlist), *vypocet, StrankaPrurezTrisky, pole,
-        varianty::VstupyVarianty(Varianty(), Velicina, Situace(), cislo, poleVstupu));
+        varianty::VstupyVarianty(Varianty(), Velicina, Situace(), cislo, poleVstupu), zapsat);
 }
 
 void TListPrurezTrisky::VysledekMouseMove(int Podlist, TVelicinaPT Velicina)

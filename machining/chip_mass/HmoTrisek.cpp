@@ -1,6 +1,7 @@
 #include "machining/chip_mass/HmoTrisek.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "machining/Delitel.h"
 
 #include <cmath>
 
@@ -17,6 +18,20 @@ constexpr double CtyriMiliony = 4000000; // the 4 of π × D² / 4 times the mil
 
 THmotnostTrisek HmotnostTrisek;
 
+// The mean diameter of the shell that longitudinal turning takes off, D − ap: at least ap, as
+// the cut goes no deeper than the bar's radius.
+double THmotnostTrisek::StredniPrumer() const
+{
+    return modely::NejmeneRovno(PrumerVnejsi - HloubkaRezu, HloubkaRezu, "rsHLOUBKANADPOLOMEREM");
+}
+
+// D² − d² of the ring that facing takes off, as a divisor: a mass comes only from a ring of some
+// area, the inner diameter below the outer.
+double THmotnostTrisek::Mezikruzi() const
+{
+    return Delitel::Kladny(PrumerVnejsi * PrumerVnejsi - PrumerVnitrni * PrumerVnitrni, "rsVNITRNIKVNEJSIMU");
+}
+
 // The formulas are evaluated as written, left to right: the last digits of the results depend
 // on it.
 
@@ -26,7 +41,10 @@ bool THmotnostTrisek::VypocetPrumerVnejsi(TDisciplina Disciplina, quint16 CisloV
         return false;
     if (CisloVypoctu == 1)
         return modely::Vypocitat(PrumerVnejsi, [this] {
-            return (HmotnostTrisek * Milion) / (HloubkaRezu * Pi * (Hustota / Tisic) * Delka) + HloubkaRezu;
+            // At least twice the depth: the bar then turned to its centre gives the least mass.
+            return modely::NejmeneRovno(
+                (HmotnostTrisek * Milion) / (HloubkaRezu * Pi * (Hustota / Tisic) * Delka) + HloubkaRezu,
+                2 * HloubkaRezu, "rsHMOTNOSTPODTYCI");
         });
     if (CisloVypoctu == 2)
         return modely::Vypocitat(PrumerVnejsi, [this] {
@@ -40,10 +58,11 @@ bool THmotnostTrisek::VypocetPrumerVnitrni(TDisciplina Disciplina, quint16 Cislo
 {
     if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
         return false;
-    // A mass larger than the whole ring takes the root of a negative number: an error.
+    // No more than the mass of the whole face, turned to the centre.
     return modely::Vypocitat(PrumerVnitrni, [this] {
-        return std::sqrt(PrumerVnejsi * PrumerVnejsi
-            - (HmotnostTrisek * CtyriMiliony) / (HloubkaRezu * Pi * (Hustota / Tisic)));
+        return modely::Odmocnina(PrumerVnejsi * PrumerVnejsi
+                - (HmotnostTrisek * CtyriMiliony) / (HloubkaRezu * Pi * (Hustota / Tisic)),
+            "rsHMOTNOSTNADCELEM");
     });
 }
 
@@ -52,8 +71,7 @@ bool THmotnostTrisek::VypocetDelka(TDisciplina Disciplina, quint16 CisloVypoctu)
     if (Disciplina != odSoustruzeni || CisloVypoctu != 1)
         return false;
     return modely::Vypocitat(Delka, [this] {
-        return (HmotnostTrisek * Milion)
-            / ((PrumerVnejsi - HloubkaRezu) * Pi * (Hustota / Tisic) * HloubkaRezu);
+        return (HmotnostTrisek * Milion) / (StredniPrumer() * Pi * (Hustota / Tisic) * HloubkaRezu);
     });
 }
 
@@ -66,10 +84,8 @@ bool THmotnostTrisek::VypocetHloubkaRezu(TDisciplina Disciplina, quint16 CisloVy
         return true;
     }
     if (CisloVypoctu == 2)
-        return modely::Vypocitat(HloubkaRezu, [this] {
-            return (HmotnostTrisek * CtyriMiliony)
-                / ((PrumerVnejsi * PrumerVnejsi - PrumerVnitrni * PrumerVnitrni) * Pi * (Hustota / Tisic));
-        });
+        return modely::Vypocitat(HloubkaRezu,
+            [this] { return (HmotnostTrisek * CtyriMiliony) / (Mezikruzi() * Pi * (Hustota / Tisic)); });
     return false;
 }
 
@@ -79,14 +95,11 @@ bool THmotnostTrisek::VypocetHustota(TDisciplina Disciplina, quint16 CisloVypoct
         return false;
     if (CisloVypoctu == 1)
         return modely::Vypocitat(Hustota, [this] {
-            return (HmotnostTrisek * Milion) / ((PrumerVnejsi - HloubkaRezu) * Pi * Delka * HloubkaRezu)
-                * Tisic;
+            return (HmotnostTrisek * Milion) / (StredniPrumer() * Pi * Delka * HloubkaRezu) * Tisic;
         });
     if (CisloVypoctu == 2)
-        return modely::Vypocitat(Hustota, [this] {
-            return (HmotnostTrisek * CtyriMiliony)
-                / ((PrumerVnejsi * PrumerVnejsi - PrumerVnitrni * PrumerVnitrni) * Pi * HloubkaRezu) * Tisic;
-        });
+        return modely::Vypocitat(Hustota,
+            [this] { return (HmotnostTrisek * CtyriMiliony) / (Mezikruzi() * Pi * HloubkaRezu) * Tisic; });
     return false;
 }
 
@@ -95,13 +108,13 @@ bool THmotnostTrisek::VypocetHmotnostTrisek(TDisciplina Disciplina, quint16 Cisl
     if (Disciplina != odSoustruzeni)
         return false;
     if (CisloVypoctu == 1)
-        return modely::Vypocitat(HmotnostTrisek, [this] {
-            return (PrumerVnejsi - HloubkaRezu) * Pi * Delka * HloubkaRezu * (Hustota / Tisic) / Milion;
-        });
+        return modely::Vypocitat(HmotnostTrisek,
+            [this] { return StredniPrumer() * Pi * Delka * HloubkaRezu * (Hustota / Tisic) / Milion; });
     if (CisloVypoctu == 2)
         return modely::Vypocitat(HmotnostTrisek, [this] {
-            return (PrumerVnejsi * PrumerVnejsi - PrumerVnitrni * PrumerVnitrni) * Pi * HloubkaRezu
-                * (Hustota / Tisic) / CtyriMiliony;
+            return modely::NejmeneRovno(
+                       PrumerVnejsi * PrumerVnejsi - PrumerVnitrni * PrumerVnitrni, 0, "rsVNITRNINADVNEJSIM")
+                * Pi * HloubkaRezu * (Hustota / Tisic) / CtyriMiliony;
         });
     return false;
 }

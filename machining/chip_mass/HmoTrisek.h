@@ -28,7 +28,9 @@ public:
     // Turning only; variant 1 is longitudinal turning, 2 facing (the inner diameter has its one
     // facing formula as variant 1). Each writes only its own quantity and returns true when it
     // did. A pair the method does not serve, or a formula that fails (the error box is then
-    // shown), leaves the field as it was and returns false.
+    // shown), leaves the field as it was and returns false. Each formula states the conditions of
+    // its figure (modely::TMeze): a cut no deeper than the bar's radius, an inner diameter below
+    // the outer one, a mass no larger than the whole face's.
     bool VypocetPrumerVnejsi(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetPrumerVnitrni(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetDelka(TDisciplina Disciplina, quint16 CisloVypoctu);
@@ -48,6 +50,12 @@ public:
     {
         return materialy::HustotaMaterialu(Material, Hlaseni);
     }
+
+private:
+    // Longitudinal turning: the shell's mean diameter D − ap, at least ap. Facing: D² − d², a
+    // divisor above 0.
+    double StredniPrumer() const;
+    double Mezikruzi() const;
 };
 
 // The model object of the chip-mass page.

@@ -5,6 +5,7 @@
 #include "frame/Nastaveni.h"
 #include "frame/convar.h"
 #include "machining/Obrabeni.h"
+#include "machining/OdlisnyPrumer.h"
 #include "machining/chip_mass/HmoTrisek.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/ComboBox.h"
@@ -158,8 +159,16 @@ void TListHmotnostTrisek::VysledekClick(TVelicinaHT Velicina)
     HodnotyDoModeluHmoTrisek();
     const auto poleVstupu = [this](double M::*Vstup) -> const QWidget * { return Pole(VelicinaPole(Vstup)); };
     const quint16 cislo = varianty::Vybrat(Varianty(), Velicina, Druh(), HmotnostTrisek, poleVstupu);
+    // Facing takes a ring: its diameters differ as their fields show them.
+    std::function<bool(double)> zapsat;
+    if (Druh() == Celni && (Velicina == V::Vnejsi || Velicina == V::Vnitrni))
+        zapsat = [this, pole, Velicina](double Hodnota) {
+            const bool vnejsi = Velicina == V::Vnejsi;
+            return Obrabeni::ZapsatOdlisnyPrumer(
+                pole, Hodnota, Pole(vnejsi ? V::Vnitrni : V::Vnejsi), vnejsi, "rsHMOTNOSTNEROZLISI");
+        };
     varianty::Vypocitat(cislo, HmotnostTrisek, odSoustruzeni, Vypocet(Velicina), StrankaHmotnostTrisek, pole,
-        varianty::VstupyVarianty(Varianty(), Velicina, Druh(), cislo, poleVstupu));
+        varianty::VstupyVarianty(Varianty(), Velicina, Druh(), cislo, poleVstupu), zapsat);
     // A density of one's own belongs to no material of the list.
     if (Velicina == V::Hustota)
         cbxHmoTrisekSoMaterial->setItemIndex(0);

@@ -1,6 +1,7 @@
 #include "machining/chip_thickness/TloTrisky.h"
 
 #include "frame/ChranenyVypocet.h"
+#include "machining/Delitel.h"
 #include "platform/Degrees.h"
 
 #include <cmath>
@@ -33,21 +34,32 @@ double TTloustkaTrisky::S2() const
     return platform::sinDegrees(UhelSpicky / 2);
 }
 
+double TTloustkaTrisky::R2() const
+{
+    // R = 1 at ap = d / 2 and 0 at ap = d; ap above d makes the square negative.
+    const double t = HloubkaRezu * 2 / PrumerDesticky;
+    return HloubkaRezu * 4 / PrumerDesticky - t * t;
+}
+
 double TTloustkaTrisky::R() const
 {
-    // R = 1 at ap = d / 2; ap above d makes the radicand negative.
-    const double t = HloubkaRezu * 2 / PrumerDesticky;
-    return std::sqrt(HloubkaRezu * 4 / PrumerDesticky - t * t);
+    return modely::Odmocnina(R2(), "rsHLOUBKANADDESTICKOU");
+}
+
+double TTloustkaTrisky::RDelitel() const
+{
+    return std::sqrt(Delitel::Kladny(R2(), "rsHLOUBKAKDESTICCE"));
 }
 
 double TTloustkaTrisky::W() const
 {
-    return std::sqrt(SirkaRezu / PrumerFrezy);
+    // The cutter engages at most its whole diameter.
+    return std::sqrt(modely::NejviceRovno(SirkaRezu / PrumerFrezy, 1, "rsSIRKANADPRUMEREM"));
 }
 
 double TTloustkaTrisky::Fi() const
 {
-    return std::asin(SirkaRezu / PrumerFrezy) * G;
+    return modely::ArcSin(SirkaRezu / PrumerFrezy, "rsSIRKANADPRUMEREM") * G;
 }
 
 bool TTloustkaTrisky::VypocetTloustkaMaximalni(TDisciplina Disciplina, quint16 CisloVypoctu)
@@ -81,17 +93,25 @@ bool TTloustkaTrisky::VypocetTloustkaStredni(TDisciplina Disciplina, quint16 Cis
 bool TTloustkaTrisky::VypocetUhelNastaveni(TDisciplina Disciplina, quint16 CisloVypoctu)
 {
     double &k = UhelNastaveni;
+    // The chip is at its thickest at a setting angle of 90°: as thick as the feed, and its mean
+    // thickness as the feed and the width of cut give it.
     if (Disciplina == odSoustruzeni && CisloVypoctu == 1)
-        return modely::Vypocitat(k, [this] { return std::asin(TloustkaMaximalni / PosuvNaOtacku) * G; });
+        return modely::Vypocitat(k,
+            [this] { return modely::ArcSin(TloustkaMaximalni / PosuvNaOtacku, "rsTLOUSTKANADPOSUVEM") * G; });
     if (Disciplina != odFrezovani)
         return false;
     if (CisloVypoctu == 2)
-        return modely::Vypocitat(k, [this] { return std::asin(TloustkaMaximalni / PosuvNaZub) * G; });
+        return modely::Vypocitat(
+            k, [this] { return modely::ArcSin(TloustkaMaximalni / PosuvNaZub, "rsTLOUSTKANADPOSUVEM") * G; });
     if (CisloVypoctu == 3)
-        return modely::Vypocitat(k, [this] { return std::asin(TloustkaStredni / (PosuvNaZub * W())) * G; });
+        return modely::Vypocitat(k, [this] {
+            return modely::ArcSin(TloustkaStredni / (PosuvNaZub * W()), "rsSTREDNINADPOSUVEM") * G;
+        });
     if (CisloVypoctu == 4)
         return modely::Vypocitat(k, [this] {
-            return std::asin(PrumerFrezy * Pi * Fi() * TloustkaStredni / (SirkaRezu * 180 * PosuvNaZub)) * G;
+            return modely::ArcSin(PrumerFrezy * Pi * Fi() * TloustkaStredni / (SirkaRezu * 180 * PosuvNaZub),
+                       "rsSTREDNINADPOSUVEM")
+                * G;
         });
     return false;
 }
@@ -102,7 +122,7 @@ bool TTloustkaTrisky::VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 Cislo
     if (Disciplina == odSoustruzeni && CisloVypoctu == 1)
         return modely::Vypocitat(f, [this] { return TloustkaMaximalni / S(); });
     if (Disciplina == odSoustruzeni && CisloVypoctu == 2)
-        return modely::Vypocitat(f, [this] { return TloustkaMaximalni / R(); });
+        return modely::Vypocitat(f, [this] { return TloustkaMaximalni / RDelitel(); });
     if (Disciplina == odVrtani && CisloVypoctu == 3)
         return modely::Vypocitat(f, [this] { return TloustkaMaximalni / S2(); });
     return false;
@@ -117,7 +137,7 @@ bool TTloustkaTrisky::VypocetPosuvNaZub(TDisciplina Disciplina, quint16 CisloVyp
     case 1:
         return modely::Vypocitat(fz, [this] { return TloustkaMaximalni / S(); });
     case 2:
-        return modely::Vypocitat(fz, [this] { return TloustkaMaximalni / R(); });
+        return modely::Vypocitat(fz, [this] { return TloustkaMaximalni / RDelitel(); });
     case 3:
         return modely::Vypocitat(fz, [this] { return TloustkaStredni / S() / W(); });
     case 4:
@@ -132,10 +152,11 @@ bool TTloustkaTrisky::VypocetPrumerFrezy(TDisciplina Disciplina, quint16 CisloVy
 {
     if (Disciplina != odFrezovani)
         return false;
+    // The mean thickness is at its largest where the cut is as wide as the cutter.
     if (CisloVypoctu == 1)
         return modely::Vypocitat(PrumerFrezy, [this] {
             const double x = std::sqrt(SirkaRezu) / (TloustkaStredni / S() / PosuvNaZub);
-            return x * x;
+            return modely::NejmeneRovno(x * x, SirkaRezu, "rsSTREDNINADPOSUVEM");
         });
     if (CisloVypoctu == 2)
         return Nelze(PrumerFrezy);
@@ -149,7 +170,7 @@ bool TTloustkaTrisky::VypocetSirkaRezu(TDisciplina Disciplina, quint16 CisloVypo
     if (CisloVypoctu == 1)
         return modely::Vypocitat(SirkaRezu, [this] {
             const double x = TloustkaStredni / S() / PosuvNaZub * std::sqrt(PrumerFrezy);
-            return x * x;
+            return modely::NejviceRovno(x * x, PrumerFrezy, "rsSTREDNINADPOSUVEM");
         });
     if (CisloVypoctu == 2)
         return Nelze(SirkaRezu);
@@ -162,11 +183,10 @@ bool TTloustkaTrisky::VypocetHloubkaRezu(TDisciplina Disciplina, quint16 CisloVy
         return Nelze(HloubkaRezu);
     if (Disciplina == odFrezovani && CisloVypoctu == 2) {
         // The shallower of the two depths whose round-insert factor R is h / fz (never deeper
-        // than d / 2): ap = d (1 - sqrt(1 - (h / fz)^2)) / 2. An h above fz has no depth: the
-        // root of a negative number ends in the error box.
+        // than d / 2): ap = d (1 - sqrt(1 - (h / fz)^2)) / 2. An h above fz has no depth.
         return modely::Vypocitat(HloubkaRezu, [this] {
             const double r = TloustkaMaximalni / PosuvNaZub;
-            return PrumerDesticky * (1 - std::sqrt(1 - r * r)) / 2;
+            return PrumerDesticky * (1 - modely::Odmocnina(1 - r * r, "rsTLOUSTKANADPOSUVEM")) / 2;
         });
     }
     return false;
@@ -184,8 +204,8 @@ bool TTloustkaTrisky::VypocetUhelSpicky(TDisciplina Disciplina, quint16 CisloVyp
 {
     if (Disciplina != odVrtani || CisloVypoctu != 1)
         return false;
-    return modely::Vypocitat(
-        UhelSpicky, [this] { return std::asin(TloustkaMaximalni / PosuvNaOtacku) * 2 * G; });
+    return modely::Vypocitat(UhelSpicky,
+        [this] { return modely::ArcSin(TloustkaMaximalni / PosuvNaOtacku, "rsTLOUSTKANADPOSUVEM") * 2 * G; });
 }
 
 } // namespace TloTrisky

@@ -23,9 +23,10 @@ public:
     double TloustkaStredni = 0; // hm: mm
 
     // Each writes only its own quantity and returns true when it did. A (discipline, variant)
-    // pair it does not serve, or a formula that fails (an arcsine above 1, a negative root, a
-    // division by zero: the error box is then shown), leaves the field as it was and returns
-    // false. Quantities without a closed solution for a variant store -1.
+    // pair it does not serve, or a formula that fails (the error box is then shown), leaves the
+    // field as it was and returns false. Each formula states the conditions of its figure
+    // (modely::TMeze): a chip no thicker than the feed, a cut no wider than the cutter and no
+    // deeper than the round insert. Quantities without a closed solution for a variant store -1.
     bool VypocetPrumerFrezy(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetUhelSpicky(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetUhelNastaveni(TDisciplina Disciplina, quint16 CisloVypoctu);
@@ -40,7 +41,9 @@ public:
 private:
     double S() const; // sin κ
     double S2() const; // sin σ/2
+    double R2() const; // the square of R
     double R() const; // round-insert factor: the sine of the effective setting angle
+    double RDelitel() const; // R as a divisor: a cut shallower than the insert's diameter
     double W() const; // sqrt(ae / D), cylindrical cutter
     double Fi() const; // engagement angle of a face cutter, degrees
 };

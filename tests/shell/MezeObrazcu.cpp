@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace meze {
@@ -36,6 +37,93 @@ std::optional<std::pair<double, double>> Cislo(const QWidget *Pole)
 const QList<TMez> &Meze()
 {
     static const QList<TMez> meze = {
+        // The volume a cut removes in a minute is its cross-section times the speed it advances
+        // at, in cm³/min: turning ap · f at vc, milling ap · ae at vf, drilling the drill's
+        // circle π · D² / 4 at vf, which is f · n with n = 1000 · vc / (π · D).
+        { QStringLiteral("A02"),
+            { QStringLiteral("jvceOdebMatSoObjem"), QStringLiteral("jvceOdebMatSoRezna"),
+                QStringLiteral("jvceOdebMatSoHloubka"), QStringLiteral("jvceOdebMatSoPosuvOt") },
+            [](const QList<double> &v) { return -std::abs(v[0] - v[1] * v[2] * v[3]); },
+            QStringLiteral("turning removes vc · ap · f") },
+        { QStringLiteral("A02"),
+            { QStringLiteral("jvceOdebMatFrObjem"), QStringLiteral("jvceOdebMatFrHloubka"),
+                QStringLiteral("jvceOdebMatFrSirka"), QStringLiteral("jvceOdebMatFrPosuvMin") },
+            [](const QList<double> &v) { return -std::abs(v[0] - v[1] * v[2] * v[3] / 1000); },
+            QStringLiteral("milling removes ap · ae · vf") },
+        { QStringLiteral("A02"),
+            { QStringLiteral("jvceOdebMatVrObjem"), QStringLiteral("jvceOdebMatVrPrumer"),
+                QStringLiteral("jvceOdebMatVrPosuvMin") },
+            [](const QList<double> &v) {
+                return -std::abs(v[0] - std::numbers::pi * v[1] * v[1] / 4 * v[2] / 1000);
+            },
+            QStringLiteral("drilling removes the drill's circle at vf") },
+        { QStringLiteral("A02"),
+            { QStringLiteral("jvceOdebMatVrObjem"), QStringLiteral("jvceOdebMatVrPrumer"),
+                QStringLiteral("jvceOdebMatVrPosuvOt"), QStringLiteral("jvceOdebMatVrRezna") },
+            [](const QList<double> &v) { return -std::abs(v[0] - v[1] * v[2] * v[3] / 4); },
+            QStringLiteral("drilling removes the drill's circle at f · n") },
+        // Longitudinal turning (the length is a field of each of its presses) cuts no deeper than
+        // the bar's radius. Facing (the inner diameter is a field of each of its presses) takes a
+        // ring inside the outer diameter, whose chips weigh no more than the whole face:
+        // π · D² / 4 · ap mm³ at ρ kg/m³.
+        { QStringLiteral("A03"),
+            { QStringLiteral("jvceHmoTrisekSoVnejsi"), QStringLiteral("jvceHmoTrisekSoHloubka"),
+                QStringLiteral("jvceHmoTrisekSoDelka") },
+            [](const QList<double> &v) { return v[0] - 2 * v[1]; },
+            QStringLiteral("the cut reaches no deeper than the centre") },
+        { QStringLiteral("A03"),
+            { QStringLiteral("jvceHmoTrisekSoVnejsi"), QStringLiteral("jvceHmoTrisekSoVnitrni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the inner diameter lies inside the outer one") },
+        { QStringLiteral("A03"),
+            { QStringLiteral("jvceHmoTrisekSoVnejsi"), QStringLiteral("jvceHmoTrisekSoHloubka"),
+                QStringLiteral("jvceHmoTrisekSoHustota"), QStringLiteral("jvceHmoTrisekSoHmotnost"),
+                QStringLiteral("jvceHmoTrisekSoVnitrni") },
+            [](const QList<double> &v) {
+                return std::numbers::pi * v[0] * v[0] / 4 * v[1] * v[2] / 1e9 - v[3];
+            },
+            QStringLiteral("the chips weigh no more than the whole face") },
+        // Milling cuts no deeper than the cutter's diameter; a pre-drilled hole is no wider than
+        // the drill that opens it.
+        { QStringLiteral("A04"),
+            { QStringLiteral("jvcePruTriskyFrPrumer"), QStringLiteral("jvcePruTriskyFrHloubka") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the cut is no deeper than the cutter's diameter") },
+        { QStringLiteral("A04"),
+            { QStringLiteral("jvcePruTriskyVrPrumer"), QStringLiteral("jvcePruTriskyVrPredvrtany") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("the pre-drilled hole is no wider than the drill") },
+        // A chip is no thicker than the feed that makes it (its thickness is the feed times a
+        // sine), on average neither; a cut is no wider than its cutter and no deeper than its
+        // round insert's diameter.
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskySoPosuvOt"), QStringLiteral("jvceTloTriskySoMaximalni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("turning: the chip is no thicker than the feed") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskySoPrumer"), QStringLiteral("jvceTloTriskySoHloubka") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("turning: the cut is no deeper than the insert's diameter") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskyFrPosuvZ"), QStringLiteral("jvceTloTriskyFrMaximalni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("milling: the chip is no thicker than the feed per tooth") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskyFrPosuvZ"), QStringLiteral("jvceTloTriskyFrStredni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("milling: the mean chip is no thicker than the feed per tooth") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskyFrFreza"), QStringLiteral("jvceTloTriskyFrSirka") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("milling: the cut is no wider than the cutter") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskyFrPrumer"), QStringLiteral("jvceTloTriskyFrHloubka") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("milling: the cut is no deeper than the insert's diameter") },
+        { QStringLiteral("A05"),
+            { QStringLiteral("jvceTloTriskyVrPosuvOt"), QStringLiteral("jvceTloTriskyVrMaximalni") },
+            [](const QList<double> &v) { return v[0] - v[1]; },
+            QStringLiteral("drilling: the chip is no thicker than the feed") },
         // Peripheral milling: the table travels at least the length, and the cutter reaches no
         // deeper than the centre of its arbor.
         { QStringLiteral("A06"),

@@ -411,8 +411,10 @@ private:
     // with the fields it did not take, and its button pressed gives back the input's number,
     // within what the rounding of the numbers shown moves it (four times the relative half digit
     // of each number the back press takes, summed), and it is not refused as a figure no cut has.
-    // The page then as it was and the result pressed again (FZpet notes what went otherwise).
-    // False when a field could not be typed.
+    // Where the back press magnifies that rounding (a small inner diameter under a root from a
+    // large outer one, whose last digit holds all of it), the number it gives instead gives back
+    // the result (DavaVysledek). The page then as it was and the result pressed again (FZpet
+    // notes what went otherwise). False when a field could not be typed.
     bool Zpet(QWidget *List, const QString &Tlacitko)
     {
         const QColor barvaVstupu = platform::toQColor(pripravek::Vstup);
@@ -452,7 +454,8 @@ private:
                 return false;
             const auto zpet = Cislo(x);
             const double tolerance = 4 * std::abs(puvodni->first) * relativne + puvodni->second;
-            if (zpet && !(std::abs(zpet->first - puvodni->first) <= tolerance))
+            if (zpet && !(std::abs(zpet->first - puvodni->first) <= tolerance)
+                && !DavaVysledek(List, Tlacitko, vysledek, vzate))
                 FZpet << QStringLiteral("[%1] %2 gave %3 = %4; %5 computed back from it gives %6")
                              .arg(
                                  FKde, Tlacitko, Nazev(vysledek), Zobrazeny(vysledek), Nazev(x), Zobrazeny(x))
@@ -469,6 +472,26 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // Whether the inputs Vzate as they stand, a number computed back among them, give the number
+    // the result field Vysledek shows: Tlacitko pressed again shows it within what the rounding of
+    // the inputs moves it (four times their relative half digits summed) and the rounding of the
+    // two numbers of the result.
+    bool DavaVysledek(
+        QWidget *List, const QString &Tlacitko, QWidget *Vysledek, const QList<QWidget *> &Vzate)
+    {
+        const auto pred = Cislo(Vysledek);
+        double relativne = 0;
+        for (const QWidget *w : Vzate) {
+            if (const auto c = Cislo(w); c && c->first != 0)
+                relativne += c->second / std::abs(c->first);
+        }
+        if (!pred || !Stisknout(List, Tlacitko))
+            return false;
+        const auto po = Cislo(Vysledek);
+        return po
+            && std::abs(po->first - pred->first) <= 4 * std::abs(pred->first) * relativne + 2 * pred->second;
     }
 
     // The cases of every result button of every situation of the page, walked in one window:

@@ -1,4 +1,6 @@
+#include "frame/JazykXML.h"
 #include "machining/chip_cross_section/PruTrisky.h"
+#include "platform/XmlDocument.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,7 +36,17 @@ class tst_PruTrisky : public QObject
 {
     Q_OBJECT
 
+private:
+    platform::XmlDocument FJazyk;
+
 private Q_SLOTS:
+    // The reasons of the conditions a formula states are the language file's.
+    void initTestCase()
+    {
+        QVERIFY(FJazyk.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml")));
+        JazykXML.setDokument(&FJazyk);
+    }
+    void cleanupTestCase() { JazykXML.setDokument(nullptr); }
     void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
@@ -192,7 +204,10 @@ private Q_SLOTS:
     }
     void neobslouzeneVarianty() { pripravek::Neobslouzena(Model({}, 1)); }
 
-    // Impossible inputs end in the model's box; the field keeps its value.
+    // Inputs no cut has end in the model's box with the reason of the broken condition; the
+    // field keeps its value. A depth of 60 in a cutter of 50 (x = 1,2: x − x² = −0,24 under the
+    // root), a depth equal to the diameter (s = 0: no section to divide by), a pre-drilled hole of
+    // 10 in a drill of 4 or of 10.
     void chybaVypoctu_data()
     {
         QTest::addColumn<Metoda>("metoda");
@@ -200,23 +215,28 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnoty>("vstupy");
         QTest::addColumn<Pole>("pole");
-        QTest::addColumn<QString>("zprava");
-        QTest::newRow("milling A with ap 60 above D 50: root of a negative number")
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("milling A with ap 60 above D 50")
             << Metoda(&M::VypocetPrurezTrisky) << odFrezovani << quint16(2)
             << THodnoty { { &M::PrumerNastroje, 50 }, { &M::HloubkaRezu, 60 } } << Pole(&M::PrurezTrisky)
-            << QStringLiteral("Invalid floating point operation");
+            << "rsHLOUBKANADPRUMEREM";
         QTest::newRow("milling width with ap equal to D: s = 0")
             << Metoda(&M::VypocetSirkaRezu) << odFrezovani << quint16(1)
             << THodnoty { { &M::PrumerNastroje, 50 }, { &M::HloubkaRezu, 50 } } << Pole(&M::SirkaRezu)
-            << QStringLiteral("Floating point division by zero");
-        QTest::newRow("milling fz with ap equal to D: s = 0")
+            << "rsHLOUBKAKPRUMERU";
+        QTest::newRow("milling fz with ap 60 above D 50")
             << Metoda(&M::VypocetPosuvNaZub) << odFrezovani << quint16(1)
-            << THodnoty { { &M::PrumerNastroje, 50 }, { &M::HloubkaRezu, 50 } } << Pole(&M::PosuvNaZub)
-            << QStringLiteral("Floating point division by zero");
+            << THodnoty { { &M::PrumerNastroje, 50 }, { &M::HloubkaRezu, 60 } } << Pole(&M::PosuvNaZub)
+            << "rsHLOUBKAKPRUMERU";
+        QTest::newRow("pre-drilled A with d 10 above D 4")
+            << Metoda(&M::VypocetPrurezTrisky) << odVrtani << quint16(4)
+            << THodnoty { { &M::PrumerNastroje, 4 }, { &M::PredvrtanyPrumer, 10 },
+                   { &M::PosuvNaOtacku, 0.2 } }
+            << Pole(&M::PrurezTrisky) << "rsPREDVRTANYNADVRTAKEM";
         QTest::newRow("pre-drilled feed with D equal to d")
             << Metoda(&M::VypocetPosuvNaOtacku) << odVrtani << quint16(3)
             << THodnoty { { &M::PrumerNastroje, 10 }, { &M::PredvrtanyPrumer, 10 } }
-            << Pole(&M::PosuvNaOtacku) << QStringLiteral("Floating point division by zero");
+            << Pole(&M::PosuvNaOtacku) << "rsPREDVRTANYKVRTAKU";
     }
     void chybaVypoctu()
     {
@@ -225,20 +245,12 @@ private Q_SLOTS:
         QFETCH(quint16, varianta);
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
-        QFETCH(QString, zprava);
+        QFETCH(QString, duvod);
         M m = Model(vstupy, 1);
         const platform::MessageBoxRequest box = pripravek::Chyba(m, metoda, disciplina, varianta, pole);
-        QCOMPARE(box.text, QStringLiteral("\rCHYBA: ") + zprava + QLatin1Char('.'));
-    }
-
-    // A pre-drilled diameter above the drill's computes without an error: the negative
-    // cross-section is stored as it is.
-    void zapornyPrurez()
-    {
-        M m = Model(
-            { { &M::PrumerNastroje, 4 }, { &M::PredvrtanyPrumer, 10 }, { &M::PosuvNaOtacku, 0.2 } }, 1);
-        QVERIFY(m.VypocetPrurezTrisky(odVrtani, 4));
-        QVERIFY(m.PrurezTrisky < 0);
+        QCOMPARE(box.text,
+            pripravek::Obecne("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")
+                + pripravek::Obecne(qPrintable(duvod)) + QLatin1Char('.'));
     }
 };
 

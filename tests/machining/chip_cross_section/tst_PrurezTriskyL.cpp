@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 
@@ -66,6 +67,20 @@ private:
         FList->rgpPruTriskyVrOtvor->setItemIndex(otvor);
         FList->cbxPruTriskyVrZubu->setItemIndex(zubu);
         pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
+    }
+
+    // Results rounded to three decimal places, as the options set them, until the guard ends.
+    auto TriMista()
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        return qScopeGuard([vsechna, mista] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
     }
 
 private Q_SLOTS:
@@ -280,21 +295,63 @@ private Q_SLOTS:
         PRESNE(Hodnota(L::Vrtani, V::Prurez), 0.6);
     }
 
-    // A depth above the cutter's diameter: the model's box, and the field shows the 0 of a press
-    // that computes nothing, not the 3 it showed before the click, unmarked.
-    void chybaModelu()
+    // Inputs no cut has: no number, not even the 3 the field showed before the click, and a box
+    // that names the quantity and why. Milling 12 deep with a cutter of 10, or 10 deep, where the
+    // chip has no section to take a width from. Opening a hole of 12 with a drill of 10, and of
+    // 10 with a drill of 10, which removes nothing. With two edges at f 5 a section of 0,001
+    // widens a hole of 10 by 0,001 · 2 / 5 = 0,0004 to 10,0004, which three places show as the
+    // hole's 10; so does the hole 9,9996 a drill of 10 would open.
+    void neexistujiciObrazec_data()
     {
-        Vyplnit(L::Frezovani,
-            { { V::Prumer, 50 }, { V::Hloubka, 60 }, { V::Sirka, 20 }, { V::PosuvZ, 0.1 },
-                { V::Prurez, 3 } });
+        QTest::addColumn<int>("podlist");
+        QTest::addColumn<int>("otvor");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("milling 12 deep with a cutter of 10")
+            << int(L::Frezovani) << Plny
+            << THodnoty { { V::Prumer, 10 }, { V::Hloubka, 12 }, { V::Sirka, 20 }, { V::PosuvZ, 0.1 } }
+            << V::Prurez << "rsHLOUBKANADPRUMEREM";
+        QTest::newRow("milling width, 10 deep with a cutter of 10")
+            << int(L::Frezovani) << Plny
+            << THodnoty { { V::Prumer, 10 }, { V::Hloubka, 10 }, { V::PosuvZ, 0.1 }, { V::Prurez, 1 } }
+            << V::Sirka << "rsHLOUBKAKPRUMERU";
+        QTest::newRow("opening a hole of 12 with a drill of 10")
+            << int(L::Vrtani) << Predvrtany
+            << THodnoty { { V::Prumer, 10 }, { V::Predvrtany, 12 }, { V::PosuvOt, 0.2 } } << V::Prurez
+            << "rsPREDVRTANYNADVRTAKEM";
+        QTest::newRow("feed opening a hole of 10 with a drill of 10")
+            << int(L::Vrtani) << Predvrtany
+            << THodnoty { { V::Prumer, 10 }, { V::Predvrtany, 10 }, { V::Prurez, 0.5 } } << V::PosuvOt
+            << "rsPREDVRTANYKVRTAKU";
+        QTest::newRow("drill 10,0004 shown as its hole")
+            << int(L::Vrtani) << Predvrtany
+            << THodnoty { { V::Predvrtany, 10 }, { V::PosuvOt, 5 }, { V::Prurez, 0.001 } } << V::Prumer
+            << "rsPRUREZNEROZLISI";
+        QTest::newRow("hole 9,9996 shown as its drill")
+            << int(L::Vrtani) << Predvrtany
+            << THodnoty { { V::Prumer, 10 }, { V::PosuvOt, 5 }, { V::Prurez, 0.001 } } << V::Predvrtany
+            << "rsPRUREZNEROZLISI";
+    }
+    void neexistujiciObrazec()
+    {
+        QFETCH(int, podlist);
+        QFETCH(int, otvor);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, duvod);
+        const auto mista = TriMista();
+        Vyplnit(podlist, hodnoty, otvor);
+        pripravek::Zadat(Pole(podlist, vysledek), 3);
         testsupport::modals().expectBox();
-        Tlacitko(L::Frezovani, V::Prurez)->click();
+        Tlacitko(podlist, vysledek)->click();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(pripravek::Text(QStringLiteral("Obecne"), QStringLiteral("rsVYJIMKA"))
-            + QStringLiteral("\rCHYBA: ")));
-        PRESNE(Hodnota(L::Frezovani, V::Prurez), 0.0);
-        QCOMPARE(platform::fontStyle(Pole(L::Frezovani, V::Prurez)), FontStyle());
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(podlist, vysledek), pripravek::Obecne(qPrintable(duvod))));
+        QVERIFY(pripravek::Zobrazeno(Pole(podlist, vysledek)).isEmpty());
+        QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaPrurezTrisky.SpravnyVysledek);
     }
 

@@ -178,28 +178,43 @@ private Q_SLOTS:
     }
     void neobslouzeneVarianty() { pripravek::Neobslouzena(pripravek::Model(VsechnaPole, 7)); }
 
-    // Geometry that the formulas cannot take shows the model's box and keeps the field.
+    // Geometry no chips have shows the model's box with the reason of the broken condition and
+    // keeps the field: a cut 2 deep into a bar of 2 (deeper than its radius 1); 0,001 kg from a
+    // length of 100 cut 2 deep, less than the solid bar of diameter 4 weighs (π · 2² · 100 mm³
+    // at 7850 kg/m³ = 0,00986 kg); a face ring between 50 and 50 (no area) or between 40 and 50;
+    // 5 kg, above the whole face of 100 cut 2 deep (π · 100² / 4 · 2 mm³ at 7850 kg/m³ = 0,123 kg).
     void chybaVypoctu_data()
     {
         QTest::addColumn<Metoda>("metoda");
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnoty>("vstupy");
         QTest::addColumn<Pole>("pole");
+        QTest::addColumn<QString>("duvod");
         QTest::newRow("length with D equal to ap")
             << Metoda(&M::VypocetDelka) << quint16(1)
             << THodnoty { { &M::PrumerVnejsi, 2 }, { &M::HloubkaRezu, 2 }, { &M::Hustota, 7850 },
                    { &M::HmotnostTrisek, 1 } }
-            << Pole(&M::Delka);
+            << Pole(&M::Delka) << "rsHLOUBKANADPOLOMEREM";
+        QTest::newRow("outer diameter of a mass below the solid bar's")
+            << Metoda(&M::VypocetPrumerVnejsi) << quint16(1)
+            << THodnoty { { &M::Delka, 100 }, { &M::HloubkaRezu, 2 }, { &M::Hustota, 7850 },
+                   { &M::HmotnostTrisek, 0.001 } }
+            << Pole(&M::PrumerVnejsi) << "rsHMOTNOSTPODTYCI";
         QTest::newRow("facing density with D equal to d")
             << Metoda(&M::VypocetHustota) << quint16(2)
             << THodnoty { { &M::PrumerVnejsi, 50 }, { &M::PrumerVnitrni, 50 }, { &M::HloubkaRezu, 2 },
                    { &M::HmotnostTrisek, 1 } }
-            << Pole(&M::Hustota);
+            << Pole(&M::Hustota) << "rsVNITRNIKVNEJSIMU";
+        QTest::newRow("facing mass with d above D")
+            << Metoda(&M::VypocetHmotnostTrisek) << quint16(2)
+            << THodnoty { { &M::PrumerVnejsi, 40 }, { &M::PrumerVnitrni, 50 }, { &M::HloubkaRezu, 2 },
+                   { &M::Hustota, 7850 } }
+            << Pole(&M::HmotnostTrisek) << "rsVNITRNINADVNEJSIM";
         QTest::newRow("inner diameter of a mass larger than the ring")
             << Metoda(&M::VypocetPrumerVnitrni) << quint16(1)
             << THodnoty { { &M::PrumerVnejsi, 100 }, { &M::HloubkaRezu, 2 }, { &M::Hustota, 7850 },
                    { &M::HmotnostTrisek, 5 } }
-            << Pole(&M::PrumerVnitrni);
+            << Pole(&M::PrumerVnitrni) << "rsHMOTNOSTNADCELEM";
     }
     void chybaVypoctu()
     {
@@ -207,9 +222,11 @@ private Q_SLOTS:
         QFETCH(quint16, varianta);
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
+        QFETCH(QString, duvod);
         M m = pripravek::Model({ pole }, 12.5, vstupy);
         const platform::MessageBoxRequest box = pripravek::Chyba(m, metoda, odSoustruzeni, varianta, pole);
-        QVERIFY(box.text.startsWith(Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")));
+        QCOMPARE(box.text,
+            Text("rsVYJIMKA") + QStringLiteral("\rCHYBA: ") + Text(qPrintable(duvod)) + QLatin1Char('.'));
     }
 
     // The list: an empty entry for no material, then the names in file order.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -80,6 +81,21 @@ private:
     }
 
     void Otevrit() { FOkno->SpustitAkci(QStringLiteral("aHmotnostTrisek"), FOkno.get()); }
+
+    // Results with all their digits, or rounded to three decimal places, as the options set
+    // them, until the guard ends.
+    auto Mista(bool Vsechna)
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        convar::VsechnaDesetinnaMista = Vsechna;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        return qScopeGuard([vsechna, mista] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
+    }
 
 private Q_SLOTS:
     void init()
@@ -247,19 +263,116 @@ private Q_SLOTS:
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
     }
 
-    // A mass larger than the ring: the model's box, the field no result.
-    void chybaModelu()
+    // Inputs no chips have: no number, not even the 33 the field showed before the click, and a
+    // box that names the quantity and why. At 7850 kg/m³: a bar of 3 cut 2 deep, past its centre;
+    // 0,001 kg from a length of 100 cut 2 deep, less than the solid bar of 4 weighs (π · 2² · 100
+    // mm³ = 0,00986 kg); 5 kg from a face of 100 cut 2 deep, more than all of it weighs (π · 100²
+    // / 4 · 2 mm³ = 0,123 kg); a face between 40 and 50, or between 40 and 40, which has no area.
+    // 0,001 kg of a face 2 deep is a ring of π / 4 · (D² − d²) = 0,001 / 7850 · 10⁹ / 2 mm², so
+    // D² − d² = 81,1 mm²: around 100 000 the two diameters differ by 0,0004, which three places do
+    // not show.
+    void neexistujiciObrazec_data()
     {
-        Vyplnit(
-            L::Celni, { { V::Vnejsi, 100 }, { V::Hloubka, 2 }, { V::Hustota, 7850 }, { V::Hmotnost, 5 } });
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("longitudinal, 2 deep into a bar of 3")
+            << int(L::Podelne)
+            << THodnoty { { V::Vnejsi, 3 }, { V::Delka, 100 }, { V::Hloubka, 2 }, { V::Hustota, 7850 } }
+            << V::Hmotnost << "rsHLOUBKANADPOLOMEREM";
+        QTest::newRow("longitudinal, 0,001 kg 2 deep")
+            << int(L::Podelne)
+            << THodnoty { { V::Delka, 100 }, { V::Hloubka, 2 }, { V::Hustota, 7850 }, { V::Hmotnost, 0.001 } }
+            << V::Vnejsi << "rsHMOTNOSTPODTYCI";
+        QTest::newRow("facing, 5 kg from a face of 100")
+            << int(L::Celni)
+            << THodnoty { { V::Vnejsi, 100 }, { V::Hloubka, 2 }, { V::Hustota, 7850 }, { V::Hmotnost, 5 } }
+            << V::Vnitrni << "rsHMOTNOSTNADCELEM";
+        QTest::newRow("facing between 40 and 50")
+            << int(L::Celni)
+            << THodnoty { { V::Vnejsi, 40 }, { V::Vnitrni, 50 }, { V::Hloubka, 2 }, { V::Hustota, 7850 } }
+            << V::Hmotnost << "rsVNITRNINADVNEJSIM";
+        QTest::newRow("facing depth between 40 and 40")
+            << int(L::Celni)
+            << THodnoty { { V::Vnejsi, 40 }, { V::Vnitrni, 40 }, { V::Hustota, 7850 }, { V::Hmotnost, 0.01 } }
+            << V::Hloubka << "rsVNITRNIKVNEJSIMU";
+        QTest::newRow("facing, outer diameter shown as the inner")
+            << int(L::Celni)
+            << THodnoty { { V::Vnitrni, 100000 }, { V::Hloubka, 2 }, { V::Hustota, 7850 },
+                   { V::Hmotnost, 0.001 } }
+            << V::Vnejsi << "rsHMOTNOSTNEROZLISI";
+        QTest::newRow("facing, inner diameter shown as the outer")
+            << int(L::Celni)
+            << THodnoty { { V::Vnejsi, 100000 }, { V::Hloubka, 2 }, { V::Hustota, 7850 },
+                   { V::Hmotnost, 0.001 } }
+            << V::Vnitrni << "rsHMOTNOSTNEROZLISI";
+    }
+    void neexistujiciObrazec()
+    {
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, duvod);
+        const auto mista = Mista(false);
+        Vyplnit(druh, hodnoty);
+        pripravek::Zadat(Pole(vysledek), 33);
         testsupport::modals().expectBox();
-        Tlacitko(V::Vnitrni)->click();
+        Tlacitko(vysledek)->click();
         const auto boxy = testsupport::modals().takeBoxes();
         QCOMPARE(boxy.size(), 1);
-        QVERIFY(boxy[0].text.startsWith(pripravek::Obecne("rsVYJIMKA")));
-        PRESNE(Pole(V::Vnitrni)->value(), 0.0);
-        QCOMPARE(platform::fontStyle(Pole(V::Vnitrni)), FontStyle());
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(0, vysledek), pripravek::Obecne(qPrintable(duvod))));
+        QVERIFY(pripravek::Zobrazeno(Pole(vysledek)).isEmpty());
+        QCOMPARE(platform::fontStyle(Pole(vysledek)), FontStyle());
         QVERIFY(!StrankaHmotnostTrisek.SpravnyVysledek);
+    }
+
+    // A bound the rounding of the mass reaches is the bound, whether the mass keeps three places
+    // or all of them. Facing 40 to the centre 2 deep at 7850 kg/m³ gives π · 40² / 4 · 2 mm³ =
+    // 0,019729 kg, shown 0,02: the inner diameter computed back from it has 40² − 0,02 · 4 · 10⁹ /
+    // (π · 2 · 7850) = −21,7 under its root, which the half digit of the mass moves by 40,6: the
+    // inner diameter is 0. Turning a bar of 4 to its centre over 104 gives π · 2 · 2 · 104 mm³ =
+    // 0,010259 kg, shown 0,01: the outer diameter computed back is 0,01 · 10⁹ / (2 · π · 7850 ·
+    // 104) + 2 = 3,949, below 2 · 2 by 0,051, which the half digit moves by 0,097: it is 4.
+    void mezVZaokrouhleni_data()
+    {
+        QTest::addColumn<bool>("vsechna");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QString>("hmotnost");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("zpet");
+        const THodnoty celni { { V::Vnejsi, 40 }, { V::Vnitrni, 0 }, { V::Hloubka, 2 },
+            { V::Hustota, 7850 } };
+        const THodnoty podelne { { V::Vnejsi, 4 }, { V::Delka, 104 }, { V::Hloubka, 2 },
+            { V::Hustota, 7850 } };
+        QTest::newRow("facing to the centre, three places")
+            << false << int(L::Celni) << celni << "0,02" << V::Vnitrni << "0";
+        QTest::newRow("facing to the centre, all places")
+            << true << int(L::Celni) << celni << "0,02" << V::Vnitrni << "0";
+        QTest::newRow("turning to the centre")
+            << false << int(L::Podelne) << podelne << "0,01" << V::Vnejsi << "4";
+    }
+    void mezVZaokrouhleni()
+    {
+        QFETCH(bool, vsechna);
+        QFETCH(int, druh);
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QString, hmotnost);
+        QFETCH(V, vysledek);
+        QFETCH(QString, zpet);
+        const auto mista = Mista(vsechna);
+        Vyplnit(druh, hodnoty);
+        Tlacitko(V::Hmotnost)->click();
+        QCOMPARE(pripravek::Zobrazeno(Pole(V::Hmotnost)), hmotnost);
+        // With all places the field holds more than it shows.
+        QCOMPARE(Pole(V::Hmotnost)->value() != QLocale(QLocale::Czech).toDouble(hmotnost), vsechna);
+        Pole(vysledek)->clear();
+        Tlacitko(vysledek)->click();
+        QCOMPARE(pripravek::Zobrazeno(Pole(vysledek)), zpet);
+        QVERIFY(StrankaHmotnostTrisek.SpravnyVysledek);
     }
 
     // Without colouring the result is unmarked and still printable.

@@ -1,4 +1,6 @@
+#include "frame/JazykXML.h"
 #include "machining/chip_thickness/TloTrisky.h"
+#include "platform/XmlDocument.h"
 #include "tests/machining/PripravekObrabeni.h"
 #include "tests/support/TestSupport.h"
 
@@ -39,7 +41,17 @@ class tst_TloTrisky : public QObject
 {
     Q_OBJECT
 
+private:
+    platform::XmlDocument FJazyk;
+
 private Q_SLOTS:
+    // The reasons of the conditions a formula states are the language file's.
+    void initTestCase()
+    {
+        QVERIFY(FJazyk.load(testsupport::sourceDataDir() + QStringLiteral("/lng/pelvant.xml")));
+        JazykXML.setDokument(&FJazyk);
+    }
+    void cleanupTestCase() { JazykXML.setDokument(nullptr); }
     void init() { pripravek::ZacitModel(); }
     void cleanup() { testsupport::modals().verifyAllUsed(); }
 
@@ -211,7 +223,11 @@ private Q_SLOTS:
     }
     void neobslouzeneVarianty() { pripravek::Neobslouzena(Model({})); }
 
-    // Inputs without a solution end in the model's box; the field keeps its value.
+    // Inputs no chip has end in the model's box with the reason of the broken condition; the
+    // field keeps its value. A round insert of 10 cut 12 deep (R² = 4,8 − 5,76 < 0) or 10 deep
+    // (R = 0: no thickness to divide by); h 0,3 above f 0,2 (the arc sine of 1,5); ae 60 wider
+    // than D 50; hm 0,2 above fz · √(25 / 100) = 0,1 at any setting angle; D from hm 0,2 above
+    // fz · sin 90° = 0,1 (D = 25 · 0,25 below ae 25).
     void chybaVypoctu_data()
     {
         QTest::addColumn<TDisciplina>("disciplina");
@@ -219,34 +235,51 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("varianta");
         QTest::addColumn<THodnoty>("vstupy");
         QTest::addColumn<Pole>("pole");
+        QTest::addColumn<QString>("duvod");
         QTest::newRow("round insert with ap above d")
             << odSoustruzeni << Metoda(&M::VypocetTloustkaMaximalni) << quint16(2)
             << THodnoty { { &M::PrumerDesticky, 10 }, { &M::HloubkaRezu, 12 }, { &M::PosuvNaOtacku, 0.2 } }
-            << Pole(&M::TloustkaMaximalni);
+            << Pole(&M::TloustkaMaximalni) << "rsHLOUBKANADDESTICKOU";
+        QTest::newRow("round-insert feed with ap equal to d")
+            << odSoustruzeni << Metoda(&M::VypocetPosuvNaOtacku) << quint16(2)
+            << THodnoty { { &M::PrumerDesticky, 10 }, { &M::HloubkaRezu, 10 },
+                   { &M::TloustkaMaximalni, 0.1 } }
+            << Pole(&M::PosuvNaOtacku) << "rsHLOUBKAKDESTICCE";
         QTest::newRow("turning kappa from h above f")
             << odSoustruzeni << Metoda(&M::VypocetUhelNastaveni) << quint16(1)
             << THodnoty { { &M::TloustkaMaximalni, 0.3 }, { &M::PosuvNaOtacku, 0.2 } }
-            << Pole(&M::UhelNastaveni);
+            << Pole(&M::UhelNastaveni) << "rsTLOUSTKANADPOSUVEM";
         QTest::newRow("drill point from h above f")
             << odVrtani << Metoda(&M::VypocetUhelSpicky) << quint16(1)
-            << THodnoty { { &M::TloustkaMaximalni, 0.3 }, { &M::PosuvNaOtacku, 0.2 } }
-            << Pole(&M::UhelSpicky);
+            << THodnoty { { &M::TloustkaMaximalni, 0.3 }, { &M::PosuvNaOtacku, 0.2 } } << Pole(&M::UhelSpicky)
+            << "rsTLOUSTKANADPOSUVEM";
         QTest::newRow("face cutter with ae above D")
             << odFrezovani << Metoda(&M::VypocetTloustkaStredni) << quint16(2)
-            << THodnoty { { &M::PrumerFrezy, 50 }, { &M::SirkaRezu, 60 } } << Pole(&M::TloustkaStredni);
+            << THodnoty { { &M::PrumerFrezy, 50 }, { &M::SirkaRezu, 60 } } << Pole(&M::TloustkaStredni)
+            << "rsSIRKANADPRUMEREM";
+        QTest::newRow("cylindrical cutter with ae above D")
+            << odFrezovani << Metoda(&M::VypocetTloustkaStredni) << quint16(1)
+            << THodnoty { { &M::PrumerFrezy, 50 }, { &M::SirkaRezu, 60 } } << Pole(&M::TloustkaStredni)
+            << "rsSIRKANADPRUMEREM";
         QTest::newRow("cylindrical kappa from hm above fz W")
             << odFrezovani << Metoda(&M::VypocetUhelNastaveni) << quint16(3)
             << THodnoty { { &M::PrumerFrezy, 100 }, { &M::SirkaRezu, 25 }, { &M::PosuvNaZub, 0.2 },
                    { &M::TloustkaStredni, 0.2 } }
-            << Pole(&M::UhelNastaveni);
+            << Pole(&M::UhelNastaveni) << "rsSTREDNINADPOSUVEM";
+        QTest::newRow("cylindrical D from hm above fz")
+            << odFrezovani << Metoda(&M::VypocetPrumerFrezy) << quint16(1)
+            << THodnoty { { &M::UhelNastaveni, 90 }, { &M::SirkaRezu, 25 }, { &M::PosuvNaZub, 0.1 },
+                   { &M::TloustkaStredni, 0.2 } }
+            << Pole(&M::PrumerFrezy) << "rsSTREDNINADPOSUVEM";
         QTest::newRow("round-insert depth from h above fz")
             << odFrezovani << Metoda(&M::VypocetHloubkaRezu) << quint16(2)
             << THodnoty { { &M::PrumerDesticky, 12 }, { &M::PosuvNaZub, 0.2 },
                    { &M::TloustkaMaximalni, 0.25 } }
-            << Pole(&M::HloubkaRezu);
+            << Pole(&M::HloubkaRezu) << "rsTLOUSTKANADPOSUVEM";
         QTest::newRow("zero cutter diameter")
             << odFrezovani << Metoda(&M::VypocetTloustkaStredni) << quint16(1)
-            << THodnoty { { &M::PrumerFrezy, 0 }, { &M::SirkaRezu, 25 } } << Pole(&M::TloustkaStredni);
+            << THodnoty { { &M::PrumerFrezy, 0 }, { &M::SirkaRezu, 25 } } << Pole(&M::TloustkaStredni)
+            << "rsSIRKANADPRUMEREM";
     }
     void chybaVypoctu()
     {
@@ -255,9 +288,11 @@ private Q_SLOTS:
         QFETCH(quint16, varianta);
         QFETCH(THodnoty, vstupy);
         QFETCH(Pole, pole);
+        QFETCH(QString, duvod);
         M m = Model(vstupy);
-        QVERIFY(pripravek::Chyba(m, metoda, disciplina, varianta, pole)
-                    .text.startsWith(QStringLiteral("\rCHYBA: ")));
+        QCOMPARE(pripravek::Chyba(m, metoda, disciplina, varianta, pole).text,
+            pripravek::Obecne("rsVYJIMKA") + QStringLiteral("\rCHYBA: ")
+                + pripravek::Obecne(qPrintable(duvod)) + QLatin1Char('.'));
     }
 
     // An angle above 180 degrees gives a negative sine: the negative thickness is returned.

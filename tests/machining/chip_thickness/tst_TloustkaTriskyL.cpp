@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -77,6 +78,19 @@ private:
         FList->rgpTloTriskyFrFreza->setItemIndex(volba.Freza);
         FList->cbxTloTriskyFrTypDestickyChange();
         pripravek::Vyplnit([this, p](V v) { return Pole(p, v); }, Vsechny, hodnoty);
+    }
+    // Results rounded to three decimal places, as the options set them, until the guard ends.
+    auto TriMista()
+    {
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        return qScopeGuard([vsechna, mista] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+        });
     }
     // Types Text over the angle of sub-page p (the setting angle, on drilling the point angle)
     // with real keys, in the test's locale.
@@ -340,35 +354,109 @@ private Q_SLOTS:
         QCOMPARE(platform::fontStyle(Pole(L::Vrtani, V::PosuvOt)), FontStyle(FontStyleFlag::Bold));
     }
 
-    // An impossible input shows the model's box, and the field shows the 0 of a press that
-    // computes nothing, not the 33 it showed before the click, unmarked: h above f for the
-    // setting angle, h above fz for the round insert's depth.
-    void chybaModelu_data()
+    // Inputs no chip has: no number, not even the 33 the field showed before the click, and a box
+    // that names the quantity and why. Milling at 90° with fz 0,1: a cut 20 wide in a cutter of
+    // 10; a mean thickness 0,141 above fz · sin 90° = 0,1, which no cutter gives (D = 20 ·
+    // (0,1 / 0,141)² = 10,06 below ae 20; ae = 10 · (0,141 / 0,1)² = 19,88 above D 10). A
+    // thickness 0,25 or 0,3 above its feed 0,2 (the sine of no angle is 1,25 or 1,5). A round
+    // insert of 10 cut 12 deep, or 10 deep, where the chip has no thickness to take a feed from.
+    void neexistujiciObrazec_data()
     {
         QTest::addColumn<int>("podlist");
         QTest::addColumn<TVolba>("volba");
-        QTest::addColumn<V>("vysledek");
         QTest::addColumn<THodnoty>("hodnoty");
-        QTest::newRow("turning kappa, h above f") << L::Soustruzeni << TVolba {} << V::Nastaveni
-                                                  << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.3 } };
-        QTest::newRow("round-insert depth, h above fz")
-            << L::Frezovani << TVolba { 1, 0 } << V::Hloubka
-            << THodnoty { { V::Prumer, 12 }, { V::PosuvZ, 0.2 }, { V::Maximalni, 0.3 } };
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("duvod");
+        const THodnoty valcova { { V::Nastaveni, 90 }, { V::PosuvZ, 0.1 } };
+        QTest::newRow("cylindrical hm, ae 20 wider than D 10")
+            << int(L::Frezovani) << TVolba {} << (valcova + THodnoty { { V::Freza, 10 }, { V::Sirka, 20 } })
+            << V::Stredni << "rsSIRKANADPRUMEREM";
+        QTest::newRow("cylindrical D from hm 0,141")
+            << int(L::Frezovani) << TVolba {}
+            << (valcova + THodnoty { { V::Sirka, 20 }, { V::Stredni, 0.141 } }) << V::Freza
+            << "rsSTREDNINADPOSUVEM";
+        QTest::newRow("cylindrical ae from hm 0,141")
+            << int(L::Frezovani) << TVolba {}
+            << (valcova + THodnoty { { V::Freza, 10 }, { V::Stredni, 0.141 } }) << V::Sirka
+            << "rsSTREDNINADPOSUVEM";
+        QTest::newRow("face cutter hm, ae 60 wider than D 50")
+            << int(L::Frezovani) << TVolba { 0, 1 }
+            << (valcova + THodnoty { { V::Freza, 50 }, { V::Sirka, 60 } }) << V::Stredni
+            << "rsSIRKANADPRUMEREM";
+        QTest::newRow("turning kappa, h 0,25 above f 0,2")
+            << int(L::Soustruzeni) << TVolba {} << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.25 } }
+            << V::Nastaveni << "rsTLOUSTKANADPOSUVEM";
+        QTest::newRow("drilling sigma, h 0,3 above f 0,2")
+            << int(L::Vrtani) << TVolba {} << THodnoty { { V::PosuvOt, 0.2 }, { V::Maximalni, 0.3 } }
+            << V::Spicka << "rsTLOUSTKANADPOSUVEM";
+        QTest::newRow("round-insert depth, h 0,3 above fz 0,2")
+            << int(L::Frezovani) << TVolba { 1, 0 }
+            << THodnoty { { V::Prumer, 12 }, { V::PosuvZ, 0.2 }, { V::Maximalni, 0.3 } } << V::Hloubka
+            << "rsTLOUSTKANADPOSUVEM";
+        QTest::newRow("round insert 10 cut 12 deep")
+            << int(L::Soustruzeni) << TVolba { 1, 0 }
+            << THodnoty { { V::PosuvOt, 0.2 }, { V::Prumer, 10 }, { V::Hloubka, 12 } } << V::Maximalni
+            << "rsHLOUBKANADDESTICKOU";
+        QTest::newRow("round insert 10 cut 10 deep: no feed")
+            << int(L::Soustruzeni) << TVolba { 1, 0 }
+            << THodnoty { { V::Prumer, 10 }, { V::Hloubka, 10 }, { V::Maximalni, 0.1 } } << V::PosuvOt
+            << "rsHLOUBKAKDESTICCE";
     }
-    void chybaModelu()
+    void neexistujiciObrazec()
     {
         QFETCH(int, podlist);
         QFETCH(TVolba, volba);
-        QFETCH(V, vysledek);
         QFETCH(THodnoty, hodnoty);
+        QFETCH(V, vysledek);
+        QFETCH(QString, duvod);
+        const auto mista = TriMista();
         Vyplnit(podlist, hodnoty, volba);
         pripravek::Zadat(Pole(podlist, vysledek), 33);
         testsupport::modals().expectBox();
         Tlacitko(podlist, vysledek)->click();
-        QCOMPARE(testsupport::modals().takeBoxes().size(), 1);
-        PRESNE(Hodnota(podlist, vysledek), 0.0);
+        const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->Titulek(podlist, vysledek), pripravek::Obecne(qPrintable(duvod))));
+        QVERIFY(pripravek::Zobrazeno(Pole(podlist, vysledek)).isEmpty());
         QCOMPARE(platform::fontStyle(Pole(podlist, vysledek)), FontStyle());
         QVERIFY(!StrankaTloustkaTrisky.SpravnyVysledek);
+    }
+
+    // A bound the rounding of the mean thickness reaches is the bound. At 60° with fz 0,1 a cut
+    // as wide as the cutter of 10 has hm = 0,1 · sin 60° = 0,0866, shown 0,087: D computed back
+    // is 10 · (0,0866 / 0,087)² = 9,909, below ae 10 by 0,091, and ae 10,092 above D by as much,
+    // while the half digit of hm moves either by 2 · 10 · 0,0005 / 0,087 = 0,115. At 90°, D 12 and
+    // ae 4, hm = 0,1 · √(4 / 12) = 0,05774, shown 0,058: its sine 0,058 / 0,05774 = 1,0046 lies
+    // beyond 1 by less than the half digit moves it (0,0005 / 0,05774 = 0,0087), so κ is 90°.
+    void mezVZaokrouhleni_data()
+    {
+        QTest::addColumn<THodnoty>("hodnoty");
+        QTest::addColumn<QString>("stredni");
+        QTest::addColumn<V>("vysledek");
+        QTest::addColumn<QString>("zpet");
+        const THodnoty v60 { { V::Nastaveni, 60 }, { V::PosuvZ, 0.1 }, { V::Freza, 10 }, { V::Sirka, 10 } };
+        QTest::newRow("D down to ae") << v60 << "0,087" << V::Freza << "10";
+        QTest::newRow("ae up to D") << v60 << "0,087" << V::Sirka << "10";
+        QTest::newRow("kappa up to 90°")
+            << THodnoty { { V::Nastaveni, 90 }, { V::PosuvZ, 0.1 }, { V::Freza, 12 }, { V::Sirka, 4 } }
+            << "0,058" << V::Nastaveni << "90";
+    }
+    void mezVZaokrouhleni()
+    {
+        QFETCH(THodnoty, hodnoty);
+        QFETCH(QString, stredni);
+        QFETCH(V, vysledek);
+        QFETCH(QString, zpet);
+        const auto mista = TriMista();
+        Vyplnit(L::Frezovani, hodnoty);
+        Tlacitko(L::Frezovani, V::Stredni)->click();
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Frezovani, V::Stredni)), stredni);
+        qobject_cast<platform::NumericEdit *>(Pole(L::Frezovani, vysledek))->clear();
+        Tlacitko(L::Frezovani, vysledek)->click();
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Frezovani, vysledek)), zpet);
+        QVERIFY(StrankaTloustkaTrisky.SpravnyVysledek);
     }
 
     // An angle the tool cannot have, typed with real keys in Czech or in English, is refused with
