@@ -1,5 +1,7 @@
 #include "tables/UhelSklonuF.h"
 
+#include "frame/Varianty.h"
+#include "platform/Exception.h"
 #include "platform/widgets/NumericEdit.h"
 #include "tables/VypocetF.h"
 #include "tables/transmission_wheels/PrevodKola.h"
@@ -36,10 +38,25 @@ TFormUhelSklonu::TKolo TFormUhelSklonu::Kolo()
 void TFormUhelSklonu::btnUhelSklonuClick()
 {
     FKolo = Kolo();
-    FUhel->Vypocitat([](double Vzdalenost) -> std::optional<double> {
-        PrevodKola::CelniSikme.VzdalenostOs = Vzdalenost;
-        PrevodKola::CelniSikme.VypocetUhluSklonu();
-        return PrevodKola::CelniSikme.UhelSklonu;
+    FUhel->Vypocitat([this](double Vzdalenost) -> std::optional<double> {
+        using PrevodKola::TCelniSikme;
+        TCelniSikme &kolo = PrevodKola::CelniSikme;
+        kolo.VzdalenostOs = Vzdalenost;
+        // A distance shorter than straight teeth take is no helix, unless its rounding explains it.
+        const modely::TMeze meze;
+        kolo.VypocetUhluSklonu();
+        const std::function<bool(TCelniSikme &)> spocitat = [](TCelniSikme &Kolo) {
+            try {
+                Kolo.VypocetUhluSklonu();
+                return true;
+            } catch (const platform::Exception &) {
+                return false;
+            }
+        };
+        if (!varianty::Existuje(
+                kolo, meze, jvceUhelSklonu, { { &TCelniSikme::VzdalenostOs, jvceVzdalenostOs } }, spocitat))
+            return std::nullopt;
+        return kolo.UhelSklonu;
     });
 }
 

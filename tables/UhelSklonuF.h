@@ -18,7 +18,9 @@ class TVysledek;
 // Helix angle calculation dialog: the helix angle of a helical gear pair from its centre
 // distance, with the module and tooth counts the page stored in the helical gear model;
 // "Vložit" closes it with OK, and the page inserts UhelSklonu(). Created once, it keeps the last
-// distance and angle; the angle only while the page gives the module and teeth it came from.
+// distance and angle; the angle only while the page gives the module and teeth it came from. A
+// distance shorter than the same wheels with straight teeth take has no angle: a box says why
+// (varianty::Existuje), unless the distance's rounding explains it, which gives 0°.
 class TFormUhelSklonu : public QDialog
 {
     Q_OBJECT

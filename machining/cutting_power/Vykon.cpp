@@ -4,6 +4,7 @@
 #include "machining/SeznamOdporu.h"
 #include "machining/SeznamRychlosti.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace Vykon {
@@ -12,6 +13,13 @@ namespace {
 constexpr double Soustruzeni = 60000; // m/min × mm² × N/mm² -> kW
 constexpr double Frezovani = 60000000; // mm/min × mm² × N/mm² -> kW
 constexpr double Vrtani = 240000; // the drilling balance's constant (mm/min, mm, N/mm² -> kW)
+
+// An efficiency is at most 1: a power below what the cut itself takes has none. One that is no
+// finite number (a power of 0) is left to the formula's own error.
+double NejvyseJedna(double Ucinnost)
+{
+    return std::isfinite(Ucinnost) ? modely::NejviceRovno(Ucinnost, 1, "rsVYKONPODREZEM") : Ucinnost;
+}
 } // namespace
 
 TVykon ModelVykonu;
@@ -245,15 +253,18 @@ bool TVykon::VypocetUcinnost(TDisciplina Disciplina, quint16 CisloVypoctu)
 {
     if (Disciplina == odSoustruzeni && CisloVypoctu == 1)
         return modely::Vypocitat(Ucinnost, [this] {
-            return UcinnostSoustruzeni(Vykon, ReznaRychlost, HloubkaRezu, PosuvNaOtacku, MernyOdpor);
+            return NejvyseJedna(
+                UcinnostSoustruzeni(Vykon, ReznaRychlost, HloubkaRezu, PosuvNaOtacku, MernyOdpor));
         });
     if (Disciplina == odFrezovani && CisloVypoctu == 2)
         return modely::Vypocitat(Ucinnost, [this] {
-            return UcinnostFrezovani(Vykon, HloubkaRezu, SirkaRezu, PosuvZaMinutu, MernyOdpor, UhelNastIdx);
+            return NejvyseJedna(
+                UcinnostFrezovani(Vykon, HloubkaRezu, SirkaRezu, PosuvZaMinutu, MernyOdpor, UhelNastIdx));
         });
     if (Disciplina == odVrtani && CisloVypoctu == 3)
         return modely::Vypocitat(Ucinnost, [this] {
-            return UcinnostVrtani(Vykon, ReznaRychlost, PosuvNaOtacku, MernyOdpor, PrumerVrtaku, PocetZubu);
+            return NejvyseJedna(
+                UcinnostVrtani(Vykon, ReznaRychlost, PosuvNaOtacku, MernyOdpor, PrumerVrtaku, PocetZubu));
         });
     return false;
 }

@@ -41,6 +41,8 @@ public:
     bool VypocetMernyOdpor(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetPosuvNaOtacku(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetPosuvZaMinutu(TDisciplina Disciplina, quint16 CisloVypoctu);
+    // The efficiency states that it is at most 1 (the power is no less than the cutting power,
+    // modely::NejviceRovno) and goes on from 1.
     bool VypocetUcinnost(TDisciplina Disciplina, quint16 CisloVypoctu);
     bool VypocetVykon(TDisciplina Disciplina, quint16 CisloVypoctu);
 

@@ -3,8 +3,10 @@
 #include "platform/NumberText.h"
 #include "platform/widgets/TextRoom.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace platform {
 
@@ -49,19 +51,21 @@ QSize NumberLabel::minimumSizeHint() const
     return showsNumber() ? sizeFor(shortest(), QLabel::minimumSizeHint()) : QLabel::minimumSizeHint();
 }
 
+int NumberLabel::widthOf(const QString &shown) const
+{
+    return qCeil(QFontMetricsF(font()).horizontalAdvance(shown));
+}
+
 QSize NumberLabel::sizeFor(const QString &shown, QSize size) const
 {
     const QMargins margins = contentsMargins();
-    return { fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + 2 * margin(),
-        size.height() };
+    return { widthOf(shown) + margins.left() + margins.right() + 2 * margin(), size.height() };
 }
 
 void NumberLabel::fit()
 {
     const int room = contentsRect().width() - 2 * margin();
-    const QFontMetrics metrics = fontMetrics();
-    const auto fits
-        = [room, &metrics](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    const auto fits = [this, room](const QString &text) { return widthOf(text) <= room; };
     m_shown = fits(m_whole) ? m_whole
                             : formatToFit(displayMask({ .decimals = m_decimals }), *m_value, fits, m_locale);
     setText(m_shown);

@@ -36,6 +36,9 @@ private:
     bool showsNumber() const;
     void fit();
     QString shortest() const;
+    // The width `shown` takes as the label lays it out: its advance rounded up, so that no part of
+    // a pixel lies outside.
+    int widthOf(const QString &shown) const;
     // The size of the label showing `shown`, as high as `size`.
     QSize sizeFor(const QString &shown, QSize size) const;
 

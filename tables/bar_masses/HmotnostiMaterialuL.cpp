@@ -215,6 +215,12 @@ void TListHmotnostiMaterialu::Propojit()
             pole, &platform::NumericEdit::changed, this, [this, pole] { HmotnostiMaterialuChange(pole); });
     }
     PropojitVolbu(cbeHmPolotovar, &platform::ComboBox::changed, &L::cbeHmPolotovarChange);
+    // A dimension page shown from code is its kind's: the mass and the length take the formulas of
+    // the cross-section whose dimensions are on screen.
+    connect(pcHmRozmeryPolotovaru, &platform::PageControl::activePageChanged, this, [this](int Stranka) {
+        if (Stranka != Druh())
+            cbeHmPolotovar->choose(Stranka);
+    });
     PropojitVolbu(cbxHmMaterial, &platform::ComboBox::changed, &L::cbxHmMaterialChange);
     RegistrovatPrikaz("aHmotnostiMaterialu", "E11", &L::aHmotnostiMaterialuExecute, &L::SkrytCoVyplnitHm);
 }

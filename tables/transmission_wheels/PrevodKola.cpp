@@ -1,5 +1,6 @@
 #include "tables/transmission_wheels/PrevodKola.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "frame/Matika.h"
 #include "frame/convar.h"
 #include "platform/CheckedFloat.h"
@@ -201,7 +202,8 @@ void TCelniSikme::VypocetUhluSklonu()
 {
     double kosinus = 0;
     Krok(kosinus, [this] { return (HnaciZuby + HnaneZuby) * Modul / (VzdalenostOs * 2); });
-    Krok(UhelSklonu, [&] { return Matika.ArcCosDeg(kosinus); });
+    // A centre distance below that of straight teeth, (z1 + z2) × m / 2, leaves no helix.
+    Krok(UhelSklonu, [&] { return Matika.ArcCosDeg(modely::NejviceRovno(kosinus, 1, "rsOSYBLIZ")); });
 }
 
 void TPrevodovaKola::VysledneRozmery(TDruhPrevodovychKol DruhKola) const

@@ -121,7 +121,9 @@ public:
     double NormalovaTloustka = 0; // sn
     double StoupSroubHnaci = 0, StoupSroubHnane = 0; // L1, L2; infinite for β = 0
 
-    // UhelSklonu := arccos((z1 + z2) × m / (2 × a)), the tooth sum an integer one.
+    // UhelSklonu := arccos((z1 + z2) × m / (2 × a)), the tooth sum an integer one. It states that
+    // the cosine is at most 1 (a no shorter than that of straight teeth, modely::NejviceRovno) and
+    // goes on from 1, 0°.
     void VypocetUhluSklonu();
 };
 

@@ -57,4 +57,8 @@ private:
     void ObnovBarvyJednotek();
     // Empties the output choice and fields and the input symbol.
     void VyprazdnitVystupy();
+    // Whether the temperature typed, Hodnota on the scale of row Stupnice, lies not below absolute
+    // zero; where not, a box says that no scale has it. One below it by no more than the rounding
+    // of the input field moves it is absolute zero: Stupnice and Hodnota become 0 K.
+    bool NadAbsolutniNulou(int &Stupnice, double &Hodnota) const;
 };

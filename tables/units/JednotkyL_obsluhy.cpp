@@ -67,10 +67,7 @@ void TListJednotky::NaplnVystupniJednotky()
     QStringList jednotky;
     for (int i = 0; i < lvJednotky->itemCount(); ++i) {
         const platform::ListItem *radek = lvJednotky->item(i);
-        const QString znacka = radek->subItem(0);
-        jednotky << (znacka == QLatin1String(" ")
-                ? radek->caption()
-                : radek->caption() + QStringLiteral(" (") + znacka + QLatin1Char(')'));
+        jednotky << PrevodJednotek::TPrevodyJednotek::PolozkaVystupu(radek->caption(), radek->subItem(0));
     }
     {
         const QSignalBlocker blokace(cbxJeJednotkaVystup);
@@ -85,13 +82,15 @@ void TListJednotky::jvceJeVstupChange()
     const platform::ListItem *vybrany = lvJednotky->selectedItem();
     if (!vybrany)
         return;
-    const double x = jvceJeVstup->value();
+    double x = jvceJeVstup->value();
     PrevodyJednotek.VstupniHodnota = x;
     lblJeZnackaVstup->setText(vybrany->subItem(0));
-    const int s = lvJednotky->indexOf(vybrany);
+    int s = lvJednotky->indexOf(vybrany);
     const bool teplota = AkceDruhu[dpTeplota]->isChecked();
-    // A value of 0 (0 °C) is converted; a field without a number gives no value in any unit.
-    const bool hodnota = !varianty::Prazdne(jvceJeVstup) && varianty::Citelne(jvceJeVstup);
+    // A value of 0 (0 °C) is converted; a field without a number gives no value in any unit, nor
+    // does a temperature below absolute zero.
+    const bool hodnota = !varianty::Prazdne(jvceJeVstup) && varianty::Citelne(jvceJeVstup)
+        && (!teplota || NadAbsolutniNulou(s, x));
     {
         const auto konec = tabulky::Pozastavit(lvJednotky);
         for (int i = 0; i < lvJednotky->itemCount(); ++i)
@@ -103,6 +102,26 @@ void TListJednotky::jvceJeVstupChange()
     const int vystup = cbxJeJednotkaVystup->itemIndex();
     if (vystup >= 0 && vystup < lvJednotky->itemCount())
         cbxJeJednotkaVystupChange();
+}
+
+bool TListJednotky::NadAbsolutniNulou(int &Stupnice, double &Hodnota) const
+{
+    using PrevodJednotek::TPrevodyJednotek;
+    const auto zdroj = static_cast<PrevodJednotek::TJednotkaStupen>(Stupnice);
+    const std::function<bool(TPrevodyJednotek &)> kelviny = [zdroj](TPrevodyJednotek &Prevod) {
+        Prevod.Kelviny(zdroj);
+        return true;
+    };
+    const modely::TMeze meze;
+    kelviny(PrevodyJednotek);
+    if (!varianty::Existuje(PrevodyJednotek, meze, jvceJeVystup,
+            { { &TPrevodyJednotek::VstupniHodnota, jvceJeVstup } }, kelviny))
+        return false;
+    if (meze.Okraj("rsPODABSOLUTNINULOU") < 0) {
+        Stupnice = PrevodJednotek::jsKelvin;
+        Hodnota = 0;
+    }
+    return true;
 }
 
 void TListJednotky::ObnovBarvyJednotek()

@@ -1,5 +1,6 @@
 #include "tables/units/PrevodJednotek.h"
 
+#include "frame/ChranenyVypocet.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -72,6 +73,28 @@ double TPrevodyJednotek::Teplota(TJednotkaStupen Zdroj, double x, TJednotkaStupe
     const double p = double(dy) / double(dx);
     const double q = double(v.Tani * dx - z.Tani * dy) / double(dx * 100);
     return BezZbytku(std::fma(x, p, q), x * p, q);
+}
+
+double TPrevodyJednotek::Kelviny(TJednotkaStupen Zdroj) const
+{
+    return modely::NejmeneRovno(Teplota(Zdroj, VstupniHodnota, jsKelvin), 0, "rsPODABSOLUTNINULOU");
+}
+
+QString TPrevodyJednotek::PolozkaVystupu(const QString &Nazev, const QString &Znacka)
+{
+    if (Znacka == QLatin1String(" "))
+        return Nazev;
+    QString nazev = Nazev;
+    // The words of the symbol: "k (PS)" is "k" and "PS".
+    const QStringList slova = QString(Znacka)
+                                  .remove(QLatin1Char('('))
+                                  .remove(QLatin1Char(')'))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype zavorka = nazev.lastIndexOf(QLatin1String(" ("));
+    if (zavorka > 0 && nazev.endsWith(QLatin1Char(')'))
+        && slova.contains(nazev.mid(zavorka + 2, nazev.size() - zavorka - 3)))
+        nazev.truncate(zavorka);
+    return nazev + QStringLiteral(" (") + Znacka + QLatin1Char(')');
 }
 
 QString TPrevodyJednotek::Hodnota(bool JeTeplota, double x, int Vybrany, int Radek,

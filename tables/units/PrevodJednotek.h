@@ -49,6 +49,16 @@ public:
     // is 0 °R, 273.15 K is 32 °F.
     double Teplota(TJednotkaStupen Zdroj, double Stupen, TJednotkaStupen Vystup) const;
 
+    // VstupniHodnota on scale Zdroj in kelvin. It states that the temperature is not below
+    // absolute zero (modely::NejmeneRovno, key "rsPODABSOLUTNINULOU") and goes on from 0 K.
+    double Kelviny(TJednotkaStupen Zdroj) const;
+
+    // The item of a unit in the output unit box: its name and its symbol in parentheses, each
+    // once. A name that ends in a word of its symbol in parentheses ("(psi)" of "psi", "(BTU)" of
+    // "BTU (IT)", "(PS)" of "k (PS)", "(US)" of "gal (US)") gives that part up to the whole
+    // symbol; a symbol of one blank is no symbol, and the name stands alone.
+    static QString PolozkaVystupu(const QString &Nazev, const QString &Znacka);
+
     // The listed value of row Radek for the value Hodnota in the unit of row Vybrany: for
     // temperatures Teplota from the selected scale ("?" when Vybrany is no scale), otherwise
     // (Hodnota × (1 / size of Radek)) / (1 / size of Vybrany) with the sizes of Velikosti; both

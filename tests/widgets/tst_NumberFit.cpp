@@ -275,6 +275,34 @@ private Q_SLOTS:
     // in its text and its tool tip; edited, it holds the number whole, and what is typed stays
     // whole when it is left; wider, it shows the number whole; a chosen item replaces it. Only
     // the typing is a change of the user's.
+    // A label given just the width it asks for shows its number whole, every pixel of it inside:
+    // bold masses of one metre whose text is a fraction of a pixel wider than a whole number of
+    // pixels.
+    void labelAtItsOwnWidthHoldsItsNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("square bar") << 1002.7777687527777;
+        QTest::newRow("flat bar") << 1000.0;
+        QTest::newRow("hexagonal bar") << 1001.1253577646826;
+    }
+    void labelAtItsOwnWidthHoldsItsNumber()
+    {
+        QFETCH(double, value);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *label = new NumberLabel(&window);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        row->addWidget(label);
+        row->addStretch(1);
+        label->setNumber(value, 15, czech());
+        QVERIFY(testsupport::showFocused(window));
+        QTRY_COMPARE(label->width(), label->sizeHint().width());
+        QCOMPARE(label->text(), label->wholeText());
+        QCOMPARE(testsupport::textOutside(*label), QString());
+    }
+
     void comboBoxShowsANumberWholeOrShorter_data()
     {
         QTest::addColumn<QLocale>("locale");

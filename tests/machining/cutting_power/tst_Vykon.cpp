@@ -1,3 +1,4 @@
+#include "frame/ChranenyVypocet.h"
 #include "machining/SeznamOdporu.h"
 #include "machining/SeznamRychlosti.h"
 #include "machining/cutting_power/Vykon.h"
@@ -80,9 +81,6 @@ private Q_SLOTS:
         QTest::newRow("turning efficiency at 2 kW")
             << odSoustruzeni << Metoda(&M::VypocetUcinnost) << quint16(1) << S(Soustruzeni, &M::Vykon, 2) << 4
             << Pole(&M::Ucinnost) << 0.6666666666666667;
-        QTest::newRow("turning efficiency above 1 at 1 kW")
-            << odSoustruzeni << Metoda(&M::VypocetUcinnost) << quint16(1) << S(Soustruzeni, &M::Vykon, 1) << 4
-            << Pole(&M::Ucinnost) << 1.3333333333333335;
         QTest::newRow("milling power, angle -") << odFrezovani << Metoda(&M::VypocetVykon) << quint16(2)
                                                 << Frezovani << 0 << Pole(&M::Vykon) << 0.3333333333333333;
         QTest::newRow("milling power, 90°") << odFrezovani << Metoda(&M::VypocetVykon) << quint16(2)
@@ -140,6 +138,23 @@ private Q_SLOTS:
         m.UhelNastIdx = quint8(uhel);
         QVERIFY((m.*metoda)(disciplina, varianta));
         PRESNE(m.*vysledek, ocekavano);
+    }
+
+    // The efficiency states that it is at most 1. The turning cut takes 100 · 2 · 0,2 · 2000 / 60000
+    // = 4/3 kW: at 1 kW inside a press its margin is 1 − 4/3 and it goes on from 1; called
+    // directly the formula fails with the model's box and the field stays as it was.
+    void ucinnostNadJedna()
+    {
+        TVykon m = pripravek::Model(VsechnaPole, 777, S(Soustruzeni, &M::Vykon, 1));
+        {
+            const modely::TMeze meze;
+            QVERIFY(m.VypocetUcinnost(odSoustruzeni, 1));
+            QCOMPARE(meze.Okraje().keys(), QList<QByteArray> { "rsVYKONPODREZEM" });
+            QCOMPARE(meze.Okraj("rsVYKONPODREZEM"), 1 - 4.0 / 3);
+            PRESNE(m.Ucinnost, 1.0);
+        }
+        m.Ucinnost = 0.5;
+        pripravek::Chyba(m, Metoda(&M::VypocetUcinnost), odSoustruzeni, 1, Pole(&M::Ucinnost));
     }
 
     // A (discipline, variant) pair the model does not serve writes nothing and shows nothing.

@@ -402,19 +402,48 @@ private Q_SLOTS:
         dm->jvbhNapoveda->cancelHint();
     }
 
-    // An efficiency above 1 (power below the cutting power) is not written, not even as 1: the
-    // field stays empty, no result, and a box gives the value and the most the field takes.
+    // An efficiency above 1 has no figure: the power is below what the cut itself takes. Turning
+    // at vc 100, ap 2, f 0,2 and kc 2000 takes 100 · 2 · 0,2 · 2000 / 60000 = 1,3333 kW. At 1 kW
+    // (η = 1,333, far beyond 1) the field stays empty, no result, and a box names the efficiency and
+    // why. At 1,33 kW η = 1,0025, and the rounding of the fields shown at 3 places moves it by more
+    // (f may be 0,1995: 0,0005 / 0,2 · 1,0025 = 0,0025, with P and ap 0,0031): η is 1.
+    void ucinnostNadJedna_data()
+    {
+        QTest::addColumn<double>("vykon");
+        QTest::addColumn<QString>("ucinnost");
+        QTest::newRow("1 kW") << 1.0 << QString();
+        QTest::newRow("1,33 kW") << 1.33 << QStringLiteral("1");
+    }
     void ucinnostNadJedna()
     {
-        Vyplnit(L::Soustruzeni, S(Soustruzeni, V::Vykon, 1));
-        testsupport::modals().expectBox();
+        QFETCH(double, vykon);
+        QFETCH(QString, ucinnost);
+        const bool vsechna = convar::VsechnaDesetinnaMista;
+        const quint8 mista = convar::DesetinnychMist;
+        const auto zpet = qScopeGuard([this, vsechna, mista] {
+            convar::VsechnaDesetinnaMista = vsechna;
+            convar::DesetinnychMist = mista;
+            FOkno->NastavFormatyCisel();
+        });
+        convar::VsechnaDesetinnaMista = false;
+        convar::DesetinnychMist = 3;
+        FOkno->NastavFormatyCisel();
+        Vyplnit(L::Soustruzeni, S(Soustruzeni, V::Vykon, vykon));
+        Cislo(L::Soustruzeni, V::Ucinnost)->clear();
+        if (ucinnost.isEmpty())
+            testsupport::modals().expectBox();
         FList->bbVykonSoUcinnostClick();
         const auto boxy = testsupport::modals().takeBoxes();
+        QCOMPARE(pripravek::Zobrazeno(Pole(L::Soustruzeni, V::Ucinnost)), ucinnost);
+        if (!ucinnost.isEmpty()) {
+            QVERIFY(boxy.isEmpty());
+            QVERIFY(Nahled());
+            return;
+        }
         QCOMPARE(boxy.size(), 1);
         QCOMPARE(boxy[0].text,
-            pripravek::Obecne("rsVYSLEDEKNADMEZI")
-                .arg(QStringLiteral("Účinnost"), QStringLiteral("1,333"), QStringLiteral("1")));
-        QVERIFY(Cislo(L::Soustruzeni, V::Ucinnost)->editText().isEmpty());
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(QStringLiteral("Účinnost"), pripravek::Obecne("rsVYKONPODREZEM")));
         OveritNeoznaceno(L::Soustruzeni, V::Ucinnost);
         OveritNeoznaceno(L::Soustruzeni, V::Vykon);
         QVERIFY(!Nahled());

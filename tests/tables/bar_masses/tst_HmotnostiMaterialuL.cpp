@@ -175,6 +175,24 @@ private Q_SLOTS:
         QVERIFY(!FList->Tlacitko(V::Hmotnost)->isUnderlined());
     }
 
+    // The mass and the length are those of the dimensions on screen, also where their page was
+    // shown from code while another kind was chosen: the kind follows the page. A flat bar 20 × 10
+    // of 1000 mm at 7850 kg/m³ weighs 20 · 10 · 1000 · 7850 · 10⁻⁹ = 1,57 kg (a round one of d 10
+    // 0,617 kg), and 1,57 kg of it is 1000 mm long.
+    void hmotnostZobrazenychRozmeru()
+    {
+        VybratDruh(0);
+        FList->pcHmRozmeryPolotovaru->setActivePageIndex(L::Plocha);
+        QCOMPARE(FList->cbeHmPolotovar->itemIndex(), int(L::Plocha));
+        Vyplnit({ { V::Hustota, 7850 }, { V::KruhovaD, 10 }, { V::PlochaB, 20 }, { V::PlochaH, 10 },
+            { V::TycL, 1000 } });
+        FList->bbHmHmotnostClick();
+        QCOMPARE(Pole(V::Hmotnost)->value(), 1.57);
+        pripravek::Zadat(Pole(V::TycL), 0);
+        FList->bbHmTycLClick();
+        QCOMPARE(Pole(V::TycL)->value(), 1000.0);
+    }
+
     // Back from a mass of 1 m of bar: each dimension button and the length of each kind.
     // A mass beyond a double: the overflow box in Czech; no mass, no mass of a metre, no result.
     void hmotnostZaDouble()

@@ -1,3 +1,4 @@
+#include "frame/ChranenyVypocet.h"
 #include "frame/convar.h"
 #include "libs/redukce/redukce.h"
 #include "platform/Exception.h"
@@ -322,6 +323,27 @@ private Q_SLOTS:
         QVERIFY(qAbs(CelniSikme.UhelSklonu - 15) < 1e-9);
     }
 
+    // Straight teeth of z1 20, z2 40 and m 2 stand (20 + 40) · 2 / 2 = 60 apart, helical ones
+    // further. At 59 the cosine would be 120 / 118: inside a press the condition keeps its margin
+    // 1 − 120 / 118 and the angle goes on from 0°; called directly the formula fails, the angle
+    // kept.
+    void uhelSklonuBlizOsy()
+    {
+        Ozubeni(CelniSikme, 2, 20, 40, 20);
+        CelniSikme.VzdalenostOs = 59;
+        CelniSikme.UhelSklonu = 7;
+        {
+            const modely::TMeze meze;
+            CelniSikme.VypocetUhluSklonu();
+            QCOMPARE(meze.Okraje().keys(), QList<QByteArray> { "rsOSYBLIZ" });
+            QCOMPARE(meze.Okraj("rsOSYBLIZ"), 1 - 120.0 / 118);
+            PRESNE(CelniSikme.UhelSklonu, 0.0);
+        }
+        CelniSikme.UhelSklonu = 7;
+        QVERIFY_THROWS_EXCEPTION(platform::Exception, CelniSikme.VypocetUhluSklonu());
+        PRESNE(CelniSikme.UhelSklonu, 7.0);
+    }
+
     // A failing row raises the platform's error; the rows before it hold their new values, the
     // failing row and those after it their old ones (7, or the value of the first run).
     void chyby_data()
@@ -352,12 +374,6 @@ private Q_SLOTS:
         QTest::newRow("roller chain wheel, no teeth")
             << std::function<void()>([] { PrevodovaKola.VysledneRozmery(D::ValeckovyRetez); }) << nula
             << std::function<bool()>([] { return Valeckove.RoztecnaKruznice == 7; });
-        QTest::newRow("helix angle, arccos above 1") << std::function<void()>([] {
-            Ozubeni(CelniSikme, 2, 20, 40, 20);
-            CelniSikme.UhelSklonu = 7;
-            CelniSikme.VzdalenostOs = 59;
-            CelniSikme.VypocetUhluSklonu();
-        }) << neplatna << std::function<bool()>([] { return CelniSikme.UhelSklonu == 7; });
         QTest::newRow("helix angle, centre distance 0") << std::function<void()>([] {
             Ozubeni(CelniSikme, 2, 20, 40, 20);
             CelniSikme.UhelSklonu = 7;

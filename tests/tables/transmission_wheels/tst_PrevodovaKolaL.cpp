@@ -1013,6 +1013,53 @@ private Q_SLOTS:
             QCOMPARE(o.cbeModul->text(), platform::formatFixed(ocekavany, 3));
     }
 
+    // Module 2 and teeth 20 and 40 with straight teeth stand (20 + 40) · 2 / 2 = 60 apart; a
+    // helix only sets them further. From 59 the dialog computes no angle: a box names it and why,
+    // and the page keeps its angle. A distance shown as 60,000 that lies below 60 by less than its
+    // rounding (59,9998: the cosine 120 / 119,9996 is 1 + 3,3E-6, and 0,0005 mm more takes it
+    // 1,7E-5 down) gives 0°, which the page takes.
+    void uhelSklonuBlizOsy_data()
+    {
+        QTest::addColumn<QString>("vzdalenost");
+        QTest::addColumn<QString>("uhel");
+        QTest::newRow("59") << "59" << QString();
+        QTest::newRow("59,9998") << "59,9998"
+                                 << "0,000";
+    }
+    void uhelSklonuBlizOsy()
+    {
+        QFETCH(QString, vzdalenost);
+        QFETCH(QString, uhel);
+        QVERIFY(Spocitat(*FOkno, FList, 1));
+        QStringList boxy;
+        QString zobrazeno;
+        testsupport::modals().expectDialog([&](QDialog &d) {
+            auto &okno = static_cast<TFormUhelSklonu &>(d);
+            if (!NapsatDo(d, okno.jvceVzdalenostOs, vzdalenost))
+                return int(QDialog::Rejected);
+            boxy = pripravek::Spustit(
+                [&] { QTest::mouseClick(okno.btnUhelSklonu, Qt::LeftButton); }, uhel.isEmpty() ? 1 : 0);
+            zobrazeno = okno.jvceUhelSklonu->displayText();
+            if (uhel.isEmpty())
+                QTest::mouseClick(okno.btnStorno, Qt::LeftButton);
+            else
+                QTest::mouseClick(okno.btnVlozit, Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(FList->Sikme.sbtSklon, Qt::LeftButton);
+        QCOMPARE(zobrazeno, uhel);
+        if (!uhel.isEmpty()) {
+            QVERIFY(boxy.isEmpty());
+            QCOMPARE(FList->Sikme.jvceSklon->value(), 0.0);
+            return;
+        }
+        QCOMPARE(boxy,
+            QStringList { pripravek::Obecne("rsNEEXISTUJE")
+                              .arg(FormUhelSklonu->btnUhelSklonu->text(), pripravek::Obecne("rsOSYBLIZ")) });
+        QVERIFY(!FormUhelSklonu->UhelSklonu());
+        QCOMPARE(FList->Sikme.jvceSklon->displayText(), QStringLiteral("15,4"));
+    }
+
     // Shown again, the module dialog keeps its pitch and module, and "Vložit" inserts that module
     // on either sheet.
     void modulZnovu()
@@ -1042,8 +1089,8 @@ private Q_SLOTS:
 
     // The helix angle is the one of the module and teeth it was computed with: shown again for
     // other teeth, the dialog keeps its distance but no angle, and "Vložit" computes the angle of
-    // those teeth before it inserts it; for the same teeth it keeps both. Its formula's error is
-    // the application's box.
+    // those teeth before it inserts it; for the same teeth it keeps both. A distance of 10, far
+    // shorter than the straight teeth's (20 + 41) · 2 / 2 = 61, has no angle: the box says why.
     void uhelSklonuZnovu()
     {
         Ozubena(1);
@@ -1085,7 +1132,8 @@ private Q_SLOTS:
 
         FormUhelSklonu->jvceVzdalenostOs->setValue(10);
         QCOMPARE(pripravek::Spustit([] { FormUhelSklonu->btnUhelSklonu->click(); }),
-            QStringList { QStringLiteral("Neplatná operace s čísly s plovoucí čárkou") });
+            QStringList { pripravek::Obecne("rsNEEXISTUJE")
+                              .arg(FormUhelSklonu->btnUhelSklonu->text(), pripravek::Obecne("rsOSYBLIZ")) });
         QVERIFY(FormUhelSklonu->jvceUhelSklonu->displayText().isEmpty());
     }
 

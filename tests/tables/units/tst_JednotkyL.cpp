@@ -182,6 +182,79 @@ private Q_SLOTS:
         QCOMPARE(FList->lblJeZnackaVstup->text(), FList->lvJednotky->item(radek)->subItem(0));
     }
 
+    // No scale has a temperature below absolute zero: typed on a scale's row, it lists nothing,
+    // the outputs show nothing, and a box names the output value and why. −300 °C is −26,85 K;
+    // 600 °De is 100 − 600 · 2/3 = −300 °C; −460 °F is (−460 − 32) · 5/9 = −273,33 °C; −0,001 K.
+    // A temperature below it by no more than its field's rounding (a trillionth of −273,15 °C,
+    // 2,7E-10) is absolute zero on every row (the 0 K of teplota); 1E-9 below it is not.
+    void podAbsolutniNulou_data()
+    {
+        QTest::addColumn<int>("radek");
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QStringList>("radky");
+        const QStringList nula { "0", "-273,15", "-459,67", "0", "-218,52", "559,725", "-90,1395",
+            "-135,90375", "-28,3868" };
+        QTest::newRow("-300 °C") << 1 << "-300" << QStringList();
+        QTest::newRow("600 °De") << 5 << "600" << QStringList();
+        QTest::newRow("-460 °F") << 2 << "-460" << QStringList();
+        QTest::newRow("-0,001 K") << 0 << "-0,001" << QStringList();
+        QTest::newRow("-273,15 °C") << 1 << "-273,15" << nula;
+        QTest::newRow("1E-10 below -273,15 °C") << 1 << "-273,1500000001" << nula;
+        QTest::newRow("1E-9 below -273,15 °C") << 1 << "-273,150000001" << QStringList();
+    }
+    void podAbsolutniNulou()
+    {
+        QFETCH(int, radek);
+        QFETCH(QString, vstup);
+        QFETCH(QStringList, radky);
+        FList->AkceDruhu[dpTeplota]->trigger();
+        FList->cbxJeJednotkaVystup->choose(0);
+        Zadat(radek, vstup.chopped(1));
+        if (radky.isEmpty())
+            testsupport::modals().expectBox();
+        QTest::keyClicks(FList->jvceJeVstup, vstup.right(1));
+        const auto boxy = testsupport::modals().takeBoxes();
+        if (!radky.isEmpty()) {
+            QVERIFY(boxy.isEmpty());
+            QCOMPARE(Sloupec(), radky);
+            QCOMPARE(FList->jvceJeVystup->text(), QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(boxy.size(), 1);
+        QCOMPARE(boxy[0].text,
+            pripravek::Obecne("rsNEEXISTUJE")
+                .arg(FList->lblJeVystup->text(), pripravek::Obecne("rsPODABSOLUTNINULOU")));
+        QCOMPARE(Sloupec(), QStringList(9, QString()));
+        QVERIFY(FList->jvceJeVystup->text().isEmpty());
+        QVERIFY(FList->jvceJeVystupZaokr->text().isEmpty());
+    }
+
+    // Each output unit is named once with its symbol once, also where its name ends in a word of
+    // the symbol.
+    void vystupniJednotky_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<int>("radek");
+        QTest::addColumn<QString>("polozka");
+        QTest::newRow("psi") << int(dpTlak) << 13 << "libra síly na čtvereční palec (psi)";
+        QTest::newRow("ksi") << int(dpTlak) << 14 << "kilolibra síly na čtvereční palec (ksi)";
+        QTest::newRow("kip") << int(dpSila) << 10 << "kilolibra síly (kip)";
+        QTest::newRow("BTU") << int(dpEnergie) << 10 << "britská tepelná jednotka (BTU (IT))";
+        QTest::newRow("PS") << int(dpVykon) << 9 << "koňská síla (k (PS))";
+        QTest::newRow("hp") << int(dpVykon) << 10 << "koňská síla (hp)";
+        QTest::newRow("US gallon") << int(dpObjem) << 11 << "galon (gal (US))";
+        QTest::newRow("gon, grad kept") << int(dpRovinnyUhel) << 2 << "gon (grad) (gon)";
+        QTest::newRow("watt") << int(dpVykon) << 0 << "watt (W)";
+    }
+    void vystupniJednotky()
+    {
+        QFETCH(int, druh);
+        QFETCH(int, radek);
+        QFETCH(QString, polozka);
+        FList->AkceDruhu[druh]->trigger();
+        QCOMPARE(FList->cbxJeJednotkaVystup->itemText(radek), polozka);
+    }
+
     // 0 of any quantity but a temperature is 0 in every unit of its kind, whichever unit it is
     // given in.
     void nula()
