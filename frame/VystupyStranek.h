@@ -13,13 +13,13 @@ class TPriznakVysledku
 {
 public:
     TPriznakVysledku() = default;
-    // The flag a page object keeps, a bool or a TPlatnyVysledek, as Priznak gives it (by a
-    // reference, asked for only when the flag is read or set: the page object may be made after
-    // the registration).
+    // The flag a page object keeps, a bool or a TPlatnyVysledek, as Priznak gives its address
+    // (asked for only when the flag is read or set: the page object may be made after the
+    // registration).
     template<typename F>
-    requires std::is_lvalue_reference_v<std::invoke_result_t<F>> TPriznakVysledku(F Priznak)
-        : FCist([Priznak] { return bool(Priznak()); })
-        , FNastavit([Priznak](bool Platny) { Priznak() = Platny; })
+    requires std::is_pointer_v<std::invoke_result_t<F>> TPriznakVysledku(F Priznak)
+        : FCist([Priznak] { return bool(*Priznak()); })
+        , FNastavit([Priznak](bool Platny) { *Priznak() = Platny; })
     { }
 
     // A flag read by Cist (which may ask more of the page) and set by Nastavit.

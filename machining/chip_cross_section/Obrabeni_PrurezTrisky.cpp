@@ -69,12 +69,7 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A04"),
-    { []() -> auto & { return StrankaPrurezTrisky.SpravnyVysledek;
-} // namespace
-, [] { StrankaPrurezTrisky.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaPrurezTrisky.SpravnyVysledek; }, [] { StrankaPrurezTrisky.Nahled(); }, {} });
 
 } // namespace
 

@@ -39,12 +39,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A03"),
-    { []() -> auto & { return StrankaHmotnostTrisek.SpravnyVysledek;
-} // namespace
-, [] { StrankaHmotnostTrisek.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaHmotnostTrisek.SpravnyVysledek; }, [] { StrankaHmotnostTrisek.Nahled(); }, {} });
 
 } // namespace
 

@@ -105,12 +105,7 @@ const QList<varianty::TKombinace<V>> &Kombinace()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A05"),
-    { []() -> auto & { return StrankaTloustkaTrisky.SpravnyVysledek;
-} // namespace
-, [] { StrankaTloustkaTrisky.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaTloustkaTrisky.SpravnyVysledek; }, [] { StrankaTloustkaTrisky.Nahled(); }, {} });
 
 } // namespace
 

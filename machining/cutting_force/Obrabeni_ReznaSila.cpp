@@ -44,12 +44,7 @@ QString Priblizne(const QLabel *Popisek)
 
 // Preview and print; the page has no export.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A14"),
-    { []() -> auto & { return StrankaReznaSila.SpravnyVysledek;
-} // namespace
-, [] { StrankaReznaSila.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaReznaSila.SpravnyVysledek; }, [] { StrankaReznaSila.Nahled(); }, {} });
 
 } // namespace
 

@@ -35,12 +35,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A15"),
-    { []() -> auto & { return StrankaVykon.SpravnyVysledek;
-} // namespace
-, [] { StrankaVykon.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaVykon.SpravnyVysledek; }, [] { StrankaVykon.Nahled(); }, {} });
 
 } // namespace
 

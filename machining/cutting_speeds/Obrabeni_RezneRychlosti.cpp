@@ -69,12 +69,7 @@ QList<V> RadkySestavy(int Podlist)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A01"),
-    { []() -> auto & { return StrankaRezneRychlosti.SpravnyVysledek;
-} // namespace
-, [] { StrankaRezneRychlosti.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaRezneRychlosti.SpravnyVysledek; }, [] { StrankaRezneRychlosti.Nahled(); }, {} });
 
 } // namespace
 

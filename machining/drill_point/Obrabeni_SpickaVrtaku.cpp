@@ -52,12 +52,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A10"),
-    { []() -> auto & { return StrankaSpickaVrtaku.SpravnyVysledek;
-} // namespace
-, [] { StrankaSpickaVrtaku.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaSpickaVrtaku.SpravnyVysledek; }, [] { StrankaSpickaVrtaku.Nahled(); }, {} });
 
 } // namespace
 

@@ -54,12 +54,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A13"),
-    { []() -> auto & { return StrankaMnozstviTepla.SpravnyVysledek;
-} // namespace
-, [] { StrankaMnozstviTepla.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaMnozstviTepla.SpravnyVysledek; }, [] { StrankaMnozstviTepla.Nahled(); }, {} });
 
 } // namespace
 

@@ -82,11 +82,8 @@ Document ObsahListu(const L &List)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A12"),
-    { []() -> auto & { return StrankaPravidelneOtvory.SpravnyVysledek;
-} // namespace
-, [] { StrankaPravidelneOtvory.Nahled(); }, [] { StrankaPravidelneOtvory.ExportDat(); }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaPravidelneOtvory.SpravnyVysledek; }, [] { StrankaPravidelneOtvory.Nahled(); },
+        [] { StrankaPravidelneOtvory.ExportDat(); } });
 
 } // namespace
 

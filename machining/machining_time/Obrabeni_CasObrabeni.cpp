@@ -72,12 +72,7 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A06"),
-    { []() -> auto & { return StrankaCasObrabeni.SpravnyVysledek;
-} // namespace
-, [] { StrankaCasObrabeni.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaCasObrabeni.SpravnyVysledek; }, [] { StrankaCasObrabeni.Nahled(); }, {} });
 
 } // namespace
 

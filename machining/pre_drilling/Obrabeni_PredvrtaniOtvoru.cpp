@@ -18,12 +18,8 @@ TListPredvrtaniOtvoru *ListStranky()
 
 // The shell previews and prints the reaming sheet only; the tapping sheet has no report.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A11"),
-    { []() -> auto & { return StrankaPredvrtaniOtvoru.SpravnyVysledek;
-} // namespace
-, [] { StrankaPredvrtaniOtvoru.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaPredvrtaniOtvoru.SpravnyVysledek; }, [] { StrankaPredvrtaniOtvoru.Nahled(); },
+        {} });
 
 } // namespace
 

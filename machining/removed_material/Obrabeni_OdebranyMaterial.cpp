@@ -41,12 +41,8 @@ const QList<znaceni::TRadekZnaceni<V>> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A02"),
-    { []() -> auto & { return StrankaOdebranyMaterial.SpravnyVysledek;
-} // namespace
-, [] { StrankaOdebranyMaterial.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaOdebranyMaterial.SpravnyVysledek; }, [] { StrankaOdebranyMaterial.Nahled(); },
+        {} });
 
 } // namespace
 

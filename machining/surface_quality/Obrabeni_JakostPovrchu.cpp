@@ -61,12 +61,7 @@ const QList<TRadekZnaceni> &Znaceni()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A07"),
-    { []() -> auto & { return StrankaJakostPovrchu.SpravnyVysledek;
-} // namespace
-, [] { StrankaJakostPovrchu.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaJakostPovrchu.SpravnyVysledek; }, [] { StrankaJakostPovrchu.Nahled(); }, {} });
 
 const QString Mikrometr = QStringLiteral("µm");
 

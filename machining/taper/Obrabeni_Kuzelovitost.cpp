@@ -20,12 +20,7 @@ using V = TVelicinaKZ;
 using L = TListKuzelovitost;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A08"),
-    { []() -> auto & { return StrankaKuzelovitost.SpravnyVysledek;
-} // namespace
-, [] { StrankaKuzelovitost.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaKuzelovitost.SpravnyVysledek; }, [] { StrankaKuzelovitost.Nahled(); }, {} });
 
 // The sheet while its calculation sub-page is shown; nullptr otherwise.
 const L *Vypocet()

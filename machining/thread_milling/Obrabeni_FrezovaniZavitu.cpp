@@ -56,12 +56,7 @@ void Podtrhnout(V Velicina)
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A09"),
-    { []() -> auto & { return StrankaFrezovaniZavitu.SpravnyVysledek;
-} // namespace
-, [] { StrankaFrezovaniZavitu.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaFrezovaniZavitu.SpravnyVysledek; }, [] { StrankaFrezovaniZavitu.Nahled(); }, {} });
 
 } // namespace
 

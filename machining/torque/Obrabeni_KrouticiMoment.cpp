@@ -39,12 +39,7 @@ TListKrouticiMoment *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("A16"),
-    { []() -> auto & { return StrankaKrouticiMoment.SpravnyVysledek;
-} // namespace
-, [] { StrankaKrouticiMoment.Nahled(); },
-{ }
-} // namespace Obrabeni
-);
+    { [] { return &StrankaKrouticiMoment.SpravnyVysledek; }, [] { StrankaKrouticiMoment.Nahled(); }, {} });
 
 void Oznacit(TKrouticiMoment &Stranka, V Velicina)
 {

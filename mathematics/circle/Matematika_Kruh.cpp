@@ -12,12 +12,7 @@ using obrazec::A;
 using namespace kruh;
 
 const bool Vystupy = VystupyStranek::Registrovat(
-    QStringLiteral("C08"), { []() -> auto & { return StrankaKruh.SpravnyVysledek;
-} // namespace
-, [] { StrankaKruh.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    QStringLiteral("C08"), { [] { return &StrankaKruh.SpravnyVysledek; }, [] { StrankaKruh.Nahled(); }, {} });
 
 TListKruh *ListStranky()
 {

@@ -13,12 +13,7 @@ using obrazec::Nebo;
 using namespace hranol;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C11"),
-    { []() -> auto & { return StrankaHranol.SpravnyVysledek;
-} // namespace
-, [] { StrankaHranol.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaHranol.SpravnyVysledek; }, [] { StrankaHranol.Nahled(); }, {} });
 
 TListHranol *ListStranky()
 {

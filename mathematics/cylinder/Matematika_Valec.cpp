@@ -11,12 +11,7 @@ using obrazec::A;
 using namespace valec;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C12"),
-    { []() -> auto & { return StrankaValec.SpravnyVysledek;
-} // namespace
-, [] { StrankaValec.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaValec.SpravnyVysledek; }, [] { StrankaValec.Nahled(); }, {} });
 
 TListValec *ListStranky()
 {

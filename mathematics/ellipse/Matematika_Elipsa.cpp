@@ -14,12 +14,7 @@ using obrazec::A;
 using namespace elipsa;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C09"),
-    { []() -> auto & { return StrankaElipsa.SpravnyVysledek;
-} // namespace
-, [] { StrankaElipsa.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaElipsa.SpravnyVysledek; }, [] { StrankaElipsa.Nahled(); }, {} });
 
 TListElipsa *ListStranky()
 {

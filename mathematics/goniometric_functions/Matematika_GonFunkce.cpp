@@ -19,12 +19,7 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C02"),
-    { []() -> auto & { return StrankaGonFunkce.SpravnyVysledek;
-}
-, [] { StrankaGonFunkce.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaGonFunkce.SpravnyVysledek; }, [] { StrankaGonFunkce.Nahled(); }, {} });
 
 } // namespace
 

@@ -12,12 +12,8 @@ using obrazec::A;
 using namespace mnohouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C07"),
-    { []() -> auto & { return StrankaPravidelnyMnohouhelnik.SpravnyVysledek;
-} // namespace
-, [] { StrankaPravidelnyMnohouhelnik.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaPravidelnyMnohouhelnik.SpravnyVysledek; },
+        [] { StrankaPravidelnyMnohouhelnik.Nahled(); }, {} });
 
 TListPravidelnyMnohouhelnik *ListStranky()
 {

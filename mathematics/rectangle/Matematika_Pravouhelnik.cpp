@@ -13,12 +13,7 @@ using obrazec::Nebo;
 using namespace pravouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C04"),
-    { []() -> auto & { return StrankaPravouhelnik.SpravnyVysledek;
-} // namespace
-, [] { StrankaPravouhelnik.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaPravouhelnik.SpravnyVysledek; }, [] { StrankaPravouhelnik.Nahled(); }, {} });
 
 TListPravouhelnik *ListStranky()
 {

@@ -12,12 +12,7 @@ using obrazec::A;
 using namespace kosouhelnik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C05"),
-    { []() -> auto & { return StrankaKosouhelnik.SpravnyVysledek;
-} // namespace
-, [] { StrankaKosouhelnik.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaKosouhelnik.SpravnyVysledek; }, [] { StrankaKosouhelnik.Nahled(); }, {} });
 
 TListKosouhelnik *ListStranky()
 {

@@ -15,12 +15,7 @@ using namespace koule;
 constexpr quint32 Kazdykoli = obrazec::KazdyTyp;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C13"),
-    { []() -> auto & { return StrankaKoule.SpravnyVysledek;
-} // namespace
-, [] { StrankaKoule.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaKoule.SpravnyVysledek; }, [] { StrankaKoule.Nahled(); }, {} });
 
 TListKoule *ListStranky()
 {

@@ -12,12 +12,7 @@ using obrazec::A;
 using namespace lichobeznik;
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C06"),
-    { []() -> auto & { return StrankaLichobeznik.SpravnyVysledek;
-} // namespace
-, [] { StrankaLichobeznik.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaLichobeznik.SpravnyVysledek; }, [] { StrankaLichobeznik.Nahled(); }, {} });
 
 TListLichobeznik *ListStranky()
 {

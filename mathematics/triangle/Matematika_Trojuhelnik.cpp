@@ -23,12 +23,7 @@ TListTrojuhelnik *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C03"),
-    { []() -> auto & { return StrankaTrojuhelnik.SpravnyVysledek;
-} // namespace
-, [] { StrankaTrojuhelnik.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaTrojuhelnik.SpravnyVysledek; }, [] { StrankaTrojuhelnik.Nahled(); }, {} });
 
 // Marks the fields after Vysledek was computed with variant Cislo: the inputs, the fields not
 // used (all but those the variant's row leaves alone for the type selected now), the result.

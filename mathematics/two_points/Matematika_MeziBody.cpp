@@ -15,12 +15,7 @@ namespace Matematika {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("C10"),
-    { []() -> auto & { return StrankaMeziBody.SpravnyVysledek;
-}
-, [] { StrankaMeziBody.Nahled(); },
-{ }
-} // namespace Matematika
-);
+    { [] { return &StrankaMeziBody.SpravnyVysledek; }, [] { StrankaMeziBody.Nahled(); }, {} });
 
 } // namespace
 

@@ -14,10 +14,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B07"),
-    { []() -> auto & { return Presnost::ToleranceOdlitku.SpravnyVysledek;
-}
-, [] { Presnost::ToleranceOdlitku.Nahled(); }, [] { Presnost::ToleranceOdlitku.ExportDat(); }
-});
+    { [] { return &Presnost::ToleranceOdlitku.SpravnyVysledek; }, [] { Presnost::ToleranceOdlitku.Nahled(); },
+        [] { Presnost::ToleranceOdlitku.ExportDat(); } });
 
 } // namespace
 

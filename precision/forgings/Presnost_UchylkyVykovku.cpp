@@ -14,10 +14,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B05"),
-    { []() -> auto & { return Presnost::UchylkyVykovku.SpravnyVysledek;
-}
-, [] { Presnost::UchylkyVykovku.Nahled(); }, [] { Presnost::UchylkyVykovku.ExportDat(); }
-});
+    { [] { return &Presnost::UchylkyVykovku.SpravnyVysledek; }, [] { Presnost::UchylkyVykovku.Nahled(); },
+        [] { Presnost::UchylkyVykovku.ExportDat(); } });
 
 } // namespace
 

@@ -11,10 +11,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B09"),
-    { []() -> auto & { return Presnost::UchylkyMerek.SpravnyVysledek;
-}
-, [] { Presnost::UchylkyMerek.Nahled(); }, [] { Presnost::UchylkyMerek.ExportDat(); }
-});
+    { [] { return &Presnost::UchylkyMerek.SpravnyVysledek; }, [] { Presnost::UchylkyMerek.Nahled(); },
+        [] { Presnost::UchylkyMerek.ExportDat(); } });
 
 } // namespace
 

@@ -13,10 +13,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B02"),
-    { []() -> auto & { return Presnost::VseobecneUchylky.SpravnyVysledek;
-}
-, [] { Presnost::VseobecneUchylky.Nahled(); }, [] { Presnost::VseobecneUchylky.ExportDat(); }
-});
+    { [] { return &Presnost::VseobecneUchylky.SpravnyVysledek; }, [] { Presnost::VseobecneUchylky.Nahled(); },
+        [] { Presnost::VseobecneUchylky.ExportDat(); } });
 
 } // namespace
 

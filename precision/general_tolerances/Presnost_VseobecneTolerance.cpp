@@ -13,10 +13,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B03"),
-    { []() -> auto & { return Presnost::VseobecneTolerance.SpravnyVysledek;
-}
-, [] { Presnost::VseobecneTolerance.Nahled(); }, [] { Presnost::VseobecneTolerance.ExportDat(); }
-});
+    { [] { return &Presnost::VseobecneTolerance.SpravnyVysledek; },
+        [] { Presnost::VseobecneTolerance.Nahled(); }, [] { Presnost::VseobecneTolerance.ExportDat(); } });
 
 } // namespace
 

@@ -14,10 +14,9 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B04"),
-    { []() -> auto & { return Presnost::GeometrickeTolerance.SpravnyVysledek;
-}
-, [] { Presnost::GeometrickeTolerance.Nahled(); }, [] { Presnost::GeometrickeTolerance.ExportDat(); }
-});
+    { [] { return &Presnost::GeometrickeTolerance.SpravnyVysledek; },
+        [] { Presnost::GeometrickeTolerance.Nahled(); },
+        [] { Presnost::GeometrickeTolerance.ExportDat(); } });
 
 } // namespace
 

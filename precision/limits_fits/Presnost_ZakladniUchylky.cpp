@@ -17,10 +17,8 @@
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B01"),
-    { []() -> auto & { return Presnost::ZakladniUchylky.SpravnyVysledek;
-}
-, [] { Presnost::ZakladniUchylky.Nahled(); }, [] { Presnost::ZakladniUchylky.ExportDat(); }
-});
+    { [] { return &Presnost::ZakladniUchylky.SpravnyVysledek; }, [] { Presnost::ZakladniUchylky.Nahled(); },
+        [] { Presnost::ZakladniUchylky.ExportDat(); } });
 
 // What follows the nominal size: " H7" of "25 H7" in the ISO system, " [0,1/-0,2 ]" of
 // "25 [0,1/-0,2 ]" with deviations typed by the user.

@@ -21,11 +21,7 @@ namespace {
 
 // Preview and print only: the sheet has no export.
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("B08"),
-    { []() -> auto & { return UchylkyZavitu.SpravnyVysledek;
-} // namespace
-, [] { UchylkyZavitu.Nahled(); },
-{ }
-});
+    { [] { return &UchylkyZavitu.SpravnyVysledek; }, [] { UchylkyZavitu.Nahled(); }, {} });
 
 // A caption and a value of the report's head.
 struct TPar

@@ -15,12 +15,7 @@ namespace Prevod {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D06"),
-    { []() -> auto & { return StrankaZobrazeniUhlu.SpravnyVysledek;
-}
-, [] { StrankaZobrazeniUhlu.Nahled(); },
-{ }
-} // namespace Prevod
-);
+    { [] { return &StrankaZobrazeniUhlu.SpravnyVysledek; }, [] { StrankaZobrazeniUhlu.Nahled(); }, {} });
 
 } // namespace
 

@@ -15,12 +15,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E11"),
-    { []() -> auto & { return HmotnostiMaterialu.SpravnyVysledek;
-}
-, [] { HmotnostiMaterialu.Nahled(); },
-{ }
-} // namespace Prehledy
-);
+    { [] { return &HmotnostiMaterialu.SpravnyVysledek; }, [] { HmotnostiMaterialu.Nahled(); }, {} });
 
 } // namespace
 

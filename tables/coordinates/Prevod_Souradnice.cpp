@@ -15,12 +15,7 @@ namespace Prevod {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D07"),
-    { []() -> auto & { return StrankaSouradnice.SpravnyVysledek;
-}
-, [] { StrankaSouradnice.Nahled(); },
-{ }
-} // namespace Prevod
-);
+    { [] { return &StrankaSouradnice.SpravnyVysledek; }, [] { StrankaSouradnice.Nahled(); }, {} });
 
 // Row N of the layout: the field's caption, and its shown text in its font style.
 void Radek(TReportForm &r, int N, const QLabel *Popisek, const QWidget *Pole)

@@ -13,12 +13,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E09"),
-    { []() -> auto & { return BritoveDesticky.SpravnyVysledek;
-}
-, [] { BritoveDesticky.Nahled(); },
-{ }
-} // namespace Prehledy
-);
+    { [] { return &BritoveDesticky.SpravnyVysledek; }, [] { BritoveDesticky.Nahled(); }, {} });
 
 } // namespace
 

@@ -27,10 +27,9 @@ L *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D04"),
-    { []() -> auto & { return Prevod::StrankaCiselneSoustavy.SpravnyVysledek;
-} // namespace
-, [] { Prevod::StrankaCiselneSoustavy.Nahled(); }, [] { Prevod::StrankaCiselneSoustavy.ExportDat(); }
-});
+    { [] { return &Prevod::StrankaCiselneSoustavy.SpravnyVysledek; },
+        [] { Prevod::StrankaCiselneSoustavy.Nahled(); },
+        [] { Prevod::StrankaCiselneSoustavy.ExportDat(); } });
 
 } // namespace
 

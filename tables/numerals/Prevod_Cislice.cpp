@@ -29,10 +29,8 @@ L *ListStranky()
 }
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("D05"),
-    { []() -> auto & { return Prevod::StrankaCislice.SpravnyVysledek;
-} // namespace
-, [] { Prevod::StrankaCislice.Nahled(); }, [] { Prevod::StrankaCislice.ExportDat(); }
-});
+    { [] { return &Prevod::StrankaCislice.SpravnyVysledek; }, [] { Prevod::StrankaCislice.Nahled(); },
+        [] { Prevod::StrankaCislice.ExportDat(); } });
 
 QStringList TextyRadku(const platform::ListItem *Radek, int Sloupcu)
 {

@@ -17,12 +17,7 @@ namespace Prehledy {
 namespace {
 
 const bool Vystupy = VystupyStranek::Registrovat(QStringLiteral("E08"),
-    { []() -> auto & { return FormatyPapiru.SpravnyVysledek;
-}
-, [] { FormatyPapiru.Nahled(); },
-{ }
-} // namespace Prehledy
-);
+    { [] { return &FormatyPapiru.SpravnyVysledek; }, [] { FormatyPapiru.Nahled(); }, {} });
 
 } // namespace
 
