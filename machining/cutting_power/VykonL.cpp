@@ -230,13 +230,14 @@ const QList<varianty::TVariantaVelicin<TVelicinaVY>> &TListVykon::Varianty()
         { V::PosuvMin, Fr, 1, { V::Hloubka, V::Sirka, V::Odpor, V::Ucinnost, V::Vykon } },
         { V::Ucinnost, Fr, 2, { V::Hloubka, V::Sirka, V::Odpor, V::PosuvMin, V::Vykon } },
         { V::Vykon, Fr, 2, { V::Hloubka, V::Sirka, V::Odpor, V::PosuvMin, V::Ucinnost } },
-        { V::Prumer, Vr, 1, { V::Rezna, V::Odpor, V::PosuvOt, V::Ucinnost, V::Vykon } },
-        { V::Rezna, Vr, 2, { V::Prumer, V::Odpor, V::PosuvOt, V::Ucinnost, V::Vykon } },
+        // Every drilling formula takes the drill's teeth: an emptied count is no input.
+        { V::Prumer, Vr, 1, { V::Rezna, V::Zubu, V::Odpor, V::PosuvOt, V::Ucinnost, V::Vykon } },
+        { V::Rezna, Vr, 2, { V::Prumer, V::Zubu, V::Odpor, V::PosuvOt, V::Ucinnost, V::Vykon } },
         { V::Zubu, Vr, 1, { V::Prumer, V::Rezna, V::Odpor, V::PosuvOt, V::Ucinnost, V::Vykon } },
-        { V::Odpor, Vr, 3, { V::Prumer, V::Rezna, V::PosuvOt, V::Ucinnost, V::Vykon } },
-        { V::PosuvOt, Vr, 2, { V::Prumer, V::Rezna, V::Odpor, V::Ucinnost, V::Vykon } },
-        { V::Ucinnost, Vr, 3, { V::Prumer, V::Rezna, V::Odpor, V::PosuvOt, V::Vykon } },
-        { V::Vykon, Vr, 3, { V::Prumer, V::Rezna, V::Odpor, V::PosuvOt, V::Ucinnost } },
+        { V::Odpor, Vr, 3, { V::Prumer, V::Rezna, V::Zubu, V::PosuvOt, V::Ucinnost, V::Vykon } },
+        { V::PosuvOt, Vr, 2, { V::Prumer, V::Rezna, V::Zubu, V::Odpor, V::Ucinnost, V::Vykon } },
+        { V::Ucinnost, Vr, 3, { V::Prumer, V::Rezna, V::Zubu, V::Odpor, V::PosuvOt, V::Vykon } },
+        { V::Vykon, Vr, 3, { V::Prumer, V::Rezna, V::Zubu, V::Odpor, V::PosuvOt, V::Ucinnost } },
     };
     return tabulka;
 }
