@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <cmath>
@@ -209,6 +210,24 @@ std::optional<double> VRozsahu(
 
 QString Titulek(const QWidget *Pole)
 {
+    // A row captioned by a label whose result button stands apart (the transmission wheels' "Počet
+    // otáček" beside the label "Otáčky") is named as the button a person pressed.
+    const QWidget *rodic = Pole->parentWidget();
+    for (const QGridLayout *mrizka : rodic ? rodic->findChildren<QGridLayout *>() : QList<QGridLayout *>()) {
+        const int i = mrizka->indexOf(Pole);
+        if (i < 0)
+            continue;
+        int radek = 0, sloupec = 0, vyska = 0, sirka = 0;
+        mrizka->getItemPosition(i, &radek, &sloupec, &vyska, &sirka);
+        const QLayoutItem *popisek = sloupec > 0 ? mrizka->itemAtPosition(radek, sloupec - 1) : nullptr;
+        if (popisek && qobject_cast<const QLabel *>(popisek->widget())) {
+            for (int s = sloupec + sirka; s < mrizka->columnCount(); ++s) {
+                const QLayoutItem *vedle = mrizka->itemAtPosition(radek, s);
+                if (const auto *tlacitko = qobject_cast<const QPushButton *>(vedle ? vedle->widget() : nullptr))
+                    return QString(tlacitko->text()).remove(QLatin1Char('&'));
+            }
+        }
+    }
     const QString titulek = VRadku(Pole, -1);
     return titulek.isEmpty() ? JazykXML.Obecne("rsVYSLEDEK") : titulek;
 }

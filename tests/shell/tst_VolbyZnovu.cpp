@@ -670,6 +670,10 @@ private Q_SLOTS:
             [](qsizetype) { return QStringLiteral("10"); },
         };
         const QMap<QString, TVstupy> rucne {
+            // vf / (n fz) = 500 / (1000 × 0,12) = 4,17 teeth
+            { QStringLiteral("A01"),
+                { { "jvceRezRychFrOtacky", "1000" }, { "jvceRezRychFrPosuvZ", "0,12" },
+                    { "jvceRezRychFrPosuvMin", "500" } } },
             // P 240 000 η / (vc f kc D) = 168 000 / (60 × 0,07 × 2000 × 6) = 3,33 teeth
             { QStringLiteral("A15"),
                 { { "jvceVykonVrVykon", "1" }, { "jvceVykonVrRezna", "60" }, { "jvceVykonVrPosuvOt", "0,07" },

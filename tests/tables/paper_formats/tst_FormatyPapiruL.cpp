@@ -194,7 +194,8 @@ private Q_SLOTS:
             const QString mez = QStringList { "2", "147", "483", "647" }.join(QChar(0x00A0));
             QCOMPARE(boxy,
                 QStringList {
-                    QStringLiteral("Vypočtený počet %1 leží mimo rozsah pole (1 až %2), proto se nezapíše.")
+                    QStringLiteral("Veličina „Počet listů“ by ze zadaných hodnot vyšla %1, což leží mimo rozsah "
+                                   "pole (1 až %2), proto se nezapíše; zkontrolujte zadané hodnoty.")
                         .arg(presne, mez) });
             QVERIFY(FList->jvseFpPocetListu->text().isEmpty());
             QVERIFY(!FList->lblFpZaokrouhleni->isVisibleTo(FList));

@@ -801,7 +801,7 @@ private Q_SLOTS:
             << true << 1 << 1 << 9999 << 0 << QStringList { "Počet zubů", "0", "1", "999" };
         QTest::newRow("speed 1.5 to 2") << false << 3 << 1 << 2 << 2 << QStringList();
         QTest::newRow("speed above 9999 not clamped")
-            << false << 999 << 9999 << 1 << 0 << QStringList { "Otáčky", "9 989 001", "1", "9 999" };
+            << false << 999 << 9999 << 1 << 0 << QStringList { "Počet otáček", "9 989 001", "1", "9 999" };
     }
     void hnaneKolo()
     {
