@@ -291,9 +291,11 @@ private Q_SLOTS:
 
     // A bound under a root that the rounding of the inputs reaches is the bound: facing to the
     // centre in the time shown (π · 80² / (4000 · 150 · 0,2) = 0,16755, shown 0,168) gives back
-    // the small diameter 0, and a cutter of radius 25 set 25 deep the depth 25 (the time 0,847).
+    // the small diameter 0, and a cutter of radius 25 set 25 deep the depth 25 (the time 0,847);
+    // with every decimal place kept, the same.
     void mezPodOdmocninou_data()
     {
+        QTest::addColumn<bool>("vsechna");
         QTest::addColumn<int>("podlist");
         QTest::addColumn<int>("druh");
         QTest::addColumn<THodnoty>("hodnoty");
@@ -301,12 +303,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("zpet");
         QTest::newRow("facing to the centre")
-            << int(L::Soustruzeni) << 2
+            << false << int(L::Soustruzeni) << 2
             << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 0 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 } }
             << V::MalPrum << "0,168"
             << "0";
+        QTest::newRow("facing to the centre, every decimal place")
+            << true << int(L::Soustruzeni) << 2
+            << THodnoty { { V::VelPrum, 80 }, { V::MalPrum, 0 }, { V::Rezna, 150 }, { V::PosuvOt, 0.2 } }
+            << V::MalPrum << ""
+            << "0";
+        QTest::newRow("depth of the radius, every decimal place")
+            << true << int(L::Frezovani) << 0
+            << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::Hloubka, 25 },
+                   { V::PosuvMin, 300 } }
+            << V::Hloubka << ""
+            << "25";
         QTest::newRow("depth of the radius")
-            << int(L::Frezovani) << 0
+            << false << int(L::Frezovani) << 0
             << THodnoty { { V::Prumer, 50 }, { V::Delka, 200 }, { V::BezpVzd, 2 }, { V::Hloubka, 25 },
                    { V::PosuvMin, 300 } }
             << V::Hloubka << "0,847"
@@ -314,6 +327,7 @@ private Q_SLOTS:
     }
     void mezPodOdmocninou()
     {
+        QFETCH(bool, vsechna);
         QFETCH(int, podlist);
         QFETCH(int, druh);
         QFETCH(THodnoty, hodnoty);
@@ -321,9 +335,14 @@ private Q_SLOTS:
         QFETCH(QString, cas);
         QFETCH(QString, zpet);
         const auto mista = TriMista();
+        if (vsechna) {
+            convar::VsechnaDesetinnaMista = true;
+            FOkno->NastavFormatyCisel();
+        }
         Vyplnit(podlist, druh, hodnoty);
         QTest::mouseClick(FList->Tlacitko(podlist, V::Cas), Qt::LeftButton);
-        QCOMPARE(pripravek::Zobrazeno(Pole(podlist, V::Cas)), cas);
+        if (!cas.isEmpty())
+            QCOMPARE(pripravek::Zobrazeno(Pole(podlist, V::Cas)), cas);
         qobject_cast<platform::NumericEdit *>(Pole(podlist, vysledek))->clear();
         QTest::mouseClick(FList->Tlacitko(podlist, vysledek), Qt::LeftButton);
         QCOMPARE(pripravek::Zobrazeno(Pole(podlist, vysledek)), zpet);
