@@ -9,6 +9,10 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -62,6 +66,25 @@ qint64 coveredArea(const QRect &place, const QList<QRect> &controls)
     return area;
 }
 
+// The offsets worth trying on a slide of a balloon `extent` long from `from` along one axis, no
+// farther than `toLower` one way and `toHigher` the other, nearest first and of two as near the
+// one towards higher first: the first place, the slide's ends, and where an edge of the balloon
+// meets an edge of a control (`spans`) or where the screen (`lowest` to `highest`) stops it.
+// Between two of them the area the balloon covers changes evenly, so the nearest place that
+// covers nothing and the nearest that covers least are among them.
+QList<int> slideStops(int from, int extent, int toLower, int toHigher, const QList<QPair<int, int>> &spans,
+    int lowest, int highest)
+{
+    QList<int> stops { 0, -toLower, toHigher, lowest - from, highest - from };
+    for (const auto &[low, high] : spans)
+        stops << low - extent - from << low - from << high - extent + 1 - from << high + 1 - from;
+    stops.removeIf([=](int d) { return d < -toLower || d > toHigher; });
+    std::sort(stops.begin(), stops.end(),
+        [](int a, int b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; });
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    return stops;
+}
+
 // Where a balloon of `size` stands at `control`: beside it, nearest first, and of the places as
 // near, below its middle, above it, right of it, left of it, each slid along its side only as far
 // as it still touches the control's extent; each kept on the screen. The first place that covers
@@ -69,8 +92,8 @@ qint64 coveredArea(const QRect &place, const QList<QRect> &controls)
 // one, the one that covers least.
 QPoint placeAt(const QWidget *control, QSize size)
 {
-    // How far from the control a balloon may stand, and the steps it is moved in.
-    constexpr int FarthestGap = 48, GapStep = 2, SlideStep = 1;
+    // How far from the control a balloon may stand, and the step it is moved away in.
+    constexpr int FarthestGap = 48, GapStep = 2;
     const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
     QRect area;
     if (const QScreen *screen = control->screen())
@@ -82,23 +105,31 @@ QPoint placeAt(const QWidget *control, QSize size)
         }
         return place;
     };
-    // The offsets of a slide along a side from its first place: 0, then either way in turn.
-    const auto slides = [](int toLower, int toHigher) {
-        QList<int> offsets { 0 };
-        for (int d = SlideStep; d <= qMax(toLower, toHigher); d += SlideStep) {
-            if (d <= toHigher)
-                offsets << d;
-            if (d <= toLower)
-                offsets << -d;
-        }
-        return offsets;
-    };
+    // Only the controls within the farthest reach of a balloon count. The control itself is not
+    // to be covered either: a place the screen's edge pushes over it is no better than one over
+    // its neighbour.
+    const QRect reach(
+        onScreen(at.topLeft() - QPoint(size.width(), size.height()) - QPoint(FarthestGap, FarthestGap)),
+        onScreen(at.bottomRight() + QPoint(1 + FarthestGap, 1 + FarthestGap))
+            + QPoint(size.width() - 1, size.height() - 1));
+    QList<QRect> controls { at };
+    for (const QRect &c : controlsBeside(control))
+        if (c.intersects(reach))
+            controls << c;
+    QList<QPair<int, int>> columns, rows;
+    for (const QRect &c : std::as_const(controls)) {
+        columns.append({ c.left(), c.right() });
+        rows.append({ c.top(), c.bottom() });
+    }
+    const int lowestX = area.isValid() ? area.left() : INT_MIN / 2;
+    const int highestX = area.isValid() ? area.right() - size.width() : INT_MAX / 2;
+    const int lowestY = area.isValid() ? area.top() : INT_MIN / 2;
+    const int highestY = area.isValid() ? area.bottom() - size.height() : INT_MAX / 2;
     const QList<int> across
-        = slides(at.center().x() - (at.left() - size.width() + 1), at.right() - at.center().x());
-    const QList<int> along = slides(size.height() - 1, at.height() - 1);
-    // The control itself is not to be covered either: a place the screen's edge pushes over it
-    // is no better than one over its neighbour.
-    const QList<QRect> controls = controlsBeside(control) << at;
+        = slideStops(at.center().x(), size.width(), at.center().x() - (at.left() - size.width() + 1),
+            at.right() - at.center().x(), columns, lowestX, highestX);
+    const QList<int> along
+        = slideStops(at.top(), size.height(), size.height() - 1, at.height() - 1, rows, lowestY, highestY);
     QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
     qint64 least = -1;
     for (int gap = 0; gap <= FarthestGap; gap += GapStep) {
