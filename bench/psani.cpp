@@ -3,17 +3,21 @@
 // with Qt's own double validator; and the time of the edit rule alone (acceptEdit) for a short
 // number, for a pasted grouped number (also over a selection it shares its first digit with) and
 // for the longest number a double holds (308 digits,
-// where a further digit is refused as beyond a double). Run offscreen:
+// where a further digit is refused as beyond a double); and the time a refusal's balloon takes to
+// find its place at a field amid a dense form of fields, where every place beside it covers one.
+// Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen bench_psani
 #include "bench/Median.h"
 #include "platform/NumberInput.h"
+#include "platform/widgets/BalloonHint.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QDoubleValidator>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -110,5 +114,26 @@ int main(int argc, char **argv)
     const QString plne = QString(308, QLatin1Char('9')), pres = plne + QLatin1Char('9');
     Vypis("edit rule: a 309th digit refused as beyond a double",
         Cas([&] { (void)platform::acceptEdit(plne, pres, pravidlo); }, 10000));
+
+    // Twelve rows of eight fields: wherever the balloon stands beside the middle one, it covers a
+    // field, so the whole search is walked.
+    QWidget formular;
+    auto *mrizka = new QGridLayout(&formular);
+    mrizka->setSpacing(2);
+    for (int r = 0; r < 12; ++r)
+        for (int s = 0; s < 8; ++s)
+            mrizka->addWidget(new platform::NumericEdit(&formular), r, s);
+    formular.resize(900, 400);
+    formular.show();
+    QApplication::processEvents();
+    QWidget *stred = mrizka->itemAtPosition(6, 4)->widget();
+    platform::BalloonHint balonek;
+    Vypis("refusal balloon placed amid 96 fields",
+        Cas(
+            [&] {
+                balonek.activateHint(stred, QStringLiteral("Zadejte číslo."),
+                    platform::BalloonHint::Icon::Error, QStringLiteral("Neplatný znak"), 0);
+            },
+            20));
     return 0;
 }
