@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -34,24 +35,31 @@ QStyle::StandardPixmap pixmapOf(BalloonHint::Icon icon)
     }
 }
 
-// The controls of the window of `control` that a click lands on, where they stand on the screen:
-// its buttons, fields, boxes, lists and tabs, and what shows a pointing hand (a picture a double
-// click opens), on screen and enabled. The control itself, what it holds and what holds it are
-// left out.
-QList<QRect> controlsBeside(const QWidget *control)
+// The controls of the window of `control` that a click lands on, where they stand on the screen,
+// on screen and enabled: its buttons, fields, boxes, lists and tabs (`controls`), and apart from
+// them what shows a pointing hand (`pictures`: a picture a double click opens, mostly blank space
+// round its drawing). The control itself, what it holds and what holds it are left out.
+struct Beside
 {
-    QList<QRect> controls;
+    QList<QRect> controls, pictures;
+};
+
+Beside controlsBeside(const QWidget *control)
+{
+    Beside beside;
     for (const QWidget *w : control->window()->findChildren<QWidget *>()) {
         if (w == control || w->isWindow() || !w->isVisible() || !w->isEnabled()
             || w->testAttribute(Qt::WA_TransparentForMouseEvents) || control->isAncestorOf(w)
             || w->isAncestorOf(control))
             continue;
+        const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
         if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
-            || (w->focusPolicy() & Qt::ClickFocus)
-            || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
-            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            || (w->focusPolicy() & Qt::ClickFocus))
+            beside.controls << place;
+        else if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+            beside.pictures << place;
     }
-    return controls;
+    return beside;
 }
 
 // How much of the controls a balloon at `place` covers.
@@ -89,7 +97,8 @@ QList<int> slideStops(int from, int extent, int toLower, int toHigher, const QLi
 // near, below its middle, above it, right of it, left of it, each slid along its side only as far
 // as it still touches the control's extent; each kept on the screen. The first place that covers
 // no control of the window that takes a click (see controlsBeside) wins; where every place covers
-// one, the one that covers least.
+// one, the one that covers least of the buttons and fields, and of those as good, least of the
+// pictures: a picture's margin hides less than the next field.
 QPoint placeAt(const QWidget *control, QSize size)
 {
     // How far from the control a balloon may stand, and the step it is moved away in.
@@ -112,15 +121,20 @@ QPoint placeAt(const QWidget *control, QSize size)
         onScreen(at.topLeft() - QPoint(size.width(), size.height()) - QPoint(FarthestGap, FarthestGap)),
         onScreen(at.bottomRight() + QPoint(1 + FarthestGap, 1 + FarthestGap))
             + QPoint(size.width() - 1, size.height() - 1));
-    QList<QRect> controls { at };
-    for (const QRect &c : controlsBeside(control))
-        if (c.intersects(reach))
-            controls << c;
-    QList<QPair<int, int>> columns, rows;
-    for (const QRect &c : std::as_const(controls)) {
-        columns.append({ c.left(), c.right() });
-        rows.append({ c.top(), c.bottom() });
-    }
+    const Beside beside = controlsBeside(control);
+    QList<QRect> controls { at }, pictures;
+    QList<QPair<int, int>> columns { { at.left(), at.right() } }, rows { { at.top(), at.bottom() } };
+    const auto near = [&](const QList<QRect> &all, QList<QRect> &kept) {
+        for (const QRect &c : all) {
+            if (c.intersects(reach)) {
+                kept << c;
+                columns.append({ c.left(), c.right() });
+                rows.append({ c.top(), c.bottom() });
+            }
+        }
+    };
+    near(beside.controls, controls);
+    near(beside.pictures, pictures);
     const int lowestX = area.isValid() ? area.left() : INT_MIN / 2;
     const int highestX = area.isValid() ? area.right() - size.width() : INT_MAX / 2;
     const int lowestY = area.isValid() ? area.top() : INT_MIN / 2;
@@ -131,7 +145,7 @@ QPoint placeAt(const QWidget *control, QSize size)
     const QList<int> along
         = slideStops(at.top(), size.height(), size.height() - 1, at.height() - 1, rows, lowestY, highestY);
     QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
-    qint64 least = -1;
+    std::pair<qint64, qint64> least { -1, -1 };
     for (int gap = 0; gap <= FarthestGap; gap += GapStep) {
         QList<QPoint> places;
         for (int dx : across)
@@ -144,10 +158,11 @@ QPoint placeAt(const QWidget *control, QSize size)
             places << QPoint(at.left() - size.width() - gap, at.top() + dy);
         for (const QPoint &p : std::as_const(places)) {
             const QPoint place = onScreen(p);
-            const qint64 covered = coveredArea(QRect(place, size), controls);
-            if (covered == 0)
+            const QRect shown(place, size);
+            const std::pair covered { coveredArea(shown, controls), coveredArea(shown, pictures) };
+            if (covered == std::pair<qint64, qint64> { 0, 0 })
                 return place;
-            if (least < 0 || covered < least) {
+            if (least.first < 0 || covered < least) {
                 best = place;
                 least = covered;
             }

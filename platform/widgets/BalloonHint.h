@@ -11,7 +11,8 @@ namespace platform {
 // A small frameless bubble with an icon, a bold header and a text, shown at a control for a given
 // time: below it, or, where that would cover another control of its window that takes a click (a
 // button, a field, a box, a list, a tab), above, right or left of it, the nearest place that covers
-// none. It never takes a click or the focus: a click where it stands goes to what lies under it.
+// none; where every place covers one, the place that covers least of them, over a picture's blank
+// margin rather than over the next field. It never takes a click or the focus: a click where it stands goes to what lies under it.
 // isShowing() tells whether a balloon is on screen.
 class BalloonHint : public QFrame
 {

@@ -75,24 +75,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<QRect>>("buttons");
         QTest::addColumn<QList<QRect>>("fields");
+        QTest::addColumn<QList<QRect>>("pictures");
         QTest::addColumn<QString>("side");
         const QRect below(300, 180, 80, 26), above(300, 110, 80, 26), right(430, 150, 80, 26);
-        QTest::newRow("no control near") << QList<QRect>() << QList<QRect>() << "below";
-        QTest::newRow("OK below") << QList<QRect> { below } << QList<QRect>() << "";
-        QTest::newRow("buttons below and above") << QList<QRect> { below, above } << QList<QRect>() << "";
+        const QList<QRect> none;
+        QTest::newRow("no control near") << none << none << none << "below";
+        QTest::newRow("OK below") << QList<QRect> { below } << none << none << "";
+        QTest::newRow("buttons below and above") << QList<QRect> { below, above } << none << none << "";
         QTest::newRow("buttons below, above and right")
-            << QList<QRect> { below, above, right } << QList<QRect>() << "";
+            << QList<QRect> { below, above, right } << none << none << "";
         QTest::newRow("a field below, one above")
-            << QList<QRect>() << QList<QRect> { QRect(300, 178, 120, 24), QRect(300, 122, 120, 24) } << "";
+            << none << QList<QRect> { QRect(300, 178, 120, 24), QRect(300, 122, 120, 24) } << none << "";
         // A row of fields across the window below and above: only the sides are free.
         QTest::newRow("rows of fields")
-            << QList<QRect>() << QList<QRect> { QRect(0, 178, 760, 24), QRect(0, 122, 760, 24) } << "";
+            << none << QList<QRect> { QRect(0, 178, 760, 24), QRect(0, 122, 760, 24) } << none << "";
+        // A column of rows, each a button and a field, the field of the middle row refused: every
+        // place above, below or left covers a button or a field, only the right where a picture
+        // fills the window is free of them. The picture's margin is covered rather than a field.
+        QList<QRect> rowButtons { QRect(160, 150, 130, 24) }, rowFields;
+        for (int y = 38; y <= 262; y += 28) {
+            if (y != 150) {
+                rowButtons << QRect(160, y, 130, 24);
+                rowFields << QRect(300, y, 120, 24);
+            }
+        }
+        QTest::newRow("rows with a picture beside")
+            << rowButtons << rowFields << QList<QRect> { QRect(470, 20, 290, 380) } << "right";
     }
 
     void standsClearOfControls()
     {
         QFETCH(QList<QRect>, buttons);
         QFETCH(QList<QRect>, fields);
+        QFETCH(QList<QRect>, pictures);
         QFETCH(QString, side);
         QWidget window;
         window.setGeometry(0, 0, 760, 400);
@@ -102,6 +117,12 @@ private Q_SLOTS:
             (new QPushButton(QStringLiteral("OK"), &window))->setGeometry(place);
         for (const QRect &place : fields)
             (new QLineEdit(&window))->setGeometry(place);
+        QList<QWidget *> drawn;
+        for (const QRect &place : pictures) {
+            drawn << new QLabel(QStringLiteral("obrázek"), &window);
+            drawn.back()->setGeometry(place);
+            drawn.back()->setCursor(Qt::PointingHandCursor);
+        }
         QVERIFY(testsupport::showFocused(window, field));
         BalloonHint balloon;
         balloon.activateHint(field, QStringLiteral("Počet desetinných míst nejvýše 1"),
@@ -121,8 +142,8 @@ private Q_SLOTS:
             || (shown.top() <= at.bottom() && shown.bottom() >= at.top());
         QVERIFY(vedle);
         QVERIFY(!shown.adjusted(-60, -60, 60, 60).intersected(at).isEmpty());
-        for (const QWidget *w : window.findChildren<QWidget *>()) {
-            if (w != field)
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            if (w != field && !drawn.contains(w))
                 QVERIFY2(!QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(shown),
                     qPrintable(QStringLiteral("covers %1 at %2,%3")
                                    .arg(w->metaObject()->className())
