@@ -26,11 +26,16 @@ void TListZakladniUchylky::aZakladniUchylkyExecute(QObject *)
 {
     presnost::OtevritList(
         QStringLiteral("aZakladniUchylky"), QStringLiteral("B01"), this,
+        [this] { ZakladniUchylkyChange(this); },
+        // The distances of a measured size stand with the limits they were measured against: kept
+        // with them when the page is opened again, gone with them when the opening puts a saved
+        // field or grade back.
         [this] {
-            ZakladniUchylkyChange(this);
-            jvceZakUchylZmerenyChange(this);
-        },
-        [this] { presnost::ObnovitPoleAStupen(cbxZakUchylPole, cbxZakUchylStupen); });
+            const std::pair pred { cbxZakUchylPole->currentIndex(), cbxZakUchylStupen->currentIndex() };
+            presnost::ObnovitPoleAStupen(cbxZakUchylPole, cbxZakUchylStupen);
+            if (pred != std::pair { cbxZakUchylPole->currentIndex(), cbxZakUchylStupen->currentIndex() })
+                VyprazdnitVysledky();
+        });
 }
 
 void TListZakladniUchylky::ZakladniUchylkyChange(QObject *Sender)

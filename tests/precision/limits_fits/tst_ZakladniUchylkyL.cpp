@@ -445,6 +445,53 @@ private Q_SLOTS:
         QCOMPARE(FList->jvceZakUchylOdHorniho->value(), 0.0);
     }
 
+    // The distances of a measured size are a result too: the page opened again from another
+    // shows them as it was left, with their colours, bars, chart point and report rows; an
+    // opening that puts a saved field back takes them with the limits they belonged to.
+    void measurementSurvivesLeavingThePage()
+    {
+        Spocitat(50, QStringLiteral("H"), QStringLiteral("8"));
+        Napsat(FList->jvceZakUchylZmereny, QStringLiteral("50,045"));
+        QTest::mouseClick(FList->bbZakUchylVzdalenosti, Qt::LeftButton);
+        const auto stav = [this] {
+            QStringList s;
+            for (const platform::NumericEdit *p :
+                { FList->jvceZakUchylOdHorniho, FList->jvceZakUchylOdStredu, FList->jvceZakUchylOdDolniho })
+                s << p->displayText() + QLatin1Char(' ') + p->textColor().name();
+            for (const TSignalniPruh *pruh : { FList->shpZakUchylZmereny, FList->shpZakUchylOdHorniho,
+                     FList->shpZakUchylOdStredu, FList->shpZakUchylOdDolniho })
+                s << QString::number(pruh->Barva(), 16);
+            s << FList->jvceZakUchylZmereny->backgroundColor().name();
+            s << QString::number(FList->chZakladniUchylky->Body(IGrafUchylek::Zmereny).size());
+            const TReportForm &r = pripravek::Sestava("B01");
+            for (int radek = 9; radek <= 13; ++radek)
+                s << r.rllblText(radek)->caption() + QLatin1Char('=') + r.rllblHodnota(radek)->caption();
+            return s;
+        };
+        const QStringList pred = stav();
+        // 50 H8: 50,000 to 50,039; 50,045 lies 0,006 above the upper limit.
+        QCOMPARE(FList->jvceZakUchylOdHorniho->displayText(), QStringLiteral("0,006"));
+        QCOMPARE(FList->jvceZakUchylOdHorniho->textColor(), platform::toQColor(clRed));
+        pripravek::Otevrit(*FOkno, "aVseobecneUchylky", "tsVseobecneUchylky");
+        pripravek::Otevrit(*FOkno, "aZakladniUchylky", "tsZakladniUchylky");
+        QCOMPARE(stav(), pred);
+        QVERIFY(Presnost::ZakladniUchylky.SpravnyVysledek);
+
+        convar::NastaveniNactena = true;
+        convar::ZaklUchPoleIdx = 41;
+        convar::ZaklUchStupenIdx = 8;
+        pripravek::Otevrit(*FOkno, "aVseobecneUchylky", "tsVseobecneUchylky");
+        pripravek::Otevrit(*FOkno, "aZakladniUchylky", "tsZakladniUchylky");
+        QCOMPARE(FList->cbxZakUchylPole->currentText(), QStringLiteral("K"));
+        for (const platform::NumericEdit *p : { FList->jvceZakUchylStred, FList->jvceZakUchylOdHorniho,
+                 FList->jvceZakUchylOdStredu, FList->jvceZakUchylOdDolniho })
+            QVERIFY(p->displayText().isEmpty());
+        QCOMPARE(FList->shpZakUchylOdHorniho->Barva(), clBtnHighlight);
+        QCOMPARE(FList->chZakladniUchylky->Body(IGrafUchylek::Zmereny).size(), 0);
+        QVERIFY(!FList->VzdalenostiPlati());
+        QVERIFY(!Presnost::ZakladniUchylky.SpravnyVysledek);
+    }
+
     // After a refused size nothing of the size before stays: B01 1.5 h7, a measured size, then
     // 4000 (above the system's 3150 mm), typed as a user types in either locale. The fields,
     // the distances and the chart are empty, the half and the distances start again from no
