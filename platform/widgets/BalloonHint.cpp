@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -146,20 +147,21 @@ QPoint placeAt(const QWidget *control, QSize size)
         = slideStops(at.top(), size.height(), size.height() - 1, at.height() - 1, rows, lowestY, highestY);
     QPoint best = onScreen(QPoint(at.center().x(), at.bottom() + 1));
     std::pair<qint64, qint64> least { -1, -1 };
-    for (int gap = 0; gap <= FarthestGap; gap += GapStep) {
-        QList<QPoint> places;
-        for (int dx : across)
-            places << QPoint(at.center().x() + dx, at.bottom() + 1 + gap);
-        for (int dx : across)
-            places << QPoint(at.center().x() + dx, at.top() - size.height() - gap);
-        for (int dy : along)
-            places << QPoint(at.right() + 1 + gap, at.top() + dy);
-        for (int dy : along)
-            places << QPoint(at.left() - size.width() - gap, at.top() + dy);
-        for (const QPoint &p : std::as_const(places)) {
+    // One side at a distance: its places and the band (a row or a column) they all lie in, clamped
+    // to the screen; what lies outside the band cannot be covered there.
+    const auto side = [&](const QList<QPoint> &places, const QRect &band) -> std::optional<QPoint> {
+        const auto inBand = [&band](const QList<QRect> &all) {
+            QList<QRect> kept;
+            for (const QRect &c : all)
+                if (c.intersects(band))
+                    kept << c;
+            return kept;
+        };
+        const QList<QRect> bandControls = inBand(controls), bandPictures = inBand(pictures);
+        for (const QPoint &p : places) {
             const QPoint place = onScreen(p);
             const QRect shown(place, size);
-            const std::pair covered { coveredArea(shown, controls), coveredArea(shown, pictures) };
+            const std::pair covered { coveredArea(shown, bandControls), coveredArea(shown, bandPictures) };
             if (covered == std::pair<qint64, qint64> { 0, 0 })
                 return place;
             if (least.first < 0 || covered < least) {
@@ -167,6 +169,31 @@ QPoint placeAt(const QWidget *control, QSize size)
                 least = covered;
             }
         }
+        return std::nullopt;
+    };
+    const auto row = [&](int y) {
+        QList<QPoint> places;
+        for (int dx : across)
+            places << QPoint(at.center().x() + dx, y);
+        const int top = onScreen(QPoint(0, y)).y();
+        return side(places, QRect(INT_MIN / 4, top, INT_MAX / 2, size.height()));
+    };
+    const auto column = [&](int x) {
+        QList<QPoint> places;
+        for (int dy : along)
+            places << QPoint(x, at.top() + dy);
+        const int left = onScreen(QPoint(x, 0)).x();
+        return side(places, QRect(left, INT_MIN / 4, size.width(), INT_MAX / 2));
+    };
+    for (int gap = 0; gap <= FarthestGap; gap += GapStep) {
+        if (const auto free = row(at.bottom() + 1 + gap))
+            return *free;
+        if (const auto free = row(at.top() - size.height() - gap))
+            return *free;
+        if (const auto free = column(at.right() + 1 + gap))
+            return *free;
+        if (const auto free = column(at.left() - size.width() - gap))
+            return *free;
     }
     return best;
 }
