@@ -45,21 +45,31 @@ struct Beside
     QList<QRect> controls, pictures;
 };
 
+// Walks the widgets under `parent` that are shown: a hidden widget hides all it holds (the pages
+// not shown hold most of a window's widgets), and a window of its own stands apart.
+void collectBeside(const QWidget *parent, const QWidget *control, Beside &beside)
+{
+    for (const QObject *child : parent->children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (!w || w->isWindow() || !w->isVisible() || w == control)
+            continue;
+        if (w->isEnabled() && !w->testAttribute(Qt::WA_TransparentForMouseEvents)
+            && !w->isAncestorOf(control)) {
+            const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
+                || (w->focusPolicy() & Qt::ClickFocus))
+                beside.controls << place;
+            else if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+                beside.pictures << place;
+        }
+        collectBeside(w, control, beside);
+    }
+}
+
 Beside controlsBeside(const QWidget *control)
 {
     Beside beside;
-    for (const QWidget *w : control->window()->findChildren<QWidget *>()) {
-        if (w == control || w->isWindow() || !w->isVisible() || !w->isEnabled()
-            || w->testAttribute(Qt::WA_TransparentForMouseEvents) || control->isAncestorOf(w)
-            || w->isAncestorOf(control))
-            continue;
-        const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
-        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
-            || (w->focusPolicy() & Qt::ClickFocus))
-            beside.controls << place;
-        else if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
-            beside.pictures << place;
-    }
+    collectBeside(control->window(), control, beside);
     return beside;
 }
 
